@@ -12,7 +12,7 @@
         <translation>Дайте име на този компютър (по избор)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Всеки страхотен компютър заслужава име. Как ще кръстите своя? (Съвсем по избор)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Обратно към автоматичното сдвояване</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Разширени настройки</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Видеодекодер</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Автоматично (препоръчително)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Принудително софтуерно декодиране</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Принудително хардуерно декодиране</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Видеокодек</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (експериментално)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Включване на HDR (експериментално)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Стриймингът ще поддържа HDR, но някои игри може да изискват HDR монитор на хост компютъра, за да включат режим HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR стриймингът не се поддържа на този компютър.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Включване на YUV 4:4:4 (експериментално)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Подходящо за стрийминг на работния плот и игри с много текст, но не се препоръчва за динамични игри.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Премахване на лимита на битрейта (експериментално)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Отключва изключително високи битрейтове за хостове Sunshine. Използвайте само при стрийминг през кабелна локална мрежа Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Автоматично откриване на компютри в локалната мрежа (препоръчително)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Автоматично откриване на блокирани връзки (препоръчително)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Статистика за производителността по време на стрийминг</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Показва информация за производителността на стрийминга в реално време.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Можете да я превключвате по всяко време на стрийминга с Ctrl+Alt+Shift+S или Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Наслагването за производителност не се поддържа на Steam Link и Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недостъпно</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продължаване на играта</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Изход от играта</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Подготовка на ВМ за връзка с GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Свързване с ВМ</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Стартиране на играта</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Директно стартиране</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Стартира това приложение веднага при избиране на хоста, без мрежата с приложения.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Скриване на играта</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Скрива тази игра от мрежата с приложения. За достъп до скритите игри щракнете с десния бутон върху хоста и изберете „%1“.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Показване на всички приложения</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Спиране на ВМ</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Принудително спиране на ВМ</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>Избраното приложение е променено или вече не е готово за стартиране. Изберете го отново.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Изглежда този компютър няма приложения или някои приложения са скрити</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>Показани записи: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Недостъпно</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Хостът трябва да бъде изключен, преди това приложение да се стартира в режим bare metal. След изключването изчакайте 6 минути, преди да стартирате отново хоста Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Продължаване на играта</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Изход от играта</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Подготовка на ВМ за връзка с GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Свързване с ВМ</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Стартиране на играта</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Директно стартиране</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Стартира това приложение веднага при избиране на хоста, без мрежата с приложения.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Скриване на играта</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Скрива тази игра от мрежата с приложения. За достъп до скритите игри щракнете с десния бутон върху хоста и изберете „%1“.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Показване на всички приложения</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Наистина ли искате да излезете от %1? Незапазеният напредък ще бъде загубен.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Действието с приложението е недостъпно</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Това приложение не е ВМ и не може да бъде стартирано като такава.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>За този хост няма запазени данни за вход в Sunshine. Запазете потребителското име и паролата от „Управление на данните за вход“ в настройките и опитайте отново.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Настройки на звука</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Конфигурация на звука</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Съраунд звук 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Съраунд звук 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Заглушаване на високоговорителите на хост компютъра по време на стрийминг</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Трябва да рестартирате текущата игра, за да влезе настройката в сила</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Заглушаване на звука, когато Corvantis Client не е активният прозорец</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Заглушава звука на Corvantis Client, когато излезете от стрийминга с Alt+Tab или щракнете в друг прозорец.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Отказ</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Основни настройки</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Резолюция и FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Това са фиксирани ръчни стойности за стрийминг. Откритите предварителни настройки показват размера на всеки монитор в пиксели; те не следват прозореца. Използвайте менюто „Настройка на дисплея“ на компютъра за автоматично съгласуване на монитора, от който стартирате стрийминг.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Твърде високите стойности за вашия компютър или мрежа могат да причинят забавяне, накъсване или грешки. Поддръжката на декодера се проверява на избрания монитор при стартиране на стрийминга.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Естествена: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Естествена (без изрязването): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Персонализирана</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Персонализирана (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Битрейт на видеото:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Битрейт на видеото: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Намалете битрейта при по-бавни връзки. Увеличете го, за да подобрите качеството на картината.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>По подразбиране (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Режим на показване</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Цял екран обикновено дава най-добра производителност, но прозорец без рамка може да работи по-добре с функции като Spaces в macOS, Alt+Tab, инструменти за екранни снимки, наслагвания на екрана и др.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Цял екран</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Прозорец без рамка</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>В прозорец</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(препоръчително)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Изключването на V-Sync позволява закъснение под един кадър, но може да причини видимо разкъсване на картината</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Равномерност на кадрите</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Изравняването на кадрите намалява микронакъсването, като забавя кадрите, които пристигат твърде рано</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Персонализираните резолюции не се поддържат официално от GeForce Experience, затова резолюцията на дисплея на хоста няма да бъде зададена. Ще трябва да я зададете ръчно в играта.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Резолюции, които не се поддържат от клиента или хост компютъра, могат да причинят грешки при стрийминга.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Въведете персонализирана резолюция:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Въведете персонализирана честота на кадрите:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Обновяване на камерите</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>По време на стрийминг натиснете Ctrl+Alt+Shift+B, за да включите или изключите камерата. В началото на всяка сесия тя е изключена. Изисква Qt 6.4+ Multimedia и конфигурирана виртуална камера на Linux Host. Използва потока H.264/H.265 на камерата, ако е наличен, иначе хардуерен H.264, след това съвместим режим JPEG. Състоянието на камерата показва избрания път. По-високите режими изискват съответни възможности на камерата и достатъчна пропускателна способност на клиента, хоста и мрежата.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недостъпно</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Хостът трябва да бъде изключен, преди това приложение да се стартира в режим bare metal. След изключването изчакайте 6 минути, преди да стартирате отново хоста Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продължаване на играта</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Изход от играта</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>УЕБ</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>Установяване на връзка с компютъра...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>Сдвояване... Въведете „%1“ на %2.</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Наистина ли искате да премахнете „%1“?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Изберете настройка на дисплея за това клиентско устройство и този компютър. Автоматичното съгласуване използва екрана, от който стартирате стрийминга, при 60 Hz / 60 FPS. То се проверява отново преди всеки стрийминг, никога по време на игра.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Това е приложение на ВМ през прокси. За автоматично съгласуване на дисплея му сдвоете със собствения запис на хоста на ВМ и използвайте „Настройка на дисплея“ там. Дисплеят на физическия геймърски компютър няма да бъде променен. За тази връзка задайте ръчно дисплея на гостуващата система и резолюцията на клиента.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Текущият монитор не можа да бъде разпознат с естествен пикселен режим. Проверете връзката на дисплея и опитайте отново автоматично или изберете ръчно.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Ръчната настройка запазва резолюцията и FPS от настройките на клиента. На хоста отворете настройките на дисплея на операционната система, изберете дисплея за стрийминг (VDD в Windows) и задайте същата резолюция. Започнете с 60 Hz и 60 FPS. Можете да промените този избор по-късно от менюто „Настройка на дисплея“ на компютъра.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Проверка на избрания компютър преди прилагане на %1 × %2 при 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Хостът не поддържа резолюцията на екрана ви %1 × %2 при 60 Hz. Изберете поддържана резолюция по-долу (първо най-близкото съотношение) или настройте двете страни ръчно в настройките на дисплея и настройките на клиента.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Промяната на дисплея не бе потвърдена. Възможно е вече да е приложена. Проверете настройките на дисплея на хоста, преди да опитате отново, или продължете с ръчни настройки на клиента.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Този хост не предостави проверен списък с режими на дисплея. Обновете до хост с поддръжка на съгласуване на дисплея или използвайте ръчна настройка: изберете дисплея за стрийминг в настройките на дисплея на хоста, след това задайте същата резолюция и 60 FPS в настройките на клиента.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Този хост не предостави съвместим списък с режими на дисплея. Обновете хоста до версия с поддръжка на съгласуване на дисплея или използвайте ръчна настройка: изберете дисплея за стрийминг в настройките на дисплея на хоста, след това задайте същата резолюция и 60 FPS в настройките на клиента.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Отговорът на хоста е твърде голям.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>На пауза. При продължаване се проверява отместването, получено от хоста.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Преносът на файлове е изключен на хоста. Включете го в уеб интерфейса и рестартирайте.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Файлът надвишава лимита за размер на качване на хоста (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Настройки на геймпада</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Размяна на бутоните A/B и X/Y на геймпада</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Превключва геймпадовете към подредба на бутоните в стил Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Геймпад №1 винаги свързан</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Един геймпад винаги остава свързан с хоста, дори ако към този компютър реално няма свързани геймпадове.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Включвайте тази опция само при стрийминг на игра, която не поддържа свързване на геймпадове след стартиране.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Управление на мишката с геймпад чрез задържане на бутона „Start“</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Обработка на входа от геймпад, когато Corvantis Client е във фонов режим</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Позволява на Corvantis Client да получава входа от геймпад, дори ако прозорецът му не е на фокус</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Пренасочване на джойстици и волани (предварителна версия)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Стандартна обратна връзка за джойстик/волан</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Отделни педали-плъзгачи към спирачка и газ</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>За осите на педали DirectInput Slider 0/1: съпоставя Slider 0 към Linux ABS_BRAKE и Slider 1 към Linux ABS_GAS. Включете, когато отделни педали PXN се показват като плъзгачи. След промяна на тази настройка стартирайте нов стрийминг.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Изисква съответния Linux Host. Важи за следващия стрийминг. Задайте осите и бутоните в играта. Хардуерната съвместимост все още се тества. Диагностиката по-долу пази последната извадка от стрийминга.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Диагностика на джойстици и волани</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Експортиране на диагностика на устройствата</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Address: %2</source>
         <translation>Въведете акаунта за контролния панел на този компютър, за да изпратите потвърденото принудително изключване. Това са същите данни, използвани за стартиране на геймърския компютър.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Изпращане на принудително изключване… Изчакване на потвърждение от доставчика.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>Принудителното изключване е отказано. Не е изпратена команда. Компютърът може още да се стартира.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Отговорът от управлението на захранването е твърде голям. Проверете състоянието на захранването в контролния панел.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>Влизането в управлението на захранването не бе прието. Не е изпратена команда.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Този акаунт не посочи точно един компютър Bare Metal, съответстващ на избрания адрес и системен ID. Не е изпратена команда. Проверете публичния адрес на компютъра и акаунта за контролния панел.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>Заявката за принудително изключване е приета. Това не потвърждава, че компютърът е изключен. Проверете контролния панел, преди да го стартирате отново.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Доставчикът не потвърди принудителното изключване. Проверете състоянието на захранването в контролния панел, преди да опитате отново.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>Уеб игри</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> е онлайн — щракнете върху компютъра, за да се свържете</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Настройки на хоста</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Оптимизиране на настройките на игрите за стрийминг</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Изход от приложението на хост компютъра след края на стрийминга</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Това ще затвори приложението или играта, които стриймвате, когато прекратите стрийминга. Ще загубите незапазения напредък!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Изключване на компютъра</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Изключване на %1? Това ще прекрати всеки активен стрийминг на този компютър.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Изключване на този компютър? Това ще прекрати всеки активен стрийминг.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Изпращане на заявка за изключване до %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Изпращане на заявка за изключване…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Изключване</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Заявено е изключване</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Командата за изключване е приета.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Изключването не е потвърдено</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Неуспешно изключване</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Неуспешно иницииране на изключване на системата.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>Изход от Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Свързани сте с %1 (%2). Искате ли да изключите хоста, преди да излезете от Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Свързани сте с %1. Искате ли да изключите хоста, преди да излезете от Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Свързани сте с хост %1. Искате ли да изключите хоста, преди да излезете от Corvantis?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Данните за вход в Sunshine бяха използвани за това изключване, но не можаха да бъдат запазени за следващия път.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Настройки за въвеждане</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Системен клипборд на хоста за Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Препоръчително за настолни приложения. По-старите хостове използват стария текстов вход. Изключете тази опция, за да използвате изрично стария текстов вход на по-нов хост.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Действие за поставяне на хоста</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (терминали)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Оптимизиране на мишката за отдалечен работен плот вместо за игри</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Позволява плавно управление на мишката, без да се прихваща курсорът на клиента. Идеално за отдалечен работен плот, но няма да работи в повечето игри.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Можете да превключвате това по време на стрийминг с Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>ЗАБЕЛЕЖКА: Поради грешка в GeForce Experience тази опция може да не работи правилно, ако хост компютърът има няколко монитора.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Прихващане на системните клавишни комбинации</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Позволява прихващане на системни клавишни комбинации като Alt+Tab, които обикновено се обработват от ОС на клиента по време на стрийминг.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>ЗАБЕЛЕЖКА: Някои клавишни комбинации, като Ctrl+Alt+Del в Windows, не могат да бъдат прихванати от никое приложение, включително Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>на цял екран</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>винаги</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Сензорният екран като виртуален тъчпад</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Когато е отметнато, сензорният екран действа като тъчпад. Когато не е, сензорният екран управлява директно показалеца на мишката.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Размяна на левия и десния бутон на мишката</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Обратна посока на превъртане с мишката</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Цял екран</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>В прозорец</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Настройки на интерфейса</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Тема на интерфейса</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Класическа</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Модерна</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Рестартирайте Corvantis Client, за да приложите избраната тема.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Класическата тема е оригиналният интерфейс. Модерната използва табло в тъмносиньо и ментово. Промяната на темата се прилага след рестартиране.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Език</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Режим на прозореца на интерфейса</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Максимизиран</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Предупреждения за качеството на връзката</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Опция за сдвояване с данни за вход при щракване върху компютър</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Когато е включено, щракването върху несдвоен компютър отваря прозорец за избор между PIN и потребителско име/парола.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Предупреждения за конфигурацията</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Интеграция с Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Обновява статуса ви в Discord с името на играта, която стриймвате.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Дисплеят да остава активен по време на стрийминг</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Предотвратява стартирането на скрийнсейвъра или заспиването на дисплея по време на стрийминг.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Директорията не съществува: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Влизане и свързване…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client тества мрежовата ви връзка, за да установи дали нужните портове са блокирани.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Това може да отнеме няколко секунди…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Мрежовият тест не можа да се извърши, защото никой от сървърите за тест на връзката на Corvantis Client не е достъпен от този компютър. Проверете интернет връзката си или опитайте отново по-късно.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Изглежда тази мрежа не блокира Corvantis Client. Ако все още имате проблеми със свързването, проверете настройките на защитната стена на компютъра.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Ако се опитвате да стриймвате през интернет, инсталирайте Internet Hosting Tool на геймърския си компютър и стартирайте включения Internet Streaming Tester, за да проверите интернет връзката му.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Изглежда текущата мрежова връзка на компютъра ви блокира Corvantis Client. Стриймингът през интернет може да не работи в тази мрежа.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Следните мрежови портове бяха блокирани:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>Неуспешно иницииране на изключване на системата.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Идентичността на хоста се промени: той вече не представя сертификата, с който е сдвоен. Сдвоете го отново с PIN или го изтрийте.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>Липсва устройство за запис на звук. Преинсталирането на GeForce Experience би трябвало да отстрани тази грешка.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Отговорът на хоста е по-голям от %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Хостът отговори с пренасочване (HTTP %1), което не се следва.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Сдвояване с %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затваряне</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Вход и свързване</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Потребителско име</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Парола</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Сдвояване с PIN (класическо)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Начало на сдвояване с PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>Неуспешно свързване с посочения компютър.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Интернет връзката на този компютър блокира Corvantis Client. Стриймингът през интернет може да не работи в тази мрежа.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>Търсене на съвместими хостове в локалната мрежа...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>За да се свържете с геймърския си компютър, щракнете върху символа „+“ горе.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> е онлайн — щракнете върху компютъра, за да се свържете</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Сдвояване с %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Затваряне</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Вход и свързване</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Потребителско име</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Парола</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Сдвояване с PIN (класическо)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Начало на сдвояване с PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>Ако на хост компютъра работи Corvantis, въведете PIN кода в уеб интерфейса на Corvantis.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Наистина ли искате да премахнете „%1“?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Въведете новото име на този компютър:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client тества мрежовата ви връзка, за да установи дали нужните портове са блокирани.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Това може да отнеме няколко секунди…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Мрежовият тест не можа да се извърши, защото никой от сървърите за тест на връзката на Corvantis Client не е достъпен от този компютър. Проверете интернет връзката си или опитайте отново по-късно.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Изглежда тази мрежа не блокира Corvantis Client. Ако все още имате проблеми със свързването, проверете настройките на защитната стена на компютъра.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Ако се опитвате да стриймвате през интернет, инсталирайте Internet Hosting Tool на геймърския си компютър и стартирайте включения Internet Streaming Tester, за да проверите интернет връзката му.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Изглежда текущата мрежова връзка на компютъра ви блокира Corvantis Client. Стриймингът през интернет може да не работи в тази мрежа.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Следните мрежови портове бяха блокирани:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Изключване на компютъра</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Изключване на %1? Това ще прекрати всеки активен стрийминг на този компютър.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Изключване на този компютър? Това ще прекрати всеки активен стрийминг.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Изпращане на заявка за изключване до %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Изпращане на заявка за изключване…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Изключване</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Заявено е изключване</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Командата за изключване е приета.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Изключването не е потвърдено</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Неуспешно изключване</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Неуспешно иницииране на изключване на системата.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Симулирана грешка</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Включването е прието. Изчакване на хоста...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>УЕБ</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>Неуспешно сдвояване. Опитайте отново, когато хостът е готов.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Този хост Sunshine не поддържа удостоверяване с потребителско име и парола. Включете 'AuthMethod = SQLITE' в конфигурацията на Sunshine на хоста или използвайте ръчно сдвояване.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Този хост Sunshine не поддържа удостоверяване с потребителско име и парола. Включете &apos;AuthMethod = SQLITE&apos; в конфигурацията на Sunshine на хоста или използвайте ръчно сдвояване.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation> (грешка %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>PIN кодът от компютъра не съвпадна. Опитайте отново.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>Работещото приложение е променено. Прегледайте списъка с приложения, преди да опитате отново.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Работещата игра не е стартирана от този компютър. Трябва да излезете от играта ръчно на хост компютъра или да използвате устройството, от което е стартирана.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Отдалечено включване (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Разрешаване на отдалечено включване</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Автоматично отваряне на приложенията след автоматично сдвояване</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>При стартиране на запазен геймърски компютър се показва известие „Готово за свързване“, за да не се прекъсват уеб игрите.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Запис на диагностика за отдалечено включване (без лични данни)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Настройките за всеки хост (ID на ВМ, режим, bare metal) се конфигурират автоматично от вашата услуга или от разширени инструменти.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Показване на дневното използване по подразбиране</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Автоматично показване на оставащото време от дневния лимит в Corvantis при всяко стартиране на стрийминг.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Можете да го превключвате по всяко време с Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>Текстът в клипборда е невалиден или надвишава 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Потвърждението на хоста за клипборда беше невалидно. Не е изпратено поставяне.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Въведете новото име на този компютър:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>Използва се софтуерно декодиране, защото избрахте принудително AV1 без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>Софтуерът на хоста или GPU не поддържа кодиране на AV1.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>Използва се софтуерно декодиране, защото избрахте принудително HEVC без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Хост компютърът не поддържа кодиране на HEVC.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>Използва се софтуерно декодиране, защото избрахте принудително H.264 без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Хост компютърът и клиентският компютър не поддържат едни и същи видеокодеци. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU на клиента не поддържа декодиране на H.264. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>HDR не се поддържа с кодека H.264.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU на този компютър не поддържа 10-битово декодиране на HEVC или AV1 за HDR стрийминг.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Хост компютърът не поддържа HDR стрийминг.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>Използва се софтуерно декодиране, защото избрахте принудително HDR без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU на този компютър не поддържа декодиране на AV1 Main10 за HDR стрийминг.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU на този компютър не поддържа декодиране на HEVC Main10 за HDR стрийминг.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Хост компютърът и клиентският компютър не поддържат едни и същи HDR видеокодеци.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Хост компютърът не поддържа стрийминг в YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Хост компютърът не поддържа стрийминг в YUV 4:4:4 за избрания видеокодек.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>Използва се софтуерно декодиране, защото избрахте принудително YUV 4:4:4 без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU на този компютър не поддържа декодиране на YUV 4:4:4 за избрания видеокодек.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>За стрийминг в 4K е нужен GeForce Experience 3.0 или по-нова версия.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Свързан геймпад няма съпоставяне и няма да може да се използва. Вижте страницата за помощ, за да отстраните проблема.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>GPU на хост компютъра не поддържа стрийминг на видео с резолюция над 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>Резолюции над 4K не се поддържат от кодека H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Избраният кодек и настройката за принудително хардуерно декодиране са несъвместими. GPU на този компютър не поддържа декодиране на избрания кодек.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Принудителното хардуерно декодиране не може да се изпълни, защото GPU на този компютър няма поддръжка за хардуерно декодиране.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>Проверете защитната стена и правилата за пренасочване на портове за: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Мрежовата ви връзка не работи добре. Намалете битрейта на видеото или използвайте по-бърза връзка.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>Възникна проблем на хост компютъра при стартиране на стрийминга.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Уверете се, че на хост компютъра няма отворено съдържание със защита DRM. Можете също да опитате да рестартирате хост компютъра.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>Хост компютърът съобщи за фатална грешка при кодиране на видеото.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Опитайте да изключите режима HDR, да промените резолюцията на стрийминга или резолюцията на дисплея на хост компютъра.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Long press Start to deactivate</source>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Отдалечено включване (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Разрешаване на отдалечено включване</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Автоматично отваряне на приложенията след автоматично сдвояване</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>При стартиране на запазен геймърски компютър се показва известие „Готово за свързване“, за да не се прекъсват уеб игрите.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Запис на диагностика за отдалечено включване (без лични данни)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Настройките за всеки хост (ID на ВМ, режим, bare metal) се конфигурират автоматично от вашата услуга или от разширени инструменти.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Показване на дневното използване по подразбиране</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Автоматично показване на оставащото време от дневния лимит в Corvantis при всяко стартиране на стрийминг.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Можете да го превключвате по всяко време с Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Основни настройки</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Резолюция и FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Това са фиксирани ръчни стойности за стрийминг. Откритите предварителни настройки показват размера на всеки монитор в пиксели; те не следват прозореца. Използвайте менюто „Настройка на дисплея“ на компютъра за автоматично съгласуване на монитора, от който стартирате стрийминг.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Твърде високите стойности за вашия компютър или мрежа могат да причинят забавяне, накъсване или грешки. Поддръжката на декодера се проверява на избрания монитор при стартиране на стрийминга.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Естествена: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Естествена (без изрязването): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Персонализирана</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Персонализирана (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Битрейт на видеото:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Битрейт на видеото: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Намалете битрейта при по-бавни връзки. Увеличете го, за да подобрите качеството на картината.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>По подразбиране (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Режим на показване</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Цял екран обикновено дава най-добра производителност, но прозорец без рамка може да работи по-добре с функции като Spaces в macOS, Alt+Tab, инструменти за екранни снимки, наслагвания на екрана и др.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Цял екран</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Прозорец без рамка</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>В прозорец</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(препоръчително)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Изключването на V-Sync позволява закъснение под един кадър, но може да причини видимо разкъсване на картината</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Равномерност на кадрите</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Изравняването на кадрите намалява микронакъсването, като забавя кадрите, които пристигат твърде рано</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Настройки на звука</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Конфигурация на звука</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Стерео</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Съраунд звук 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Съраунд звук 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Заглушаване на високоговорителите на хост компютъра по време на стрийминг</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Трябва да рестартирате текущата игра, за да влезе настройката в сила</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Заглушаване на звука, когато Corvantis Client не е активният прозорец</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Заглушава звука на Corvantis Client, когато излезете от стрийминга с Alt+Tab или щракнете в друг прозорец.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Настройки на хоста</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Оптимизиране на настройките на игрите за стрийминг</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Изход от приложението на хост компютъра след края на стрийминга</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Това ще затвори приложението или играта, които стриймвате, когато прекратите стрийминга. Ще загубите незапазения напредък!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Настройки на интерфейса</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Тема на интерфейса</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Класическа</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Модерна</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Рестартирайте Corvantis Client, за да приложите избраната тема.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Класическата тема е оригиналният интерфейс. Модерната използва табло в тъмносиньо и ментово. Промяната на темата се прилага след рестартиране.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Език</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Автоматично</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Режим на прозореца на интерфейса</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Максимизиран</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Предупреждения за качеството на връзката</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Опция за сдвояване с данни за вход при щракване върху компютър</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Когато е включено, щракването върху несдвоен компютър отваря прозорец за избор между PIN и потребителско име/парола.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Предупреждения за конфигурацията</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Интеграция с Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Обновява статуса ви в Discord с името на играта, която стриймвате.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Дисплеят да остава активен по време на стрийминг</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Предотвратява стартирането на скрийнсейвъра или заспиването на дисплея по време на стрийминг.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Настройки за въвеждане</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Системен клипборд на хоста за Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Препоръчително за настолни приложения. По-старите хостове използват стария текстов вход. Изключете тази опция, за да използвате изрично стария текстов вход на по-нов хост.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Действие за поставяне на хоста</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (терминали)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Оптимизиране на мишката за отдалечен работен плот вместо за игри</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Позволява плавно управление на мишката, без да се прихваща курсорът на клиента. Идеално за отдалечен работен плот, но няма да работи в повечето игри.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Можете да превключвате това по време на стрийминг с Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>ЗАБЕЛЕЖКА: Поради грешка в GeForce Experience тази опция може да не работи правилно, ако хост компютърът има няколко монитора.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Прихващане на системните клавишни комбинации</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Позволява прихващане на системни клавишни комбинации като Alt+Tab, които обикновено се обработват от ОС на клиента по време на стрийминг.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>ЗАБЕЛЕЖКА: Някои клавишни комбинации, като Ctrl+Alt+Del в Windows, не могат да бъдат прихванати от никое приложение, включително Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>на цял екран</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>винаги</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Сензорният екран като виртуален тъчпад</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Когато е отметнато, сензорният екран действа като тъчпад. Когато не е, сензорният екран управлява директно показалеца на мишката.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Размяна на левия и десния бутон на мишката</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Обратна посока на превъртане с мишката</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Настройки на геймпада</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Размяна на бутоните A/B и X/Y на геймпада</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Превключва геймпадовете към подредба на бутоните в стил Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Геймпад №1 винаги свързан</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Един геймпад винаги остава свързан с хоста, дори ако към този компютър реално няма свързани геймпадове.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Включвайте тази опция само при стрийминг на игра, която не поддържа свързване на геймпадове след стартиране.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Управление на мишката с геймпад чрез задържане на бутона „Start“</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Обработка на входа от геймпад, когато Corvantis Client е във фонов режим</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Позволява на Corvantis Client да получава входа от геймпад, дори ако прозорецът му не е на фокус</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Пренасочване на джойстици и волани (предварителна версия)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Стандартна обратна връзка за джойстик/волан</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Отделни педали-плъзгачи към спирачка и газ</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>За осите на педали DirectInput Slider 0/1: съпоставя Slider 0 към Linux ABS_BRAKE и Slider 1 към Linux ABS_GAS. Включете, когато отделни педали PXN се показват като плъзгачи. След промяна на тази настройка стартирайте нов стрийминг.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Изисква съответния Linux Host. Важи за следващия стрийминг. Задайте осите и бутоните в играта. Хардуерната съвместимост все още се тества. Диагностиката по-долу пази последната извадка от стрийминга.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Диагностика на джойстици и волани</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Експортиране на диагностика на устройствата</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Разширени настройки</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Видеодекодер</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Автоматично (препоръчително)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Принудително софтуерно декодиране</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Принудително хардуерно декодиране</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Видеокодек</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (експериментално)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Включване на HDR (експериментално)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Стриймингът ще поддържа HDR, но някои игри може да изискват HDR монитор на хост компютъра, за да включат режим HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR стриймингът не се поддържа на този компютър.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Включване на YUV 4:4:4 (експериментално)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Подходящо за стрийминг на работния плот и игри с много текст, но не се препоръчва за динамични игри.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Премахване на лимита на битрейта (експериментално)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Отключва изключително високи битрейтове за хостове Sunshine. Използвайте само при стрийминг през кабелна локална мрежа Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Автоматично откриване на компютри в локалната мрежа (препоръчително)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Автоматично откриване на блокирани връзки (препоръчително)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Статистика за производителността по време на стрийминг</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Показва информация за производителността на стрийминга в реално време.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Можете да я превключвате по всяко време на стрийминга с Ctrl+Alt+Shift+S или Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Наслагването за производителност не се поддържа на Steam Link и Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Персонализираните резолюции не се поддържат официално от GeForce Experience, затова резолюцията на дисплея на хоста няма да бъде зададена. Ще трябва да я зададете ръчно в играта.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Резолюции, които не се поддържат от клиента или хост компютъра, могат да причинят грешки при стрийминга.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Въведете персонализирана резолюция:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Въведете персонализирана честота на кадрите:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Long press Start to deactivate</source>
         <translation>Проверете защитната стена и правилата за пренасочване на портове за: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Интернет връзката на този компютър блокира Corvantis Client. Стриймингът през интернет може да не работи в тази мрежа.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Long press Start to deactivate</source>
         <translation>Таймерът за използване е недостъпен.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Планът за използване е недостъпен. Удостоверете се чрез отдалечено включване, за да изтеглите днешния график.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Long press Start to deactivate</source>
         <translation>Изчакване ОС на избраната ВМ да се изключи...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Състоянието на захранването на избраната ВМ не можа да бъде проверено. Обновете състоянието ѝ, преди да я спрете.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Long press Start to deactivate</source>
         <translation>Готовността на GPU не може да бъде проверена за тази ВМ. Обновете списъка с ВМ и проверете дали Corvantis Host поддържа готовност за всяка ВМ.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Изчакване хостът да обнови готовността на GPU за тази ВМ...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Long press Start to deactivate</source>
         <translation>Заявена е подготовка на ВМ — изчакване на зададения GPU и Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Отговорът на хоста беше твърде голям.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
@@ -4732,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Общност в Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Пренос на файлове (чакащи: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Пренос на файлове</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Наистина ли искате да излезете?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Long press Start to deactivate</source>
         <translation>Натиснете бутона „Помощ“ за повече информация как да решите този проблем.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Хардуерното ускорение не работи под XWayland. Продължаването под XWayland може да доведе до лоша производителност на стрийминга. Опитайте да стартирате с QT_QPA_PLATFORM=wayland или преминете към X11.</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Long press Start to deactivate</source>
         <translation>Натиснете бутона „Помощ“ за повече информация.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>Тази версия на Corvantis Client не е оптимизирана за вашия компютър. Изтеглете версията „%1“ на Corvantis Client за най-добра производителност на стрийминга.</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Натиснете бутона „Помощ“ за информация как да съпоставите геймпадовете си.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Пренос на файлове (чакащи: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Пренос на файлове</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Long press Start to deactivate</source>
         <translation>Този компютър вече не е готов. Проверете „Геймърски компютри“ и опитайте отново.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Влизане и свързване…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>ناوێک بۆ ئەم کۆمپیوتەرە دابنێ (ئارەزوومەندانە)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>هەموو کۆمپیوتەرێکی باش شایەنی ناوێکە. ناوی هی تۆ چییە؟ (تەواو ئارەزوومەندانە)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>گەڕانەوە بۆ جووتکردنی خۆکار</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>ڕێکخستنە پێشکەوتووەکان</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>دیکۆدەری ڤیدیۆ</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>خۆکار (پێشنیارکراو)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>ناچارکردنی دیکۆدکردنی نەرمەکاڵا</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>ناچارکردنی دیکۆدکردنی ڕەقەکاڵا</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>کۆدێکی ڤیدیۆ</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (تاقیکاری)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>چالاککردنی HDR (تاقیکاری)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>پەخشەکە توانای HDR ی دەبێت، بەڵام لەوانەیە هەندێک یاری شاشەیەکی HDR لەسەر کۆمپیوتەری خانەخوێ پێویست بێت بۆ چالاککردنی دۆخی HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>پەخشی HDR لەسەر ئەم کۆمپیوتەرە پشتگیری ناکرێت.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>چالاککردنی YUV 4:4:4 (تاقیکاری)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>بۆ پەخشی ڕوومێز و یارییە پڕ دەقەکان باشە، بەڵام بۆ یارییە خێراکان پێشنیار ناکرێت.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>لابردنی سنووری ڕێژەی بیت (تاقیکاری)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>ئەمە ڕێژەی بیتی ڤیدیۆی زۆر بەرز بۆ بەکارهێنان لەگەڵ خانەخوێکانی Sunshine دەکاتەوە. تەنها کاتێک بەکاری بهێنە کە لە ڕێگەی پەیوەندیی Ethernet ی LAN ەوە پەخش دەکەیت.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>دۆزینەوەی خۆکاری کۆمپیوتەرەکان لە تۆڕی ناوخۆییدا (پێشنیارکراو)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>دۆزینەوەی خۆکاری پەیوەندییە داخراوەکان (پێشنیارکراو)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>پیشاندانی ئاماری کارایی لە کاتی پەخشدا</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>پیشاندانی زانیاریی کاتی ڕاستەقینەی کارایی پەخش لە کاتی پەخشدا.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>دەتوانیت هەر کاتێک لە کاتی پەخشدا بە Ctrl+Alt+Shift+S یان Select+L1+R1+X بیگۆڕیت.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>چینی کارایی لەسەر Steam Link یان Raspberry Pi پشتگیری ناکرێت.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>بەردەست نییە</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>بەردەوامبوونی یاری</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>دەرچوون لە یاری</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>ئامادەکردنی VM بۆ پەیوەندیی GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>پەیوەستبوون بە VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>دەستپێکردنی یاری</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>دەستپێکردنی ڕاستەوخۆ</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>ئەم بەرنامەیە یەکسەر دەست پێدەکات کاتێک خانەخوێ هەڵدەبژێردرێت، بەبێ تۆڕی هەڵبژاردنی بەرنامە.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>شاردنەوەی یاری</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>ئەم یارییە لە تۆڕی بەرنامەکان بشارەوە. بۆ دەستگەیشتن بە یارییە شاراوەکان، کلیکی ڕاست لەسەر خانەخوێ بکە و %1 هەڵبژێرە.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>پیشاندانی هەموو بەرنامەکان</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>وەستاندنی VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>وەستاندنی بەزۆری VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>بەرنامە هەڵبژێردراوەکە گۆڕاوە یان چیتر ئامادە نییە بۆ کارپێکردن. تکایە دووبارە هەڵیبژێرەوە.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>وادیارە ئەم کۆمپیوتەرە هیچ بەرنامەیەکی نییە یان هەندێک بەرنامە شاراونەتەوە</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>%1 تۆمار پیشان دراون</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>بەردەست نییە</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>پێش کارپێکردنی ئەم بەرنامەیە لە دۆخی Bare Metal، دەبێت خانەخوێ بکوژێنرێتەوە. دوای کوژاندنەوە، ٦ خولەک چاوەڕێ بکە پێش ئەوەی خانەخوێی Bare Metal دووبارە دەستپێبکەیتەوە.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>بەردەوامبوونی یاری</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>دەرچوون لە یاری</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>ئامادەکردنی VM بۆ پەیوەندیی GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>پەیوەستبوون بە VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>دەستپێکردنی یاری</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>دەستپێکردنی ڕاستەوخۆ</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>ئەم بەرنامەیە یەکسەر دەست پێدەکات کاتێک خانەخوێ هەڵدەبژێردرێت، بەبێ تۆڕی هەڵبژاردنی بەرنامە.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>شاردنەوەی یاری</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>ئەم یارییە لە تۆڕی بەرنامەکان بشارەوە. بۆ دەستگەیشتن بە یارییە شاراوەکان، کلیکی ڕاست لەسەر خانەخوێ بکە و %1 هەڵبژێرە.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>پیشاندانی هەموو بەرنامەکان</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>دڵنیایت دەتەوێت لە %1 دەربچیت؟ هەر پێشکەوتنێکی پاشەکەوتنەکراو لەدەست دەچێت.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>کرداری بەرنامە بەردەست نییە</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>ئەم بەرنامەیە VM نییە و ناتوانرێت وەک VM دەست پێبکرێت.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>هیچ زانیارییەکی چوونەژوورەوەی Sunshine بۆ ئەم خانەخوێیە پاشەکەوت نەکراوە. تکایە لە ڕێکخستنەکان «بەڕێوەبردنی زانیاریی چوونەژوورەوە» بەکاربهێنە بۆ هەڵگرتنی ناوی بەکارهێنەر و تێپەڕەوشە، پاشان دووبارە هەوڵ بدەرەوە.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>ڕێکخستنەکانی دەنگ</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>ڕێکخستنی دەنگ</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>ستیریۆ</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>دەنگی دەوروبەری 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>دەنگی دەوروبەری 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>بێدەنگکردنی بڵندگۆکانی کۆمپیوتەری خانەخوێ لە کاتی پەخشدا</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>دەبێت هەر یارییەکی ئێستا بەردەوام دووبارە دەست پێبکەیتەوە تا ئەم ڕێکخستنە کاریگەر بێت</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>بێدەنگکردنی پەخشی دەنگ کاتێک Corvantis Client پەنجەرەی چالاک نییە</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>دەنگی Corvantis Client بێدەنگ دەکات کاتێک بە Alt+Tab لە پەخش دەردەچیت یان کلیک لە پەنجەرەیەکی تر دەکەیت.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>هەڵوەشاندنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>ڕێکخستنە بنەڕەتییەکان</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>ڕوونی و FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>ئەمانە بەهای پەخشی دەستیی جێگیرن. ئامادەکراوە دۆزراوەکان قەبارەی پیکسڵی هەر شاشەیەک پیشان دەدەن؛ بەدوای پەنجەرەدا ناچن. بۆ گونجاندنی خۆکار لەسەر ئەو شاشەیەی پەخشی لێ دەست پێدەکەیت، پێڕستی «ڕێکخستنی شاشە»ی کۆمپیوتەرەکە بەکاربهێنە.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>دانانی بەهای زۆر بەرز بۆ کۆمپیوتەر یان پەیوەندیی تۆڕەکەت لەوانەیە ببێتە هۆی دواکەوتن، پچڕپچڕی یان هەڵە. پشتگیریی دیکۆدەر لە کاتی دەستپێکردنی پەخش لەسەر شاشەی هەڵبژێردراو دەپشکنرێت.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>ڕەسەن: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>ڕەسەن (بەبێ نۆچ): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>تایبەت</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>تایبەت (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>ڕێژەی بیتی ڤیدیۆ:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>ڕێژەی بیتی ڤیدیۆ: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>لە پەیوەندییە خاوەکاندا ڕێژەی بیت کەم بکەرەوە. بۆ باشترکردنی کوالیتیی وێنە ڕێژەی بیت بەرز بکەرەوە.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>بەکارهێنانی بنەڕەت (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>دۆخی پیشاندان</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>پڕشاشە بە گشتی باشترین کارایی دەدات، بەڵام پەنجەرەی بێ چوارچێوە لەوانەیە لەگەڵ تایبەتمەندییەکانی وەک macOS Spaces، Alt+Tab، ئامرازەکانی وێنەگرتنی شاشە، چینەکانی سەر شاشە و هتد باشتر کار بکات.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>پڕشاشە</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>پەنجەرەی بێ چوارچێوە</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>پەنجەرەیی</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(پێشنیارکراو)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>ناچالاککردنی V-Sync دواکەوتنی نیشاندانی کەمتر لە فرەیمێک ڕێگەپێدەدات، بەڵام لەوانەیە دڕانی بینراوی وێنە پیشان بدات</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>ڕێکخستنی ڕیتمی فرەیم</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>ڕێکخستنی ڕیتمی فرەیم پچڕپچڕیی وورد کەم دەکاتەوە بە دواخستنی ئەو فرەیمانەی زۆر زوو دێن</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>ڕوونییە تایبەتەکان بە فەرمی لەلایەن GeForce Experience ەوە پشتگیری ناکرێن، بۆیە ڕوونیی شاشەی خانەخوێکەت دانانێت. دەبێت لە کاتی یاریدا بە دەستی دایبنێیت.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>ڕوونییەک کە لەلایەن کلاینت یان کۆمپیوتەری خانەخوێوە پشتگیری نەکرێت لەوانەیە ببێتە هۆی هەڵەی پەخش.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>ڕوونییەکی تایبەت بنووسە:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>ڕێژەی فرەیمی تایبەت بنووسە:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>نوێکردنەوەی کامێراکان</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>لە کاتی پەخشدا، Ctrl+Alt+Shift+B دابگرە بۆ هەڵکردن یان کوژاندنەوەی کامێرا. لە هەموو دانیشتنێکدا بە کوژاوەیی دەست پێدەکات. Qt 6.4+ Multimedia و کامێرایەکی خەیاڵیی ڕێکخراو لەسەر خانەخوێی Linux پێویستە. ئەگەر بەردەست بێت پەخشی H.264/H.265 ی کامێرا بەکاردەهێنێت، ئەگەرنا H.264 ی ڕەقەکاڵا، پاشان گونجانی JPEG. دۆخی کامێرا ڕێگا هەڵبژێردراوەکە پیشان دەدات. دۆخە بەرزترەکان توانای گونجاوی کامێرا و بڕی گواستنەوەی پێویستی کلاینت، خانەخوێ و تۆڕیان پێویستە.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>بەردەست نییە</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>پێش کارپێکردنی ئەم بەرنامەیە لە دۆخی Bare Metal، دەبێت خانەخوێ بکوژێنرێتەوە. دوای کوژاندنەوە، ٦ خولەک چاوەڕێ بکە پێش ئەوەی خانەخوێی Bare Metal دووبارە دەستپێبکەیتەوە.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>بەردەوامبوونی یاری</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>دەرچوون لە یاری</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>وێب</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,8 +939,8 @@
         <translation>دامەزراندنی پەیوەندی بە کۆمپیوتەرەکەوە...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
-        <translation>جووتکردن... تکایە '%1' لەسەر %2 بنووسە.</translation>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <translation>جووتکردن... تکایە &apos;%1&apos; لەسەر %2 بنووسە.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>دڵنیایت دەتەوێت &apos;%1&apos; لاببەیت؟</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>ڕێکخستنی شاشە بۆ ئەم ئامێرە کلاینتە و ئەم کۆمپیوتەرە هەڵبژێرە. گونجاندنی خۆکار ئەو شاشەیە بەکاردەهێنێت کە پەخشی لێ دەست پێدەکەیت، بە 60 Hz / 60 FPS. پێش هەر پەخشێک دووبارە دەپشکنرێتەوە، هەرگیز لە کاتی یاریکردندا نا.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>ئەمە بەرنامەیەکی VM ی پرۆکسیکراوە. بۆ گونجاندنی خۆکاری شاشەکەی، لەگەڵ تۆماری خانەخوێی خودی VM ەکە جووت ببە و لەوێ «ڕێکخستنی شاشە» بەکاربهێنە. شاشەی کۆمپیوتەری یاریی فیزیکی ناگۆڕدرێت. بۆ ئەم پەیوەندییە، شاشەی میوان و ڕوونیی کلاینت بە دەستی ڕێکبخە.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>شاشەی ئێستا بە دۆخی پیکسڵی ڕەسەن نەناسرایەوە. پەیوەندیی شاشە بپشکنە و دووبارە خۆکار تاقی بکەرەوە، یان دەستی هەڵبژێرە.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>ڕێکخستنی دەستی ڕوونی و FPS ی ڕێکخستنەکانی کلاینت دەهێڵێتەوە. لەسەر خانەخوێ، ڕێکخستنەکانی شاشەی سیستەمی کارپێکەر بکەرەوە، شاشەی پەخش هەڵبژێرە (VDD لە Windows) و هەمان ڕوونی دابنێ. بە 60 Hz و 60 FPS دەست پێبکە. دەتوانیت دواتر لە پێڕستی «ڕێکخستنی شاشە»ی کۆمپیوتەرەکە ئەم هەڵبژاردنە بگۆڕیت.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>پشکنینی کۆمپیوتەری هەڵبژێردراو پێش جێبەجێکردنی %1 × %2 بە 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>خانەخوێ پشتگیریی ڕوونیی %1 × %2 ی شاشەکەت بە 60 Hz ناکات. ڕوونییەکی پشتگیریکراو لە خوارەوە هەڵبژێرە (نزیکترین ڕێژەی لا یەکەم)، یان هەردوو لا بە دەستی لە ڕێکخستنەکانی شاشە و ڕێکخستنەکانی کلاینت دابنێ.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>گۆڕینی شاشە پشتڕاست نەکرایەوە. لەوانەیە پێشتر جێبەجێ کرابێت. پێش هەوڵدانەوە ڕێکخستنەکانی شاشەی خانەخوێ بپشکنە، یان بە ڕێکخستنی دەستیی کلاینت بەردەوام بە.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>ئەم خانەخوێیە لیستێکی پشتڕاستکراوەی دۆخەکانی شاشەی نەدا. بۆ خانەخوێیەک نوێی بکەرەوە کە پشتگیریی گونجاندنی شاشە بکات، یان ڕێکخستنی دەستی بەکاربهێنە: شاشەی پەخش لە ڕێکخستنەکانی شاشەی خانەخوێ هەڵبژێرە، پاشان هەمان ڕوونی و 60 FPS لە ڕێکخستنەکانی کلاینت دابنێ.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>ئەم خانەخوێیە لیستێکی گونجاوی دۆخەکانی شاشەی نەدا. خانەخوێ بۆ وەشانێک نوێ بکەرەوە کە پشتگیریی گونجاندنی شاشە بکات، یان ڕێکخستنی دەستی بەکاربهێنە: شاشەی پەخش لە ڕێکخستنەکانی شاشەی خانەخوێ هەڵبژێرە، پاشان هەمان ڕوونی و 60 FPS لە ڕێکخستنەکانی کلاینت دابنێ.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>وەڵامی خانەخوێ زۆر گەورەیە.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>ڕاگیرا. بەردەوامبوون ئۆفسێتی وەرگیراوی خانەخوێ دەپشکنێت.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>گواستنەوەی فایل لەسەر خانەخوێ ناچالاکە. لە ڕووکاری وێب چالاکی بکە و دووبارە دەست پێبکەرەوە.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>فایلەکە لە سنووری قەبارەی بارکردنی خانەخوێ (%1 MiB) تێدەپەڕێت.</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>ڕێکخستنەکانی دەسکی یاری</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>گۆڕینەوەی دوگمەکانی A/B و X/Y ی دەسکی یاری</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>ئەمە دەسکەکانی یاری دەگۆڕێت بۆ ڕێکخستنی دوگمەی شێوازی Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>ناچارکردنی دەسکی یاریی #1 بە هەمیشە پەیوەستبوو</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>دەسکێکی یاری ناچار دەکات هەمیشە بە خانەخوێوە پەیوەست بمێنێت، تەنانەت ئەگەر هیچ دەسکێک بە ڕاستی بەم کۆمپیوتەرەوە نەبەسترابێت.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>تەنها کاتێک ئەم هەڵبژاردەیە چالاک بکە کە یارییەک پەخش دەکەیت کە پشتگیریی بەستنی دەسکی یاری دوای دەستپێکردن ناکات.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>چالاککردنی کۆنترۆڵی مشک بە دەسکی یاری بە داگرتنی دوگمەی &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>مامەڵەکردن لەگەڵ تێخستنی دەسکی یاری کاتێک Corvantis Client لە پاشبنەمادایە</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>ڕێگە بە Corvantis Client دەدات تێخستنی دەسکی یاری بگرێت تەنانەت ئەگەر پەنجەرەی چالاک نەبێت</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>ناردنی جۆیستیک و سووکان (پێشبینین)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>فیدباکی هێزی ستاندەردی جۆیستیک/سووکان</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>نەخشەکردنی پێدالە سلایدەرە جیاکان بۆ بریک و بەنزین</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>بۆ تەوەرەکانی پێدالی DirectInput Slider 0/1: Slider 0 بۆ ABS_BRAKE ی Linux و Slider 1 بۆ ABS_GAS ی Linux نەخشە دەکات. کاتێک پێدالە جیاکانی PXN وەک سلایدەر دەردەکەون چالاکی بکە. دوای گۆڕینی ئەم ڕێکخستنە پەخشێکی نوێ دەست پێبکە.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>خانەخوێی Linux ی گونجاو پێویستە. بۆ پەخشی داهاتوو جێبەجێ دەبێت. تەوەرە و دوگمەکان لەناو یارییەکەدا ببەستە. گونجانی ڕەقەکاڵا هێشتا تاقی دەکرێتەوە. دەستنیشانکردنەکانی خوارەوە دوایین نموونەی پەخش دەپارێزن.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>دەستنیشانکردنی جۆیستیک و سووکان</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>هەناردەکردنی دەستنیشانکردنی ئامێر</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Address: %2</source>
         <translation>هەژماری پانێڵی کۆنترۆڵی ئەم کۆمپیوتەرە بنووسە بۆ ناردنی کوژاندنەوەی بەزۆری پشتڕاستکراو. ئەمانە هەمان ئەو زانیارییانەن کە بۆ دەستپێکردنی کۆمپیوتەری یاری بەکاردێن.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>ناردنی کوژاندنەوەی بەزۆر… چاوەڕوانی پشتڕاستکردنەوەی دابینکەر.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>کوژاندنەوەی بەزۆر هەڵوەشێنرایەوە. هیچ فەرمانێک نەنێردرا. لەوانەیە کۆمپیوتەرەکە هێشتا دەست پێبکات.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>وەڵامی کۆنترۆڵی کارەبا زۆر گەورە بوو. دۆخی کارەبای کۆمپیوتەرەکە لە پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>چوونەژوورەوەی کۆنترۆڵی کارەبا قبووڵ نەکرا. هیچ فەرمانێک نەنێردرا.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>ئەم هەژمارە تەنها یەک کۆمپیوتەری Bare Metal ی گونجاو لەگەڵ ناونیشان و ناسێنەری سیستەمی هەڵبژێردراو نەناساندەوە. هیچ فەرمانێک نەنێردرا. ناونیشانی گشتیی کۆمپیوتەرەکە و هەژماری پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>داواکاریی کوژاندنەوەی بەزۆر قبووڵ کرا. ئەمە پشتڕاستی ناکاتەوە کە کۆمپیوتەرەکە کوژاوەتەوە. پێش دەستپێکردنەوەی پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>دابینکەر کوژاندنەوەی بەزۆری پشتڕاست نەکردەوە. پێش هەوڵدانەوە دۆخی کارەبای کۆمپیوتەرەکە لە پانێڵی کۆنترۆڵ بپشکنە.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>یارییە وێبییەکان</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> سەرهێڵە — کلیک لە کۆمپیوتەرەکە بکە بۆ پەیوەستبوون</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>ڕێکخستنەکانی خانەخوێ</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>باشکردنی ڕێکخستنەکانی یاری بۆ پەخش</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>دەرچوون لە بەرنامە لەسەر کۆمپیوتەری خانەخوێ دوای کۆتاییهاتنی پەخش</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>ئەمە ئەو بەرنامە یان یارییەی پەخشی دەکەیت دادەخات کاتێک پەخشەکەت کۆتایی پێدەهێنیت. هەر پێشکەوتنێکی پاشەکەوتنەکراو لەدەست دەدەیت!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>کوژاندنەوەی کۆمپیوتەر</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 بکوژێنرێتەوە؟ ئەمە هەر پەخشێکی چالاک لەسەر ئەو کۆمپیوتەرە کۆتایی پێدەهێنێت.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>ئەم کۆمپیوتەرە بکوژێنرێتەوە؟ ئەمە هەر پەخشێکی چالاک کۆتایی پێدەهێنێت.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>ناردنی داواکاریی کوژاندنەوە بۆ %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>ناردنی داواکاریی کوژاندنەوە…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>دەکوژێتەوە</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>کوژاندنەوە داواکرا</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>فەرمانی کوژاندنەوە قبووڵ کرا.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>کوژاندنەوە پشتڕاست نەکرایەوە</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>کوژاندنەوە سەرکەوتوو نەبوو</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>دەرچوون لە Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>تۆ بە %1 (%2) پەیوەستیت. دەتەوێت پێش دەرچوون لە Corvantis خانەخوێ بکوژێنیتەوە؟</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>تۆ بە %1 پەیوەستیت. دەتەوێت پێش دەرچوون لە Corvantis خانەخوێ بکوژێنیتەوە؟</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>تۆ بە خانەخوێیەکی %1 پەیوەستیت. دەتەوێت پێش دەرچوون لە Corvantis خانەخوێ بکوژێنیتەوە؟</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>زانیاریی چوونەژوورەوەی Sunshine بۆ ئەم کوژاندنەوەیە بەکارهێنرا، بەڵام نەتوانرا بۆ جاری داهاتوو پاشەکەوت بکرێت.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>خۆکار</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>ڕێکخستنەکانی تێخستن</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>بەکارهێنانی کلیپبۆردی ڕەسەنی خانەخوێ بۆ Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>بۆ بەرنامەکانی ڕوومێز پێشنیار دەکرێت. خانەخوێ کۆنەکان تێخستنی دەقی کۆن بەکاردەهێنن. ئەم هەڵبژاردەیە ناچالاک بکە بۆ بەکارهێنانی ئاشکرای تێخستنی دەقی کۆن لەسەر خانەخوێیەکی نوێ.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>کرداری لکاندن لەسەر خانەخوێ</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (تێرمیناڵەکان)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>باشکردنی مشک بۆ ڕوومێزی دوور لەبری یارییەکان</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>ئەمە کۆنترۆڵی مشکی بێ بڕان ڕێگەپێدەدات بەبێ گرتنی نیشاندەری مشکی کلاینت. بۆ بەکارهێنانی ڕوومێزی دوور گونجاوە بەڵام لە زۆربەی یارییەکاندا کار ناکات.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>دەتوانیت لە کاتی پەخشدا بە Ctrl+Alt+Shift+M ئەمە بگۆڕیت.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>تێبینی: بەهۆی هەڵەیەک لە GeForce Experience، لەوانەیە ئەم هەڵبژاردەیە بە دروستی کار نەکات ئەگەر کۆمپیوتەری خانەخوێکەت چەند شاشەیەکی هەبێت.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>گرتنی کورتبڕەکانی تەختەکلیلی سیستەم</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>ئەمە گرتنی کورتبڕەکانی تەختەکلیلی سەرتاسەری سیستەم وەک Alt+Tab چالاک دەکات کە بە ئاسایی لە کاتی پەخشدا لەلایەن سیستەمی کارپێکەری کلاینتەوە مامەڵەیان لەگەڵ دەکرێت.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>تێبینی: هەندێک کورتبڕی تەختەکلیل وەک Ctrl+Alt+Del لە Windows لەلایەن هیچ بەرنامەیەکەوە ناگیرێن، لەوانە Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>لە پڕشاشەدا</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>هەمیشە</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>بەکارهێنانی شاشەی دەستلێدان وەک تراکپادێکی خەیاڵی</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>کاتێک نیشانە کرابێت، شاشەی دەستلێدان وەک تراکپاد کار دەکات. کاتێک نیشانە نەکرابێت، شاشەی دەستلێدان ڕاستەوخۆ نیشاندەری مشک کۆنترۆڵ دەکات.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>گۆڕینەوەی دوگمەی چەپ و ڕاستی مشک</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>پێچەوانەکردنەوەی ئاراستەی خشاندنی مشک</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>پڕشاشە</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>پەنجەرەیی</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>ڕێکخستنەکانی ڕووکار</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>ڕووکاری ناوبەرگ</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>کلاسیک</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>مۆدێرن</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Corvantis Client دووبارە دەست پێبکەرەوە بۆ جێبەجێکردنی ڕووکاری هەڵبژێردراو.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>کلاسیک ڕووکاری ڕەسەنە. مۆدێرن داشبۆردی شینی تاریک و نەعنایی بەکاردەهێنێت. گۆڕینی ڕووکار دوای دەستپێکردنەوە جێبەجێ دەبێت.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>خۆکار</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>دۆخی پیشاندانی ڕووکار</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>گەورەکراو</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>پیشاندانی ئاگادارکردنەوەکانی کوالیتیی پەیوەندی</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>پیشاندانی هەڵبژاردەی جووتکردن بە زانیاریی چوونەژوورەوە لە کاتی کلیککردن لە کۆمپیوتەر</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>کاتێک چالاک بێت، کلیککردن لە کۆمپیوتەرێکی جووتنەکراو پەنجەرەیەکی هەڵبژاردە دەکاتەوە بۆ هەڵبژاردنی PIN یان ناوی بەکارهێنەر/تێپەڕەوشە.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>پیشاندانی ئاگادارکردنەوەکانی ڕێکخستن</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>یەکخستنی Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>دۆخی Discord ەکەت نوێ دەکاتەوە بۆ پیشاندانی ناوی ئەو یارییەی پەخشی دەکەیت.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>شاشە لە کاتی پەخشدا بە ئاگایی بهێڵەوە</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>ڕێگری دەکات لە دەستپێکردنی پاسەوانی شاشە یان خەوتنی شاشە لە کاتی پەخشدا.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>فۆڵدەر بوونی نییە: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>چوونەژوورەوە و پەیوەستبوون…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client پەیوەندیی تۆڕەکەت تاقی دەکاتەوە بۆ ئەوەی بزانێت هیچ دەروازەیەکی پێویست داخراوە یان نا.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>لەوانەیە چەند چرکەیەک بخایەنێت…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>تاقیکردنەوەی تۆڕ نەکرا چونکە هیچ کام لە ڕاژەکارەکانی تاقیکردنەوەی پەیوەندیی Corvantis Client لەم کۆمپیوتەرەوە نەگەیشتن. پەیوەندیی ئینتەرنێتەکەت بپشکنە یان دواتر دووبارە هەوڵ بدەرەوە.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>وادیار نییە ئەم تۆڕە ڕێگری لە Corvantis Client بکات. ئەگەر هێشتا کێشەی پەیوەستبوونت هەیە، ڕێکخستنەکانی دیواری ئاگری کۆمپیوتەرەکەت بپشکنە.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>ئەگەر دەتەوێت لە ڕێگەی ئینتەرنێتەوە پەخش بکەیت، Internet Hosting Tool لەسەر کۆمپیوتەری یارییەکەت دابمەزرێنە و Internet Streaming Tester ی لەگەڵیدا هاتوو کار پێبکە بۆ پشکنینی پەیوەندیی ئینتەرنێتی کۆمپیوتەری یارییەکەت.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>وادیارە پەیوەندیی تۆڕی ئێستای کۆمپیوتەرەکەت ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>ئەم دەروازانەی خوارەوە داخراون:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>ناسنامەی خانەخوێ گۆڕاوە: چیتر ئەو بڕوانامەیە پیشان نادات کە لەگەڵیدا جووت کرابوو. بە PIN دووبارە جووتی بکە، یان بیسڕەوە.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>ئامێری گرتنی دەنگ نییە. دامەزراندنەوەی GeForce Experience دەبێت ئەم هەڵەیە چارەسەر بکات.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>وەڵامی خانەخوێ لە %1 MiB گەورەترە.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>خانەخوێ بە ئاراستەکردنەوە (HTTP %1) وەڵامی دایەوە، کە پەیڕەوی ناکرێت.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>جووتکردن لەگەڵ %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>داخستن</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>چوونەژوورەوە و پەیوەستبوون</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ناوی بەکارهێنەر</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>تێپەڕەوشە</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>جووتکردن بە PIN (کلاسیک)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>دەستپێکردنی جووتکردن بە PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>ناتوانرێت بە کۆمپیوتەری دیاریکراو پەیوەست بیت.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>پەیوەندیی ئینتەرنێتی ئەم کۆمپیوتەرە ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>گەڕان بەدوای خانەخوێی گونجاو لە تۆڕی ناوخۆییدا...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>بۆ پەیوەستبوون بە کۆمپیوتەری یارییەکەت، کلیک لە هێمای '+' لە سەرەوە بکە.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> سەرهێڵە — کلیک لە کۆمپیوتەرەکە بکە بۆ پەیوەستبوون</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>جووتکردن لەگەڵ %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>داخستن</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>چوونەژوورەوە و پەیوەستبوون</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>ناوی بەکارهێنەر</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>تێپەڕەوشە</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>جووتکردن بە PIN (کلاسیک)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>دەستپێکردنی جووتکردن بە PIN</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>بۆ پەیوەستبوون بە کۆمپیوتەری یارییەکەت، کلیک لە هێمای &apos;+&apos; لە سەرەوە بکە.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>ئەگەر Corvantis لەسەر کۆمپیوتەری خانەخوێ کار دەکات، بچۆ بۆ ڕووکاری وێبی Corvantis بۆ نووسینی PIN.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>دڵنیایت دەتەوێت '%1' لاببەیت؟</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>ناوی نوێی ئەم کۆمپیوتەرە بنووسە:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client پەیوەندیی تۆڕەکەت تاقی دەکاتەوە بۆ ئەوەی بزانێت هیچ دەروازەیەکی پێویست داخراوە یان نا.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>لەوانەیە چەند چرکەیەک بخایەنێت…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>تاقیکردنەوەی تۆڕ نەکرا چونکە هیچ کام لە ڕاژەکارەکانی تاقیکردنەوەی پەیوەندیی Corvantis Client لەم کۆمپیوتەرەوە نەگەیشتن. پەیوەندیی ئینتەرنێتەکەت بپشکنە یان دواتر دووبارە هەوڵ بدەرەوە.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>وادیار نییە ئەم تۆڕە ڕێگری لە Corvantis Client بکات. ئەگەر هێشتا کێشەی پەیوەستبوونت هەیە، ڕێکخستنەکانی دیواری ئاگری کۆمپیوتەرەکەت بپشکنە.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>ئەگەر دەتەوێت لە ڕێگەی ئینتەرنێتەوە پەخش بکەیت، Internet Hosting Tool لەسەر کۆمپیوتەری یارییەکەت دابمەزرێنە و Internet Streaming Tester ی لەگەڵیدا هاتوو کار پێبکە بۆ پشکنینی پەیوەندیی ئینتەرنێتی کۆمپیوتەری یارییەکەت.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>وادیارە پەیوەندیی تۆڕی ئێستای کۆمپیوتەرەکەت ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>ئەم دەروازانەی خوارەوە داخراون:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>کوژاندنەوەی کۆمپیوتەر</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 بکوژێنرێتەوە؟ ئەمە هەر پەخشێکی چالاک لەسەر ئەو کۆمپیوتەرە کۆتایی پێدەهێنێت.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>ئەم کۆمپیوتەرە بکوژێنرێتەوە؟ ئەمە هەر پەخشێکی چالاک کۆتایی پێدەهێنێت.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>ناردنی داواکاریی کوژاندنەوە بۆ %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>ناردنی داواکاریی کوژاندنەوە…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>دەکوژێتەوە</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>کوژاندنەوە داواکرا</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>فەرمانی کوژاندنەوە قبووڵ کرا.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>کوژاندنەوە پشتڕاست نەکرایەوە</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>کوژاندنەوە سەرکەوتوو نەبوو</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>هەڵەی لاسایی</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>هەڵکردن قبووڵ کرا. چاوەڕوانی خانەخوێ...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>وێب</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>جووتکردن سەرکەوتوو نەبوو. تکایە کاتێک خانەخوێ ئامادە بوو دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>ئەم خانەخوێیەی Sunshine پشتگیریی ناسینەوە بە ناوی بەکارهێنەر/تێپەڕەوشە ناکات. تکایە 'AuthMethod = SQLITE' لە ڕێکخستنی Sunshine ی خانەخوێ چالاک بکە، یان جووتکردنی دەستی بەکاربهێنە.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>ئەم خانەخوێیەی Sunshine پشتگیریی ناسینەوە بە ناوی بەکارهێنەر/تێپەڕەوشە ناکات. تکایە &apos;AuthMethod = SQLITE&apos; لە ڕێکخستنی Sunshine ی خانەخوێ چالاک بکە، یان جووتکردنی دەستی بەکاربهێنە.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation> (هەڵەی %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>PIN ی کۆمپیوتەرەکە نەگونجا. تکایە دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>بەرنامە کاراکە گۆڕاوە. پێش هەوڵدانەوە لیستی بەرنامەکان بپشکنە.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>یارییە کاراکە لەلایەن ئەم کۆمپیوتەرەوە دەستی پێنەکراوە. دەبێت بە دەستی لەسەر کۆمپیوتەری خانەخوێ لە یارییەکە دەربچیت یان ئەو ئامێرە بەکاربهێنیت کە لە بنەڕەتدا یارییەکەی دەست پێکرد.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>هەڵکردن لە دوورەوە (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>چالاککردنی هەڵکردن لە دوورەوە</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>کردنەوەی خۆکاری بەرنامەکان دوای جووتکردنی خۆکار</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>دەستپێکردنی کۆمپیوتەرێکی یاریی پاشەکەوتکراو ئاگادارکردنەوەی «ئامادەیە بۆ پەیوەستبوون» پیشان دەدات، بۆیە یارییە وێبییەکان ناپچڕێن.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>تۆمارکردنی دەستنیشانکردنی هەڵکردن لە دوورەوە (شاراوەکراو)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>ڕێکخستنەکانی هەر خانەخوێیەک (ناسێنەری VM، دۆخ، Bare Metal) خۆکارانە لەلایەن خزمەتگوزارییەکەت یان ئامرازە پێشکەوتووەکانەوە ڕێکدەخرێن.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>پیشاندانی چینی بەکارهێنانی ڕۆژانە بە بنەڕەت</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>هەر کاتێک پەخشێک دەست پێدەکات، کاتی ماوە لە بەشی ڕۆژانەی Corvantis خۆکارانە پیشان بدە.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>هێشتا دەتوانیت هەر کاتێک بە Ctrl+Alt+Shift+Y بیگۆڕیت.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>دەقی کلیپبۆرد نادروستە یان لە 1 MiB تێدەپەڕێت.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>پشتڕاستکردنەوەی کلیپبۆردی خانەخوێ نادروست بوو. هیچ لکاندنێک نەنێردرا.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>ناوی نوێی ئەم کۆمپیوتەرە بنووسە:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی AV1 بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>نەرمەکاڵای خانەخوێ یان GPU ەکەت پشتگیریی کۆدکردنی AV1 ناکات.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی HEVC بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی کۆدکردنی HEVC ناکات.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی H.264 بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>کۆمپیوتەری خانەخوێ و کۆمپیوتەری کلاینتەکەت پشتگیریی هەمان کۆدێکە ڤیدیۆییەکان ناکەن. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU ی کلاینتەکەت پشتگیریی دیکۆدکردنی H.264 ناکات. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>HDR بە کۆدێکی H.264 پشتگیری ناکرێت.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی HEVC یان AV1 ی 10-بیت بۆ پەخشی HDR ناکات.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی HDR ناکات.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی HDR بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی AV1 Main10 بۆ پەخشی HDR ناکات.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی HEVC Main10 بۆ پەخشی HDR ناکات.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>کۆمپیوتەری خانەخوێ و کۆمپیوتەری کلاینتەکەت پشتگیریی هەمان کۆدێکە ڤیدیۆییەکانی HDR ناکەن.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی YUV 4:4:4 ناکات.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی YUV 4:4:4 بۆ کۆدێکی ڤیدیۆیی هەڵبژێردراو ناکات.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>بەهۆی هەڵبژاردنت بۆ ناچارکردنی YUV 4:4:4 بەبێ پشتگیریی GPU، دیکۆدکردنی نەرمەکاڵا بەکاردێت. لەوانەیە ئەمە ببێتە هۆی خراپیی کارایی پەخش.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی YUV 4:4:4 بۆ کۆدێکی ڤیدیۆیی هەڵبژێردراو ناکات.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>بۆ پەخشی 4K، GeForce Experience 3.0 یان بەرزتر پێویستە.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>دەسکێکی یاریی بەستراو نەخشەی نییە و بەکارناهێنرێت. بۆ چارەسەرکردن سەردانی لاپەڕەی یارمەتی بکە.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>GPU ی کۆمپیوتەری خانەخوێکەت پشتگیریی پەخشی ڤیدیۆ بە ڕوونیی سەرووی 4K ناکات.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>ڕوونیی ڤیدیۆی سەرووی 4K لەلایەن کۆدێکی H.264 ەوە پشتگیری ناکرێت.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>هەڵبژاردنی کۆدێک و ڕێکخستنی ناچارکردنی دیکۆدکردنی ڕەقەکاڵا گونجاو نین. GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی کۆدێکە هەڵبژێردراوەکەت ناکات.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>هەڵبژاردنت بۆ ناچارکردنی دیکۆدکردنی ڕەقەکاڵا جێبەجێ ناکرێت چونکە GPU ی ئەم کۆمپیوتەرە پشتگیریی دیکۆدکردنی ڕەقەکاڵای نییە.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>دیواری ئاگر و یاساکانی ئاڕاستەکردنی دەروازەکەت بۆ ئەم دەروازانە بپشکنە: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>پەیوەندیی تۆڕەکەت باش کار ناکات. ڕێکخستنی ڕێژەی بیتی ڤیدیۆ کەم بکەرەوە یان پەیوەندییەکی خێراتر تاقی بکەرەوە.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>لە کاتی دەستپێکردنی پەخشدا شتێک لەسەر کۆمپیوتەری خانەخوێکەت هەڵە بوو.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>دڵنیابە هیچ ناوەڕۆکێکی پارێزراو بە DRM لەسەر کۆمپیوتەری خانەخوێکەت کراوە نییە. دەتوانیت دەستپێکردنەوەی کۆمپیوتەری خانەخوێش تاقی بکەیتەوە.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>کۆمپیوتەری خانەخوێ هەڵەیەکی کوشندەی کۆدکردنی ڤیدیۆی ڕاگەیاند.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>ناچالاککردنی دۆخی HDR، گۆڕینی ڕوونیی پەخش، یان گۆڕینی ڕوونیی شاشەی کۆمپیوتەری خانەخوێکەت تاقی بکەرەوە.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Long press Start to deactivate</source>
         <source>Settings</source>
         <translation>ڕێکخستنەکان</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>هەڵکردن لە دوورەوە (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>چالاککردنی هەڵکردن لە دوورەوە</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>کردنەوەی خۆکاری بەرنامەکان دوای جووتکردنی خۆکار</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>دەستپێکردنی کۆمپیوتەرێکی یاریی پاشەکەوتکراو ئاگادارکردنەوەی «ئامادەیە بۆ پەیوەستبوون» پیشان دەدات، بۆیە یارییە وێبییەکان ناپچڕێن.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>تۆمارکردنی دەستنیشانکردنی هەڵکردن لە دوورەوە (شاراوەکراو)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>ڕێکخستنەکانی هەر خانەخوێیەک (ناسێنەری VM، دۆخ، Bare Metal) خۆکارانە لەلایەن خزمەتگوزارییەکەت یان ئامرازە پێشکەوتووەکانەوە ڕێکدەخرێن.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>پیشاندانی چینی بەکارهێنانی ڕۆژانە بە بنەڕەت</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>هەر کاتێک پەخشێک دەست پێدەکات، کاتی ماوە لە بەشی ڕۆژانەی Corvantis خۆکارانە پیشان بدە.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>هێشتا دەتوانیت هەر کاتێک بە Ctrl+Alt+Shift+Y بیگۆڕیت.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>ڕێکخستنە بنەڕەتییەکان</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>ڕوونی و FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>ئەمانە بەهای پەخشی دەستیی جێگیرن. ئامادەکراوە دۆزراوەکان قەبارەی پیکسڵی هەر شاشەیەک پیشان دەدەن؛ بەدوای پەنجەرەدا ناچن. بۆ گونجاندنی خۆکار لەسەر ئەو شاشەیەی پەخشی لێ دەست پێدەکەیت، پێڕستی «ڕێکخستنی شاشە»ی کۆمپیوتەرەکە بەکاربهێنە.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>دانانی بەهای زۆر بەرز بۆ کۆمپیوتەر یان پەیوەندیی تۆڕەکەت لەوانەیە ببێتە هۆی دواکەوتن، پچڕپچڕی یان هەڵە. پشتگیریی دیکۆدەر لە کاتی دەستپێکردنی پەخش لەسەر شاشەی هەڵبژێردراو دەپشکنرێت.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>ڕەسەن: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>ڕەسەن (بەبێ نۆچ): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>تایبەت</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>تایبەت (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>ڕێژەی بیتی ڤیدیۆ:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>ڕێژەی بیتی ڤیدیۆ: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>لە پەیوەندییە خاوەکاندا ڕێژەی بیت کەم بکەرەوە. بۆ باشترکردنی کوالیتیی وێنە ڕێژەی بیت بەرز بکەرەوە.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>بەکارهێنانی بنەڕەت (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>دۆخی پیشاندان</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>پڕشاشە بە گشتی باشترین کارایی دەدات، بەڵام پەنجەرەی بێ چوارچێوە لەوانەیە لەگەڵ تایبەتمەندییەکانی وەک macOS Spaces، Alt+Tab، ئامرازەکانی وێنەگرتنی شاشە، چینەکانی سەر شاشە و هتد باشتر کار بکات.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>پڕشاشە</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>پەنجەرەی بێ چوارچێوە</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>پەنجەرەیی</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(پێشنیارکراو)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>ناچالاککردنی V-Sync دواکەوتنی نیشاندانی کەمتر لە فرەیمێک ڕێگەپێدەدات، بەڵام لەوانەیە دڕانی بینراوی وێنە پیشان بدات</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>ڕێکخستنی ڕیتمی فرەیم</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>ڕێکخستنی ڕیتمی فرەیم پچڕپچڕیی وورد کەم دەکاتەوە بە دواخستنی ئەو فرەیمانەی زۆر زوو دێن</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>ڕێکخستنەکانی دەنگ</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>ڕێکخستنی دەنگ</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>ستیریۆ</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>دەنگی دەوروبەری 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>دەنگی دەوروبەری 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>بێدەنگکردنی بڵندگۆکانی کۆمپیوتەری خانەخوێ لە کاتی پەخشدا</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>دەبێت هەر یارییەکی ئێستا بەردەوام دووبارە دەست پێبکەیتەوە تا ئەم ڕێکخستنە کاریگەر بێت</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>بێدەنگکردنی پەخشی دەنگ کاتێک Corvantis Client پەنجەرەی چالاک نییە</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>دەنگی Corvantis Client بێدەنگ دەکات کاتێک بە Alt+Tab لە پەخش دەردەچیت یان کلیک لە پەنجەرەیەکی تر دەکەیت.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>ڕێکخستنەکانی خانەخوێ</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>باشکردنی ڕێکخستنەکانی یاری بۆ پەخش</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>دەرچوون لە بەرنامە لەسەر کۆمپیوتەری خانەخوێ دوای کۆتاییهاتنی پەخش</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>ئەمە ئەو بەرنامە یان یارییەی پەخشی دەکەیت دادەخات کاتێک پەخشەکەت کۆتایی پێدەهێنیت. هەر پێشکەوتنێکی پاشەکەوتنەکراو لەدەست دەدەیت!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>ڕێکخستنەکانی ڕووکار</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>ڕووکاری ناوبەرگ</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>کلاسیک</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>مۆدێرن</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Corvantis Client دووبارە دەست پێبکەرەوە بۆ جێبەجێکردنی ڕووکاری هەڵبژێردراو.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>کلاسیک ڕووکاری ڕەسەنە. مۆدێرن داشبۆردی شینی تاریک و نەعنایی بەکاردەهێنێت. گۆڕینی ڕووکار دوای دەستپێکردنەوە جێبەجێ دەبێت.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>زمان</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>خۆکار</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>دۆخی پیشاندانی ڕووکار</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>گەورەکراو</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>پیشاندانی ئاگادارکردنەوەکانی کوالیتیی پەیوەندی</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>پیشاندانی هەڵبژاردەی جووتکردن بە زانیاریی چوونەژوورەوە لە کاتی کلیککردن لە کۆمپیوتەر</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>کاتێک چالاک بێت، کلیککردن لە کۆمپیوتەرێکی جووتنەکراو پەنجەرەیەکی هەڵبژاردە دەکاتەوە بۆ هەڵبژاردنی PIN یان ناوی بەکارهێنەر/تێپەڕەوشە.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>پیشاندانی ئاگادارکردنەوەکانی ڕێکخستن</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>یەکخستنی Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>دۆخی Discord ەکەت نوێ دەکاتەوە بۆ پیشاندانی ناوی ئەو یارییەی پەخشی دەکەیت.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>شاشە لە کاتی پەخشدا بە ئاگایی بهێڵەوە</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>ڕێگری دەکات لە دەستپێکردنی پاسەوانی شاشە یان خەوتنی شاشە لە کاتی پەخشدا.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>ڕێکخستنەکانی تێخستن</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>بەکارهێنانی کلیپبۆردی ڕەسەنی خانەخوێ بۆ Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>بۆ بەرنامەکانی ڕوومێز پێشنیار دەکرێت. خانەخوێ کۆنەکان تێخستنی دەقی کۆن بەکاردەهێنن. ئەم هەڵبژاردەیە ناچالاک بکە بۆ بەکارهێنانی ئاشکرای تێخستنی دەقی کۆن لەسەر خانەخوێیەکی نوێ.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>کرداری لکاندن لەسەر خانەخوێ</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (تێرمیناڵەکان)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>باشکردنی مشک بۆ ڕوومێزی دوور لەبری یارییەکان</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>ئەمە کۆنترۆڵی مشکی بێ بڕان ڕێگەپێدەدات بەبێ گرتنی نیشاندەری مشکی کلاینت. بۆ بەکارهێنانی ڕوومێزی دوور گونجاوە بەڵام لە زۆربەی یارییەکاندا کار ناکات.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>دەتوانیت لە کاتی پەخشدا بە Ctrl+Alt+Shift+M ئەمە بگۆڕیت.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>تێبینی: بەهۆی هەڵەیەک لە GeForce Experience، لەوانەیە ئەم هەڵبژاردەیە بە دروستی کار نەکات ئەگەر کۆمپیوتەری خانەخوێکەت چەند شاشەیەکی هەبێت.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>گرتنی کورتبڕەکانی تەختەکلیلی سیستەم</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>ئەمە گرتنی کورتبڕەکانی تەختەکلیلی سەرتاسەری سیستەم وەک Alt+Tab چالاک دەکات کە بە ئاسایی لە کاتی پەخشدا لەلایەن سیستەمی کارپێکەری کلاینتەوە مامەڵەیان لەگەڵ دەکرێت.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>تێبینی: هەندێک کورتبڕی تەختەکلیل وەک Ctrl+Alt+Del لە Windows لەلایەن هیچ بەرنامەیەکەوە ناگیرێن، لەوانە Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>لە پڕشاشەدا</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>هەمیشە</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>بەکارهێنانی شاشەی دەستلێدان وەک تراکپادێکی خەیاڵی</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>کاتێک نیشانە کرابێت، شاشەی دەستلێدان وەک تراکپاد کار دەکات. کاتێک نیشانە نەکرابێت، شاشەی دەستلێدان ڕاستەوخۆ نیشاندەری مشک کۆنترۆڵ دەکات.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>گۆڕینەوەی دوگمەی چەپ و ڕاستی مشک</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>پێچەوانەکردنەوەی ئاراستەی خشاندنی مشک</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>ڕێکخستنەکانی دەسکی یاری</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>گۆڕینەوەی دوگمەکانی A/B و X/Y ی دەسکی یاری</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>ئەمە دەسکەکانی یاری دەگۆڕێت بۆ ڕێکخستنی دوگمەی شێوازی Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>ناچارکردنی دەسکی یاریی #1 بە هەمیشە پەیوەستبوو</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>دەسکێکی یاری ناچار دەکات هەمیشە بە خانەخوێوە پەیوەست بمێنێت، تەنانەت ئەگەر هیچ دەسکێک بە ڕاستی بەم کۆمپیوتەرەوە نەبەسترابێت.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>تەنها کاتێک ئەم هەڵبژاردەیە چالاک بکە کە یارییەک پەخش دەکەیت کە پشتگیریی بەستنی دەسکی یاری دوای دەستپێکردن ناکات.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>چالاککردنی کۆنترۆڵی مشک بە دەسکی یاری بە داگرتنی دوگمەی 'Start'</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>مامەڵەکردن لەگەڵ تێخستنی دەسکی یاری کاتێک Corvantis Client لە پاشبنەمادایە</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>ڕێگە بە Corvantis Client دەدات تێخستنی دەسکی یاری بگرێت تەنانەت ئەگەر پەنجەرەی چالاک نەبێت</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>ناردنی جۆیستیک و سووکان (پێشبینین)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>فیدباکی هێزی ستاندەردی جۆیستیک/سووکان</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>نەخشەکردنی پێدالە سلایدەرە جیاکان بۆ بریک و بەنزین</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>بۆ تەوەرەکانی پێدالی DirectInput Slider 0/1: Slider 0 بۆ ABS_BRAKE ی Linux و Slider 1 بۆ ABS_GAS ی Linux نەخشە دەکات. کاتێک پێدالە جیاکانی PXN وەک سلایدەر دەردەکەون چالاکی بکە. دوای گۆڕینی ئەم ڕێکخستنە پەخشێکی نوێ دەست پێبکە.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>خانەخوێی Linux ی گونجاو پێویستە. بۆ پەخشی داهاتوو جێبەجێ دەبێت. تەوەرە و دوگمەکان لەناو یارییەکەدا ببەستە. گونجانی ڕەقەکاڵا هێشتا تاقی دەکرێتەوە. دەستنیشانکردنەکانی خوارەوە دوایین نموونەی پەخش دەپارێزن.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>دەستنیشانکردنی جۆیستیک و سووکان</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>هەناردەکردنی دەستنیشانکردنی ئامێر</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>ڕێکخستنە پێشکەوتووەکان</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>دیکۆدەری ڤیدیۆ</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>خۆکار (پێشنیارکراو)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>ناچارکردنی دیکۆدکردنی نەرمەکاڵا</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>ناچارکردنی دیکۆدکردنی ڕەقەکاڵا</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>کۆدێکی ڤیدیۆ</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (تاقیکاری)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>چالاککردنی HDR (تاقیکاری)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>پەخشەکە توانای HDR ی دەبێت، بەڵام لەوانەیە هەندێک یاری شاشەیەکی HDR لەسەر کۆمپیوتەری خانەخوێ پێویست بێت بۆ چالاککردنی دۆخی HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>پەخشی HDR لەسەر ئەم کۆمپیوتەرە پشتگیری ناکرێت.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>چالاککردنی YUV 4:4:4 (تاقیکاری)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>بۆ پەخشی ڕوومێز و یارییە پڕ دەقەکان باشە، بەڵام بۆ یارییە خێراکان پێشنیار ناکرێت.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>لابردنی سنووری ڕێژەی بیت (تاقیکاری)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>ئەمە ڕێژەی بیتی ڤیدیۆی زۆر بەرز بۆ بەکارهێنان لەگەڵ خانەخوێکانی Sunshine دەکاتەوە. تەنها کاتێک بەکاری بهێنە کە لە ڕێگەی پەیوەندیی Ethernet ی LAN ەوە پەخش دەکەیت.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>دۆزینەوەی خۆکاری کۆمپیوتەرەکان لە تۆڕی ناوخۆییدا (پێشنیارکراو)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>دۆزینەوەی خۆکاری پەیوەندییە داخراوەکان (پێشنیارکراو)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>پیشاندانی ئاماری کارایی لە کاتی پەخشدا</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>پیشاندانی زانیاریی کاتی ڕاستەقینەی کارایی پەخش لە کاتی پەخشدا.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>دەتوانیت هەر کاتێک لە کاتی پەخشدا بە Ctrl+Alt+Shift+S یان Select+L1+R1+X بیگۆڕیت.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>چینی کارایی لەسەر Steam Link یان Raspberry Pi پشتگیری ناکرێت.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>ڕوونییە تایبەتەکان بە فەرمی لەلایەن GeForce Experience ەوە پشتگیری ناکرێن، بۆیە ڕوونیی شاشەی خانەخوێکەت دانانێت. دەبێت لە کاتی یاریدا بە دەستی دایبنێیت.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>ڕوونییەک کە لەلایەن کلاینت یان کۆمپیوتەری خانەخوێوە پشتگیری نەکرێت لەوانەیە ببێتە هۆی هەڵەی پەخش.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>ڕوونییەکی تایبەت بنووسە:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>ڕێژەی فرەیمی تایبەت بنووسە:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Long press Start to deactivate</source>
         <translation>دیواری ئاگر و یاساکانی ئاڕاستەکردنی دەروازەکەت بۆ ئەم دەروازانە بپشکنە: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>پەیوەندیی ئینتەرنێتی ئەم کۆمپیوتەرە ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Long press Start to deactivate</source>
         <translation>کاتژمێری بەکارهێنان بەردەست نییە.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>پلانی بەکارهێنان بەردەست نییە. لە ڕێگەی «هەڵکردن لە دوورەوە»وە خۆت بناسێنە بۆ داگرتنی خشتەی ئەمڕۆ.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Long press Start to deactivate</source>
         <translation>چاوەڕوانی کوژانەوەی سیستەمی کارپێکەری VM ی هەڵبژێردراو...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>دۆخی کارەبای VM ی هەڵبژێردراو پشتڕاست نەکرایەوە. پێش وەستاندنی دۆخەکەی نوێ بکەرەوە.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Long press Start to deactivate</source>
         <translation>ئامادەیی GPU بۆ ئەم VM ە پشتڕاست ناکرێتەوە. لیستی VM نوێ بکەرەوە و دڵنیابە Corvantis Host پشتگیریی ئامادەیی بۆ هەر VM ێک دەکات.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>چاوەڕوانی خانەخوێ بۆ نوێکردنەوەی ئامادەیی GPU ی ئەم VM ە...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Long press Start to deactivate</source>
         <translation>ئامادەکردنی VM داواکرا — چاوەڕوانی تەرخانکردنی GPU و Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>وەڵامی خانەخوێ زۆر گەورە بوو.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>گەڕانەوە</translation>
@@ -4732,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>کۆمەڵگا لە Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>گواستنەوەی فایلەکان (%1 چاوەڕوان)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>گواستنەوەی فایلەکان</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>دڵنیایت دەتەوێت دەربچیت؟</translation>
     </message>
@@ -4744,7 +4848,7 @@ Long press Start to deactivate</source>
         <translation>بۆ زانیاریی زیاتر دەربارەی چارەسەرکردنی ئەم کێشەیە کلیک لە دوگمەی یارمەتی بکە.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>خێراکردنی ڕەقەکاڵا لەسەر XWayland کار ناکات. بەردەوامبوون لەسەر XWayland لەوانەیە ببێتە هۆی خراپیی کارایی پەخش. کارپێکردن بە QT_QPA_PLATFORM=wayland تاقی بکەرەوە یان بگۆڕە بۆ X11.</translation>
     </message>
     <message>
@@ -4752,8 +4856,8 @@ Long press Start to deactivate</source>
         <translation>بۆ زانیاریی زیاتر کلیک لە دوگمەی یارمەتی بکە.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>ئەم وەشانەی Corvantis Client بۆ کۆمپیوتەرەکەت باش نەکراوە. تکایە بۆ باشترین کارایی پەخش وەشانی '%1' ی Corvantis Client دابگرە.</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>ئەم وەشانەی Corvantis Client بۆ کۆمپیوتەرەکەت باش نەکراوە. تکایە بۆ باشترین کارایی پەخش وەشانی &apos;%1&apos; ی Corvantis Client دابگرە.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>بۆ زانیاری دەربارەی نەخشەکردنی دەسکەکانی یاری کلیک لە دوگمەی یارمەتی بکە.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>گواستنەوەی فایلەکان (%1 چاوەڕوان)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>گواستنەوەی فایلەکان</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Long press Start to deactivate</source>
         <translation>ئەم کۆمپیوتەرە چیتر ئامادە نییە. کۆمپیوتەرە یارییەکان بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>چوونەژوورەوە و پەیوەستبوون…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>Pojmenujte tento počítač (volitelné)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Každý skvělý počítač si zaslouží jméno. Jak se jmenuje ten váš? (Zcela volitelné)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Zpět na automatické párování</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Pokročilá nastavení</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Video dekodér</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automaticky (doporučeno)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Vynutit softwarové dekódování</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Vynutit hardwarové dekódování</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Video kodek</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (experimentální)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Povolit HDR (experimentální)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Stream bude podporovat HDR, ale některé hry mohou k zapnutí režimu HDR vyžadovat monitor HDR na hostitelském počítači.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Streamování HDR není na tomto počítači podporováno.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Povolit YUV 4:4:4 (experimentální)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Vhodné pro streamování plochy a her s množstvím textu, ale nedoporučuje se pro rychlé hry.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Odemknout limit datového toku (experimentální)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Odemkne extrémně vysoké datové toky pro hostitele Sunshine. Používejte pouze při streamování přes kabelovou síť LAN Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Automaticky vyhledávat počítače v místní síti (doporučeno)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Automaticky zjišťovat blokovaná připojení (doporučeno)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Při streamování zobrazovat statistiky výkonu</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Během streamování zobrazuje informace o výkonu streamu v reálném čase.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Během streamování je můžete kdykoli přepnout pomocí Ctrl+Alt+Shift+S nebo Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Překryv výkonu není na Steam Link ani Raspberry Pi podporován.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nedostupné</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Pokračovat ve hře</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Ukončit hru</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Připravit VM pro připojení GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Připojit k VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Spustit hru</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Přímé spuštění</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Spustit tuto aplikaci ihned po výběru hostitele, bez mřížky aplikací.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Skrýt hru</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Skrýt tuto hru z mřížky aplikací. Ke skrytým hrám se dostanete kliknutím pravým tlačítkem na hostitele a volbou „%1“.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Zobrazit všechny aplikace</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Zastavit VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Vynutit zastavení VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>Vybraná aplikace se změnila nebo již není připravena ke spuštění. Vyberte ji prosím znovu.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Zdá se, že tento počítač nemá žádné aplikace, nebo jsou některé aplikace skryté</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>Zobrazeno položek: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Nedostupné</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Před spuštěním této aplikace v režimu bare metal je nutné hostitele vypnout. Po vypnutí počkejte 6 minut, než hostitele Bare Metal znovu spustíte.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Pokračovat ve hře</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Ukončit hru</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Připravit VM pro připojení GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Připojit k VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Spustit hru</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Přímé spuštění</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Spustit tuto aplikaci ihned po výběru hostitele, bez mřížky aplikací.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Skrýt hru</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Skrýt tuto hru z mřížky aplikací. Ke skrytým hrám se dostanete kliknutím pravým tlačítkem na hostitele a volbou „%1“.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Zobrazit všechny aplikace</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Opravdu chcete ukončit %1? Veškerý neuložený postup bude ztracen.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Akce aplikace není k dispozici</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Tato aplikace není VM a nelze ji spustit jako VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Pro tohoto hostitele nejsou uloženy žádné přihlašovací údaje Sunshine. Uložte uživatelské jméno a heslo pomocí volby Spravovat přihlašovací údaje v Nastavení a zkuste to znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Nastavení zvuku</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Konfigurace zvuku</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Prostorový zvuk 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Prostorový zvuk 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Při streamování ztlumit reproduktory hostitelského počítače</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Aby se nastavení projevilo, musíte restartovat právě spuštěnou hru</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Ztlumit zvuk streamu, když Corvantis Client není aktivním oknem</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Ztlumí zvuk Corvantis Client, když ze streamu přepnete pomocí Alt+Tab nebo kliknete do jiného okna.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Základní nastavení</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Rozlišení a FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Toto jsou pevné ruční hodnoty streamování. Zjištěné předvolby ukazují velikost každého monitoru v pixelech; neřídí se oknem. Pro automatické přizpůsobení na monitoru, kde spouštíte stream, použijte nabídku Nastavení displeje počítače.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Příliš vysoké hodnoty pro váš počítač nebo síťové připojení mohou způsobit zpoždění, trhání nebo chyby. Podpora dekodéru se kontroluje na vybraném monitoru při spuštění streamu.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Nativní: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Nativní (bez výřezu): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Vlastní (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Datový tok videa:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Datový tok videa: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Na pomalejších připojeních datový tok snižte. Zvýšením datového toku zlepšíte kvalitu obrazu.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Použít výchozí (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Režim zobrazení</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Celá obrazovka obvykle poskytuje nejlepší výkon, ale okno bez okrajů může lépe fungovat s funkcemi jako macOS Spaces, Alt+Tab, nástroje pro snímky obrazovky, překryvy na obrazovce atd.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Celá obrazovka</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Okno bez okrajů</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>V okně</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(doporučeno)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Vypnutí V-Sync umožňuje latenci vykreslování pod jeden snímek, ale může způsobit viditelné trhání obrazu</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Časování snímků</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Časování snímků omezuje mikrotrhání zpožděním snímků, které dorazí příliš brzy</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Vlastní rozlišení nejsou v GeForce Experience oficiálně podporována, takže rozlišení displeje hostitele nebude nastaveno. Budete jej muset nastavit ručně ve hře.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Rozlišení, která klient nebo hostitelský počítač nepodporuje, mohou způsobit chyby streamování.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Zadejte vlastní rozlišení:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Zadejte vlastní snímkovou frekvenci:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Obnovit kamery</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Během streamu stiskněte Ctrl+Alt+Shift+B pro zapnutí nebo vypnutí kamery. Na začátku každé relace je vypnutá. Vyžaduje Qt 6.4+ Multimedia a nakonfigurovanou virtuální kameru na Linux Host. Používá stream H.264/H.265 kamery, pokud je k dispozici, jinak hardwarové H.264 a poté kompatibilní JPEG. Stav kamery ukazuje zvolenou cestu. Vyšší režimy vyžadují odpovídající schopnosti kamery a dostatečnou propustnost klienta, hostitele a sítě.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nedostupné</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Před spuštěním této aplikace v režimu bare metal je nutné hostitele vypnout. Po vypnutí počkejte 6 minut, než hostitele Bare Metal znovu spustíte.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Pokračovat ve hře</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Ukončit hru</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>Navazování spojení s počítačem...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>Párování... Zadejte „%1“ na %2.</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Opravdu chcete odebrat „%1“?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Zvolte nastavení displeje pro toto klientské zařízení a tento počítač. Automatické přizpůsobení používá obrazovku, na které spouštíte stream, při 60 Hz / 60 FPS. Kontroluje se znovu před každým streamem, nikdy během hraní.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Toto je aplikace VM přes proxy. Chcete-li její displej přizpůsobit automaticky, spárujte se s vlastní položkou hostitele VM a použijte tam Nastavení displeje. Displej fyzického herního PC se nezmění. Pro toto připojení nastavte displej hosta a rozlišení klienta ručně.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Aktuální monitor nelze identifikovat s nativním režimem pixelů. Zkontrolujte připojení displeje a zkuste znovu Automaticky, nebo zvolte Ručně.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Ruční nastavení zachová rozlišení a FPS z nastavení klienta. Na hostiteli otevřete nastavení displeje operačního systému, vyberte streamovací displej (ve Windows VDD) a zvolte stejné rozlišení. Začněte s 60 Hz a 60 FPS. Tuto volbu můžete později změnit v nabídce Nastavení displeje počítače.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Kontrola vybraného počítače před použitím %1 × %2 při 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Hostitel nepodporuje rozlišení vaší obrazovky %1 × %2 při 60 Hz. Níže vyberte podporované rozlišení (nejprve nejbližší poměr stran), nebo nastavte obě strany ručně v nastavení displeje a nastavení klienta.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Změna displeje nebyla potvrzena. Možná již byla použita. Před opakováním zkontrolujte nastavení displeje hostitele, nebo pokračujte s ručním nastavením klienta.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Tento hostitel neposkytl ověřený seznam režimů displeje. Aktualizujte na hostitele s podporou přizpůsobení displeje, nebo použijte ruční nastavení: vyberte streamovací displej v nastavení displeje hostitele a poté nastavte stejné rozlišení a 60 FPS v nastavení klienta.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Tento hostitel neposkytl kompatibilní seznam režimů displeje. Aktualizujte hostitele na verzi s podporou přizpůsobení displeje, nebo použijte ruční nastavení: vyberte streamovací displej v nastavení displeje hostitele a poté nastavte stejné rozlišení a 60 FPS v nastavení klienta.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Odpověď hostitele je příliš velká.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Pozastaveno. Obnovení zkontroluje offset přijatý hostitelem.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Přenos souborů je na hostiteli zakázán. Povolte jej ve webovém rozhraní a restartujte.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Soubor překračuje limit velikosti nahrávání hostitele (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Nastavení gamepadu</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Prohodit tlačítka A/B a X/Y gamepadu</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Přepne gamepady na rozložení tlačítek ve stylu Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Gamepad č. 1 vždy připojen</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Vynutí, aby jeden gamepad zůstal vždy připojen k hostiteli, i když k tomuto počítači žádný gamepad připojen není.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Tuto volbu zapněte jen při streamování hry, která nepodporuje připojení gamepadů po spuštění.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Ovládání myši gamepadem podržením tlačítka „Start“</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Zpracovávat vstup gamepadu, když je Corvantis Client na pozadí</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Umožňuje Corvantis Client zachytávat vstup gamepadu, i když jeho okno není aktivní</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Předávat joysticky a volanty (náhled)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standardní silová zpětná vazba joysticku/volantu</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Mapovat samostatné posuvné pedály na brzdu a plyn</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Pro osy pedálů DirectInput Slider 0/1: mapuje Slider 0 na Linux ABS_BRAKE a Slider 1 na Linux ABS_GAS. Zapněte, pokud se samostatné pedály PXN zobrazují jako posuvníky. Po změně tohoto nastavení spusťte nový stream.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Vyžaduje odpovídající Linux Host. Platí pro příští stream. Osy a tlačítka přiřaďte ve hře. Kompatibilita hardwaru se stále testuje. Diagnostika níže uchovává poslední vzorek streamu.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnostika joysticků a volantů</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Exportovat diagnostiku zařízení</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Adresa: %2</translation>
         <translation>Zadejte účet ovládacího panelu tohoto počítače pro odeslání potvrzeného tvrdého vypnutí. Jsou to stejné údaje, jaké se používají ke spuštění herního PC.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Odesílání tvrdého vypnutí… Čeká se na potvrzení poskytovatele.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Adresa: %2</translation>
         <translation>Tvrdé vypnutí zrušeno. Nebyl odeslán žádný příkaz. Počítač se možná stále spouští.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Odpověď ovládání napájení byla příliš velká. Zkontrolujte stav napájení počítače v ovládacím panelu.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Adresa: %2</translation>
         <translation>Přihlášení k ovládání napájení nebylo přijato. Nebyl odeslán žádný příkaz.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Tento účet neidentifikoval právě jedno PC Bare Metal odpovídající vybrané adrese a ID systému. Nebyl odeslán žádný příkaz. Zkontrolujte veřejnou adresu počítače a účet ovládacího panelu.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Adresa: %2</translation>
         <translation>Požadavek na tvrdé vypnutí přijat. To nepotvrzuje, že je počítač vypnutý. Před dalším spuštěním zkontrolujte ovládací panel.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Poskytovatel tvrdé vypnutí nepotvrdil. Před opakováním zkontrolujte stav napájení počítače v ovládacím panelu.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Adresa: %2</translation>
     <message>
         <source>Web Games</source>
         <translation>Webové hry</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> je online — kliknutím na PC se připojíte</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Nastavení hostitele</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimalizovat nastavení her pro streamování</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Po ukončení streamu ukončit aplikaci na hostitelském počítači</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Po ukončení streamu se zavře streamovaná aplikace nebo hra. Přijdete o veškerý neuložený postup!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Vypnout PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Vypnout %1? Ukončí se tím všechny aktivní streamy na tomto počítači.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Vypnout tento počítač? Ukončí se tím všechny aktivní streamy.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Odesílání požadavku na vypnutí do %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Odesílání požadavku na vypnutí…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Vypínání</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Vypnutí vyžádáno</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Příkaz k vypnutí přijat.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Vypnutí nepotvrzeno</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Vypnutí se nezdařilo</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Zahájení vypnutí systému se nezdařilo.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Adresa: %2</translation>
         <translation>Ukončit Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Jste připojeni k %1 (%2). Chcete před ukončením Corvantis vypnout hostitele?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Jste připojeni k %1. Chcete před ukončením Corvantis vypnout hostitele?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Jste připojeni k hostiteli %1. Chcete před ukončením Corvantis vypnout hostitele?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Adresa: %2</translation>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Přihlašovací údaje Sunshine byly pro toto vypnutí použity, ale nepodařilo se je uložit pro příště.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Nastavení vstupu</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Pro Ctrl+Alt+Shift+V použít nativní schránku hostitele</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Doporučeno pro desktopové aplikace. Starší hostitelé používají starší textový vstup. Vypnutím této volby vynutíte starší textový vstup i na novějším hostiteli.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Akce vložení na hostiteli</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminály)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimalizovat myš pro vzdálenou plochu místo her</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Umožňuje plynulé ovládání myši bez zachytávání kurzoru klienta. Ideální pro vzdálenou plochu, ale ve většině her nebude fungovat.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Během streamování to můžete přepnout pomocí Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>POZNÁMKA: Kvůli chybě v GeForce Experience nemusí tato volba fungovat správně, pokud má hostitelský počítač více monitorů.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Zachytávat systémové klávesové zkratky</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Umožňuje zachytávat systémové klávesové zkratky jako Alt+Tab, které by během streamování normálně zpracoval operační systém klienta.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>POZNÁMKA: Některé klávesové zkratky, například Ctrl+Alt+Del ve Windows, nemůže zachytit žádná aplikace, ani Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>na celé obrazovce</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>vždy</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Použít dotykovou obrazovku jako virtuální touchpad</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Je-li zaškrtnuto, dotyková obrazovka funguje jako touchpad. Není-li, dotyková obrazovka přímo ovládá ukazatel myši.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Prohodit levé a pravé tlačítko myši</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Obrátit směr posouvání myší</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Celá obrazovka</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>V okně</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Nastavení rozhraní</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Motiv rozhraní</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasický</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderní</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Pro použití vybraného motivu restartujte Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klasický je původní rozhraní. Moderní používá přehled v barvách námořnické modři a máty. Změna motivu se projeví po restartu.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Režim zobrazení rozhraní</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maximalizováno</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Zobrazovat upozornění na kvalitu připojení</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Po kliknutí na PC nabídnout párování pomocí údajů</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Je-li zapnuto, kliknutí na nespárovaný počítač otevře dialog s volbou PIN nebo uživatelské jméno/heslo.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Zobrazovat upozornění na konfiguraci</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integrace Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Aktualizuje váš stav na Discordu o název streamované hry.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Při streamování nenechat displej usnout</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Brání spuštění spořiče obrazovky nebo uspání displeje během streamování.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Adresa: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Adresář neexistuje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Přihlašování a připojování…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Adresa: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client testuje vaše síťové připojení, aby zjistil, zda nejsou blokovány potřebné porty.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Může to trvat několik sekund…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Test sítě nebylo možné provést, protože z tohoto počítače není dosažitelný žádný ze serverů pro testování připojení Corvantis Client. Zkontrolujte připojení k internetu nebo to zkuste později.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Zdá se, že tato síť Corvantis Client neblokuje. Pokud máte stále potíže s připojením, zkontrolujte nastavení brány firewall na počítači.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Pokud se pokoušíte streamovat přes internet, nainstalujte na herní PC Internet Hosting Tool a spusťte přiložený Internet Streaming Tester, který zkontroluje internetové připojení herního PC.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Zdá se, že aktuální síťové připojení vašeho počítače blokuje Corvantis Client. Streamování přes internet nemusí v této síti fungovat.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Byly blokovány tyto síťové porty:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Adresa: %2</translation>
         <translation>Zahájení vypnutí systému se nezdařilo.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Identita hostitele se změnila: již nepředkládá certifikát, se kterým byl spárován. Spárujte jej znovu pomocí PIN, nebo jej odstraňte.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Adresa: %2</translation>
         <translation>Chybí zařízení pro záznam zvuku. Tuto chybu by měla vyřešit přeinstalace GeForce Experience.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Odpověď hostitele je větší než %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Hostitel odpověděl přesměrováním (HTTP %1), které se nesleduje.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Spárovat s %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Přihlásit a připojit</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Spárovat pomocí PIN (klasicky)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Zahájit párování pomocí PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Adresa: %2</translation>
         <translation>K zadanému počítači se nelze připojit.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Internetové připojení tohoto počítače blokuje Corvantis Client. Streamování přes internet nemusí v této síti fungovat.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Adresa: %2</translation>
         <translation>Hledání kompatibilních hostitelů v místní síti...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>Chcete-li se připojit k hernímu PC, klikněte na symbol „+“ nahoře.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> je online — kliknutím na PC se připojíte</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Spárovat s %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zavřít</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Přihlásit a připojit</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Uživatelské jméno</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Heslo</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Spárovat pomocí PIN (klasicky)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Zahájit párování pomocí PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Adresa: %2</translation>
         <translation>Pokud na hostitelském počítači běží Corvantis, zadejte PIN ve webovém rozhraní Corvantis.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Opravdu chcete odebrat „%1“?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Zadejte nový název tohoto počítače:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client testuje vaše síťové připojení, aby zjistil, zda nejsou blokovány potřebné porty.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Může to trvat několik sekund…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Test sítě nebylo možné provést, protože z tohoto počítače není dosažitelný žádný ze serverů pro testování připojení Corvantis Client. Zkontrolujte připojení k internetu nebo to zkuste později.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Zdá se, že tato síť Corvantis Client neblokuje. Pokud máte stále potíže s připojením, zkontrolujte nastavení brány firewall na počítači.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Pokud se pokoušíte streamovat přes internet, nainstalujte na herní PC Internet Hosting Tool a spusťte přiložený Internet Streaming Tester, který zkontroluje internetové připojení herního PC.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Zdá se, že aktuální síťové připojení vašeho počítače blokuje Corvantis Client. Streamování přes internet nemusí v této síti fungovat.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Byly blokovány tyto síťové porty:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Vypnout PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Vypnout %1? Ukončí se tím všechny aktivní streamy na tomto počítači.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Vypnout tento počítač? Ukončí se tím všechny aktivní streamy.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Odesílání požadavku na vypnutí do %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Odesílání požadavku na vypnutí…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Vypínání</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Vypnutí vyžádáno</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Příkaz k vypnutí přijat.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Vypnutí nepotvrzeno</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Vypnutí se nezdařilo</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Zahájení vypnutí systému se nezdařilo.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Simulovaná chyba</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Zapnutí přijato. Čekání na hostitele...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Adresa: %2</translation>
         <translation>Párování se nezdařilo. Zkuste to znovu, až bude hostitel připraven.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Tento hostitel Sunshine nepodporuje ověření uživatelským jménem a heslem. Povolte 'AuthMethod = SQLITE' v konfiguraci Sunshine na hostiteli, nebo použijte ruční párování.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Tento hostitel Sunshine nepodporuje ověření uživatelským jménem a heslem. Povolte &apos;AuthMethod = SQLITE&apos; v konfiguraci Sunshine na hostiteli, nebo použijte ruční párování.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Adresa: %2</translation>
         <translation> (chyba %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>PIN z počítače nesouhlasí. Zkuste to prosím znovu.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Adresa: %2</translation>
         <translation>Spuštěná aplikace se změnila. Před dalším pokusem zkontrolujte seznam aplikací.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Spuštěnou hru nespustil tento počítač. Hru musíte ukončit ručně na hostitelském počítači nebo použít zařízení, které ji původně spustilo.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Adresa: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Vzdálené zapnutí (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Povolit vzdálené zapnutí</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Po automatickém párování otevřít aplikace</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Spuštění uloženého herního PC zobrazí oznámení Připraveno k připojení, takže webové hry nejsou přerušeny.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Zaznamenávat diagnostiku vzdáleného zapnutí (anonymizovaně)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Nastavení jednotlivých hostitelů (ID VM, režim, bare metal) konfiguruje automaticky vaše služba nebo pokročilé nástroje.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Ve výchozím stavu zobrazovat překryv denního využití</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Při každém spuštění streamu automaticky zobrazit zbývající čas denního přídělu Corvantis.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Kdykoli jej můžete přepnout pomocí Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Adresa: %2</translation>
         <translation>Text ve schránce je neplatný nebo překračuje 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Potvrzení schránky od hostitele bylo neplatné. Vložení nebylo odesláno.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Adresa: %2</translation>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Zadejte nový název tohoto počítače:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Adresa: %2</translation>
         <translation>Používá se softwarové dekódování, protože jste vynutili AV1 bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>Software hostitele nebo GPU nepodporuje kódování AV1.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Adresa: %2</translation>
         <translation>Používá se softwarové dekódování, protože jste vynutili HEVC bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Hostitelský počítač nepodporuje kódování HEVC.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Adresa: %2</translation>
         <translation>Používá se softwarové dekódování, protože jste vynutili H.264 bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Hostitelský a klientský počítač nepodporují stejné video kodeky. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU klienta nepodporuje dekódování H.264. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Adresa: %2</translation>
         <translation>HDR není s kodekem H.264 podporováno.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU tohoto počítače nepodporuje 10bitové dekódování HEVC ani AV1 pro streamování HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Hostitelský počítač nepodporuje streamování HDR.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Adresa: %2</translation>
         <translation>Používá se softwarové dekódování, protože jste vynutili HDR bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU tohoto počítače nepodporuje dekódování AV1 Main10 pro streamování HDR.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU tohoto počítače nepodporuje dekódování HEVC Main10 pro streamování HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Hostitelský a klientský počítač nepodporují stejné video kodeky HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Hostitelský počítač nepodporuje streamování YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Hostitelský počítač nepodporuje streamování YUV 4:4:4 pro vybraný video kodek.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Adresa: %2</translation>
         <translation>Používá se softwarové dekódování, protože jste vynutili YUV 4:4:4 bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU tohoto počítače nepodporuje dekódování YUV 4:4:4 pro vybraný video kodek.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Adresa: %2</translation>
         <translation>Pro streamování ve 4K je vyžadován GeForce Experience 3.0 nebo novější.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Připojený gamepad nemá mapování a nebude použitelný. Řešení najdete na stránce nápovědy.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>GPU hostitelského počítače nepodporuje streamování videa v rozlišení nad 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Adresa: %2</translation>
         <translation>Rozlišení nad 4K nejsou kodekem H.264 podporována.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Vybraný kodek a vynucené hardwarové dekódování nejsou kompatibilní. GPU tohoto počítače nepodporuje dekódování zvoleného kodeku.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Vynucené hardwarové dekódování nelze splnit, protože GPU tohoto počítače nepodporuje hardwarové dekódování.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Adresa: %2</translation>
         <translation>Zkontrolujte bránu firewall a pravidla přesměrování pro porty: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Vaše síťové připojení nefunguje dobře. Snižte datový tok videa nebo zkuste rychlejší připojení.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Adresa: %2</translation>
         <translation>Při spouštění streamu došlo na hostitelském počítači k chybě.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Ujistěte se, že na hostitelském počítači nemáte otevřený obsah chráněný DRM. Můžete také zkusit hostitelský počítač restartovat.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Adresa: %2</translation>
         <translation>Hostitelský počítač nahlásil závažnou chybu kódování videa.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Zkuste vypnout režim HDR, změnit rozlišení streamu nebo rozlišení displeje hostitelského počítače.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Dlouhým stiskem Start jej vypnete</translation>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Vzdálené zapnutí (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Povolit vzdálené zapnutí</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Po automatickém párování otevřít aplikace</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Spuštění uloženého herního PC zobrazí oznámení Připraveno k připojení, takže webové hry nejsou přerušeny.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Zaznamenávat diagnostiku vzdáleného zapnutí (anonymizovaně)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Nastavení jednotlivých hostitelů (ID VM, režim, bare metal) konfiguruje automaticky vaše služba nebo pokročilé nástroje.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Ve výchozím stavu zobrazovat překryv denního využití</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Při každém spuštění streamu automaticky zobrazit zbývající čas denního přídělu Corvantis.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Kdykoli jej můžete přepnout pomocí Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Základní nastavení</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Rozlišení a FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Toto jsou pevné ruční hodnoty streamování. Zjištěné předvolby ukazují velikost každého monitoru v pixelech; neřídí se oknem. Pro automatické přizpůsobení na monitoru, kde spouštíte stream, použijte nabídku Nastavení displeje počítače.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Příliš vysoké hodnoty pro váš počítač nebo síťové připojení mohou způsobit zpoždění, trhání nebo chyby. Podpora dekodéru se kontroluje na vybraném monitoru při spuštění streamu.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Nativní: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Nativní (bez výřezu): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Vlastní</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Vlastní (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Datový tok videa:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Datový tok videa: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Na pomalejších připojeních datový tok snižte. Zvýšením datového toku zlepšíte kvalitu obrazu.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Použít výchozí (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Režim zobrazení</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Celá obrazovka obvykle poskytuje nejlepší výkon, ale okno bez okrajů může lépe fungovat s funkcemi jako macOS Spaces, Alt+Tab, nástroje pro snímky obrazovky, překryvy na obrazovce atd.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Celá obrazovka</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Okno bez okrajů</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>V okně</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(doporučeno)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Vypnutí V-Sync umožňuje latenci vykreslování pod jeden snímek, ale může způsobit viditelné trhání obrazu</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Časování snímků</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Časování snímků omezuje mikrotrhání zpožděním snímků, které dorazí příliš brzy</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Nastavení zvuku</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Konfigurace zvuku</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Prostorový zvuk 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Prostorový zvuk 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Při streamování ztlumit reproduktory hostitelského počítače</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Aby se nastavení projevilo, musíte restartovat právě spuštěnou hru</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Ztlumit zvuk streamu, když Corvantis Client není aktivním oknem</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Ztlumí zvuk Corvantis Client, když ze streamu přepnete pomocí Alt+Tab nebo kliknete do jiného okna.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Nastavení hostitele</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimalizovat nastavení her pro streamování</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Po ukončení streamu ukončit aplikaci na hostitelském počítači</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Po ukončení streamu se zavře streamovaná aplikace nebo hra. Přijdete o veškerý neuložený postup!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Nastavení rozhraní</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Motiv rozhraní</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasický</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderní</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Pro použití vybraného motivu restartujte Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klasický je původní rozhraní. Moderní používá přehled v barvách námořnické modři a máty. Změna motivu se projeví po restartu.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jazyk</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automaticky</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Režim zobrazení rozhraní</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maximalizováno</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Zobrazovat upozornění na kvalitu připojení</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Po kliknutí na PC nabídnout párování pomocí údajů</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Je-li zapnuto, kliknutí na nespárovaný počítač otevře dialog s volbou PIN nebo uživatelské jméno/heslo.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Zobrazovat upozornění na konfiguraci</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integrace Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Aktualizuje váš stav na Discordu o název streamované hry.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Při streamování nenechat displej usnout</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Brání spuštění spořiče obrazovky nebo uspání displeje během streamování.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Nastavení vstupu</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Pro Ctrl+Alt+Shift+V použít nativní schránku hostitele</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Doporučeno pro desktopové aplikace. Starší hostitelé používají starší textový vstup. Vypnutím této volby vynutíte starší textový vstup i na novějším hostiteli.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Akce vložení na hostiteli</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminály)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimalizovat myš pro vzdálenou plochu místo her</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Umožňuje plynulé ovládání myši bez zachytávání kurzoru klienta. Ideální pro vzdálenou plochu, ale ve většině her nebude fungovat.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Během streamování to můžete přepnout pomocí Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>POZNÁMKA: Kvůli chybě v GeForce Experience nemusí tato volba fungovat správně, pokud má hostitelský počítač více monitorů.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Zachytávat systémové klávesové zkratky</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Umožňuje zachytávat systémové klávesové zkratky jako Alt+Tab, které by během streamování normálně zpracoval operační systém klienta.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>POZNÁMKA: Některé klávesové zkratky, například Ctrl+Alt+Del ve Windows, nemůže zachytit žádná aplikace, ani Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>na celé obrazovce</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>vždy</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Použít dotykovou obrazovku jako virtuální touchpad</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Je-li zaškrtnuto, dotyková obrazovka funguje jako touchpad. Není-li, dotyková obrazovka přímo ovládá ukazatel myši.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Prohodit levé a pravé tlačítko myši</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Obrátit směr posouvání myší</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Nastavení gamepadu</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Prohodit tlačítka A/B a X/Y gamepadu</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Přepne gamepady na rozložení tlačítek ve stylu Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Gamepad č. 1 vždy připojen</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Vynutí, aby jeden gamepad zůstal vždy připojen k hostiteli, i když k tomuto počítači žádný gamepad připojen není.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Tuto volbu zapněte jen při streamování hry, která nepodporuje připojení gamepadů po spuštění.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Ovládání myši gamepadem podržením tlačítka „Start“</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Zpracovávat vstup gamepadu, když je Corvantis Client na pozadí</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Umožňuje Corvantis Client zachytávat vstup gamepadu, i když jeho okno není aktivní</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Předávat joysticky a volanty (náhled)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standardní silová zpětná vazba joysticku/volantu</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Mapovat samostatné posuvné pedály na brzdu a plyn</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Pro osy pedálů DirectInput Slider 0/1: mapuje Slider 0 na Linux ABS_BRAKE a Slider 1 na Linux ABS_GAS. Zapněte, pokud se samostatné pedály PXN zobrazují jako posuvníky. Po změně tohoto nastavení spusťte nový stream.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Vyžaduje odpovídající Linux Host. Platí pro příští stream. Osy a tlačítka přiřaďte ve hře. Kompatibilita hardwaru se stále testuje. Diagnostika níže uchovává poslední vzorek streamu.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnostika joysticků a volantů</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Exportovat diagnostiku zařízení</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Pokročilá nastavení</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Video dekodér</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automaticky (doporučeno)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Vynutit softwarové dekódování</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Vynutit hardwarové dekódování</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Video kodek</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (experimentální)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Povolit HDR (experimentální)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Stream bude podporovat HDR, ale některé hry mohou k zapnutí režimu HDR vyžadovat monitor HDR na hostitelském počítači.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Streamování HDR není na tomto počítači podporováno.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Povolit YUV 4:4:4 (experimentální)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Vhodné pro streamování plochy a her s množstvím textu, ale nedoporučuje se pro rychlé hry.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Odemknout limit datového toku (experimentální)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Odemkne extrémně vysoké datové toky pro hostitele Sunshine. Používejte pouze při streamování přes kabelovou síť LAN Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Automaticky vyhledávat počítače v místní síti (doporučeno)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Automaticky zjišťovat blokovaná připojení (doporučeno)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Při streamování zobrazovat statistiky výkonu</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Během streamování zobrazuje informace o výkonu streamu v reálném čase.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Během streamování je můžete kdykoli přepnout pomocí Ctrl+Alt+Shift+S nebo Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Překryv výkonu není na Steam Link ani Raspberry Pi podporován.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Vlastní rozlišení nejsou v GeForce Experience oficiálně podporována, takže rozlišení displeje hostitele nebude nastaveno. Budete jej muset nastavit ručně ve hře.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Rozlišení, která klient nebo hostitelský počítač nepodporuje, mohou způsobit chyby streamování.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Zadejte vlastní rozlišení:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Zadejte vlastní snímkovou frekvenci:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Zkontrolujte bránu firewall a pravidla přesměrování pro porty: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Internetové připojení tohoto počítače blokuje Corvantis Client. Streamování přes internet nemusí v této síti fungovat.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Časovač využití není k dispozici.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Plán využití není k dispozici. Pro stažení dnešního rozvrhu se ověřte přes vzdálené zapnutí.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Čekání na vypnutí OS vybraného VM...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Stav napájení vybraného VM nelze ověřit. Před zastavením obnovte jeho stav.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Připravenost GPU pro tento VM nelze ověřit. Obnovte seznam VM a ověřte, že Corvantis Host podporuje připravenost pro jednotlivé VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Čekání, až hostitel obnoví připravenost GPU tohoto VM...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Příprava VM vyžádána — čeká se na přiřazení GPU a Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Odpověď hostitele byla příliš velká.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Dlouhým stiskem Start jej vypnete</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Zpět</translation>
@@ -4732,6 +4825,17 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Komunita na Discordu</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Přenosy souborů (čekající: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Přenosy souborů</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Opravdu chcete aplikaci ukončit?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Další informace o řešení tohoto problému najdete po kliknutí na tlačítko Nápověda.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Hardwarová akcelerace nefunguje v XWayland. Pokračování v XWayland může vést ke špatnému výkonu streamování. Zkuste spuštění s QT_QPA_PLATFORM=wayland nebo přejděte na X11.</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Další informace najdete po kliknutí na tlačítko Nápověda.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>Tato verze Corvantis Client není optimalizována pro váš počítač. Pro nejlepší výkon streamování si stáhněte verzi „%1“ Corvantis Client.</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Dlouhým stiskem Start jej vypnete</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Informace o mapování gamepadů najdete po kliknutí na tlačítko Nápověda.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Přenosy souborů (čekající: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Přenosy souborů</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Tento PC již není připraven. Zkontrolujte Herní PC a zkuste to znovu.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Přihlašování a připojování…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>Geben Sie diesem PC einen Namen (optional)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Jeder großartige PC verdient einen Namen. Wie heißt Ihrer? (Ganz optional)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Zurück zur automatischen Kopplung</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videodecoder</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatisch (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Software-Dekodierung erzwingen</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Hardware-Dekodierung erzwingen</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videocodec</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (experimentell)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR aktivieren (experimentell)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Der Stream ist HDR-fähig, aber einige Spiele benötigen einen HDR-Monitor am Host-PC, um den HDR-Modus zu aktivieren.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR-Streaming wird auf diesem PC nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4 aktivieren (experimentell)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Gut zum Streamen des Desktops und textlastiger Spiele, für schnelle Spiele aber nicht empfohlen.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Bitrate-Grenze aufheben (experimentell)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Schaltet extrem hohe Video-Bitraten für Sunshine-Hosts frei. Nur über eine kabelgebundene Ethernet-LAN-Verbindung verwenden.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>PCs im lokalen Netzwerk automatisch finden (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Blockierte Verbindungen automatisch erkennen (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Leistungsstatistiken beim Streamen anzeigen</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Zeigt beim Streamen Leistungsdaten des Streams in Echtzeit an.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Sie können sie beim Streamen jederzeit mit Ctrl+Alt+Shift+S oder Select+L1+R1+X ein- und ausblenden.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Das Leistungs-Overlay wird auf Steam Link und Raspberry Pi nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM für GPU-Verbindung vorbereiten</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Mit VM verbinden</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Direktstart</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Diese App sofort starten, wenn der Host ausgewählt wird, ohne das App-Raster anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Spiel ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Dieses Spiel im App-Raster ausblenden. Um ausgeblendete Spiele aufzurufen, klicken Sie mit der rechten Maustaste auf den Host und wählen Sie %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Alle Apps anzeigen</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM stoppen</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM erzwungen stoppen</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>Die ausgewählte App hat sich geändert oder ist nicht mehr startbereit. Bitte wählen Sie sie erneut aus.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Dieser Computer scheint keine Anwendungen zu haben, oder einige Anwendungen sind ausgeblendet</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Der Host muss heruntergefahren werden, bevor diese App im Bare-Metal-Modus gestartet werden kann. Warten Sie nach dem Herunterfahren 6 Minuten, bevor Sie den Bare-Metal-Host wieder starten.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Spiel fortsetzen</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Spiel beenden</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM für GPU-Verbindung vorbereiten</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Mit VM verbinden</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Spiel starten</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Direktstart</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Diese App sofort starten, wenn der Host ausgewählt wird, ohne das App-Raster anzuzeigen.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Spiel ausblenden</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Dieses Spiel im App-Raster ausblenden. Um ausgeblendete Spiele aufzurufen, klicken Sie mit der rechten Maustaste auf den Host und wählen Sie %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Alle Apps anzeigen</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Möchten Sie %1 wirklich beenden? Nicht gespeicherter Fortschritt geht verloren.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>App-Aktion nicht verfügbar</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Diese App ist keine VM und kann nicht als VM gestartet werden.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Für diesen Host sind keine Sunshine-Zugangsdaten gespeichert. Speichern Sie Benutzername und Passwort unter „Zugangsdaten verwalten“ in den Einstellungen und versuchen Sie es dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audioeinstellungen</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Audiokonfiguration</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1-Surround-Sound</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1-Surround-Sound</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Lautsprecher des Host-PCs beim Streamen stummschalten</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Laufende Spiele müssen neu gestartet werden, damit diese Einstellung wirksam wird</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Audiostream stummschalten, wenn Corvantis Client nicht das aktive Fenster ist</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Schaltet den Ton von Corvantis Client stumm, wenn Sie per Alt+Tab den Stream verlassen oder auf ein anderes Fenster klicken.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Auflösung und FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Dies sind feste manuelle Streaming-Werte. Erkannte Voreinstellungen zeigen die Pixelgröße jedes Monitors; sie folgen nicht dem Fenster. Verwenden Sie das Menü „Anzeigeeinrichtung“ des PCs für die automatische Anpassung auf dem Monitor, auf dem Sie einen Stream starten.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Zu hohe Werte für Ihren PC oder Ihre Netzwerkverbindung können Verzögerungen, Ruckeln oder Fehler verursachen. Die Decoder-Unterstützung wird beim Streamstart auf dem ausgewählten Monitor geprüft.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Nativ: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Nativ (ohne Notch): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Benutzerdefiniert (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Video-Bitrate:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Video-Bitrate: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Verringern Sie die Bitrate bei langsameren Verbindungen. Erhöhen Sie sie für eine bessere Bildqualität.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Standard verwenden (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Anzeigemodus</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Der Vollbildmodus bietet in der Regel die beste Leistung, randloses Fenster funktioniert aber eventuell besser mit Funktionen wie macOS Spaces, Alt+Tab, Screenshot-Tools, Overlays usw.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Randloses Fenster</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Empfohlen)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Ohne V-Sync ist eine Render-Latenz unter einem Frame möglich, es kann aber sichtbares Tearing auftreten</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Frame-Pacing</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Frame-Pacing verringert Mikroruckler, indem zu früh eintreffende Frames verzögert werden</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Benutzerdefinierte Auflösungen werden von GeForce Experience nicht offiziell unterstützt, daher wird die Bildschirmauflösung des Hosts nicht eingestellt. Sie müssen sie im Spiel manuell einstellen.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Auflösungen, die Ihr Client- oder Host-PC nicht unterstützt, können Streaming-Fehler verursachen.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Benutzerdefinierte Auflösung eingeben:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Benutzerdefinierte Bildrate eingeben:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Kameras aktualisieren</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Drücken Sie während eines Streams Ctrl+Alt+Shift+B, um die Kamera ein- oder auszuschalten. Sie ist zu Beginn jeder Sitzung aus. Erfordert Qt 6.4+ Multimedia und eine eingerichtete virtuelle Kamera auf dem Linux-Host. Verwendet den H.264/H.265-Stream der Kamera, falls vorhanden, sonst Hardware-H.264 und zuletzt JPEG-Kompatibilität. Der Kamerastatus zeigt den gewählten Weg. Höhere Modi erfordern passende Kamerafähigkeiten und ausreichend Durchsatz bei Client, Host und Netzwerk.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Der Host muss heruntergefahren werden, bevor diese App im Bare-Metal-Modus gestartet werden kann. Warten Sie nach dem Herunterfahren 6 Minuten, bevor Sie den Bare-Metal-Host wieder starten.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>Verbindung zum PC wird hergestellt...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>Kopplung... Bitte geben Sie „%1“ auf %2 ein.</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Möchten Sie „%1“ wirklich entfernen?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Wählen Sie die Anzeigeeinrichtung für dieses Client-Gerät und diesen PC. Die automatische Anpassung verwendet den Bildschirm, auf dem Sie den Stream starten, mit 60 Hz / 60 FPS. Sie wird vor jedem Stream erneut geprüft, nie während Sie spielen.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Dies ist eine VM-Anwendung über einen Proxy. Um ihre Anzeige automatisch anzupassen, koppeln Sie den eigenen Host-Eintrag der VM und verwenden Sie dort die Anzeigeeinrichtung. Die Anzeige des physischen Gaming-PCs wird nicht geändert. Stellen Sie für diese Verbindung die Gastanzeige und die Client-Auflösung manuell ein.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Für den aktuellen Monitor konnte kein nativer Pixelmodus ermittelt werden. Prüfen Sie die Bildschirmverbindung und versuchen Sie „Automatisch“ erneut, oder wählen Sie „Manuell“.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Bei manueller Einrichtung bleiben Auflösung und FPS aus Ihren Client-Einstellungen erhalten. Öffnen Sie auf dem Host die Anzeigeeinstellungen des Betriebssystems, wählen Sie die Streaming-Anzeige (unter Windows das VDD) und stellen Sie dieselbe Auflösung ein. Beginnen Sie mit 60 Hz und 60 FPS. Sie können dies später im Menü „Anzeigeeinrichtung“ des PCs ändern.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Ausgewählter PC wird geprüft, bevor %1 × %2 mit 60 Hz angewendet wird…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Der Host unterstützt die Auflösung %1 × %2 Ihres Bildschirms mit 60 Hz nicht. Wählen Sie unten eine unterstützte Auflösung (nächstes Seitenverhältnis zuerst) oder stellen Sie beide Seiten manuell in den Anzeigeeinstellungen und Client-Einstellungen ein.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Die Anzeigeänderung wurde nicht bestätigt. Sie wurde möglicherweise bereits angewendet. Prüfen Sie die Anzeigeeinstellungen des Hosts, bevor Sie es erneut versuchen, oder fahren Sie mit manuellen Client-Einstellungen fort.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Dieser Host hat keine geprüfte Liste der Anzeigemodi geliefert. Aktualisieren Sie auf einen Host mit Unterstützung für Anzeigeanpassung oder richten Sie manuell ein: Wählen Sie in den Anzeigeeinstellungen des Hosts die Streaming-Anzeige und stellen Sie in den Client-Einstellungen dieselbe Auflösung und 60 FPS ein.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Dieser Host hat keine kompatible Liste der Anzeigemodi geliefert. Aktualisieren Sie den Host auf eine Version mit Unterstützung für Anzeigeanpassung oder richten Sie manuell ein: Wählen Sie in den Anzeigeeinstellungen des Hosts die Streaming-Anzeige und stellen Sie in den Client-Einstellungen dieselbe Auflösung und 60 FPS ein.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Antwort des Hosts ist zu groß.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Pausiert. Beim Fortsetzen wird der vom Host empfangene Offset geprüft.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Dateiübertragung ist auf dem Host deaktiviert. Aktivieren Sie sie in der Web-Oberfläche und starten Sie neu.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Datei überschreitet die Upload-Größengrenze des Hosts (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Gamepad-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Gamepad-Tasten A/B und X/Y vertauschen</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Schaltet Gamepads auf eine Tastenbelegung im Nintendo-Stil um</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Gamepad 1 immer als verbunden melden</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Hält ein einzelnes Gamepad immer mit dem Host verbunden, auch wenn an diesem PC tatsächlich kein Gamepad angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Aktivieren Sie diese Option nur, wenn Sie ein Spiel streamen, das nach dem Start verbundene Gamepads nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Maussteuerung mit Gamepads durch Halten der &apos;Start&apos;-Taste aktivieren</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Gamepad-Eingaben verarbeiten, wenn Corvantis Client im Hintergrund ist</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Ermöglicht Corvantis Client, Gamepad-Eingaben zu erfassen, auch wenn es nicht das fokussierte Fenster ist</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Joysticks und Lenkräder weiterleiten (Vorschau)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standard-Force-Feedback für Joystick/Lenkrad</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Getrennte Schieberegler-Pedale auf Bremse und Gas abbilden</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Für DirectInput-Pedalachsen Slider 0/1: bildet Slider 0 auf Linux ABS_BRAKE und Slider 1 auf Linux ABS_GAS ab. Aktivieren, wenn getrennte PXN-Pedale als Schieberegler erscheinen. Starten Sie nach der Änderung einen neuen Stream.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Erfordert den passenden Linux-Host. Gilt ab dem nächsten Stream. Belegen Sie Achsen und Tasten im Spiel. Die Hardware-Kompatibilität wird noch getestet. Die Diagnose unten enthält die letzte Stream-Probe.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Joystick- und Lenkraddiagnose</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Gerätediagnose exportieren</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Adresse: %2</translation>
         <translation>Geben Sie das Kontrollpanel-Konto dieses PCs ein, um das bestätigte harte Herunterfahren zu senden. Es sind dieselben Zugangsdaten wie zum Starten des Gaming-PCs.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Hartes Herunterfahren wird gesendet… Warte auf die Bestätigung des Anbieters.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Adresse: %2</translation>
         <translation>Hartes Herunterfahren abgebrochen. Es wurde kein Befehl gesendet. Der PC startet möglicherweise noch.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Die Antwort der Energiesteuerung war zu groß. Prüfen Sie den Energiestatus des PCs im Kontrollpanel.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Adresse: %2</translation>
         <translation>Anmeldung bei der Energiesteuerung wurde nicht akzeptiert. Es wurde kein Befehl gesendet.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Dieses Konto hat nicht genau einen Bare-Metal-PC mit der ausgewählten Adresse und System-ID ergeben. Es wurde kein Befehl gesendet. Prüfen Sie die öffentliche Adresse des PCs und das Kontrollpanel-Konto.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Adresse: %2</translation>
         <translation>Anfrage zum harten Herunterfahren angenommen. Das bestätigt nicht, dass der PC aus ist. Prüfen Sie das Kontrollpanel, bevor Sie ihn wieder starten.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Der Anbieter hat das harte Herunterfahren nicht bestätigt. Prüfen Sie den Energiestatus des PCs im Kontrollpanel, bevor Sie es erneut versuchen.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Adresse: %2</translation>
     <message>
         <source>Web Games</source>
         <translation>Web-Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> ist online – klicken Sie auf den PC, um sich zu verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Host-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Spieleinstellungen für Streaming optimieren</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>App auf dem Host-PC nach Streamende beenden</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Dadurch wird die gestreamte App bzw. das Spiel geschlossen, wenn Sie den Stream beenden. Nicht gespeicherter Fortschritt geht verloren!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>PC herunterfahren</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 herunterfahren? Dadurch wird jeder aktive Stream auf diesem PC beendet.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Diesen PC herunterfahren? Dadurch wird jeder aktive Stream beendet.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Anfrage zum Herunterfahren wird an %1 gesendet…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Anfrage zum Herunterfahren wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Wird heruntergefahren</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Herunterfahren angefordert</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Befehl zum Herunterfahren angenommen.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Herunterfahren nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Herunterfahren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Herunterfahren des Systems konnte nicht eingeleitet werden.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Adresse: %2</translation>
         <translation>Corvantis beenden</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Sie sind mit %1 (%2) verbunden. Möchten Sie den Host herunterfahren, bevor Sie Corvantis beenden?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Sie sind mit %1 verbunden. Möchten Sie den Host herunterfahren, bevor Sie Corvantis beenden?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Sie sind mit einem %1-Host verbunden. Möchten Sie den Host herunterfahren, bevor Sie Corvantis beenden?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Adresse: %2</translation>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Die Sunshine-Zugangsdaten wurden für dieses Herunterfahren verwendet, konnten aber nicht für das nächste Mal gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Eingabeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Native Host-Zwischenablage für Ctrl+Alt+Shift+V verwenden</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Empfohlen für Desktopanwendungen. Ältere Hosts verwenden die klassische Texteingabe. Deaktivieren Sie diese Option, um auf einem neueren Host ausdrücklich die klassische Texteingabe zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Einfügeaktion auf dem Host</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (Terminals)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Maus für Remote-Desktop statt für Spiele optimieren</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Ermöglicht eine nahtlose Maussteuerung, ohne den Mauszeiger des Clients einzufangen. Ideal für die Remote-Desktop-Nutzung, funktioniert aber in den meisten Spielen nicht.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Sie können dies beim Streamen mit Ctrl+Alt+Shift+M umschalten.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>HINWEIS: Aufgrund eines Fehlers in GeForce Experience funktioniert diese Option möglicherweise nicht richtig, wenn Ihr Host-PC mehrere Monitore hat.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>System-Tastenkürzel erfassen</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Ermöglicht das Erfassen systemweiter Tastenkürzel wie Alt+Tab, die beim Streamen normalerweise vom Betriebssystem des Clients verarbeitet würden.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>HINWEIS: Bestimmte Tastenkürzel wie Ctrl+Alt+Del unter Windows können von keiner Anwendung abgefangen werden, auch nicht von Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>im Vollbild</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Touchscreen als virtuelles Trackpad verwenden</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Wenn aktiviert, verhält sich der Touchscreen wie ein Trackpad. Wenn deaktiviert, steuert der Touchscreen den Mauszeiger direkt.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Linke und rechte Maustaste vertauschen</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Scrollrichtung der Maus umkehren</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Oberflächeneinstellungen</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Oberflächendesign</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Starten Sie Corvantis Client neu, um das gewählte Design anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>„Klassisch“ ist die ursprüngliche Oberfläche. „Modern“ verwendet das Dashboard in Marineblau und Mint. Designänderungen werden nach einem Neustart wirksam.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Anzeigemodus der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maximiert</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Warnungen zur Verbindungsqualität anzeigen</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Kopplung mit Zugangsdaten beim Klick auf einen PC anbieten</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Wenn aktiviert, öffnet ein Klick auf einen nicht gekoppelten PC einen Dialog zur Wahl zwischen PIN und Benutzername/Passwort.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Konfigurationswarnungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence-Integration</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Zeigt in Ihrem Discord-Status den Namen des gestreamten Spiels an.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Bildschirm beim Streamen aktiv halten</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Verhindert, dass beim Streamen der Bildschirmschoner startet oder der Bildschirm in den Ruhezustand wechselt.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Adresse: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Verzeichnis existiert nicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Anmelden und verbinden…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client testet Ihre Netzwerkverbindung, um festzustellen, ob benötigte Ports blockiert sind.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Dies kann einige Sekunden dauern…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Der Netzwerktest konnte nicht durchgeführt werden, da keiner der Verbindungstestserver von Corvantis Client von diesem PC aus erreichbar war. Prüfen Sie Ihre Internetverbindung oder versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Dieses Netzwerk scheint Corvantis Client nicht zu blockieren. Wenn Sie weiterhin Verbindungsprobleme haben, prüfen Sie die Firewall-Einstellungen Ihres PCs.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Wenn Sie über das Internet streamen möchten, installieren Sie das Internet Hosting Tool auf Ihrem Gaming-PC und führen Sie den enthaltenen Internet Streaming Tester aus, um die Internetverbindung Ihres Gaming-PCs zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Die aktuelle Netzwerkverbindung Ihres PCs scheint Corvantis Client zu blockieren. Streaming über das Internet funktioniert in diesem Netzwerk möglicherweise nicht.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Folgende Netzwerkports wurden blockiert:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Adresse: %2</translation>
         <translation>Herunterfahren des Systems konnte nicht eingeleitet werden.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Die Identität des Hosts hat sich geändert: Er legt nicht mehr das Zertifikat vor, mit dem er gekoppelt wurde. Koppeln Sie ihn erneut mit einer PIN oder löschen Sie ihn.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Adresse: %2</translation>
         <translation>Audioaufnahmegerät fehlt. Eine Neuinstallation von GeForce Experience sollte diesen Fehler beheben.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Die Antwort des Hosts ist größer als %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Der Host hat mit einer Weiterleitung (HTTP %1) geantwortet, der nicht gefolgt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Mit %1 koppeln</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Anmelden und verbinden</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Mit PIN koppeln (klassisch)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Kopplung mit PIN starten</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Adresse: %2</translation>
         <translation>Verbindung zum angegebenen PC nicht möglich.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Die Internetverbindung dieses PCs blockiert Corvantis Client. Streaming über das Internet funktioniert in diesem Netzwerk möglicherweise nicht.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Adresse: %2</translation>
         <translation>Kompatible Hosts im lokalen Netzwerk werden gesucht...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>Um sich mit Ihrem Gaming-PC zu verbinden, klicken Sie oben auf das Symbol „+“.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> ist online – klicken Sie auf den PC, um sich zu verbinden</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Mit %1 koppeln</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Anmelden und verbinden</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Benutzername</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Mit PIN koppeln (klassisch)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Kopplung mit PIN starten</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Adresse: %2</translation>
         <translation>Wenn auf Ihrem Host-PC Corvantis läuft, geben Sie die PIN in der Corvantis-Web-Oberfläche ein.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Möchten Sie „%1“ wirklich entfernen?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Geben Sie den neuen Namen für diesen PC ein:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client testet Ihre Netzwerkverbindung, um festzustellen, ob benötigte Ports blockiert sind.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Dies kann einige Sekunden dauern…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Der Netzwerktest konnte nicht durchgeführt werden, da keiner der Verbindungstestserver von Corvantis Client von diesem PC aus erreichbar war. Prüfen Sie Ihre Internetverbindung oder versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Dieses Netzwerk scheint Corvantis Client nicht zu blockieren. Wenn Sie weiterhin Verbindungsprobleme haben, prüfen Sie die Firewall-Einstellungen Ihres PCs.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Wenn Sie über das Internet streamen möchten, installieren Sie das Internet Hosting Tool auf Ihrem Gaming-PC und führen Sie den enthaltenen Internet Streaming Tester aus, um die Internetverbindung Ihres Gaming-PCs zu prüfen.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Die aktuelle Netzwerkverbindung Ihres PCs scheint Corvantis Client zu blockieren. Streaming über das Internet funktioniert in diesem Netzwerk möglicherweise nicht.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Folgende Netzwerkports wurden blockiert:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>PC herunterfahren</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 herunterfahren? Dadurch wird jeder aktive Stream auf diesem PC beendet.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Diesen PC herunterfahren? Dadurch wird jeder aktive Stream beendet.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Anfrage zum Herunterfahren wird an %1 gesendet…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Anfrage zum Herunterfahren wird gesendet…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Wird heruntergefahren</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Herunterfahren angefordert</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Befehl zum Herunterfahren angenommen.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Herunterfahren nicht bestätigt</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Herunterfahren fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Herunterfahren des Systems konnte nicht eingeleitet werden.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Simulierter Fehler</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Einschalten angenommen. Warte auf Host...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Adresse: %2</translation>
         <translation>Kopplung fehlgeschlagen. Bitte versuchen Sie es erneut, sobald der Host bereit ist.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Dieser Sunshine-Host unterstützt keine Authentifizierung mit Benutzername/Passwort. Bitte aktivieren Sie 'AuthMethod = SQLITE' in der Sunshine-Konfiguration des Hosts oder koppeln Sie manuell.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Dieser Sunshine-Host unterstützt keine Authentifizierung mit Benutzername/Passwort. Bitte aktivieren Sie &apos;AuthMethod = SQLITE&apos; in der Sunshine-Konfiguration des Hosts oder koppeln Sie manuell.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Adresse: %2</translation>
         <translation> (Fehler %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>Die PIN vom PC stimmte nicht überein. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Adresse: %2</translation>
         <translation>Die laufende App hat sich geändert. Prüfen Sie die App-Liste, bevor Sie es erneut versuchen.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Das laufende Spiel wurde nicht von diesem PC gestartet. Sie müssen das Spiel manuell auf dem Host-PC beenden oder das Gerät verwenden, das es ursprünglich gestartet hat.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Ferneinschaltung (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Ferneinschaltung aktivieren</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Apps nach automatischer Kopplung automatisch öffnen</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Beim Starten eines gespeicherten Gaming-PCs erscheint eine Benachrichtigung „Bereit zum Verbinden“, damit Web-Spiele nicht unterbrochen werden.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Diagnose der Ferneinschaltung protokollieren (geschwärzt)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Host-spezifische Einstellungen (VM-ID, Modus, Bare Metal) werden automatisch von Ihrem Dienst oder erweiterten Tools konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Tägliche Nutzungsanzeige standardmäßig einblenden</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Bei jedem Streamstart automatisch die verbleibende Zeit Ihres täglichen Corvantis-Kontingents anzeigen.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Sie können sie jederzeit mit Ctrl+Alt+Shift+Y ein- und ausblenden.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Adresse: %2</translation>
         <translation>Text in der Zwischenablage ist ungültig oder größer als 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Die Zwischenablage-Bestätigung des Hosts war ungültig. Es wurde nichts eingefügt.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Geben Sie den neuen Namen für diesen PC ein:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Adresse: %2</translation>
         <translation>Software-Dekodierung wird verwendet, da Sie AV1 ohne GPU-Unterstützung erzwungen haben. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>Ihre Host-Software oder GPU unterstützt keine AV1-Kodierung.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Adresse: %2</translation>
         <translation>Software-Dekodierung wird verwendet, da Sie HEVC ohne GPU-Unterstützung erzwungen haben. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Ihr Host-PC unterstützt keine HEVC-Kodierung.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Adresse: %2</translation>
         <translation>Software-Dekodierung wird verwendet, da Sie H.264 ohne GPU-Unterstützung erzwungen haben. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Ihr Host-PC und Ihr Client-PC unterstützen nicht dieselben Videocodecs. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Ihre Client-GPU unterstützt keine H.264-Dekodierung. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Adresse: %2</translation>
         <translation>HDR wird mit dem H.264-Codec nicht unterstützt.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>Die GPU dieses PCs unterstützt keine 10-Bit-HEVC- oder AV1-Dekodierung für HDR-Streaming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Ihr Host-PC unterstützt kein HDR-Streaming.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Adresse: %2</translation>
         <translation>Software-Dekodierung wird verwendet, da Sie HDR ohne GPU-Unterstützung erzwungen haben. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>Die GPU dieses PCs unterstützt keine AV1-Main10-Dekodierung für HDR-Streaming.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>Die GPU dieses PCs unterstützt keine HEVC-Main10-Dekodierung für HDR-Streaming.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Ihr Host-PC und Ihr Client-PC unterstützen nicht dieselben HDR-Videocodecs.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Ihr Host-PC unterstützt kein YUV-4:4:4-Streaming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Ihr Host-PC unterstützt kein YUV-4:4:4-Streaming für den gewählten Videocodec.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Adresse: %2</translation>
         <translation>Software-Dekodierung wird verwendet, da Sie YUV 4:4:4 ohne GPU-Unterstützung erzwungen haben. Dies kann zu schlechter Streaming-Leistung führen.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>Die GPU dieses PCs unterstützt keine YUV-4:4:4-Dekodierung für den gewählten Videocodec.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Adresse: %2</translation>
         <translation>Für 4K-Streaming ist GeForce Experience 3.0 oder höher erforderlich.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Ein angeschlossenes Gamepad hat keine Zuordnung und kann nicht verwendet werden. Auf der Hilfeseite erfahren Sie, wie Sie das beheben.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>Die GPU Ihres Host-PCs unterstützt kein Streaming mit Auflösungen über 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Adresse: %2</translation>
         <translation>Videoauflösungen über 4K werden vom H.264-Codec nicht unterstützt.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Ihre Codec-Auswahl und die erzwungene Hardware-Dekodierung sind nicht kompatibel. Die GPU dieses PCs kann den gewählten Codec nicht dekodieren.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Die erzwungene Hardware-Dekodierung ist nicht möglich, da die GPU dieses PCs keine Hardware-Dekodierung unterstützt.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Adresse: %2</translation>
         <translation>Prüfen Sie Ihre Firewall- und Portweiterleitungsregeln für Port(s): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Ihre Netzwerkverbindung ist nicht leistungsfähig genug. Verringern Sie die Video-Bitrate oder verwenden Sie eine schnellere Verbindung.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Adresse: %2</translation>
         <translation>Beim Starten des Streams ist auf Ihrem Host-PC ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Stellen Sie sicher, dass auf Ihrem Host-PC keine DRM-geschützten Inhalte geöffnet sind. Sie können auch versuchen, den Host-PC neu zu starten.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Adresse: %2</translation>
         <translation>Der Host-PC hat einen schwerwiegenden Fehler bei der Videokodierung gemeldet.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Versuchen Sie, den HDR-Modus zu deaktivieren, die Streaming-Auflösung zu ändern oder die Bildschirmauflösung Ihres Host-PCs zu ändern.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Start lange drücken zum Deaktivieren</translation>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Ferneinschaltung (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Ferneinschaltung aktivieren</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Apps nach automatischer Kopplung automatisch öffnen</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Beim Starten eines gespeicherten Gaming-PCs erscheint eine Benachrichtigung „Bereit zum Verbinden“, damit Web-Spiele nicht unterbrochen werden.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Diagnose der Ferneinschaltung protokollieren (geschwärzt)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Host-spezifische Einstellungen (VM-ID, Modus, Bare Metal) werden automatisch von Ihrem Dienst oder erweiterten Tools konfiguriert.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Tägliche Nutzungsanzeige standardmäßig einblenden</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Bei jedem Streamstart automatisch die verbleibende Zeit Ihres täglichen Corvantis-Kontingents anzeigen.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Sie können sie jederzeit mit Ctrl+Alt+Shift+Y ein- und ausblenden.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Grundeinstellungen</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Auflösung und FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Dies sind feste manuelle Streaming-Werte. Erkannte Voreinstellungen zeigen die Pixelgröße jedes Monitors; sie folgen nicht dem Fenster. Verwenden Sie das Menü „Anzeigeeinrichtung“ des PCs für die automatische Anpassung auf dem Monitor, auf dem Sie einen Stream starten.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Zu hohe Werte für Ihren PC oder Ihre Netzwerkverbindung können Verzögerungen, Ruckeln oder Fehler verursachen. Die Decoder-Unterstützung wird beim Streamstart auf dem ausgewählten Monitor geprüft.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Nativ: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Nativ (ohne Notch): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Benutzerdefiniert (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Video-Bitrate:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Video-Bitrate: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Verringern Sie die Bitrate bei langsameren Verbindungen. Erhöhen Sie sie für eine bessere Bildqualität.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Standard verwenden (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Anzeigemodus</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Der Vollbildmodus bietet in der Regel die beste Leistung, randloses Fenster funktioniert aber eventuell besser mit Funktionen wie macOS Spaces, Alt+Tab, Screenshot-Tools, Overlays usw.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Vollbild</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Randloses Fenster</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Empfohlen)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Ohne V-Sync ist eine Render-Latenz unter einem Frame möglich, es kann aber sichtbares Tearing auftreten</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Frame-Pacing</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Frame-Pacing verringert Mikroruckler, indem zu früh eintreffende Frames verzögert werden</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Audioeinstellungen</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Audiokonfiguration</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1-Surround-Sound</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1-Surround-Sound</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Lautsprecher des Host-PCs beim Streamen stummschalten</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Laufende Spiele müssen neu gestartet werden, damit diese Einstellung wirksam wird</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Audiostream stummschalten, wenn Corvantis Client nicht das aktive Fenster ist</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Schaltet den Ton von Corvantis Client stumm, wenn Sie per Alt+Tab den Stream verlassen oder auf ein anderes Fenster klicken.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Host-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Spieleinstellungen für Streaming optimieren</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>App auf dem Host-PC nach Streamende beenden</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Dadurch wird die gestreamte App bzw. das Spiel geschlossen, wenn Sie den Stream beenden. Nicht gespeicherter Fortschritt geht verloren!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Oberflächeneinstellungen</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Oberflächendesign</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassisch</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Modern</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Starten Sie Corvantis Client neu, um das gewählte Design anzuwenden.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>„Klassisch“ ist die ursprüngliche Oberfläche. „Modern“ verwendet das Dashboard in Marineblau und Mint. Designänderungen werden nach einem Neustart wirksam.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Anzeigemodus der Oberfläche</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maximiert</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Warnungen zur Verbindungsqualität anzeigen</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Kopplung mit Zugangsdaten beim Klick auf einen PC anbieten</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Wenn aktiviert, öffnet ein Klick auf einen nicht gekoppelten PC einen Dialog zur Wahl zwischen PIN und Benutzername/Passwort.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Konfigurationswarnungen anzeigen</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence-Integration</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Zeigt in Ihrem Discord-Status den Namen des gestreamten Spiels an.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Bildschirm beim Streamen aktiv halten</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Verhindert, dass beim Streamen der Bildschirmschoner startet oder der Bildschirm in den Ruhezustand wechselt.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Eingabeeinstellungen</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Native Host-Zwischenablage für Ctrl+Alt+Shift+V verwenden</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Empfohlen für Desktopanwendungen. Ältere Hosts verwenden die klassische Texteingabe. Deaktivieren Sie diese Option, um auf einem neueren Host ausdrücklich die klassische Texteingabe zu verwenden.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Einfügeaktion auf dem Host</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (Terminals)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Maus für Remote-Desktop statt für Spiele optimieren</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Ermöglicht eine nahtlose Maussteuerung, ohne den Mauszeiger des Clients einzufangen. Ideal für die Remote-Desktop-Nutzung, funktioniert aber in den meisten Spielen nicht.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Sie können dies beim Streamen mit Ctrl+Alt+Shift+M umschalten.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>HINWEIS: Aufgrund eines Fehlers in GeForce Experience funktioniert diese Option möglicherweise nicht richtig, wenn Ihr Host-PC mehrere Monitore hat.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>System-Tastenkürzel erfassen</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Ermöglicht das Erfassen systemweiter Tastenkürzel wie Alt+Tab, die beim Streamen normalerweise vom Betriebssystem des Clients verarbeitet würden.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>HINWEIS: Bestimmte Tastenkürzel wie Ctrl+Alt+Del unter Windows können von keiner Anwendung abgefangen werden, auch nicht von Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>im Vollbild</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>immer</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Touchscreen als virtuelles Trackpad verwenden</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Wenn aktiviert, verhält sich der Touchscreen wie ein Trackpad. Wenn deaktiviert, steuert der Touchscreen den Mauszeiger direkt.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Linke und rechte Maustaste vertauschen</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Scrollrichtung der Maus umkehren</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Gamepad-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Gamepad-Tasten A/B und X/Y vertauschen</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Schaltet Gamepads auf eine Tastenbelegung im Nintendo-Stil um</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Gamepad 1 immer als verbunden melden</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Hält ein einzelnes Gamepad immer mit dem Host verbunden, auch wenn an diesem PC tatsächlich kein Gamepad angeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Aktivieren Sie diese Option nur, wenn Sie ein Spiel streamen, das nach dem Start verbundene Gamepads nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Maussteuerung mit Gamepads durch Halten der 'Start'-Taste aktivieren</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Gamepad-Eingaben verarbeiten, wenn Corvantis Client im Hintergrund ist</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Ermöglicht Corvantis Client, Gamepad-Eingaben zu erfassen, auch wenn es nicht das fokussierte Fenster ist</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Joysticks und Lenkräder weiterleiten (Vorschau)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standard-Force-Feedback für Joystick/Lenkrad</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Getrennte Schieberegler-Pedale auf Bremse und Gas abbilden</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Für DirectInput-Pedalachsen Slider 0/1: bildet Slider 0 auf Linux ABS_BRAKE und Slider 1 auf Linux ABS_GAS ab. Aktivieren, wenn getrennte PXN-Pedale als Schieberegler erscheinen. Starten Sie nach der Änderung einen neuen Stream.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Erfordert den passenden Linux-Host. Gilt ab dem nächsten Stream. Belegen Sie Achsen und Tasten im Spiel. Die Hardware-Kompatibilität wird noch getestet. Die Diagnose unten enthält die letzte Stream-Probe.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Joystick- und Lenkraddiagnose</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Gerätediagnose exportieren</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Erweiterte Einstellungen</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videodecoder</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatisch (empfohlen)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Software-Dekodierung erzwingen</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Hardware-Dekodierung erzwingen</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videocodec</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (experimentell)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR aktivieren (experimentell)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Der Stream ist HDR-fähig, aber einige Spiele benötigen einen HDR-Monitor am Host-PC, um den HDR-Modus zu aktivieren.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR-Streaming wird auf diesem PC nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4 aktivieren (experimentell)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Gut zum Streamen des Desktops und textlastiger Spiele, für schnelle Spiele aber nicht empfohlen.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Bitrate-Grenze aufheben (experimentell)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Schaltet extrem hohe Video-Bitraten für Sunshine-Hosts frei. Nur über eine kabelgebundene Ethernet-LAN-Verbindung verwenden.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>PCs im lokalen Netzwerk automatisch finden (empfohlen)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Blockierte Verbindungen automatisch erkennen (empfohlen)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Leistungsstatistiken beim Streamen anzeigen</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Zeigt beim Streamen Leistungsdaten des Streams in Echtzeit an.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Sie können sie beim Streamen jederzeit mit Ctrl+Alt+Shift+S oder Select+L1+R1+X ein- und ausblenden.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Das Leistungs-Overlay wird auf Steam Link und Raspberry Pi nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Benutzerdefinierte Auflösungen werden von GeForce Experience nicht offiziell unterstützt, daher wird die Bildschirmauflösung des Hosts nicht eingestellt. Sie müssen sie im Spiel manuell einstellen.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Auflösungen, die Ihr Client- oder Host-PC nicht unterstützt, können Streaming-Fehler verursachen.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Benutzerdefinierte Auflösung eingeben:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Benutzerdefinierte Bildrate eingeben:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Prüfen Sie Ihre Firewall- und Portweiterleitungsregeln für Port(s): %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Die Internetverbindung dieses PCs blockiert Corvantis Client. Streaming über das Internet funktioniert in diesem Netzwerk möglicherweise nicht.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Nutzungstimer nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Nutzungsplan nicht verfügbar. Authentifizieren Sie sich über die Ferneinschaltung, um den heutigen Zeitplan herunterzuladen.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Warte, bis sich das Betriebssystem der ausgewählten VM ausschaltet...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Der Energiestatus der ausgewählten VM konnte nicht überprüft werden. Aktualisieren Sie ihren Status, bevor Sie sie stoppen.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Die GPU-Bereitschaft kann für diese VM nicht überprüft werden. Aktualisieren Sie die VM-Liste und prüfen Sie, ob Corvantis Host die Bereitschaft pro VM unterstützt.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Warte, bis der Host die GPU-Bereitschaft dieser VM aktualisiert...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>VM-Vorbereitung angefordert – warte auf GPU-Zuweisung und Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Die Antwort des Hosts war zu groß.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Start lange drücken zum Deaktivieren</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
@@ -4732,6 +4825,17 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Community auf Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Dateiübertragungen (%1 ausstehend)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Dateiübertragungen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Möchten Sie wirklich beenden?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Klicken Sie auf die Hilfe-Schaltfläche, um mehr über die Lösung dieses Problems zu erfahren.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Hardwarebeschleunigung funktioniert unter XWayland nicht. Wenn Sie unter XWayland fortfahren, kann die Streaming-Leistung schlecht sein. Starten Sie mit QT_QPA_PLATFORM=wayland oder wechseln Sie zu X11.</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Klicken Sie auf die Hilfe-Schaltfläche, um weitere Informationen zu erhalten.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>Diese Version von Corvantis Client ist nicht für Ihren PC optimiert. Bitte laden Sie die Version „%1“ von Corvantis Client herunter, um die beste Streaming-Leistung zu erhalten.</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Start lange drücken zum Deaktivieren</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Klicken Sie auf die Hilfe-Schaltfläche, um zu erfahren, wie Sie Ihre Gamepads zuordnen.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Dateiübertragungen (%1 ausstehend)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Dateiübertragungen</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Dieser PC ist nicht mehr bereit. Prüfen Sie „Gaming-PCs“ und versuchen Sie es erneut.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Anmelden und verbinden…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>Δώστε όνομα σε αυτόν τον υπολογιστή (προαιρετικό)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Κάθε σπουδαίος υπολογιστής αξίζει ένα όνομα. Ποιο είναι το δικό σας; (Εντελώς προαιρετικό)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Επιστροφή στην αυτόματη σύζευξη</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Ρυθμίσεις για προχωρημένους</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Αποκωδικοποιητής βίντεο</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Αυτόματα (Συνιστάται)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Επιβολή αποκωδικοποίησης λογισμικού</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Επιβολή αποκωδικοποίησης υλικού</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec βίντεο</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (Πειραματικό)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Ενεργοποίηση HDR (Πειραματικό)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Η ροή θα υποστηρίζει HDR, αλλά ορισμένα παιχνίδια ίσως απαιτούν οθόνη HDR στον υπολογιστή host για να ενεργοποιηθεί η λειτουργία HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Η ροή HDR δεν υποστηρίζεται σε αυτόν τον υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Ενεργοποίηση YUV 4:4:4 (Πειραματικό)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Καλό για ροή επιφάνειας εργασίας και παιχνίδια με πολύ κείμενο, αλλά δεν συνιστάται για γρήγορα παιχνίδια.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Ξεκλείδωμα ορίου ρυθμού bit (Πειραματικό)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Ξεκλειδώνει εξαιρετικά υψηλούς ρυθμούς bit βίντεο για χρήση με hosts Sunshine. Χρησιμοποιήστε το μόνο για ροή μέσω ενσύρματης σύνδεσης Ethernet LAN.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Αυτόματη εύρεση υπολογιστών στο τοπικό δίκτυο (Συνιστάται)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Αυτόματος εντοπισμός μπλοκαρισμένων συνδέσεων (Συνιστάται)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Εμφάνιση στατιστικών απόδοσης κατά τη ροή</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Εμφάνιση πληροφοριών απόδοσης της ροής σε πραγματικό χρόνο κατά τη ροή.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Μπορείτε να το εναλλάσσετε ανά πάσα στιγμή κατά τη ροή με Ctrl+Alt+Shift+S ή Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Η επικάλυψη απόδοσης δεν υποστηρίζεται στο Steam Link ή στο Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Μη διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Συνέχιση παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Έξοδος από το παιχνίδι</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Προετοιμασία VM για σύνδεση GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Σύνδεση στο VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Εκκίνηση παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Άμεση εκκίνηση</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Εκκίνηση αυτής της εφαρμογής αμέσως μόλις επιλεγεί ο host, παρακάμπτοντας το πλέγμα επιλογής εφαρμογών.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Απόκρυψη παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Απόκρυψη αυτού του παιχνιδιού από το πλέγμα εφαρμογών. Για πρόσβαση στα κρυφά παιχνίδια, κάντε δεξί κλικ στον host και επιλέξτε %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Προβολή όλων των εφαρμογών</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Διακοπή VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Αναγκαστική διακοπή VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>Η επιλεγμένη εφαρμογή άλλαξε ή δεν είναι πλέον έτοιμη για εκκίνηση. Επιλέξτε την ξανά.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Αυτός ο υπολογιστής φαίνεται ότι δεν έχει εφαρμογές ή ορισμένες εφαρμογές είναι κρυφές</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>Εμφανίζονται %1 καταχωρίσεις</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Μη διαθέσιμο</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Ο host πρέπει να τερματιστεί πριν εκκινήσετε αυτήν την εφαρμογή σε λειτουργία bare-metal. Μετά τον τερματισμό, περιμένετε 6 λεπτά πριν εκκινήσετε ξανά τον host Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Συνέχιση παιχνιδιού</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Έξοδος από το παιχνίδι</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Προετοιμασία VM για σύνδεση GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Σύνδεση στο VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Εκκίνηση παιχνιδιού</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Άμεση εκκίνηση</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Εκκίνηση αυτής της εφαρμογής αμέσως μόλις επιλεγεί ο host, παρακάμπτοντας το πλέγμα επιλογής εφαρμογών.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Απόκρυψη παιχνιδιού</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Απόκρυψη αυτού του παιχνιδιού από το πλέγμα εφαρμογών. Για πρόσβαση στα κρυφά παιχνίδια, κάντε δεξί κλικ στον host και επιλέξτε %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Προβολή όλων των εφαρμογών</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Θέλετε σίγουρα να τερματίσετε το %1; Η πρόοδος που δεν έχει αποθηκευτεί θα χαθεί.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Η ενέργεια εφαρμογής δεν είναι διαθέσιμη</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Αυτή η εφαρμογή δεν είναι VM και δεν μπορεί να εκκινηθεί ως VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Δεν έχουν αποθηκευτεί διαπιστευτήρια Sunshine για αυτόν τον host. Αποθηκεύστε όνομα χρήστη και κωδικό πρόσβασης από τη Διαχείριση διαπιστευτηρίων στις Ρυθμίσεις και δοκιμάστε ξανά.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ρυθμίσεις ήχου</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Διαμόρφωση ήχου</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Στερεοφωνικός</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Ήχος surround 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Ήχος surround 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Σίγαση ηχείων του υπολογιστή host κατά τη ροή</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Πρέπει να επανεκκινήσετε κάθε παιχνίδι σε εξέλιξη για να εφαρμοστεί αυτή η ρύθμιση</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Σίγαση ήχου ροής όταν το Corvantis Client δεν είναι το ενεργό παράθυρο</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Θέτει σε σίγαση τον ήχο του Corvantis Client όταν βγαίνετε από τη ροή με Alt+Tab ή κάνετε κλικ σε άλλο παράθυρο.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Βασικές ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Ανάλυση και FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Αυτές είναι σταθερές χειροκίνητες τιμές ροής. Οι εντοπισμένες προεπιλογές δείχνουν το μέγεθος pixel κάθε οθόνης· δεν ακολουθούν το παράθυρο. Χρησιμοποιήστε το μενού Ρύθμιση οθόνης του υπολογιστή για αυτόματη αντιστοίχιση στην οθόνη όπου ξεκινάτε μια ροή.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Πολύ υψηλές τιμές για τον υπολογιστή ή τη σύνδεσή σας μπορεί να προκαλέσουν καθυστέρηση, τρεμόπαιγμα ή σφάλματα. Η υποστήριξη του αποκωδικοποιητή ελέγχεται στην επιλεγμένη οθόνη όταν ξεκινά η ροή.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Εγγενής: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Εγγενής (χωρίς εγκοπή): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμοσμένη</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Προσαρμοσμένο (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Ρυθμός bit βίντεο:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Ρυθμός bit βίντεο: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Μειώστε τον ρυθμό bit σε πιο αργές συνδέσεις. Αυξήστε τον για καλύτερη ποιότητα εικόνας.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Χρήση προεπιλογής (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Λειτουργία προβολής</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Η πλήρης οθόνη προσφέρει συνήθως την καλύτερη απόδοση, αλλά το παράθυρο χωρίς περίγραμμα ίσως λειτουργεί καλύτερα με λειτουργίες όπως τα macOS Spaces, το Alt+Tab, εργαλεία στιγμιότυπων οθόνης, επικαλύψεις οθόνης κ.λπ.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Πλήρης οθόνη</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Παράθυρο χωρίς περίγραμμα</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Σε παράθυρο</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Συνιστάται)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Η απενεργοποίηση του V-Sync επιτρέπει καθυστέρηση απόδοσης κάτω από ένα καρέ, αλλά μπορεί να προκαλέσει ορατό σκίσιμο εικόνας</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Ρυθμός παράδοσης καρέ</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Ο ρυθμός παράδοσης καρέ μειώνει τα μικροκολλήματα καθυστερώντας τα καρέ που φτάνουν πολύ νωρίς</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Οι προσαρμοσμένες αναλύσεις δεν υποστηρίζονται επίσημα από το GeForce Experience, οπότε δεν θα ορίσει την ανάλυση οθόνης του host. Θα πρέπει να την ορίσετε χειροκίνητα μέσα στο παιχνίδι.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Αναλύσεις που δεν υποστηρίζονται από τον πελάτη ή τον υπολογιστή host μπορεί να προκαλέσουν σφάλματα ροής.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Εισαγάγετε προσαρμοσμένη ανάλυση:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Εισαγάγετε προσαρμοσμένο ρυθμό καρέ:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Ανανέωση καμερών</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Κατά τη ροή, πατήστε Ctrl+Alt+Shift+B για να ενεργοποιήσετε ή να απενεργοποιήσετε την κάμερα. Σε κάθε συνεδρία ξεκινά απενεργοποιημένη. Απαιτεί Qt 6.4+ Multimedia και διαμορφωμένη εικονική κάμερα στον Linux Host. Χρησιμοποιεί τη ροή H.264/H.265 της κάμερας όταν είναι διαθέσιμη, αλλιώς H.264 υλικού και έπειτα JPEG για συμβατότητα. Η κατάσταση της κάμερας δείχνει την επιλεγμένη διαδρομή. Οι υψηλότερες λειτουργίες απαιτούν κατάλληλες δυνατότητες κάμερας και επαρκή διεκπεραιωτική ικανότητα σε πελάτη, Host και δίκτυο.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Μη διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Ο host πρέπει να τερματιστεί πριν εκκινήσετε αυτήν την εφαρμογή σε λειτουργία bare-metal. Μετά τον τερματισμό, περιμένετε 6 λεπτά πριν εκκινήσετε ξανά τον host Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Συνέχιση παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Έξοδος από το παιχνίδι</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,8 +939,8 @@
         <translation>Δημιουργία σύνδεσης με τον υπολογιστή...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
-        <translation>Σύζευξη... Εισαγάγετε '%1' στο %2.</translation>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <translation>Σύζευξη... Εισαγάγετε &apos;%1&apos; στο %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Θέλετε σίγουρα να αφαιρέσετε το &apos;%1&apos;;</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Επιλέξτε ρύθμιση οθόνης για αυτήν τη συσκευή πελάτη και αυτόν τον υπολογιστή. Η αυτόματη αντιστοίχιση χρησιμοποιεί την οθόνη όπου ξεκινάτε τη ροή, στα 60 Hz / 60 FPS. Ελέγχεται ξανά πριν από κάθε ροή, ποτέ όσο παίζετε.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Αυτή είναι εφαρμογή VM μέσω διακομιστή μεσολάβησης. Για αυτόματη αντιστοίχιση της οθόνης της, κάντε σύζευξη με τη δική της καταχώριση Host του VM και χρησιμοποιήστε εκεί τη Ρύθμιση οθόνης. Η οθόνη του φυσικού Gaming PC δεν θα αλλάξει. Για αυτήν τη σύνδεση, ορίστε χειροκίνητα την οθόνη του guest και την ανάλυση του πελάτη.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Δεν ήταν δυνατή η αναγνώριση της τρέχουσας οθόνης με εγγενή λειτουργία pixel. Ελέγξτε τη σύνδεση της οθόνης και δοκιμάστε ξανά το Αυτόματο ή επιλέξτε Χειροκίνητο.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Η χειροκίνητη ρύθμιση διατηρεί την ανάλυση και τα FPS από τις Ρυθμίσεις πελάτη. Στον Host, ανοίξτε τις Ρυθμίσεις οθόνης του λειτουργικού συστήματος, επιλέξτε την οθόνη ροής (το VDD στα Windows) και ορίστε την ίδια ανάλυση. Ξεκινήστε με 60 Hz και 60 FPS. Μπορείτε να αλλάξετε αυτήν την επιλογή αργότερα από το μενού Ρύθμιση οθόνης του υπολογιστή.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Έλεγχος του επιλεγμένου υπολογιστή πριν από την εφαρμογή %1 × %2 στα 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Ο Host δεν υποστηρίζει την ανάλυση %1 × %2 της οθόνης σας στα 60 Hz. Επιλέξτε μια υποστηριζόμενη ανάλυση παρακάτω (πρώτα η πλησιέστερη αναλογία) ή ορίστε και τις δύο πλευρές χειροκίνητα στις Ρυθμίσεις οθόνης και στις Ρυθμίσεις πελάτη.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Η αλλαγή οθόνης δεν επιβεβαιώθηκε. Ίσως έχει ήδη εφαρμοστεί. Ελέγξτε τις ρυθμίσεις οθόνης του Host πριν δοκιμάσετε ξανά ή συνεχίστε με χειροκίνητες ρυθμίσεις πελάτη.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Αυτός ο Host δεν παρείχε επαληθευμένη λίστα λειτουργιών οθόνης. Ενημερώστε σε Host με υποστήριξη αντιστοίχισης οθόνης ή χρησιμοποιήστε χειροκίνητη ρύθμιση: επιλέξτε την οθόνη ροής στις Ρυθμίσεις οθόνης του Host και ορίστε την ίδια ανάλυση και 60 FPS στις Ρυθμίσεις πελάτη.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Αυτός ο Host δεν παρείχε συμβατή λίστα λειτουργιών οθόνης. Ενημερώστε τον Host σε έκδοση με υποστήριξη αντιστοίχισης οθόνης ή χρησιμοποιήστε χειροκίνητη ρύθμιση: επιλέξτε την οθόνη ροής στις Ρυθμίσεις οθόνης του Host και ορίστε την ίδια ανάλυση και 60 FPS στις Ρυθμίσεις πελάτη.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Η απόκριση του Host είναι πολύ μεγάλη.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Σε παύση. Η συνέχιση ελέγχει τη θέση λήψης του Host.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Η μεταφορά αρχείων είναι απενεργοποιημένη στον Host. Ενεργοποιήστε την στο Web UI και κάντε επανεκκίνηση.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Το αρχείο υπερβαίνει το όριο μεγέθους αποστολής του Host (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Ρυθμίσεις χειριστηρίου</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Εναλλαγή κουμπιών A/B και X/Y του χειριστηρίου</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Αλλάζει τη διάταξη κουμπιών των χειριστηρίων σε στυλ Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Το χειριστήριο #1 πάντα συνδεδεμένο</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Διατηρεί ένα χειριστήριο πάντα συνδεδεμένο στον host, ακόμη κι αν δεν είναι πραγματικά συνδεδεμένο κανένα χειριστήριο σε αυτόν τον υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Ενεργοποιήστε αυτήν την επιλογή μόνο όταν μεταδίδετε παιχνίδι που δεν υποστηρίζει σύνδεση χειριστηρίων μετά την εκκίνηση.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Έλεγχος ποντικιού με χειριστήρια κρατώντας πατημένο το κουμπί &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Επεξεργασία εισόδου χειριστηρίου όταν το Corvantis Client είναι στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Επιτρέπει στο Corvantis Client να λαμβάνει την είσοδο χειριστηρίων ακόμη κι αν δεν είναι το εστιασμένο παράθυρο</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Προώθηση joystick και τιμονιών (προεπισκόπηση)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Τυπική ανάδραση δύναμης joystick/τιμονιού</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Αντιστοίχιση χωριστών πεταλιών slider σε φρένο και γκάζι</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Για άξονες πεταλιών DirectInput Slider 0/1: αντιστοιχίζει το Slider 0 στο Linux ABS_BRAKE και το Slider 1 στο Linux ABS_GAS. Ενεργοποιήστε το όταν χωριστά πετάλια PXN εμφανίζονται ως sliders. Ξεκινήστε νέα ροή μετά την αλλαγή αυτής της ρύθμισης.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Απαιτεί τον αντίστοιχο Linux Host. Ισχύει από την επόμενη ροή. Αντιστοιχίστε άξονες και κουμπιά μέσα στο παιχνίδι. Η συμβατότητα υλικού δοκιμάζεται ακόμη. Τα παρακάτω διαγνωστικά κρατούν το τελευταίο δείγμα ροής.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Διαγνωστικά joystick και τιμονιού</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Εξαγωγή διαγνωστικών συσκευών</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Address: %2</source>
         <translation>Εισαγάγετε τον λογαριασμό του πίνακα ελέγχου για αυτόν τον υπολογιστή ώστε να σταλεί ο επιβεβαιωμένος αναγκαστικός τερματισμός. Είναι τα ίδια διαπιστευτήρια που χρησιμοποιούνται για την εκκίνηση του Gaming PC.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Αποστολή αναγκαστικού τερματισμού… Αναμονή επιβεβαίωσης από τον πάροχο.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>Ο αναγκαστικός τερματισμός ακυρώθηκε. Δεν στάλθηκε καμία εντολή. Ο υπολογιστής ίσως ακόμη εκκινεί.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Η απόκριση ελέγχου ισχύος ήταν πολύ μεγάλη. Ελέγξτε την κατάσταση ισχύος του υπολογιστή στον πίνακα ελέγχου.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>Η σύνδεση ελέγχου ισχύος δεν έγινε δεκτή. Δεν στάλθηκε καμία εντολή.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Αυτός ο λογαριασμός δεν αντιστοιχεί σε ακριβώς έναν υπολογιστή Bare Metal με την επιλεγμένη διεύθυνση και το ID συστήματος. Δεν στάλθηκε καμία εντολή. Ελέγξτε τη δημόσια διεύθυνση του υπολογιστή και τον λογαριασμό του πίνακα ελέγχου.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>Το αίτημα αναγκαστικού τερματισμού έγινε δεκτό. Αυτό δεν επιβεβαιώνει ότι ο υπολογιστής είναι κλειστός. Ελέγξτε τον πίνακα ελέγχου πριν τον εκκινήσετε ξανά.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Ο πάροχος δεν επιβεβαίωσε τον αναγκαστικό τερματισμό. Ελέγξτε την κατάσταση ισχύος του υπολογιστή στον πίνακα ελέγχου πριν δοκιμάσετε ξανά.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>Παιχνίδια web</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> είναι συνδεδεμένο — πατήστε τον υπολογιστή για σύνδεση</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Ρυθμίσεις host</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Βελτιστοποίηση ρυθμίσεων παιχνιδιού για ροή</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Τερματισμός εφαρμογής στον υπολογιστή host μετά τη λήξη της ροής</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Η εφαρμογή ή το παιχνίδι που μεταδίδετε θα κλείσει όταν τερματίσετε τη ροή. Θα χάσετε κάθε μη αποθηκευμένη πρόοδο!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Τερματισμός PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Τερματισμός του %1; Θα τερματιστεί κάθε ενεργή ροή σε αυτόν τον υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Τερματισμός αυτού του υπολογιστή; Θα τερματιστεί κάθε ενεργή ροή.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Αποστολή αιτήματος τερματισμού στο %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Αποστολή αιτήματος τερματισμού…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Τερματισμός</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Ζητήθηκε τερματισμός</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Η εντολή τερματισμού έγινε δεκτή.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Ο τερματισμός δεν επιβεβαιώθηκε</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Ο τερματισμός απέτυχε</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Αποτυχία έναρξης τερματισμού του συστήματος.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>Έξοδος από το Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Είστε συνδεδεμένοι στο %1 (%2). Θέλετε να τερματίσετε τον host πριν από την έξοδο από το Corvantis;</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Είστε συνδεδεμένοι στο %1. Θέλετε να τερματίσετε τον host πριν από την έξοδο από το Corvantis;</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Είστε συνδεδεμένοι σε host %1. Θέλετε να τερματίσετε τον host πριν από την έξοδο από το Corvantis;</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Τα διαπιστευτήρια Sunshine χρησιμοποιήθηκαν για αυτόν τον τερματισμό, αλλά δεν ήταν δυνατή η αποθήκευσή τους για την επόμενη φορά.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Αυτόματα</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Ρυθμίσεις εισόδου</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Χρήση εγγενούς προχείρου του Host για Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Συνιστάται για εφαρμογές επιφάνειας εργασίας. Οι παλαιότεροι Hosts χρησιμοποιούν την παλαιά εισαγωγή κειμένου. Απενεργοποιήστε την επιλογή για ρητή χρήση της παλαιάς εισαγωγής κειμένου σε νεότερο Host.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Ενέργεια επικόλλησης στον Host</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (τερματικά)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Βελτιστοποίηση ποντικιού για απομακρυσμένη επιφάνεια εργασίας αντί για παιχνίδια</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Επιτρέπει ομαλό έλεγχο του ποντικιού χωρίς δέσμευση του δείκτη του πελάτη. Ιδανικό για απομακρυσμένη επιφάνεια εργασίας, αλλά δεν λειτουργεί στα περισσότερα παιχνίδια.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Μπορείτε να το εναλλάσσετε κατά τη ροή με Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>ΣΗΜΕΙΩΣΗ: Λόγω σφάλματος στο GeForce Experience, αυτή η επιλογή ίσως δεν λειτουργεί σωστά αν ο υπολογιστής host έχει πολλές οθόνες.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Δέσμευση συντομεύσεων πληκτρολογίου συστήματος</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Επιτρέπει τη δέσμευση συντομεύσεων πληκτρολογίου όλου του συστήματος, όπως το Alt+Tab, που κανονικά θα χειριζόταν το λειτουργικό σύστημα του πελάτη κατά τη ροή.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>ΣΗΜΕΙΩΣΗ: Ορισμένες συντομεύσεις, όπως το Ctrl+Alt+Del στα Windows, δεν μπορούν να υποκλαπούν από καμία εφαρμογή, ούτε από το Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>σε πλήρη οθόνη</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>πάντα</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Χρήση οθόνης αφής ως εικονικής επιφάνειας αφής</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Όταν είναι επιλεγμένο, η οθόνη αφής λειτουργεί σαν επιφάνεια αφής. Όταν δεν είναι, η οθόνη αφής ελέγχει απευθείας τον δείκτη του ποντικιού.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Εναλλαγή αριστερού και δεξιού κουμπιού ποντικιού</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Αντιστροφή κατεύθυνσης κύλισης ποντικιού</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Πλήρης οθόνη</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Σε παράθυρο</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Ρυθμίσεις διεπαφής</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Θέμα διεπαφής</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Κλασικό</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Μοντέρνο</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Επανεκκινήστε το Corvantis Client για να εφαρμοστεί το επιλεγμένο θέμα.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Το Κλασικό είναι η αρχική διεπαφή. Το Μοντέρνο χρησιμοποιεί τον πίνακα ελέγχου σε ναυτικό μπλε και μέντα. Οι αλλαγές θέματος εφαρμόζονται μετά την επανεκκίνηση.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Αυτόματα</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Λειτουργία προβολής διεπαφής</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Μεγιστοποιημένο</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Εμφάνιση προειδοποιήσεων ποιότητας σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Εμφάνιση επιλογής σύζευξης με διαπιστευτήρια στο κλικ υπολογιστή</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Όταν είναι ενεργό, το κλικ σε μη συζευγμένο υπολογιστή ανοίγει παράθυρο επιλογών για να διαλέξετε PIN ή όνομα χρήστη/κωδικό.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Εμφάνιση προειδοποιήσεων διαμόρφωσης</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Ενσωμάτωση Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Ενημερώνει την κατάστασή σας στο Discord με το όνομα του παιχνιδιού που μεταδίδετε.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Η οθόνη να παραμένει ενεργή κατά τη ροή</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Αποτρέπει την εκκίνηση της προφύλαξης οθόνης ή την αναστολή της οθόνης κατά τη ροή.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Ο κατάλογος δεν υπάρχει: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Σύνδεση και επικοινωνία…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Το Corvantis Client ελέγχει τη σύνδεση δικτύου σας για να διαπιστώσει αν μπλοκάρεται κάποια απαιτούμενη θύρα.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Αυτό μπορεί να διαρκέσει λίγα δευτερόλεπτα…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Η δοκιμή δικτύου δεν ήταν δυνατή, επειδή κανένας από τους διακομιστές δοκιμής σύνδεσης του Corvantis Client δεν ήταν προσβάσιμος από αυτόν τον υπολογιστή. Ελέγξτε τη σύνδεση Internet ή δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Αυτό το δίκτυο δεν φαίνεται να μπλοκάρει το Corvantis Client. Αν εξακολουθείτε να έχετε πρόβλημα σύνδεσης, ελέγξτε τις ρυθμίσεις του τείχους προστασίας του υπολογιστή σας.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Αν προσπαθείτε να κάνετε ροή μέσω Internet, εγκαταστήστε το Internet Hosting Tool στο gaming PC σας και εκτελέστε το συνοδευτικό Internet Streaming Tester για να ελέγξετε τη σύνδεση Internet του gaming PC σας.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Η τρέχουσα σύνδεση δικτύου του υπολογιστή σας φαίνεται να μπλοκάρει το Corvantis Client. Η ροή μέσω Internet ίσως δεν λειτουργεί όσο είστε συνδεδεμένοι σε αυτό το δίκτυο.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Οι ακόλουθες θύρες δικτύου μπλοκαρίστηκαν:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>Αποτυχία έναρξης τερματισμού του συστήματος.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Η ταυτότητα του host άλλαξε: δεν παρουσιάζει πλέον το πιστοποιητικό με το οποίο έγινε η σύζευξη. Κάντε ξανά σύζευξη με PIN ή διαγράψτε τον.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>Λείπει η συσκευή καταγραφής ήχου. Η επανεγκατάσταση του GeForce Experience θα πρέπει να επιλύσει αυτό το σφάλμα.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Η απάντηση του host είναι μεγαλύτερη από %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Ο host απάντησε με ανακατεύθυνση (HTTP %1), η οποία δεν ακολουθείται.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Σύζευξη με %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Είσοδος και σύνδεση</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Όνομα χρήστη</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Σύζευξη με PIN (κλασική)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Έναρξη σύζευξης με PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>Δεν είναι δυνατή η σύνδεση με τον καθορισμένο υπολογιστή.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Η σύνδεση Internet αυτού του υπολογιστή μπλοκάρει το Corvantis Client. Η ροή μέσω Internet ίσως δεν λειτουργεί όσο είστε συνδεδεμένοι σε αυτό το δίκτυο.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>Αναζήτηση συμβατών hosts στο τοπικό σας δίκτυο...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>Για να συνδεθείτε στο Gaming PC σας, πατήστε το σύμβολο '+' στο επάνω μέρος.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> είναι συνδεδεμένο — πατήστε τον υπολογιστή για σύνδεση</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Σύζευξη με %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Κλείσιμο</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Είσοδος και σύνδεση</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Όνομα χρήστη</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Σύζευξη με PIN (κλασική)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Έναρξη σύζευξης με PIN</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>Για να συνδεθείτε στο Gaming PC σας, πατήστε το σύμβολο &apos;+&apos; στο επάνω μέρος.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>Αν ο υπολογιστής host εκτελεί Corvantis, μεταβείτε στο web UI του Corvantis για να εισαγάγετε το PIN.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Θέλετε σίγουρα να αφαιρέσετε το '%1';</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Εισαγάγετε το νέο όνομα για αυτόν τον υπολογιστή:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Το Corvantis Client ελέγχει τη σύνδεση δικτύου σας για να διαπιστώσει αν μπλοκάρεται κάποια απαιτούμενη θύρα.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Αυτό μπορεί να διαρκέσει λίγα δευτερόλεπτα…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Η δοκιμή δικτύου δεν ήταν δυνατή, επειδή κανένας από τους διακομιστές δοκιμής σύνδεσης του Corvantis Client δεν ήταν προσβάσιμος από αυτόν τον υπολογιστή. Ελέγξτε τη σύνδεση Internet ή δοκιμάστε ξανά αργότερα.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Αυτό το δίκτυο δεν φαίνεται να μπλοκάρει το Corvantis Client. Αν εξακολουθείτε να έχετε πρόβλημα σύνδεσης, ελέγξτε τις ρυθμίσεις του τείχους προστασίας του υπολογιστή σας.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Αν προσπαθείτε να κάνετε ροή μέσω Internet, εγκαταστήστε το Internet Hosting Tool στο gaming PC σας και εκτελέστε το συνοδευτικό Internet Streaming Tester για να ελέγξετε τη σύνδεση Internet του gaming PC σας.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Η τρέχουσα σύνδεση δικτύου του υπολογιστή σας φαίνεται να μπλοκάρει το Corvantis Client. Η ροή μέσω Internet ίσως δεν λειτουργεί όσο είστε συνδεδεμένοι σε αυτό το δίκτυο.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Οι ακόλουθες θύρες δικτύου μπλοκαρίστηκαν:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Τερματισμός PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Τερματισμός του %1; Θα τερματιστεί κάθε ενεργή ροή σε αυτόν τον υπολογιστή.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Τερματισμός αυτού του υπολογιστή; Θα τερματιστεί κάθε ενεργή ροή.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Αποστολή αιτήματος τερματισμού στο %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Αποστολή αιτήματος τερματισμού…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Τερματισμός</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Ζητήθηκε τερματισμός</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Η εντολή τερματισμού έγινε δεκτή.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Ο τερματισμός δεν επιβεβαιώθηκε</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Ο τερματισμός απέτυχε</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Αποτυχία έναρξης τερματισμού του συστήματος.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Προσομοιωμένο σφάλμα</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Η ενεργοποίηση έγινε δεκτή. Αναμονή για τον host...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>Η σύζευξη απέτυχε. Δοκιμάστε ξανά μόλις ο host είναι έτοιμος.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Αυτός ο host Sunshine δεν υποστηρίζει έλεγχο ταυτότητας με όνομα χρήστη/κωδικό. Ενεργοποιήστε το 'AuthMethod = SQLITE' στη διαμόρφωση Sunshine του host ή χρησιμοποιήστε χειροκίνητη σύζευξη.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Αυτός ο host Sunshine δεν υποστηρίζει έλεγχο ταυτότητας με όνομα χρήστη/κωδικό. Ενεργοποιήστε το &apos;AuthMethod = SQLITE&apos; στη διαμόρφωση Sunshine του host ή χρησιμοποιήστε χειροκίνητη σύζευξη.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation> (Σφάλμα %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>Το PIN από τον υπολογιστή δεν ταίριαξε. Δοκιμάστε ξανά.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>Η εφαρμογή που εκτελείται άλλαξε. Ελέγξτε τη λίστα εφαρμογών πριν δοκιμάσετε ξανά.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Το παιχνίδι που εκτελείται δεν ξεκίνησε από αυτόν τον υπολογιστή. Πρέπει να κλείσετε το παιχνίδι χειροκίνητα στον υπολογιστή host ή να χρησιμοποιήσετε τη συσκευή που το ξεκίνησε αρχικά.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Απομακρυσμένη ενεργοποίηση (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Ενεργοποίηση απομακρυσμένης ενεργοποίησης</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Αυτόματο άνοιγμα εφαρμογών μετά την αυτόματη σύζευξη</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Η εκκίνηση ενός αποθηκευμένου Gaming PC εμφανίζει ειδοποίηση «Έτοιμο για σύνδεση», ώστε να μη διακόπτονται τα παιχνίδια web.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Καταγραφή διαγνωστικών απομακρυσμένης ενεργοποίησης (με απόκρυψη)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Οι ρυθμίσεις ανά host (ID VM, λειτουργία, baremetal) διαμορφώνονται αυτόματα από την υπηρεσία σας ή από εργαλεία για προχωρημένους.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Εμφάνιση επικάλυψης ημερήσιας χρήσης από προεπιλογή</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Αυτόματη εμφάνιση του υπολειπόμενου χρόνου του ημερήσιου ορίου Corvantis κάθε φορά που ξεκινά μια ροή.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Μπορείτε πάντα να την εναλλάσσετε με Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>Το κείμενο του προχείρου δεν είναι έγκυρο ή υπερβαίνει το 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Η επιβεβαίωση προχείρου του Host δεν ήταν έγκυρη. Δεν στάλθηκε επικόλληση.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Εισαγάγετε το νέο όνομα για αυτόν τον υπολογιστή:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>Χρησιμοποιείται αποκωδικοποίηση λογισμικού λόγω της επιλογής σας να επιβάλετε AV1 χωρίς υποστήριξη GPU. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>Το λογισμικό ή η GPU του host δεν υποστηρίζει κωδικοποίηση AV1.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>Χρησιμοποιείται αποκωδικοποίηση λογισμικού λόγω της επιλογής σας να επιβάλετε HEVC χωρίς υποστήριξη GPU. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Ο υπολογιστής host δεν υποστηρίζει κωδικοποίηση HEVC.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>Χρησιμοποιείται αποκωδικοποίηση λογισμικού λόγω της επιλογής σας να επιβάλετε H.264 χωρίς υποστήριξη GPU. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Ο υπολογιστής host και ο υπολογιστής πελάτη δεν υποστηρίζουν τους ίδιους codec βίντεο. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Η GPU του πελάτη δεν υποστηρίζει αποκωδικοποίηση H.264. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>Το HDR δεν υποστηρίζεται με τον codec H.264.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>Η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση HEVC ή AV1 10-bit για ροή HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Ο υπολογιστής host δεν υποστηρίζει ροή HDR.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>Χρησιμοποιείται αποκωδικοποίηση λογισμικού λόγω της επιλογής σας να επιβάλετε HDR χωρίς υποστήριξη GPU. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>Η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση AV1 Main10 για ροή HDR.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>Η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση HEVC Main10 για ροή HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Ο υπολογιστής host και ο υπολογιστής πελάτη δεν υποστηρίζουν τους ίδιους codec βίντεο HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Ο υπολογιστής host δεν υποστηρίζει ροή YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Ο υπολογιστής host δεν υποστηρίζει ροή YUV 4:4:4 για τον επιλεγμένο codec βίντεο.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>Χρησιμοποιείται αποκωδικοποίηση λογισμικού λόγω της επιλογής σας να επιβάλετε YUV 4:4:4 χωρίς υποστήριξη GPU. Αυτό μπορεί να υποβαθμίσει την απόδοση της ροής.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>Η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση YUV 4:4:4 για τον επιλεγμένο codec βίντεο.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>Για ροή 4K απαιτείται GeForce Experience 3.0 ή νεότερο.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Ένα συνδεδεμένο χειριστήριο δεν έχει αντιστοίχιση και δεν θα μπορεί να χρησιμοποιηθεί. Επισκεφθείτε τη σελίδα Βοήθειας για να το επιλύσετε.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>Η GPU του υπολογιστή host δεν υποστηρίζει ροή βίντεο σε αναλύσεις πάνω από 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>Οι αναλύσεις βίντεο πάνω από 4K δεν υποστηρίζονται από τον codec H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Η επιλογή codec και η ρύθμιση επιβολής αποκωδικοποίησης υλικού δεν είναι συμβατές. Η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση του codec που επιλέξατε.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Η επιλογή σας για επιβολή αποκωδικοποίησης υλικού δεν μπορεί να ικανοποιηθεί, επειδή η GPU αυτού του υπολογιστή δεν υποστηρίζει αποκωδικοποίηση υλικού.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>Ελέγξτε το τείχος προστασίας και τους κανόνες προώθησης θυρών για τις θύρες: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Η σύνδεση δικτύου σας δεν αποδίδει καλά. Μειώστε τον ρυθμό bit βίντεο ή δοκιμάστε ταχύτερη σύνδεση.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>Κάτι πήγε στραβά στον υπολογιστή host κατά την έναρξη της ροής.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Βεβαιωθείτε ότι δεν έχετε ανοιχτό περιεχόμενο με προστασία DRM στον υπολογιστή host. Μπορείτε επίσης να δοκιμάσετε επανεκκίνηση του υπολογιστή host.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>Ο υπολογιστής host ανέφερε κρίσιμο σφάλμα κωδικοποίησης βίντεο.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Δοκιμάστε να απενεργοποιήσετε τη λειτουργία HDR, να αλλάξετε την ανάλυση ροής ή την ανάλυση οθόνης του υπολογιστή host.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Long press Start to deactivate</source>
         <source>Settings</source>
         <translation>Ρυθμίσεις</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Απομακρυσμένη ενεργοποίηση (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Ενεργοποίηση απομακρυσμένης ενεργοποίησης</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Αυτόματο άνοιγμα εφαρμογών μετά την αυτόματη σύζευξη</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Η εκκίνηση ενός αποθηκευμένου Gaming PC εμφανίζει ειδοποίηση «Έτοιμο για σύνδεση», ώστε να μη διακόπτονται τα παιχνίδια web.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Καταγραφή διαγνωστικών απομακρυσμένης ενεργοποίησης (με απόκρυψη)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Οι ρυθμίσεις ανά host (ID VM, λειτουργία, baremetal) διαμορφώνονται αυτόματα από την υπηρεσία σας ή από εργαλεία για προχωρημένους.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Εμφάνιση επικάλυψης ημερήσιας χρήσης από προεπιλογή</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Αυτόματη εμφάνιση του υπολειπόμενου χρόνου του ημερήσιου ορίου Corvantis κάθε φορά που ξεκινά μια ροή.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Μπορείτε πάντα να την εναλλάσσετε με Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Βασικές ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Ανάλυση και FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Αυτές είναι σταθερές χειροκίνητες τιμές ροής. Οι εντοπισμένες προεπιλογές δείχνουν το μέγεθος pixel κάθε οθόνης· δεν ακολουθούν το παράθυρο. Χρησιμοποιήστε το μενού Ρύθμιση οθόνης του υπολογιστή για αυτόματη αντιστοίχιση στην οθόνη όπου ξεκινάτε μια ροή.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Πολύ υψηλές τιμές για τον υπολογιστή ή τη σύνδεσή σας μπορεί να προκαλέσουν καθυστέρηση, τρεμόπαιγμα ή σφάλματα. Η υποστήριξη του αποκωδικοποιητή ελέγχεται στην επιλεγμένη οθόνη όταν ξεκινά η ροή.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Εγγενής: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Εγγενής (χωρίς εγκοπή): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Προσαρμοσμένη</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Προσαρμοσμένο (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Ρυθμός bit βίντεο:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Ρυθμός bit βίντεο: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Μειώστε τον ρυθμό bit σε πιο αργές συνδέσεις. Αυξήστε τον για καλύτερη ποιότητα εικόνας.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Χρήση προεπιλογής (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Λειτουργία προβολής</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Η πλήρης οθόνη προσφέρει συνήθως την καλύτερη απόδοση, αλλά το παράθυρο χωρίς περίγραμμα ίσως λειτουργεί καλύτερα με λειτουργίες όπως τα macOS Spaces, το Alt+Tab, εργαλεία στιγμιότυπων οθόνης, επικαλύψεις οθόνης κ.λπ.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Πλήρης οθόνη</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Παράθυρο χωρίς περίγραμμα</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Σε παράθυρο</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Συνιστάται)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Η απενεργοποίηση του V-Sync επιτρέπει καθυστέρηση απόδοσης κάτω από ένα καρέ, αλλά μπορεί να προκαλέσει ορατό σκίσιμο εικόνας</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Ρυθμός παράδοσης καρέ</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Ο ρυθμός παράδοσης καρέ μειώνει τα μικροκολλήματα καθυστερώντας τα καρέ που φτάνουν πολύ νωρίς</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Ρυθμίσεις ήχου</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Διαμόρφωση ήχου</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Στερεοφωνικός</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Ήχος surround 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Ήχος surround 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Σίγαση ηχείων του υπολογιστή host κατά τη ροή</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Πρέπει να επανεκκινήσετε κάθε παιχνίδι σε εξέλιξη για να εφαρμοστεί αυτή η ρύθμιση</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Σίγαση ήχου ροής όταν το Corvantis Client δεν είναι το ενεργό παράθυρο</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Θέτει σε σίγαση τον ήχο του Corvantis Client όταν βγαίνετε από τη ροή με Alt+Tab ή κάνετε κλικ σε άλλο παράθυρο.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Ρυθμίσεις host</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Βελτιστοποίηση ρυθμίσεων παιχνιδιού για ροή</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Τερματισμός εφαρμογής στον υπολογιστή host μετά τη λήξη της ροής</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Η εφαρμογή ή το παιχνίδι που μεταδίδετε θα κλείσει όταν τερματίσετε τη ροή. Θα χάσετε κάθε μη αποθηκευμένη πρόοδο!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Ρυθμίσεις διεπαφής</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Θέμα διεπαφής</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Κλασικό</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Μοντέρνο</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Επανεκκινήστε το Corvantis Client για να εφαρμοστεί το επιλεγμένο θέμα.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Το Κλασικό είναι η αρχική διεπαφή. Το Μοντέρνο χρησιμοποιεί τον πίνακα ελέγχου σε ναυτικό μπλε και μέντα. Οι αλλαγές θέματος εφαρμόζονται μετά την επανεκκίνηση.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Γλώσσα</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Αυτόματα</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Λειτουργία προβολής διεπαφής</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Μεγιστοποιημένο</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Εμφάνιση προειδοποιήσεων ποιότητας σύνδεσης</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Εμφάνιση επιλογής σύζευξης με διαπιστευτήρια στο κλικ υπολογιστή</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Όταν είναι ενεργό, το κλικ σε μη συζευγμένο υπολογιστή ανοίγει παράθυρο επιλογών για να διαλέξετε PIN ή όνομα χρήστη/κωδικό.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Εμφάνιση προειδοποιήσεων διαμόρφωσης</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Ενσωμάτωση Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Ενημερώνει την κατάστασή σας στο Discord με το όνομα του παιχνιδιού που μεταδίδετε.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Η οθόνη να παραμένει ενεργή κατά τη ροή</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Αποτρέπει την εκκίνηση της προφύλαξης οθόνης ή την αναστολή της οθόνης κατά τη ροή.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Ρυθμίσεις εισόδου</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Χρήση εγγενούς προχείρου του Host για Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Συνιστάται για εφαρμογές επιφάνειας εργασίας. Οι παλαιότεροι Hosts χρησιμοποιούν την παλαιά εισαγωγή κειμένου. Απενεργοποιήστε την επιλογή για ρητή χρήση της παλαιάς εισαγωγής κειμένου σε νεότερο Host.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Ενέργεια επικόλλησης στον Host</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (τερματικά)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Βελτιστοποίηση ποντικιού για απομακρυσμένη επιφάνεια εργασίας αντί για παιχνίδια</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Επιτρέπει ομαλό έλεγχο του ποντικιού χωρίς δέσμευση του δείκτη του πελάτη. Ιδανικό για απομακρυσμένη επιφάνεια εργασίας, αλλά δεν λειτουργεί στα περισσότερα παιχνίδια.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Μπορείτε να το εναλλάσσετε κατά τη ροή με Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>ΣΗΜΕΙΩΣΗ: Λόγω σφάλματος στο GeForce Experience, αυτή η επιλογή ίσως δεν λειτουργεί σωστά αν ο υπολογιστής host έχει πολλές οθόνες.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Δέσμευση συντομεύσεων πληκτρολογίου συστήματος</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Επιτρέπει τη δέσμευση συντομεύσεων πληκτρολογίου όλου του συστήματος, όπως το Alt+Tab, που κανονικά θα χειριζόταν το λειτουργικό σύστημα του πελάτη κατά τη ροή.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>ΣΗΜΕΙΩΣΗ: Ορισμένες συντομεύσεις, όπως το Ctrl+Alt+Del στα Windows, δεν μπορούν να υποκλαπούν από καμία εφαρμογή, ούτε από το Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>σε πλήρη οθόνη</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>πάντα</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Χρήση οθόνης αφής ως εικονικής επιφάνειας αφής</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Όταν είναι επιλεγμένο, η οθόνη αφής λειτουργεί σαν επιφάνεια αφής. Όταν δεν είναι, η οθόνη αφής ελέγχει απευθείας τον δείκτη του ποντικιού.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Εναλλαγή αριστερού και δεξιού κουμπιού ποντικιού</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Αντιστροφή κατεύθυνσης κύλισης ποντικιού</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Ρυθμίσεις χειριστηρίου</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Εναλλαγή κουμπιών A/B και X/Y του χειριστηρίου</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Αλλάζει τη διάταξη κουμπιών των χειριστηρίων σε στυλ Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Το χειριστήριο #1 πάντα συνδεδεμένο</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Διατηρεί ένα χειριστήριο πάντα συνδεδεμένο στον host, ακόμη κι αν δεν είναι πραγματικά συνδεδεμένο κανένα χειριστήριο σε αυτόν τον υπολογιστή.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Ενεργοποιήστε αυτήν την επιλογή μόνο όταν μεταδίδετε παιχνίδι που δεν υποστηρίζει σύνδεση χειριστηρίων μετά την εκκίνηση.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Έλεγχος ποντικιού με χειριστήρια κρατώντας πατημένο το κουμπί 'Start'</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Επεξεργασία εισόδου χειριστηρίου όταν το Corvantis Client είναι στο παρασκήνιο</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Επιτρέπει στο Corvantis Client να λαμβάνει την είσοδο χειριστηρίων ακόμη κι αν δεν είναι το εστιασμένο παράθυρο</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Προώθηση joystick και τιμονιών (προεπισκόπηση)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Τυπική ανάδραση δύναμης joystick/τιμονιού</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Αντιστοίχιση χωριστών πεταλιών slider σε φρένο και γκάζι</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Για άξονες πεταλιών DirectInput Slider 0/1: αντιστοιχίζει το Slider 0 στο Linux ABS_BRAKE και το Slider 1 στο Linux ABS_GAS. Ενεργοποιήστε το όταν χωριστά πετάλια PXN εμφανίζονται ως sliders. Ξεκινήστε νέα ροή μετά την αλλαγή αυτής της ρύθμισης.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Απαιτεί τον αντίστοιχο Linux Host. Ισχύει από την επόμενη ροή. Αντιστοιχίστε άξονες και κουμπιά μέσα στο παιχνίδι. Η συμβατότητα υλικού δοκιμάζεται ακόμη. Τα παρακάτω διαγνωστικά κρατούν το τελευταίο δείγμα ροής.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Διαγνωστικά joystick και τιμονιού</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Εξαγωγή διαγνωστικών συσκευών</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Ρυθμίσεις για προχωρημένους</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Αποκωδικοποιητής βίντεο</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Αυτόματα (Συνιστάται)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Επιβολή αποκωδικοποίησης λογισμικού</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Επιβολή αποκωδικοποίησης υλικού</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec βίντεο</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (Πειραματικό)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Ενεργοποίηση HDR (Πειραματικό)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Η ροή θα υποστηρίζει HDR, αλλά ορισμένα παιχνίδια ίσως απαιτούν οθόνη HDR στον υπολογιστή host για να ενεργοποιηθεί η λειτουργία HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Η ροή HDR δεν υποστηρίζεται σε αυτόν τον υπολογιστή.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Ενεργοποίηση YUV 4:4:4 (Πειραματικό)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Καλό για ροή επιφάνειας εργασίας και παιχνίδια με πολύ κείμενο, αλλά δεν συνιστάται για γρήγορα παιχνίδια.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Ξεκλείδωμα ορίου ρυθμού bit (Πειραματικό)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Ξεκλειδώνει εξαιρετικά υψηλούς ρυθμούς bit βίντεο για χρήση με hosts Sunshine. Χρησιμοποιήστε το μόνο για ροή μέσω ενσύρματης σύνδεσης Ethernet LAN.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Αυτόματη εύρεση υπολογιστών στο τοπικό δίκτυο (Συνιστάται)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Αυτόματος εντοπισμός μπλοκαρισμένων συνδέσεων (Συνιστάται)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Εμφάνιση στατιστικών απόδοσης κατά τη ροή</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Εμφάνιση πληροφοριών απόδοσης της ροής σε πραγματικό χρόνο κατά τη ροή.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Μπορείτε να το εναλλάσσετε ανά πάσα στιγμή κατά τη ροή με Ctrl+Alt+Shift+S ή Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Η επικάλυψη απόδοσης δεν υποστηρίζεται στο Steam Link ή στο Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Οι προσαρμοσμένες αναλύσεις δεν υποστηρίζονται επίσημα από το GeForce Experience, οπότε δεν θα ορίσει την ανάλυση οθόνης του host. Θα πρέπει να την ορίσετε χειροκίνητα μέσα στο παιχνίδι.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Αναλύσεις που δεν υποστηρίζονται από τον πελάτη ή τον υπολογιστή host μπορεί να προκαλέσουν σφάλματα ροής.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Εισαγάγετε προσαρμοσμένη ανάλυση:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Εισαγάγετε προσαρμοσμένο ρυθμό καρέ:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Long press Start to deactivate</source>
         <translation>Ελέγξτε το τείχος προστασίας και τους κανόνες προώθησης θυρών για τις θύρες: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Η σύνδεση Internet αυτού του υπολογιστή μπλοκάρει το Corvantis Client. Η ροή μέσω Internet ίσως δεν λειτουργεί όσο είστε συνδεδεμένοι σε αυτό το δίκτυο.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Long press Start to deactivate</source>
         <translation>Ο χρονομετρητής χρήσης δεν είναι διαθέσιμος.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Το πρόγραμμα χρήσης δεν είναι διαθέσιμο. Κάντε έλεγχο ταυτότητας μέσω της απομακρυσμένης ενεργοποίησης για λήψη του σημερινού προγράμματος.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Long press Start to deactivate</source>
         <translation>Αναμονή απενεργοποίησης του λειτουργικού του επιλεγμένου VM...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Η κατάσταση ισχύος του επιλεγμένου VM δεν επαληθεύτηκε. Ανανεώστε την κατάστασή του πριν το σταματήσετε.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Long press Start to deactivate</source>
         <translation>Η ετοιμότητα της GPU δεν μπορεί να επαληθευτεί για αυτό το VM. Ανανεώστε τη λίστα VM και ελέγξτε ότι το Corvantis Host υποστηρίζει ετοιμότητα ανά VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Αναμονή ανανέωσης της ετοιμότητας GPU αυτού του VM από τον host...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Long press Start to deactivate</source>
         <translation>Ζητήθηκε προετοιμασία VM — αναμονή για ανάθεση GPU και Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Η απόκριση του Host ήταν πολύ μεγάλη.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Πίσω</translation>
@@ -4732,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Κοινότητα στο Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Μεταφορές αρχείων (%1 σε εκκρεμότητα)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Μεταφορές αρχείων</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Θέλετε σίγουρα να πραγματοποιήσετε έξοδο;</translation>
     </message>
@@ -4744,7 +4848,7 @@ Long press Start to deactivate</source>
         <translation>Πατήστε το κουμπί Βοήθεια για περισσότερες πληροφορίες σχετικά με την επίλυση αυτού του προβλήματος.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Η επιτάχυνση υλικού δεν λειτουργεί στο XWayland. Η συνέχεια στο XWayland μπορεί να υποβαθμίσει την απόδοση της ροής. Δοκιμάστε εκτέλεση με QT_QPA_PLATFORM=wayland ή μεταβείτε σε X11.</translation>
     </message>
     <message>
@@ -4752,8 +4856,8 @@ Long press Start to deactivate</source>
         <translation>Πατήστε το κουμπί Βοήθεια για περισσότερες πληροφορίες.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>Αυτή η έκδοση του Corvantis Client δεν είναι βελτιστοποιημένη για τον υπολογιστή σας. Κατεβάστε την έκδοση '%1' του Corvantis Client για την καλύτερη απόδοση ροής.</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>Αυτή η έκδοση του Corvantis Client δεν είναι βελτιστοποιημένη για τον υπολογιστή σας. Κατεβάστε την έκδοση &apos;%1&apos; του Corvantis Client για την καλύτερη απόδοση ροής.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Πατήστε το κουμπί Βοήθεια για πληροφορίες σχετικά με την αντιστοίχιση των χειριστηρίων σας.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Μεταφορές αρχείων (%1 σε εκκρεμότητα)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Μεταφορές αρχείων</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Long press Start to deactivate</source>
         <translation>Αυτό το PC δεν είναι πλέον έτοιμο. Ελέγξτε τα Gaming PC και δοκιμάστε ξανά.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Σύνδεση και επικοινωνία…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>Donu nomon al ĉi tiu komputilo (nedeviga)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Ĉiu bona komputilo meritas nomon. Kio estas la via? (Tute nedeviga)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Reen al aŭtomata parigo</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Altnivelaj agordoj</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videomalkodilo</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Aŭtomata (rekomendata)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Devigi programaran malkodadon</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Devigi aparataran malkodadon</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videokodeko</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (eksperimenta)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Ŝalti HDR (eksperimenta)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>La fluo kapablos HDR, sed iuj ludoj eble postulas HDR-ekranon ĉe via gastiganta komputilo por ŝalti HDR-reĝimon.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR-fluigado ne estas subtenata en ĉi tiu komputilo.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Ŝalti YUV 4:4:4 (eksperimenta)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Bona por fluigi la labortablon kaj tekstoriĉajn ludojn, sed ne rekomendata por rapidaj ludoj.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Malŝlosi bitrapidan limon (eksperimenta)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Tio malŝlosas ege altajn videajn bitrapidojn por uzo kun Sunshine-gastigantoj. Uzu ĝin nur dum fluigado per Ethernet-LAN-konekto.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Aŭtomate trovi komputilojn en la loka reto (rekomendata)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Aŭtomate detekti blokitajn konektojn (rekomendata)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Montri rendimentajn statistikojn dum fluigado</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Montri realtempajn informojn pri fluiga rendimento dum fluigado.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Vi povas baskuligi ĝin iam ajn dum fluigado per Ctrl+Alt+Shift+S aŭ Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>La rendimenta surmeto ne estas subtenata en Steam Link aŭ Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Ne disponebla</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Daŭrigi ludon</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Ĉesigi ludon</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Prepari VM por GPU-konekto</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Konekti al VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Lanĉi ludon</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Rekta lanĉo</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Lanĉi ĉi tiun aplikaĵon tuj kiam la gastiganto estas elektita, preterpasante la kradon de aplikaĵoj.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Kaŝi ludon</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Kaŝi ĉi tiun ludon el la krado de aplikaĵoj. Por aliri kaŝitajn ludojn, dekstre alklaku la gastiganton kaj elektu %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Vidi ĉiujn aplikaĵojn</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Haltigi VM-on</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Perforte haltigi VM-on</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>La elektita aplikaĵo ŝanĝiĝis aŭ ne plu estas preta por lanĉo. Bonvolu elekti ĝin denove.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Ŝajnas, ke ĉi tiu komputilo havas neniujn aplikaĵojn, aŭ iuj aplikaĵoj estas kaŝitaj</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>%1 eroj montrataj</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Ne disponebla</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>La gastiganto devas esti malŝaltita antaŭ ol lanĉi ĉi tiun aplikaĵon en nuda-metala reĝimo. Post la malŝalto, atendu 6 minutojn antaŭ ol denove ŝalti la gastiganton Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Daŭrigi ludon</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Ĉesigi ludon</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Prepari VM por GPU-konekto</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Konekti al VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Lanĉi ludon</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Rekta lanĉo</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Lanĉi ĉi tiun aplikaĵon tuj kiam la gastiganto estas elektita, preterpasante la kradon de aplikaĵoj.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Kaŝi ludon</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Kaŝi ĉi tiun ludon el la krado de aplikaĵoj. Por aliri kaŝitajn ludojn, dekstre alklaku la gastiganton kaj elektu %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Vidi ĉiujn aplikaĵojn</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Ĉu vi certe volas ĉesigi %1? Ĉiu nekonservita progreso perdiĝos.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Aplikaĵa ago ne disponeblas</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ĉi tiu aplikaĵo ne estas VM kaj ne povas esti startigita kiel VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Neniuj Sunshine-ensalutiloj estas konservitaj por ĉi tiu gastiganto. Bonvolu uzi «Administri ensalutilojn» en Agordoj por konservi vian uzantnomon kaj pasvorton, kaj reprovu.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Sonaj agordoj</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Sona agordo</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 ĉirkaŭsono</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 ĉirkaŭsono</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Silentigi la laŭtparolilojn de la gastiganta komputilo dum fluigado</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Vi devas restartigi ĉiun nun ludatan ludon por ke ĉi tiu agordo efiku</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Silentigi la sonfluon kiam Corvantis Client ne estas la aktiva fenestro</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Silentigas la sonon de Corvantis Client kiam vi eliras el la fluo per Alt+Tab aŭ alklakas alian fenestron.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Nuligi</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Bazaj agordoj</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Distingivo kaj FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Ĉi tiuj estas fiksaj permanaj fluigaj valoroj. Detektitaj antaŭagordoj montras la bilderan grandecon de ĉiu ekrano; ili ne sekvas la fenestron. Uzu la menuon «Ekrana agordo» de la komputilo por aŭtomata kongruigo sur la ekrano, kie vi komencas fluon.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Tro altaj valoroj por via komputilo aŭ reta konekto povas kaŭzi malfruon, skuetadon aŭ erarojn. Malkodila subteno estas kontrolata sur la elektita ekrano, kiam fluigado komenciĝas.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Denaska: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Denaska (sen noĉo): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Propra</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Propra (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Video-bitrapido:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Video-bitrapido: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Malpliigu la bitrapidon ĉe pli malrapidaj konektoj. Pliigu ĝin por plibonigi la bildkvaliton.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Uzi defaŭlton (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Montra reĝimo</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Tutekrana reĝimo ĝenerale donas la plej bonan rendimenton, sed senbordera fenestro eble funkcias pli bone kun funkcioj kiel macOS Spaces, Alt+Tab, ekrankopiaj iloj, surekranaj surmetoj ktp.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tutekrane</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Senbordera fenestro</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenestre</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Rekomendata)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Malŝalti V-Sync ebligas bildigan latentecon sub unu kadro, sed povas kaŭzi videblan ŝiriĝon</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Kadra ritmigo</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Kadra ritmigo reduktas mikroskuetadon prokrastante kadrojn, kiuj alvenas tro frue</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Propraj distingivoj ne estas oficiale subtenataj de GeForce Experience, do ĝi ne agordos la ekranan distingivon de via gastiganto. Vi devos agordi ĝin permane dum la ludo.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Distingivoj, kiujn via kliento aŭ gastiganta komputilo ne subtenas, povas kaŭzi fluigajn erarojn.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Enigu propran distingivon:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Enigu propran kadrofrekvencon:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Refreŝigi kameraojn</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Dum fluo, premu Ctrl+Alt+Shift+B por ŝalti aŭ malŝalti la kameraon. Ĝi komenciĝas malŝaltita en ĉiu seanco. Postulas Qt 6.4+ Multimedia kaj agorditan virtualan kameraon en la Linux Host. Uzas la H.264/H.265-fluon de la kamerao se disponebla, alie aparataran H.264, poste JPEG-kongruon. La kamerao-stato montras la elektitan vojon. Pli altaj reĝimoj postulas taŭgajn kamerao-kapablojn kaj sufiĉan trafluon de kliento, gastiganto kaj reto.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Ne disponebla</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>La gastiganto devas esti malŝaltita antaŭ ol lanĉi ĉi tiun aplikaĵon en nuda-metala reĝimo. Post la malŝalto, atendu 6 minutojn antaŭ ol denove ŝalti la gastiganton Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Daŭrigi ludon</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Ĉesigi ludon</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>RETO</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>Konektante al komputilo...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>Parigante... Bonvolu enigi «%1» en %2.</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Ĉu vi certe volas forigi «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Elektu ekranan agordon por ĉi tiu klienta aparato kaj ĉi tiu komputilo. Aŭtomata kongruigo uzas la ekranon, kie vi komencas la fluon, je 60 Hz / 60 FPS. Ĝi estas rekontrolata antaŭ ĉiu fluo, neniam dum vi ludas.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Ĉi tio estas VM-aplikaĵo per prokurilo. Por aŭtomate kongruigi ĝian ekranon, parigu kun la propra gastiganta ero de la VM kaj uzu tie «Ekrana agordo». La ekrano de la fizika luda komputilo ne ŝanĝiĝos. Por ĉi tiu konekto, permane agordu la ekranon de la gasto kaj la klientan distingivon.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>La nuna ekrano ne estis identigebla kun denaska bildero-reĝimo. Kontrolu la ekranan konekton kaj reprovu Aŭtomatan, aŭ elektu Permanan.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Permana agordo konservas la distingivon kaj FPS de viaj klientaj agordoj. En la gastiganto, malfermu la ekranajn agordojn de la operaciumo, elektu la fluigan ekranon (la VDD en Windows) kaj elektu la saman distingivon. Komencu per 60 Hz kaj 60 FPS. Vi povas ŝanĝi ĉi tiun elekton poste per la menuo «Ekrana agordo» de la komputilo.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Kontrolante la elektitan komputilon antaŭ apliki %1 × %2 je 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>La gastiganto ne subtenas la distingivon %1 × %2 de via ekrano je 60 Hz. Elektu subtenatan distingivon sube (plej proksima proporcio unue), aŭ agordu ambaŭ flankojn permane en la ekranaj kaj klientaj agordoj.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>La ekrana ŝanĝo ne estis konfirmita. Eble ĝi jam estas aplikita. Kontrolu la ekranajn agordojn de la gastiganto antaŭ ol reprovi, aŭ daŭrigu per permanaj klientaj agordoj.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ĉi tiu gastiganto ne liveris kontrolitan liston de ekranaj reĝimoj. Ĝisdatigu al gastiganto kun subteno de ekrana kongruigo, aŭ uzu permanan agordon: elektu la fluigan ekranon en la ekranaj agordoj de la gastiganto, poste agordu la saman distingivon kaj 60 FPS en la klientaj agordoj.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ĉi tiu gastiganto ne liveris kongruan liston de ekranaj reĝimoj. Ĝisdatigu la gastiganton al eldono kun subteno de ekrana kongruigo, aŭ uzu permanan agordon: elektu la fluigan ekranon en la ekranaj agordoj de la gastiganto, poste agordu la saman distingivon kaj 60 FPS en la klientaj agordoj.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>La respondo de la gastiganto estas tro granda.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Paŭzigita. Daŭrigo kontrolas la pozicion ricevitan de la gastiganto.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Dosiera transigo estas malŝaltita en la gastiganto. Ŝaltu ĝin en la retinterfaco kaj restartigu.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>La dosiero superas la alŝutan grandeclimon de la gastiganto (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Ludregilaj agordoj</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Interŝanĝi la butonojn A/B kaj X/Y de ludregilo</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Tio ŝanĝas ludregilojn al butonaranĝo laŭ Nintendo-stilo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Devigi ludregilon n-ro 1 ĉiam konektita</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Devigas unu ludregilon ĉiam resti konektita al la gastiganto, eĉ se neniu ludregilo estas efektive konektita al ĉi tiu komputilo.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Ŝaltu ĉi tiun opcion nur kiam vi fluigas ludon, kiu ne subtenas ludregilojn konektitajn post startigo.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Ebligi musregadon per ludregiloj tenante la butonon «Start»</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Trakti ludregilan enigon kiam Corvantis Client estas fone</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Permesas al Corvantis Client kapti ludregilan enigon eĉ se ĝi ne estas la fenestro kun fokuso</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Plusendi stirstangojn kaj stirradojn (antaŭvido)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Norma fortoretrosento de stirstango/stirrado</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Mapi apartajn glitilajn pedalojn al bremso kaj akcelilo</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Por pedalaj aksoj DirectInput Slider 0/1: mapas Slider 0 al Linux ABS_BRAKE kaj Slider 1 al Linux ABS_GAS. Ŝaltu kiam apartaj PXN-pedaloj aperas kiel glitiloj. Komencu novan fluon post ŝanĝo de ĉi tiu agordo.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Postulas la kongruan Linux Host. Validas por la sekva fluo. Asignu aksojn kaj butonojn en la ludo. Aparatara kongrueco ankoraŭ estas testata. La diagnozo sube konservas la plej lastan fluan specimenon.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnozo de stirstangoj kaj stirradoj</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Eksporti aparatan diagnozon</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Adreso: %2</translation>
         <translation>Enigu la stirpanelan konton de ĉi tiu komputilo por sendi la konfirmitan perfortan malŝalton. Ĉi tiuj estas la samaj ensalutiloj uzataj por ŝalti la ludan komputilon.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Sendante perfortan malŝalton… Atendante konfirmon de la provizanto.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Adreso: %2</translation>
         <translation>Perforta malŝalto nuligita. Neniu komando estis sendita. La komputilo eble ankoraŭ startiĝas.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>La ŝaltrega respondo estis tro granda. Kontrolu la ŝaltostaton de la komputilo en la stirpanelo.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Adreso: %2</translation>
         <translation>Ŝaltrega ensaluto ne estis akceptita. Neniu komando estis sendita.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Ĉi tiu konto ne identigis ekzakte unu Bare Metal-komputilon kongruan kun la elektitaj adreso kaj sistema ID. Neniu komando estis sendita. Kontrolu la publikan adreson de la komputilo kaj la stirpanelan konton.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Adreso: %2</translation>
         <translation>Peto pri perforta malŝalto akceptita. Tio ne konfirmas, ke la komputilo estas malŝaltita. Kontrolu la stirpanelon antaŭ ol denove ŝalti ĝin.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>La provizanto ne konfirmis la perfortan malŝalton. Kontrolu la ŝaltostaton de la komputilo en la stirpanelo antaŭ ol reprovi.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Adreso: %2</translation>
     <message>
         <source>Web Games</source>
         <translation>Retludoj</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> estas enreta — alklaku la komputilon por konekti</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Gastigantaj agordoj</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimumigi ludajn agordojn por fluigado</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Ĉesigi aplikaĵon en gastiganta komputilo post fino de fluo</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Tio fermos la aplikaĵon aŭ ludon, kiun vi fluigas, kiam vi finos vian fluon. Vi perdos ĉiun nekonservitan progreson!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Malŝalti komputilon</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Ĉu malŝalti %1? Tio finos ĉiun aktivan fluon en tiu komputilo.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Ĉu malŝalti ĉi tiun komputilon? Tio finos ĉiun aktivan fluon.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Sendante peton pri malŝalto al %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Sendante peton pri malŝalto…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Malŝaltiĝante</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Malŝalto petita</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Malŝalta komando akceptita.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Malŝalto ne konfirmita</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Malŝalto malsukcesis</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Malsukcesis komenci sisteman malŝalton.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Adreso: %2</translation>
         <translation>Ĉesigi Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vi estas konektita al %1 (%2). Ĉu malŝalti la gastiganton antaŭ ol ĉesigi Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vi estas konektita al %1. Ĉu malŝalti la gastiganton antaŭ ol ĉesigi Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vi estas konektita al %1-gastiganto. Ĉu malŝalti la gastiganton antaŭ ol ĉesigi Corvantis?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Adreso: %2</translation>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>La Sunshine-ensalutiloj estis uzitaj por ĉi tiu malŝalto, sed ne eblis konservi ilin por la venonta fojo.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Aŭtomata</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Enigaj agordoj</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Uzi la denaskan tondujon de la gastiganto por Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Rekomendata por labortablaj aplikaĵoj. Pli malnovaj gastigantoj uzas malnovan tekstan enigon. Malŝaltu ĉi tiun opcion por eksplicite uzi malnovan tekstan enigon ĉe pli nova gastiganto.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Alglua ago en la gastiganto</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminaloj)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimumigi muson por fora labortablo anstataŭ ludoj</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Tio ebligas glatan musregadon sen kapti la muskursoron de la kliento. Ĝi estas ideala por fora labortablo, sed ne funkcios en plej multaj ludoj.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Vi povas baskuligi tion dum fluigado per Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>NOTO: Pro cimo en GeForce Experience, ĉi tiu opcio eble ne funkcios ĝuste, se via gastiganta komputilo havas plurajn ekranojn.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Kapti sistemajn klavkombinojn</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Tio ebligas kapti dum fluigado tutsistemajn klavkombinojn kiel Alt+Tab, kiujn normale traktus la operaciumo de la kliento.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>NOTO: Iuj klavkombinoj kiel Ctrl+Alt+Del en Windows ne estas kapteblaj de iu ajn aplikaĵo, inkluzive de Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>tutekrane</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>ĉiam</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Uzi tuŝekranon kiel virtualan tuŝplaton</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Se markita, la tuŝekrano funkcias kiel tuŝplato. Se nemarkita, la tuŝekrano rekte regas la musmontrilon.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Interŝanĝi maldekstran kaj dekstran musbutonojn</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Inversigi la rulumdirekton de la muso</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tutekrane</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenestre</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Interfacaj agordoj</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Interfaca etoso</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasika</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderna</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Restartigu Corvantis Client por apliki la elektitan etoson.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klasika estas la originala interfaco. Moderna uzas la marbluan kaj mentan panelon. Etosaj ŝanĝoj efikas post restartigo.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingvo</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Aŭtomata</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Montra reĝimo de la interfaco</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maksimumigita</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Montri avertojn pri konekta kvalito</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Montri opcion de parigo per ensalutiloj ĉe alklako de komputilo</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Kiam ŝaltita, alklako de neparigita komputilo malfermas opcian dialogon por elekti PIN aŭ uzantnomon/pasvorton.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Montri agordajn avertojn</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integriĝo kun Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Ĝisdatigas vian Discord-staton por montri la nomon de la ludo, kiun vi fluigas.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Teni la ekranon veka dum fluigado</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Malhelpas, ke la ekrankurteno startu aŭ la ekrano dormu dum fluigado.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Adreso: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Dosierujo ne ekzistas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Ensalutante kaj konektante…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Adreso: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client testas vian retan konekton por determini, ĉu iuj necesaj pordoj estas blokitaj.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Tio eble daŭros kelkajn sekundojn…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>La reta testo ne povis esti farita, ĉar neniu el la konekttestaj serviloj de Corvantis Client estis atingebla el ĉi tiu komputilo. Kontrolu vian interretan konekton aŭ reprovu poste.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Ĉi tiu reto ne ŝajnas bloki Corvantis Client. Se vi ankoraŭ havas konektajn problemojn, kontrolu la fajroŝirmilajn agordojn de via komputilo.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Se vi provas fluigi tra la interreto, instalu Internet Hosting Tool en via luda komputilo kaj rulu la inkluzivitan Internet Streaming Tester por kontroli la interretan konekton de via luda komputilo.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>La nuna reta konekto de via komputilo ŝajne blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>La jenaj retaj pordoj estis blokitaj:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Adreso: %2</translation>
         <translation>Malsukcesis komenci sisteman malŝalton.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>La identeco de la gastiganto ŝanĝiĝis: ĝi ne plu prezentas la atestilon, kun kiu ĝi estis parigita. Parigu ĝin denove per PIN, aŭ forigu ĝin.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Adreso: %2</translation>
         <translation>Mankas sonkapta aparato. Reinstalo de GeForce Experience devus solvi ĉi tiun eraron.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>La respondo de la gastiganto superas %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>La gastiganto respondis per alidirekto (HTTP %1), kiu ne estas sekvata.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Parigi kun %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermi</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Ensaluti kaj konekti</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Uzantnomo</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Pasvorto</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Parigi per PIN (klasike)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Komenci parigon per PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Adreso: %2</translation>
         <translation>Ne eblas konekti al la indikita komputilo.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La interreta konekto de ĉi tiu komputilo blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Adreso: %2</translation>
         <translation>Serĉante kongruajn gastigantojn en via loka reto...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>Por konekti al via luda komputilo, alklaku la simbolon «+» supre.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> estas enreta — alklaku la komputilon por konekti</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Parigi kun %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermi</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Ensaluti kaj konekti</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Uzantnomo</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Pasvorto</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Parigi per PIN (klasike)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Komenci parigon per PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Adreso: %2</translation>
         <translation>Se via gastiganta komputilo rulas Corvantis, iru al la Corvantis-retinterfaco por enigi la PIN-on.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Ĉu vi certe volas forigi «%1»?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Enigu la novan nomon de ĉi tiu komputilo:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client testas vian retan konekton por determini, ĉu iuj necesaj pordoj estas blokitaj.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Tio eble daŭros kelkajn sekundojn…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>La reta testo ne povis esti farita, ĉar neniu el la konekttestaj serviloj de Corvantis Client estis atingebla el ĉi tiu komputilo. Kontrolu vian interretan konekton aŭ reprovu poste.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Ĉi tiu reto ne ŝajnas bloki Corvantis Client. Se vi ankoraŭ havas konektajn problemojn, kontrolu la fajroŝirmilajn agordojn de via komputilo.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Se vi provas fluigi tra la interreto, instalu Internet Hosting Tool en via luda komputilo kaj rulu la inkluzivitan Internet Streaming Tester por kontroli la interretan konekton de via luda komputilo.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>La nuna reta konekto de via komputilo ŝajne blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>La jenaj retaj pordoj estis blokitaj:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Malŝalti komputilon</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Ĉu malŝalti %1? Tio finos ĉiun aktivan fluon en tiu komputilo.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Ĉu malŝalti ĉi tiun komputilon? Tio finos ĉiun aktivan fluon.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Sendante peton pri malŝalto al %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Sendante peton pri malŝalto…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Malŝaltiĝante</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Malŝalto petita</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Malŝalta komando akceptita.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Malŝalto ne konfirmita</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Malŝalto malsukcesis</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Malsukcesis komenci sisteman malŝalton.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Simulita eraro</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Ŝalto akceptita. Atendante la gastiganton...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>RETO</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,7 +3249,7 @@ Adreso: %2</translation>
         <translation>Parigo malsukcesis. Bonvolu reprovi kiam la gastiganto estos preta.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
         <translation>Ĉi tiu Sunshine-gastiganto ne subtenas aŭtentigon per uzantnomo/pasvorto. Bonvolu ŝalti «AuthMethod = SQLITE» en la Sunshine-agordo de la gastiganto, aŭ uzi permanan parigon.</translation>
     </message>
     <message>
@@ -2718,7 +3265,7 @@ Adreso: %2</translation>
         <translation> (Eraro %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>La PIN de la komputilo ne kongruis. Bonvolu reprovi.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Adreso: %2</translation>
         <translation>La funkcianta aplikaĵo ŝanĝiĝis. Kontrolu la liston de aplikaĵoj antaŭ ol reprovi.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>La funkcianta ludo ne estis lanĉita de ĉi tiu komputilo. Vi devas permane ĉesigi la ludon en la gastiganta komputilo aŭ uzi la aparaton, kiu origine lanĉis ĝin.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Adreso: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Fora ŝaltado (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Ŝalti foran ŝaltadon</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Aŭtomate malfermi aplikaĵojn post aŭtomata parigo</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Ŝalti konservitan ludan komputilon montras sciigon «Preta por konekto», do retludoj ne estas interrompitaj.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Protokoli diagnozon de fora ŝaltado (kaŝitaj datumoj)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Po-gastigantaj agordoj (VM-ID, reĝimo, nuda metalo) estas agordataj aŭtomate de via servo aŭ de altnivelaj iloj.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Implicite montri tagan uzadan surmeton</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Aŭtomate montri la restantan tempon de via taga Corvantis-kvoto ĉiufoje kiam fluo komenciĝas.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Vi ĉiam povas baskuligi ĝin per Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Adreso: %2</translation>
         <translation>La teksto en la tondujo estas nevalida aŭ superas 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>La tondujo-konfirmo de la gastiganto estis nevalida. Neniu algluo estis sendita.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Adreso: %2</translation>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Enigu la novan nomon de ĉi tiu komputilo:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Adreso: %2</translation>
         <translation>Uzante programaran malkodadon, ĉar vi devigis AV1 sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>La programaro aŭ GPU de via gastiganto ne subtenas AV1-kodadon.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Adreso: %2</translation>
         <translation>Uzante programaran malkodadon, ĉar vi devigis HEVC sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Via gastiganta komputilo ne subtenas HEVC-kodadon.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Adreso: %2</translation>
         <translation>Uzante programaran malkodadon, ĉar vi devigis H.264 sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Via gastiganta kaj via klienta komputiloj ne subtenas la samajn videokodekojn. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>La GPU de via kliento ne subtenas H.264-malkodadon. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Adreso: %2</translation>
         <translation>HDR ne estas subtenata per la kodeko H.264.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>La GPU de ĉi tiu komputilo ne subtenas 10-bitan HEVC- aŭ AV1-malkodadon por HDR-fluigado.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Via gastiganta komputilo ne subtenas HDR-fluigadon.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Adreso: %2</translation>
         <translation>Uzante programaran malkodadon, ĉar vi devigis HDR sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>La GPU de ĉi tiu komputilo ne subtenas AV1 Main10-malkodadon por HDR-fluigado.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>La GPU de ĉi tiu komputilo ne subtenas HEVC Main10-malkodadon por HDR-fluigado.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Via gastiganta kaj via klienta komputiloj ne subtenas la samajn HDR-videokodekojn.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Via gastiganta komputilo ne subtenas YUV 4:4:4-fluigadon.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Via gastiganta komputilo ne subtenas YUV 4:4:4-fluigadon por la elektita videokodeko.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Adreso: %2</translation>
         <translation>Uzante programaran malkodadon, ĉar vi devigis YUV 4:4:4 sen GPU-subteno. Tio povas kaŭzi malbonan fluigan rendimenton.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>La GPU de ĉi tiu komputilo ne subtenas YUV 4:4:4-malkodadon por la elektita videokodeko.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Adreso: %2</translation>
         <translation>GeForce Experience 3.0 aŭ pli nova necesas por 4K-fluigado.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Konektita ludregilo ne havas mapadon kaj ne estos uzebla. Vizitu la helpopaĝon por solvi tion.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>La GPU de via gastiganta komputilo ne subtenas fluigi videon en distingivoj super 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Adreso: %2</translation>
         <translation>Videaj distingivoj super 4K ne estas subtenataj de la kodeko H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Via kodeka elekto kaj la agordo devigi aparataran malkodadon ne kongruas. La GPU de ĉi tiu komputilo ne subtenas malkodadon de la elektita kodeko.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Via elekto devigi aparataran malkodadon ne plenumeblas, ĉar la GPU de ĉi tiu komputilo ne subtenas aparataran malkodadon.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Adreso: %2</translation>
         <translation>Kontrolu viajn fajroŝirmilajn kaj pordplusendajn regulojn por pordo(j): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Via reta konekto ne funkcias bone. Malpliigu la videan bitrapidon aŭ provu pli rapidan konekton.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Adreso: %2</translation>
         <translation>Io misfunkciis en via gastiganta komputilo dum la komenco de la fluo.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Certigu, ke neniu DRM-protektita enhavo estas malfermita en via gastiganta komputilo. Vi ankaŭ povas provi restartigi vian gastigantan komputilon.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Adreso: %2</translation>
         <translation>La gastiganta komputilo raportis fatalan videokodan eraron.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Provu malŝalti la HDR-reĝimon, ŝanĝi la fluigan distingivon aŭ ŝanĝi la ekranan distingivon de via gastiganta komputilo.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Longe premu Start por malaktivigi</translation>
         <source>Settings</source>
         <translation>Agordoj</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Fora ŝaltado (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Ŝalti foran ŝaltadon</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Aŭtomate malfermi aplikaĵojn post aŭtomata parigo</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Ŝalti konservitan ludan komputilon montras sciigon «Preta por konekto», do retludoj ne estas interrompitaj.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Protokoli diagnozon de fora ŝaltado (kaŝitaj datumoj)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Po-gastigantaj agordoj (VM-ID, reĝimo, nuda metalo) estas agordataj aŭtomate de via servo aŭ de altnivelaj iloj.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Implicite montri tagan uzadan surmeton</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Aŭtomate montri la restantan tempon de via taga Corvantis-kvoto ĉiufoje kiam fluo komenciĝas.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Vi ĉiam povas baskuligi ĝin per Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Bazaj agordoj</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Distingivo kaj FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Ĉi tiuj estas fiksaj permanaj fluigaj valoroj. Detektitaj antaŭagordoj montras la bilderan grandecon de ĉiu ekrano; ili ne sekvas la fenestron. Uzu la menuon «Ekrana agordo» de la komputilo por aŭtomata kongruigo sur la ekrano, kie vi komencas fluon.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Tro altaj valoroj por via komputilo aŭ reta konekto povas kaŭzi malfruon, skuetadon aŭ erarojn. Malkodila subteno estas kontrolata sur la elektita ekrano, kiam fluigado komenciĝas.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Denaska: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Denaska (sen noĉo): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Propra</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Propra (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Video-bitrapido:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Video-bitrapido: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Malpliigu la bitrapidon ĉe pli malrapidaj konektoj. Pliigu ĝin por plibonigi la bildkvaliton.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Uzi defaŭlton (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Montra reĝimo</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Tutekrana reĝimo ĝenerale donas la plej bonan rendimenton, sed senbordera fenestro eble funkcias pli bone kun funkcioj kiel macOS Spaces, Alt+Tab, ekrankopiaj iloj, surekranaj surmetoj ktp.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Tutekrane</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Senbordera fenestro</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Fenestre</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Rekomendata)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Malŝalti V-Sync ebligas bildigan latentecon sub unu kadro, sed povas kaŭzi videblan ŝiriĝon</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Kadra ritmigo</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Kadra ritmigo reduktas mikroskuetadon prokrastante kadrojn, kiuj alvenas tro frue</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Sonaj agordoj</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Sona agordo</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 ĉirkaŭsono</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 ĉirkaŭsono</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Silentigi la laŭtparolilojn de la gastiganta komputilo dum fluigado</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Vi devas restartigi ĉiun nun ludatan ludon por ke ĉi tiu agordo efiku</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Silentigi la sonfluon kiam Corvantis Client ne estas la aktiva fenestro</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Silentigas la sonon de Corvantis Client kiam vi eliras el la fluo per Alt+Tab aŭ alklakas alian fenestron.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Gastigantaj agordoj</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimumigi ludajn agordojn por fluigado</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Ĉesigi aplikaĵon en gastiganta komputilo post fino de fluo</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Tio fermos la aplikaĵon aŭ ludon, kiun vi fluigas, kiam vi finos vian fluon. Vi perdos ĉiun nekonservitan progreson!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Interfacaj agordoj</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Interfaca etoso</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasika</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderna</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Restartigu Corvantis Client por apliki la elektitan etoson.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klasika estas la originala interfaco. Moderna uzas la marbluan kaj mentan panelon. Etosaj ŝanĝoj efikas post restartigo.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingvo</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Aŭtomata</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Montra reĝimo de la interfaco</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maksimumigita</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Montri avertojn pri konekta kvalito</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Montri opcion de parigo per ensalutiloj ĉe alklako de komputilo</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Kiam ŝaltita, alklako de neparigita komputilo malfermas opcian dialogon por elekti PIN aŭ uzantnomon/pasvorton.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Montri agordajn avertojn</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integriĝo kun Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Ĝisdatigas vian Discord-staton por montri la nomon de la ludo, kiun vi fluigas.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Teni la ekranon veka dum fluigado</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Malhelpas, ke la ekrankurteno startu aŭ la ekrano dormu dum fluigado.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Enigaj agordoj</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Uzi la denaskan tondujon de la gastiganto por Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Rekomendata por labortablaj aplikaĵoj. Pli malnovaj gastigantoj uzas malnovan tekstan enigon. Malŝaltu ĉi tiun opcion por eksplicite uzi malnovan tekstan enigon ĉe pli nova gastiganto.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Alglua ago en la gastiganto</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminaloj)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimumigi muson por fora labortablo anstataŭ ludoj</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Tio ebligas glatan musregadon sen kapti la muskursoron de la kliento. Ĝi estas ideala por fora labortablo, sed ne funkcios en plej multaj ludoj.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Vi povas baskuligi tion dum fluigado per Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>NOTO: Pro cimo en GeForce Experience, ĉi tiu opcio eble ne funkcios ĝuste, se via gastiganta komputilo havas plurajn ekranojn.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Kapti sistemajn klavkombinojn</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Tio ebligas kapti dum fluigado tutsistemajn klavkombinojn kiel Alt+Tab, kiujn normale traktus la operaciumo de la kliento.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>NOTO: Iuj klavkombinoj kiel Ctrl+Alt+Del en Windows ne estas kapteblaj de iu ajn aplikaĵo, inkluzive de Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>tutekrane</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>ĉiam</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Uzi tuŝekranon kiel virtualan tuŝplaton</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Se markita, la tuŝekrano funkcias kiel tuŝplato. Se nemarkita, la tuŝekrano rekte regas la musmontrilon.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Interŝanĝi maldekstran kaj dekstran musbutonojn</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Inversigi la rulumdirekton de la muso</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Ludregilaj agordoj</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Interŝanĝi la butonojn A/B kaj X/Y de ludregilo</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Tio ŝanĝas ludregilojn al butonaranĝo laŭ Nintendo-stilo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Devigi ludregilon n-ro 1 ĉiam konektita</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Devigas unu ludregilon ĉiam resti konektita al la gastiganto, eĉ se neniu ludregilo estas efektive konektita al ĉi tiu komputilo.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Ŝaltu ĉi tiun opcion nur kiam vi fluigas ludon, kiu ne subtenas ludregilojn konektitajn post startigo.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Ebligi musregadon per ludregiloj tenante la butonon «Start»</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Trakti ludregilan enigon kiam Corvantis Client estas fone</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Permesas al Corvantis Client kapti ludregilan enigon eĉ se ĝi ne estas la fenestro kun fokuso</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Plusendi stirstangojn kaj stirradojn (antaŭvido)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Norma fortoretrosento de stirstango/stirrado</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Mapi apartajn glitilajn pedalojn al bremso kaj akcelilo</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Por pedalaj aksoj DirectInput Slider 0/1: mapas Slider 0 al Linux ABS_BRAKE kaj Slider 1 al Linux ABS_GAS. Ŝaltu kiam apartaj PXN-pedaloj aperas kiel glitiloj. Komencu novan fluon post ŝanĝo de ĉi tiu agordo.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Postulas la kongruan Linux Host. Validas por la sekva fluo. Asignu aksojn kaj butonojn en la ludo. Aparatara kongrueco ankoraŭ estas testata. La diagnozo sube konservas la plej lastan fluan specimenon.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnozo de stirstangoj kaj stirradoj</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Eksporti aparatan diagnozon</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Altnivelaj agordoj</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videomalkodilo</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Aŭtomata (rekomendata)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Devigi programaran malkodadon</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Devigi aparataran malkodadon</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videokodeko</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (eksperimenta)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Ŝalti HDR (eksperimenta)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>La fluo kapablos HDR, sed iuj ludoj eble postulas HDR-ekranon ĉe via gastiganta komputilo por ŝalti HDR-reĝimon.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR-fluigado ne estas subtenata en ĉi tiu komputilo.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Ŝalti YUV 4:4:4 (eksperimenta)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Bona por fluigi la labortablon kaj tekstoriĉajn ludojn, sed ne rekomendata por rapidaj ludoj.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Malŝlosi bitrapidan limon (eksperimenta)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Tio malŝlosas ege altajn videajn bitrapidojn por uzo kun Sunshine-gastigantoj. Uzu ĝin nur dum fluigado per Ethernet-LAN-konekto.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Aŭtomate trovi komputilojn en la loka reto (rekomendata)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Aŭtomate detekti blokitajn konektojn (rekomendata)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Montri rendimentajn statistikojn dum fluigado</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Montri realtempajn informojn pri fluiga rendimento dum fluigado.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Vi povas baskuligi ĝin iam ajn dum fluigado per Ctrl+Alt+Shift+S aŭ Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>La rendimenta surmeto ne estas subtenata en Steam Link aŭ Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Propraj distingivoj ne estas oficiale subtenataj de GeForce Experience, do ĝi ne agordos la ekranan distingivon de via gastiganto. Vi devos agordi ĝin permane dum la ludo.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Distingivoj, kiujn via kliento aŭ gastiganta komputilo ne subtenas, povas kaŭzi fluigajn erarojn.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Enigu propran distingivon:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Enigu propran kadrofrekvencon:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Kontrolu viajn fajroŝirmilajn kaj pordplusendajn regulojn por pordo(j): %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La interreta konekto de ĉi tiu komputilo blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Uzada tempumilo ne disponeblas.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Uzada plano ne disponeblas. Aŭtentiĝu per fora ŝaltado por elŝuti la hodiaŭan horaron.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Atendante ke la operaciumo de la elektita VM malŝaltiĝu...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>La ŝaltostato de la elektita VM ne estis kontrolebla. Refreŝigu ĝian staton antaŭ ol haltigi ĝin.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>GPU-preteco ne estas kontrolebla por ĉi tiu VM. Refreŝigu la VM-liston kaj kontrolu, ke Corvantis Host subtenas po-VM-an pretecon.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Atendante ke la gastiganto refreŝigu la GPU-pretecon de ĉi tiu VM...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>VM-preparo petita — atendante GPU-asignon kaj Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>La respondo de la gastiganto estis tro granda.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Longe premu Start por malaktivigi</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Reen</translation>
@@ -4732,6 +4825,17 @@ Longe premu Start por malaktivigi</translation>
         <translation>Komunumo ĉe Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Dosieraj transigoj (%1 atendantaj)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Dosieraj transigoj</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Ĉu vi certe volas eliri?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Alklaku la butonon Helpo por pliaj informoj pri solvado de ĉi tiu problemo.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Aparatara akcelo ne funkcias en XWayland. Daŭrigi en XWayland povas kaŭzi malbonan fluigan rendimenton. Provu ruli kun QT_QPA_PLATFORM=wayland aŭ ŝanĝu al X11.</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Longe premu Start por malaktivigi</translation>
         <translation>Alklaku la butonon Helpo por pliaj informoj.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>Ĉi tiu versio de Corvantis Client ne estas optimumigita por via komputilo. Bonvolu elŝuti la version «%1» de Corvantis Client por la plej bona fluiga rendimento.</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Longe premu Start por malaktivigi</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Alklaku la butonon Helpo por informoj pri mapado de viaj ludregiloj.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Dosieraj transigoj (%1 atendantaj)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Dosieraj transigoj</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Longe premu Start por malaktivigi</translation>
         <translation>Ĉi tiu komputilo ne plu estas preta. Kontrolu Ludajn komputilojn kaj reprovu.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Ensalutante kaj konektante…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>Donnez un nom à ce PC (facultatif)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Tout bon PC mérite un nom. Quel est le vôtre ? (Entièrement facultatif)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Revenir à l’association automatique</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Décodeur vidéo</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatique (recommandé)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Forcer le décodage logiciel</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Forcer le décodage matériel</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec vidéo</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (expérimental)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Activer le HDR (expérimental)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Le streaming prendra en charge le HDR, mais certains jeux peuvent exiger un moniteur HDR sur votre PC hôte pour activer le mode HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Le streaming HDR n’est pas pris en charge sur ce PC.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Activer YUV 4:4:4 (expérimental)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Idéal pour diffuser le bureau et les jeux riches en texte, mais déconseillé pour les jeux rapides.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Déverrouiller la limite de débit (expérimental)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Permet des débits vidéo extrêmement élevés avec les hôtes Sunshine. À n’utiliser que pour un streaming via une connexion LAN Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Rechercher automatiquement les PC sur le réseau local (recommandé)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Détecter automatiquement les connexions bloquées (recommandé)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Afficher les statistiques de performances pendant le streaming</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Affiche en temps réel les informations de performances du streaming.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Vous pouvez l’afficher ou la masquer à tout moment pendant le streaming avec Ctrl+Alt+Shift+S ou Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>L’incrustation des performances n’est pas prise en charge sur Steam Link ni sur Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Reprendre le jeu</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Quitter le jeu</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Préparer la VM pour la connexion GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Se connecter à la VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Lancer le jeu</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Lancement direct</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Lancer cette application dès que l’hôte est sélectionné, sans passer par la grille des applications.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Masquer le jeu</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Masquer ce jeu de la grille des applications. Pour accéder aux jeux masqués, faites un clic droit sur l’hôte et choisissez %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Afficher toutes les applications</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Arrêter la VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Forcer l’arrêt de la VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>L’application sélectionnée a changé ou n’est plus prête à être lancée. Veuillez la sélectionner à nouveau.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Cet ordinateur ne semble avoir aucune application, ou certaines applications sont masquées</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>%1 entrées affichées</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Indisponible</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>L’hôte doit être éteint avant de lancer cette application en mode bare-metal. Après l’arrêt, attendez 6 minutes avant de redémarrer l’hôte Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Reprendre le jeu</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Quitter le jeu</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Préparer la VM pour la connexion GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Se connecter à la VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Lancer le jeu</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Lancement direct</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Lancer cette application dès que l’hôte est sélectionné, sans passer par la grille des applications.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Masquer le jeu</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Masquer ce jeu de la grille des applications. Pour accéder aux jeux masqués, faites un clic droit sur l’hôte et choisissez %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Afficher toutes les applications</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Voulez-vous vraiment quitter %1 ? Toute progression non enregistrée sera perdue.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Action indisponible pour l’application</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Cette application n’est pas une VM et ne peut pas être démarrée comme telle.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Aucun identifiant Sunshine n’est enregistré pour cet hôte. Utilisez « Gérer les identifiants » dans les Paramètres pour enregistrer votre nom d’utilisateur et votre mot de passe, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Paramètres audio</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Configuration audio</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Son surround 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Son surround 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Couper les haut-parleurs du PC hôte pendant le streaming</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Vous devez redémarrer tout jeu en cours pour que ce paramètre prenne effet</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Couper le son du streaming quand Corvantis Client n’est pas la fenêtre active</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Coupe le son de Corvantis Client lorsque vous quittez le streaming avec Alt+Tab ou cliquez sur une autre fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Paramètres de base</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Résolution et FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Ce sont des valeurs de streaming manuelles fixes. Les préréglages détectés indiquent la taille en pixels de chaque moniteur ; ils ne suivent pas la fenêtre. Utilisez le menu Configuration de l’affichage du PC pour la correspondance automatique sur le moniteur où vous lancez un streaming.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Des valeurs trop élevées pour votre PC ou votre connexion réseau peuvent provoquer de la latence, des saccades ou des erreurs. La prise en charge du décodeur est vérifiée sur le moniteur sélectionné au début du streaming.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Native : %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Native (hors encoche) : %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Personnalisé (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Débit vidéo :</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Débit vidéo : %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Réduisez le débit sur les connexions lentes. Augmentez-le pour améliorer la qualité d’image.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Par défaut (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Mode d’affichage</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Le plein écran offre généralement les meilleures performances, mais le mode fenêtré sans bordure peut mieux fonctionner avec des fonctions comme les Spaces de macOS, Alt+Tab, les outils de capture d’écran, les incrustations à l’écran, etc.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Fenêtré sans bordure</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenêtré</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Recommandé)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Désactiver la V-Sync permet une latence de rendu inférieure à une image, mais peut provoquer un déchirement visible</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Régulation des images</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>La régulation des images réduit les micro-saccades en retardant les images qui arrivent trop tôt</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Les résolutions personnalisées ne sont pas officiellement prises en charge par GeForce Experience, qui ne réglera donc pas la résolution d’affichage de votre hôte. Vous devrez la régler manuellement en jeu.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Les résolutions non prises en charge par votre client ou votre PC hôte peuvent provoquer des erreurs de streaming.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Saisissez une résolution personnalisée :</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Saisissez une fréquence d’images personnalisée :</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Actualiser les caméras</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Pendant un streaming, appuyez sur Ctrl+Alt+Shift+B pour activer ou désactiver la caméra. Elle est désactivée au début de chaque session. Nécessite Qt 6.4+ Multimedia et une caméra virtuelle configurée sur le Linux Host. Utilise le flux H.264/H.265 de la caméra s’il est disponible, sinon l’encodage matériel H.264, puis la compatibilité JPEG. L’état de la caméra indique le chemin choisi. Les modes supérieurs exigent des capacités de caméra adaptées et un débit suffisant du client, de l’hôte et du réseau.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>L’hôte doit être éteint avant de lancer cette application en mode bare-metal. Après l’arrêt, attendez 6 minutes avant de redémarrer l’hôte Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Reprendre le jeu</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Quitter le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>Connexion au PC en cours...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>Association... Saisissez « %1 » sur %2.</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Choisissez la configuration d’affichage pour cet appareil client et ce PC. La correspondance automatique utilise l’écran sur lequel vous lancez le streaming, à 60 Hz / 60 FPS. Elle est revérifiée avant chaque streaming, jamais pendant que vous jouez.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Il s’agit d’une application de VM via proxy. Pour faire correspondre son affichage automatiquement, associez l’entrée d’hôte propre à la VM et utilisez-y la configuration de l’affichage. L’affichage du PC de jeu physique ne sera pas modifié. Pour cette connexion, réglez manuellement l’affichage de l’invité et la résolution du client.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Le moniteur actuel n’a pas pu être identifié avec un mode de pixels natif. Vérifiez la connexion de l’écran et relancez le mode automatique, ou choisissez le mode manuel.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>La configuration manuelle conserve la résolution et les FPS des paramètres du client. Sur l’hôte, ouvrez les paramètres d’affichage du système d’exploitation, sélectionnez l’écran de streaming (le VDD sous Windows) et choisissez la même résolution. Commencez par 60 Hz et 60 FPS. Vous pourrez modifier ce choix plus tard via le menu Configuration de l’affichage du PC.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Vérification du PC sélectionné avant d’appliquer %1 × %2 à 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>L’hôte ne prend pas en charge la résolution %1 × %2 de votre écran à 60 Hz. Choisissez ci-dessous une résolution prise en charge (format le plus proche en premier), ou réglez les deux côtés manuellement dans les paramètres d’affichage et les paramètres du client.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Le changement d’affichage n’a pas été confirmé. Il a peut-être déjà été appliqué. Vérifiez les paramètres d’affichage de l’hôte avant de réessayer, ou continuez avec les paramètres manuels du client.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Cet hôte n’a pas fourni de liste vérifiée de modes d’affichage. Passez à un hôte prenant en charge la correspondance d’affichage, ou utilisez la configuration manuelle : choisissez l’écran de streaming dans les paramètres d’affichage de l’hôte, puis réglez la même résolution et 60 FPS dans les paramètres du client.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Cet hôte n’a pas fourni de liste compatible de modes d’affichage. Mettez à jour l’hôte vers une version prenant en charge la correspondance d’affichage, ou utilisez la configuration manuelle : choisissez l’écran de streaming dans les paramètres d’affichage de l’hôte, puis réglez la même résolution et 60 FPS dans les paramètres du client.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>La réponse de l’hôte est trop volumineuse.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>En pause. La reprise vérifie la position reçue par l’hôte.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Le transfert de fichiers est désactivé sur l’hôte. Activez-le dans l’interface web et redémarrez.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Le fichier dépasse la taille d’envoi maximale de l’hôte (%1 Mio).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Paramètres de la manette</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Inverser les boutons A/B et X/Y de la manette</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Passe les manettes à une disposition des boutons de style Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Forcer la manette n° 1 toujours connectée</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Force une manette à rester connectée à l’hôte en permanence, même si aucune manette n’est réellement connectée à ce PC.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>N’activez cette option que si vous diffusez un jeu qui ne gère pas les manettes connectées après son lancement.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Contrôler la souris avec la manette en maintenant le bouton « Start »</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Traiter les entrées de la manette quand Corvantis Client est en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Permet à Corvantis Client de capturer les entrées de la manette même si sa fenêtre n’a pas le focus</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Transférer les joysticks et volants (aperçu)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Retour de force standard des joysticks/volants</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Associer les pédales séparées (sliders) au frein et à l’accélérateur</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Pour les axes de pédales DirectInput Slider 0/1 : associe Slider 0 à ABS_BRAKE et Slider 1 à ABS_GAS sous Linux. Activez-le lorsque des pédales PXN séparées apparaissent comme sliders. Lancez un nouveau streaming après avoir modifié ce paramètre.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Nécessite le Linux Host correspondant. S’applique au prochain streaming. Assignez les axes et boutons dans le jeu. La compatibilité matérielle est encore en cours de test. Les diagnostics ci-dessous conservent le dernier échantillon de streaming.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnostics des joysticks et volants</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Exporter les diagnostics des périphériques</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Adresse : %2</translation>
         <translation>Saisissez le compte du panneau de contrôle de ce PC pour envoyer l’arrêt forcé confirmé. Ce sont les mêmes identifiants que pour démarrer le PC de jeu.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Envoi de l’arrêt forcé… En attente de l’accusé de réception du fournisseur.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Adresse : %2</translation>
         <translation>Arrêt forcé annulé. Aucune commande n’a été envoyée. Le PC est peut-être encore en cours de démarrage.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>La réponse du contrôle d’alimentation est trop volumineuse. Vérifiez l’état d’alimentation du PC dans le panneau de contrôle.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Adresse : %2</translation>
         <translation>La connexion au contrôle d’alimentation a été refusée. Aucune commande n’a été envoyée.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Ce compte n’a pas identifié un seul PC Bare Metal correspondant à l’adresse et à l’ID système sélectionnés. Aucune commande n’a été envoyée. Vérifiez l’adresse publique du PC et le compte du panneau de contrôle.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Adresse : %2</translation>
         <translation>Demande d’arrêt forcé acceptée. Cela ne confirme pas que le PC est éteint. Vérifiez le panneau de contrôle avant de le redémarrer.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Le fournisseur n’a pas confirmé l’arrêt forcé. Vérifiez l’état d’alimentation du PC dans le panneau de contrôle avant de réessayer.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Adresse : %2</translation>
     <message>
         <source>Web Games</source>
         <translation>Jeux web</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> est en ligne — cliquez sur le PC pour vous connecter</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Paramètres de l’hôte</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimiser les paramètres des jeux pour le streaming</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Quitter l’application sur le PC hôte à la fin du streaming</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Cela fermera l’application ou le jeu diffusé à la fin de votre streaming. Toute progression non enregistrée sera perdue !</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Éteindre le PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Éteindre %1 ? Tout streaming actif sur ce PC prendra fin.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Éteindre ce PC ? Tout streaming actif prendra fin.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Envoi de la demande d’arrêt à %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Envoi de la demande d’arrêt…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Arrêt en cours</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Arrêt demandé</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Commande d’arrêt acceptée.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Arrêt non confirmé</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Échec de l’arrêt</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Impossible de lancer l’arrêt du système.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Adresse : %2</translation>
         <translation>Quitter Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vous êtes connecté à %1 (%2). Voulez-vous éteindre l’hôte avant de quitter Corvantis ?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vous êtes connecté à %1. Voulez-vous éteindre l’hôte avant de quitter Corvantis ?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Vous êtes connecté à un hôte %1. Voulez-vous éteindre l’hôte avant de quitter Corvantis ?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Adresse : %2</translation>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Les identifiants Sunshine ont été utilisés pour cet arrêt, mais n’ont pas pu être enregistrés pour la prochaine fois.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Paramètres d’entrée</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Utiliser le presse-papiers natif de l’hôte pour Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Recommandé pour les applications de bureau. Les hôtes plus anciens utilisent la saisie de texte héritée. Désactivez cette option pour utiliser explicitement la saisie héritée sur un hôte récent.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Action de collage sur l’hôte</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminaux)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimiser la souris pour le bureau à distance plutôt que pour les jeux</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Permet un contrôle fluide de la souris sans capturer le curseur du client. Idéal pour le bureau à distance, mais ne fonctionne pas dans la plupart des jeux.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Vous pouvez basculer cette option pendant le streaming avec Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>REMARQUE : en raison d’un bogue de GeForce Experience, cette option peut mal fonctionner si votre PC hôte a plusieurs moniteurs.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Capturer les raccourcis clavier système</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Permet de capturer pendant le streaming les raccourcis clavier système comme Alt+Tab, normalement gérés par le système du client.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>REMARQUE : certains raccourcis clavier comme Ctrl+Alt+Del sous Windows ne peuvent être interceptés par aucune application, y compris Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>en plein écran</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>toujours</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Utiliser l’écran tactile comme pavé tactile virtuel</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Si coché, l’écran tactile fonctionne comme un pavé tactile. Sinon, il contrôle directement le pointeur de la souris.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Inverser les boutons gauche et droit de la souris</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Inverser le sens du défilement de la souris</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenêtré</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Paramètres de l’interface</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Thème de l’interface</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Redémarrez Corvantis Client pour appliquer le thème sélectionné.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Classique est l’interface d’origine. Moderne utilise le tableau de bord bleu marine et menthe. Les changements de thème s’appliquent après redémarrage.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Mode d’affichage de l’interface</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Agrandie</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Afficher les avertissements de qualité de connexion</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Proposer l’association par identifiants au clic sur un PC</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Si activé, cliquer sur un PC non associé ouvre une boîte de dialogue permettant de choisir le PIN ou le nom d’utilisateur/mot de passe.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Afficher les avertissements de configuration</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Intégration Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Met à jour votre statut Discord pour afficher le nom du jeu que vous diffusez.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Garder l’écran allumé pendant le streaming</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Empêche le démarrage de l’économiseur d’écran ou la mise en veille de l’écran pendant le streaming.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Adresse : %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Le répertoire n’existe pas : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Connexion en cours…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Adresse : %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client teste votre connexion réseau pour déterminer si des ports requis sont bloqués.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Cela peut prendre quelques secondes…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Le test réseau n’a pas pu être effectué, car aucun des serveurs de test de connexion de Corvantis Client n’était joignable depuis ce PC. Vérifiez votre connexion Internet ou réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Ce réseau ne semble pas bloquer Corvantis Client. Si vous avez encore des difficultés à vous connecter, vérifiez les paramètres du pare-feu de votre PC.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Si vous essayez de diffuser via Internet, installez Internet Hosting Tool sur votre PC de jeu et lancez l’Internet Streaming Tester inclus pour vérifier la connexion Internet de votre PC de jeu.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>La connexion réseau actuelle de votre PC semble bloquer Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Les ports réseau suivants sont bloqués :</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Adresse : %2</translation>
         <translation>Impossible de lancer l’arrêt du système.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>L’identité de l’hôte a changé : il ne présente plus le certificat avec lequel il a été associé. Associez-le à nouveau avec un PIN, ou supprimez-le.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Adresse : %2</translation>
         <translation>Périphérique de capture audio manquant. Réinstaller GeForce Experience devrait corriger cette erreur.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>La réponse de l’hôte dépasse %1 Mio.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>L’hôte a répondu par une redirection (HTTP %1), qui n’est pas suivie.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Associer avec %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Associer avec un PIN (classique)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Lancer l’association par PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Adresse : %2</translation>
         <translation>Impossible de se connecter au PC indiqué.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La connexion Internet de ce PC bloque Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Adresse : %2</translation>
         <translation>Recherche d’hôtes compatibles sur votre réseau local...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>Pour vous connecter à votre PC de jeu, cliquez sur le symbole « + » en haut.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> est en ligne — cliquez sur le PC pour vous connecter</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Associer avec %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nom d’utilisateur</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Associer avec un PIN (classique)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Lancer l’association par PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Adresse : %2</translation>
         <translation>Si votre PC hôte exécute Corvantis, ouvrez l’interface web de Corvantis pour saisir le PIN.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Saisissez le nouveau nom de ce PC :</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client teste votre connexion réseau pour déterminer si des ports requis sont bloqués.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Cela peut prendre quelques secondes…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Le test réseau n’a pas pu être effectué, car aucun des serveurs de test de connexion de Corvantis Client n’était joignable depuis ce PC. Vérifiez votre connexion Internet ou réessayez plus tard.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Ce réseau ne semble pas bloquer Corvantis Client. Si vous avez encore des difficultés à vous connecter, vérifiez les paramètres du pare-feu de votre PC.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Si vous essayez de diffuser via Internet, installez Internet Hosting Tool sur votre PC de jeu et lancez l’Internet Streaming Tester inclus pour vérifier la connexion Internet de votre PC de jeu.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>La connexion réseau actuelle de votre PC semble bloquer Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Les ports réseau suivants sont bloqués :</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Éteindre le PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Éteindre %1 ? Tout streaming actif sur ce PC prendra fin.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Éteindre ce PC ? Tout streaming actif prendra fin.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Envoi de la demande d’arrêt à %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Envoi de la demande d’arrêt…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Arrêt en cours</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Arrêt demandé</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Commande d’arrêt acceptée.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Arrêt non confirmé</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Échec de l’arrêt</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Impossible de lancer l’arrêt du système.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Erreur simulée</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Mise sous tension acceptée. En attente de l’hôte...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,7 +3249,7 @@ Adresse : %2</translation>
         <translation>Échec de l’association. Réessayez lorsque l’hôte sera prêt.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
         <translation>Cet hôte Sunshine ne prend pas en charge l’authentification par nom d’utilisateur/mot de passe. Activez « AuthMethod = SQLITE » dans la configuration Sunshine de l’hôte, ou utilisez l’association manuelle.</translation>
     </message>
     <message>
@@ -2718,7 +3265,7 @@ Adresse : %2</translation>
         <translation> (erreur %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>Le PIN du PC ne correspond pas. Veuillez réessayer.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Adresse : %2</translation>
         <translation>L’application en cours a changé. Vérifiez la liste des applications avant de réessayer.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Le jeu en cours n’a pas été lancé par ce PC. Vous devez quitter le jeu manuellement sur le PC hôte ou utiliser l’appareil qui l’a lancé.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Adresse : %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Mise sous tension à distance (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Activer la mise sous tension à distance</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Ouvrir les applications après l’association automatique</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Le démarrage d’un PC de jeu enregistré affiche une notification « Prêt à se connecter », sans interrompre les jeux web.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Journaliser les diagnostics de mise sous tension à distance (masqués)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Les paramètres par hôte (ID de VM, mode, bare-metal) sont configurés automatiquement par votre service ou par des outils avancés.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Afficher par défaut l’incrustation d’utilisation quotidienne</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Affiche automatiquement le temps restant de votre quota quotidien Corvantis au début de chaque streaming.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Vous pouvez toujours l’afficher ou la masquer avec Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Adresse : %2</translation>
         <translation>Le texte du presse-papiers n’est pas valide ou dépasse 1 Mio.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>L’accusé de réception du presse-papiers de l’hôte n’est pas valide. Aucun collage n’a été envoyé.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Adresse : %2</translation>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Saisissez le nouveau nom de ce PC :</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Adresse : %2</translation>
         <translation>Décodage logiciel utilisé, car vous avez forcé AV1 sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>Le logiciel ou le GPU de votre hôte ne prend pas en charge l’encodage AV1.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Adresse : %2</translation>
         <translation>Décodage logiciel utilisé, car vous avez forcé HEVC sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Votre PC hôte ne prend pas en charge l’encodage HEVC.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Adresse : %2</translation>
         <translation>Décodage logiciel utilisé, car vous avez forcé H.264 sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Votre PC hôte et votre PC client ne prennent pas en charge les mêmes codecs vidéo. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Le GPU de votre client ne prend pas en charge le décodage H.264. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Adresse : %2</translation>
         <translation>Le HDR n’est pas pris en charge avec le codec H.264.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>Le GPU de ce PC ne prend pas en charge le décodage HEVC ou AV1 10 bits pour le streaming HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Votre PC hôte ne prend pas en charge le streaming HDR.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Adresse : %2</translation>
         <translation>Décodage logiciel utilisé, car vous avez forcé le HDR sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>Le GPU de ce PC ne prend pas en charge le décodage AV1 Main10 pour le streaming HDR.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>Le GPU de ce PC ne prend pas en charge le décodage HEVC Main10 pour le streaming HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Votre PC hôte et votre PC client ne prennent pas en charge les mêmes codecs vidéo HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Votre PC hôte ne prend pas en charge le streaming YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Votre PC hôte ne prend pas en charge le streaming YUV 4:4:4 pour le codec vidéo sélectionné.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Adresse : %2</translation>
         <translation>Décodage logiciel utilisé, car vous avez forcé YUV 4:4:4 sans prise en charge par le GPU. Les performances du streaming peuvent en souffrir.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>Le GPU de ce PC ne prend pas en charge le décodage YUV 4:4:4 pour le codec vidéo sélectionné.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Adresse : %2</translation>
         <translation>GeForce Experience 3.0 ou ultérieur est requis pour le streaming en 4K.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Une manette connectée n’a pas de mappage et ne sera pas utilisable. Consultez la page d’aide pour résoudre ce problème.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>Le GPU de votre PC hôte ne prend pas en charge le streaming vidéo au-delà de la 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Adresse : %2</translation>
         <translation>Les résolutions vidéo supérieures à la 4K ne sont pas prises en charge par le codec H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Le codec choisi et le décodage matériel forcé ne sont pas compatibles. Le GPU de ce PC ne sait pas décoder le codec choisi.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Le décodage matériel forcé est impossible, car le GPU de ce PC ne prend pas en charge le décodage matériel.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Adresse : %2</translation>
         <translation>Vérifiez les règles de votre pare-feu et la redirection pour le ou les ports : %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Votre connexion réseau n’est pas assez performante. Réduisez le débit vidéo ou utilisez une connexion plus rapide.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Adresse : %2</translation>
         <translation>Un problème est survenu sur votre PC hôte lors du démarrage du streaming.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Vérifiez qu’aucun contenu protégé par DRM n’est ouvert sur votre PC hôte. Vous pouvez aussi essayer de redémarrer votre PC hôte.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Adresse : %2</translation>
         <translation>Le PC hôte a signalé une erreur fatale d’encodage vidéo.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Essayez de désactiver le mode HDR, de changer la résolution du streaming ou la résolution d’affichage de votre PC hôte.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Appui long sur Start pour désactiver</translation>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Mise sous tension à distance (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Activer la mise sous tension à distance</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Ouvrir les applications après l’association automatique</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Le démarrage d’un PC de jeu enregistré affiche une notification « Prêt à se connecter », sans interrompre les jeux web.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Journaliser les diagnostics de mise sous tension à distance (masqués)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Les paramètres par hôte (ID de VM, mode, bare-metal) sont configurés automatiquement par votre service ou par des outils avancés.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Afficher par défaut l’incrustation d’utilisation quotidienne</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Affiche automatiquement le temps restant de votre quota quotidien Corvantis au début de chaque streaming.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Vous pouvez toujours l’afficher ou la masquer avec Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Paramètres de base</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Résolution et FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Ce sont des valeurs de streaming manuelles fixes. Les préréglages détectés indiquent la taille en pixels de chaque moniteur ; ils ne suivent pas la fenêtre. Utilisez le menu Configuration de l’affichage du PC pour la correspondance automatique sur le moniteur où vous lancez un streaming.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Des valeurs trop élevées pour votre PC ou votre connexion réseau peuvent provoquer de la latence, des saccades ou des erreurs. La prise en charge du décodeur est vérifiée sur le moniteur sélectionné au début du streaming.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Native : %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Native (hors encoche) : %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personnalisée</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Personnalisé (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Débit vidéo :</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Débit vidéo : %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Réduisez le débit sur les connexions lentes. Augmentez-le pour améliorer la qualité d’image.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Par défaut (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Mode d’affichage</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Le plein écran offre généralement les meilleures performances, mais le mode fenêtré sans bordure peut mieux fonctionner avec des fonctions comme les Spaces de macOS, Alt+Tab, les outils de capture d’écran, les incrustations à l’écran, etc.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Plein écran</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Fenêtré sans bordure</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Fenêtré</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Recommandé)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Désactiver la V-Sync permet une latence de rendu inférieure à une image, mais peut provoquer un déchirement visible</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Régulation des images</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>La régulation des images réduit les micro-saccades en retardant les images qui arrivent trop tôt</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Paramètres audio</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Configuration audio</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stéréo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Son surround 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Son surround 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Couper les haut-parleurs du PC hôte pendant le streaming</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Vous devez redémarrer tout jeu en cours pour que ce paramètre prenne effet</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Couper le son du streaming quand Corvantis Client n’est pas la fenêtre active</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Coupe le son de Corvantis Client lorsque vous quittez le streaming avec Alt+Tab ou cliquez sur une autre fenêtre.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Paramètres de l’hôte</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimiser les paramètres des jeux pour le streaming</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Quitter l’application sur le PC hôte à la fin du streaming</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Cela fermera l’application ou le jeu diffusé à la fin de votre streaming. Toute progression non enregistrée sera perdue !</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Paramètres de l’interface</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Thème de l’interface</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Classique</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderne</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Redémarrez Corvantis Client pour appliquer le thème sélectionné.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Classique est l’interface d’origine. Moderne utilise le tableau de bord bleu marine et menthe. Les changements de thème s’appliquent après redémarrage.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatique</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Mode d’affichage de l’interface</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Agrandie</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Afficher les avertissements de qualité de connexion</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Proposer l’association par identifiants au clic sur un PC</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Si activé, cliquer sur un PC non associé ouvre une boîte de dialogue permettant de choisir le PIN ou le nom d’utilisateur/mot de passe.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Afficher les avertissements de configuration</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Intégration Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Met à jour votre statut Discord pour afficher le nom du jeu que vous diffusez.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Garder l’écran allumé pendant le streaming</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Empêche le démarrage de l’économiseur d’écran ou la mise en veille de l’écran pendant le streaming.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Paramètres d’entrée</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Utiliser le presse-papiers natif de l’hôte pour Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Recommandé pour les applications de bureau. Les hôtes plus anciens utilisent la saisie de texte héritée. Désactivez cette option pour utiliser explicitement la saisie héritée sur un hôte récent.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Action de collage sur l’hôte</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminaux)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimiser la souris pour le bureau à distance plutôt que pour les jeux</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Permet un contrôle fluide de la souris sans capturer le curseur du client. Idéal pour le bureau à distance, mais ne fonctionne pas dans la plupart des jeux.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Vous pouvez basculer cette option pendant le streaming avec Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>REMARQUE : en raison d’un bogue de GeForce Experience, cette option peut mal fonctionner si votre PC hôte a plusieurs moniteurs.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Capturer les raccourcis clavier système</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Permet de capturer pendant le streaming les raccourcis clavier système comme Alt+Tab, normalement gérés par le système du client.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>REMARQUE : certains raccourcis clavier comme Ctrl+Alt+Del sous Windows ne peuvent être interceptés par aucune application, y compris Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>en plein écran</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>toujours</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Utiliser l’écran tactile comme pavé tactile virtuel</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Si coché, l’écran tactile fonctionne comme un pavé tactile. Sinon, il contrôle directement le pointeur de la souris.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Inverser les boutons gauche et droit de la souris</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Inverser le sens du défilement de la souris</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Paramètres de la manette</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Inverser les boutons A/B et X/Y de la manette</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Passe les manettes à une disposition des boutons de style Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Forcer la manette n° 1 toujours connectée</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Force une manette à rester connectée à l’hôte en permanence, même si aucune manette n’est réellement connectée à ce PC.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>N’activez cette option que si vous diffusez un jeu qui ne gère pas les manettes connectées après son lancement.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Contrôler la souris avec la manette en maintenant le bouton « Start »</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Traiter les entrées de la manette quand Corvantis Client est en arrière-plan</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Permet à Corvantis Client de capturer les entrées de la manette même si sa fenêtre n’a pas le focus</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Transférer les joysticks et volants (aperçu)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Retour de force standard des joysticks/volants</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Associer les pédales séparées (sliders) au frein et à l’accélérateur</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Pour les axes de pédales DirectInput Slider 0/1 : associe Slider 0 à ABS_BRAKE et Slider 1 à ABS_GAS sous Linux. Activez-le lorsque des pédales PXN séparées apparaissent comme sliders. Lancez un nouveau streaming après avoir modifié ce paramètre.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Nécessite le Linux Host correspondant. S’applique au prochain streaming. Assignez les axes et boutons dans le jeu. La compatibilité matérielle est encore en cours de test. Les diagnostics ci-dessous conservent le dernier échantillon de streaming.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnostics des joysticks et volants</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Exporter les diagnostics des périphériques</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Paramètres avancés</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Décodeur vidéo</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatique (recommandé)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Forcer le décodage logiciel</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Forcer le décodage matériel</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec vidéo</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (expérimental)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Activer le HDR (expérimental)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Le streaming prendra en charge le HDR, mais certains jeux peuvent exiger un moniteur HDR sur votre PC hôte pour activer le mode HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Le streaming HDR n’est pas pris en charge sur ce PC.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Activer YUV 4:4:4 (expérimental)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Idéal pour diffuser le bureau et les jeux riches en texte, mais déconseillé pour les jeux rapides.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Déverrouiller la limite de débit (expérimental)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Permet des débits vidéo extrêmement élevés avec les hôtes Sunshine. À n’utiliser que pour un streaming via une connexion LAN Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Rechercher automatiquement les PC sur le réseau local (recommandé)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Détecter automatiquement les connexions bloquées (recommandé)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Afficher les statistiques de performances pendant le streaming</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Affiche en temps réel les informations de performances du streaming.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Vous pouvez l’afficher ou la masquer à tout moment pendant le streaming avec Ctrl+Alt+Shift+S ou Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>L’incrustation des performances n’est pas prise en charge sur Steam Link ni sur Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Les résolutions personnalisées ne sont pas officiellement prises en charge par GeForce Experience, qui ne réglera donc pas la résolution d’affichage de votre hôte. Vous devrez la régler manuellement en jeu.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Les résolutions non prises en charge par votre client ou votre PC hôte peuvent provoquer des erreurs de streaming.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Saisissez une résolution personnalisée :</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Saisissez une fréquence d’images personnalisée :</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Vérifiez les règles de votre pare-feu et la redirection pour le ou les ports : %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>La connexion Internet de ce PC bloque Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Minuteur d’utilisation indisponible.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Forfait d’utilisation indisponible. Authentifiez-vous via la mise sous tension à distance pour télécharger le planning du jour.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>En attente de l’extinction du système de la VM sélectionnée...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>L’état d’alimentation de la VM sélectionnée n’a pas pu être vérifié. Actualisez son état avant de l’arrêter.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>La disponibilité du GPU ne peut pas être vérifiée pour cette VM. Actualisez la liste des VM et vérifiez que Corvantis Host prend en charge la disponibilité par VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>En attente de l’actualisation par l’hôte de la disponibilité du GPU de cette VM...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Préparation de la VM demandée — en attente de l’attribution du GPU et de Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>La réponse de l’hôte était trop volumineuse.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Appui long sur Start pour désactiver</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Retour</translation>
@@ -4732,6 +4825,17 @@ Appui long sur Start pour désactiver</translation>
         <translation>Communauté sur Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Transferts de fichiers (%1 en attente)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Transferts de fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Cliquez sur le bouton Aide pour en savoir plus sur la résolution de ce problème.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>L’accélération matérielle ne fonctionne pas sous XWayland. Continuer sous XWayland peut nuire aux performances du streaming. Essayez de lancer avec QT_QPA_PLATFORM=wayland ou passez à X11.</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Appui long sur Start pour désactiver</translation>
         <translation>Cliquez sur le bouton Aide pour plus d’informations.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>Cette version de Corvantis Client n’est pas optimisée pour votre PC. Téléchargez la version « %1 » de Corvantis Client pour des performances de streaming optimales.</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Appui long sur Start pour désactiver</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Cliquez sur le bouton Aide pour savoir comment mapper vos manettes.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Transferts de fichiers (%1 en attente)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Transferts de fichiers</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Appui long sur Start pour désactiver</translation>
         <translation>Ce PC n’est plus prêt. Vérifiez les PC de jeu et réessayez.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>מתן שם למחשב זה (רשות)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>לכל מחשב טוב מגיע שם. איך קוראים לשלך? (לגמרי רשות)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>חזרה לצימוד אוטומטי</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>הגדרות מתקדמות</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>מפענח וידאו</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>אוטומטי (מומלץ)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>כפיית פענוח תוכנה</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>כפיית פענוח חומרה</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>מקודד וידאו</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (ניסיוני)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>הפעלת HDR (ניסיוני)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>ההזרמה תתמוך ב־HDR, אך משחקים מסוימים עשויים לדרוש צג HDR במחשב המארח כדי להפעיל מצב HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>הזרמת HDR אינה נתמכת במחשב זה.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>הפעלת YUV 4:4:4 (ניסיוני)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>טוב להזרמת שולחן עבודה ומשחקים עתירי טקסט, אך לא מומלץ למשחקים מהירים.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>ביטול מגבלת קצב הסיביות (ניסיוני)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>מאפשר קצבי סיביות וידאו גבוהים במיוחד לשימוש עם מארחי Sunshine. יש להשתמש בזה רק בהזרמה דרך חיבור Ethernet ברשת מקומית.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>איתור אוטומטי של מחשבים ברשת המקומית (מומלץ)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>זיהוי אוטומטי של חיבורים חסומים (מומלץ)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>הצגת נתוני ביצועים בזמן הזרמה</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>הצגת מידע בזמן אמת על ביצועי ההזרמה בזמן הזרמה.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>ניתן להציג ולהסתיר זאת בכל עת בזמן הזרמה עם Ctrl+Alt+Shift+S או Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>שכבת הביצועים אינה נתמכת ב־Steam Link או ב־Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>לא זמין</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>המשך המשחק</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>יציאה מהמשחק</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>הכנת ה־VM לחיבור GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>התחברות ל־VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>הפעלת המשחק</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>הפעלה ישירה</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>הפעלת יישום זה מיד עם בחירת המארח, בלי לעבור דרך רשת היישומים.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>הסתרת המשחק</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>הסתרת משחק זה מרשת היישומים. כדי לגשת למשחקים מוסתרים, יש ללחוץ לחיצה ימנית על המארח ולבחור %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>הצגת כל היישומים</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>עצירת ה־VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>עצירה כפויה של ה־VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>היישום שנבחר השתנה או שאינו מוכן עוד להפעלה. נא לבחור אותו שוב.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>נראה שבמחשב זה אין יישומים, או שחלק מהיישומים מוסתרים</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>מוצגות %1 רשומות</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>לא זמין</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>יש לכבות את המארח לפני הפעלת יישום זה במצב Bare Metal. לאחר הכיבוי יש להמתין 6 דקות לפני הפעלת מארח ה־Bare Metal מחדש.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>המשך המשחק</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>יציאה מהמשחק</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>הכנת ה־VM לחיבור GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>התחברות ל־VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>הפעלת המשחק</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>הפעלה ישירה</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>הפעלת יישום זה מיד עם בחירת המארח, בלי לעבור דרך רשת היישומים.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>הסתרת המשחק</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>הסתרת משחק זה מרשת היישומים. כדי לגשת למשחקים מוסתרים, יש ללחוץ לחיצה ימנית על המארח ולבחור %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>הצגת כל היישומים</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>לצאת מ־%1? כל התקדמות שלא נשמרה תאבד.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>פעולת היישום אינה זמינה</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>יישום זה אינו VM ולא ניתן להפעיל אותו כ־VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>לא נשמרו פרטי גישה ל־Sunshine עבור מארח זה. יש להשתמש בניהול פרטי גישה בהגדרות כדי לשמור את שם המשתמש והסיסמה, ולנסות שוב.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>הגדרות שמע</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>תצורת שמע</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>סטריאו</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>צליל היקפי 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>צליל היקפי 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>השתקת הרמקולים של המחשב המארח בזמן הזרמה</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>יש להפעיל מחדש כל משחק שפועל כעת כדי שהגדרה זו תיכנס לתוקף</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>השתקת זרם השמע כש־Corvantis Client אינו החלון הפעיל</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>משתיק את השמע של Corvantis Client כשיוצאים מההזרמה עם Alt+Tab או לוחצים על חלון אחר.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>הגדרות בסיסיות</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>רזולוציה ו־FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>אלה ערכי הזרמה ידניים קבועים. הגדרות שזוהו מראות את גודל הפיקסלים של כל צג; הן אינן עוקבות אחר החלון. להתאמה אוטומטית בצג שבו מתחילים הזרמה יש להשתמש בתפריט הגדרת התצוגה של המחשב.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>ערכים גבוהים מדי עבור המחשב או חיבור הרשת עלולים לגרום להשהיה, לגמגום או לשגיאות. תמיכת המפענח נבדקת בצג שנבחר כשההזרמה מתחילה.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>מקורית: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>מקורית (ללא המגרעת): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>מותאם אישית</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>מותאם אישית (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>קצב סיביות של וידאו:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>קצב סיביות של וידאו: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>בחיבורים איטיים כדאי להוריד את קצב הסיביות. העלאת קצב הסיביות משפרת את איכות התמונה.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>ברירת מחדל (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>מצב תצוגה</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>מסך מלא מספק בדרך כלל את הביצועים הטובים ביותר, אך חלון ללא מסגרת עשוי לעבוד טוב יותר עם תכונות כמו macOS Spaces,‏ Alt+Tab, כלי צילום מסך, שכבות על המסך וכו׳.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>מסך מלא</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>חלון ללא מסגרת</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>חלון</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(מומלץ)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>השבתת V-Sync מאפשרת השהיית עיבוד של פחות מפריים, אך עלולה לגרום לקריעת תמונה נראית</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>קצב פריימים אחיד</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>קצב פריימים אחיד מפחית מיקרו־גמגום על ידי השהיית פריימים שמגיעים מוקדם מדי</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>רזולוציות מותאמות אישית אינן נתמכות רשמית על ידי GeForce Experience, ולכן הוא לא יגדיר את רזולוציית התצוגה של המארח. יהיה צורך להגדיר אותה ידנית בתוך המשחק.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>רזולוציות שאינן נתמכות במחשב הלקוח או במחשב המארח עלולות לגרום לשגיאות הזרמה.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>הזנת רזולוציה מותאמת אישית:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>הזנת קצב פריימים מותאם אישית:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>רענון מצלמות</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>במהלך הזרמה, Ctrl+Alt+Shift+B מפעיל או מכבה את המצלמה. בכל הפעלה היא כבויה בהתחלה. נדרשים Qt 6.4+ Multimedia ומצלמה וירטואלית מוגדרת במארח ה־Linux. נעשה שימוש בזרם H.264/H.265 של המצלמה אם הוא זמין, אחרת ב־H.264 בחומרה, ולבסוף בתאימות JPEG. מצב המצלמה מציג את הנתיב שנבחר. מצבים גבוהים יותר דורשים יכולות מצלמה תואמות ותפוקה מספקת של הלקוח, המארח והרשת.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>לא זמין</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>יש לכבות את המארח לפני הפעלת יישום זה במצב Bare Metal. לאחר הכיבוי יש להמתין 6 דקות לפני הפעלת מארח ה־Bare Metal מחדש.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>המשך המשחק</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>יציאה מהמשחק</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>רשת</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,8 +939,8 @@
         <translation>יוצר חיבור למחשב...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
-        <translation>מצמד... נא להזין '%1' ב־%2.</translation>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <translation>מצמד... נא להזין &apos;%1&apos; ב־%2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>להסיר את &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>בחירת הגדרת התצוגה עבור מכשיר לקוח זה ומחשב זה. התאמה אוטומטית משתמשת במסך שבו מתחילים את ההזרמה, ב־60 Hz / 60 FPS. היא נבדקת מחדש לפני כל הזרמה, אף פעם לא במהלך המשחק.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>זהו יישום VM דרך מתווך. כדי להתאים את התצוגה שלו אוטומטית, יש לצמד את רשומת המארח של ה־VM עצמו ולהשתמש שם בהגדרת התצוגה. התצוגה של מחשב המשחקים הפיזי לא תשתנה. עבור חיבור זה יש להגדיר ידנית את תצוגת האורח ואת רזולוציית הלקוח.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>לא ניתן היה לזהות את הצג הנוכחי עם מצב פיקסלים מקורי. יש לבדוק את חיבור התצוגה ולנסות שוב את האוטומטי, או לבחור ידני.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>הגדרה ידנית שומרת את הרזולוציה ואת ה־FPS מהגדרות הלקוח. במארח יש לפתוח את הגדרות התצוגה של מערכת ההפעלה, לבחור את תצוגת ההזרמה (ה־VDD ב־Windows) ולבחור אותה רזולוציה. מומלץ להתחיל ב־60 Hz ו־60 FPS. ניתן לשנות בחירה זו מאוחר יותר בתפריט הגדרת התצוגה של המחשב.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>בודק את המחשב שנבחר לפני החלת %1 × %2 ב־60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>המארח אינו תומך ברזולוציה %1 × %2 של המסך שלך ב־60 Hz. יש לבחור רזולוציה נתמכת למטה (יחס הגובה־רוחב הקרוב ביותר ראשון), או להגדיר את שני הצדדים ידנית בהגדרות התצוגה ובהגדרות הלקוח.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>שינוי התצוגה לא אושר. ייתכן שכבר הוחל. יש לבדוק את הגדרות התצוגה של המארח לפני ניסיון חוזר, או להמשיך עם הגדרות לקוח ידניות.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>מארח זה לא סיפק רשימת מצבי תצוגה מאומתת. יש לעדכן למארח שתומך בהתאמת תצוגה, או להשתמש בהגדרה ידנית: לבחור את תצוגת ההזרמה בהגדרות התצוגה של המארח, ואז להגדיר אותה רזולוציה ו־60 FPS בהגדרות הלקוח.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>מארח זה לא סיפק רשימת מצבי תצוגה תואמת. יש לעדכן את המארח לגרסה שתומכת בהתאמת תצוגה, או להשתמש בהגדרה ידנית: לבחור את תצוגת ההזרמה בהגדרות התצוגה של המארח, ואז להגדיר אותה רזולוציה ו־60 FPS בהגדרות הלקוח.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>תגובת המארח גדולה מדי.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>מושהה. ההמשך בודק את ההיסט שהמארח קיבל.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>העברת קבצים מושבתת במארח. יש להפעיל אותה בממשק הרשת ולהפעיל מחדש.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>הקובץ חורג ממגבלת גודל ההעלאה של המארח (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>הגדרות בקר משחק</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>החלפת לחצני A/B ו־X/Y בבקר המשחק</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>מעביר את בקרי המשחק לפריסת לחצנים בסגנון Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>לכפות שבקר משחק מס׳ 1 יהיה תמיד מחובר</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>כופה שבקר משחק יחיד יישאר תמיד מחובר למארח, גם אם לא מחוברים בפועל בקרי משחק למחשב זה.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>יש להפעיל אפשרות זו רק בעת הזרמת משחק שאינו תומך בחיבור בקרי משחק לאחר שהופעל.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>הפעלת שליטה בעכבר עם בקרי משחק באמצעות החזקת הלחצן &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>עיבוד קלט מבקרי משחק כש־Corvantis Client ברקע</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>מאפשר ל־Corvantis Client ללכוד קלט מבקרי משחק גם כשאינו החלון שבמיקוד</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>העברת ג׳ויסטיקים והגאים (תצוגה מקדימה)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>משוב כוח סטנדרטי לג׳ויסטיק/הגה</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>מיפוי דוושות מחוון נפרדות לבלם ולמאיץ</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>לצירי דוושות DirectInput Slider 0/1: ממפה את Slider 0 ל־ABS_BRAKE של Linux ואת Slider 1 ל־ABS_GAS של Linux. יש להפעיל כשדוושות PXN נפרדות מופיעות כמחוונים. לאחר שינוי הגדרה זו יש להתחיל הזרמה חדשה.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>נדרש מארח Linux תואם. חל על ההזרמה הבאה. יש לקשר צירים ולחצנים בתוך המשחק. תאימות החומרה עדיין בבדיקה. האבחון שלהלן שומר את הדגימה האחרונה מההזרמה.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>אבחון ג׳ויסטיק והגה</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>ייצוא אבחון ההתקנים</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Address: %2</source>
         <translation>יש להזין את חשבון לוח הבקרה של מחשב זה כדי לשלוח את הכיבוי הכפוי המאושר. אלה אותם פרטי גישה שמשמשים להפעלת מחשב המשחקים.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>שולח כיבוי כפוי… ממתין לאישור מהספק.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>הכיבוי הכפוי בוטל. לא נשלחה פקודה. ייתכן שהמחשב עדיין עולה.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>תגובת בקרת החשמל גדולה מדי. יש לבדוק את מצב החשמל של המחשב בלוח הבקרה.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>הכניסה לבקרת החשמל לא התקבלה. לא נשלחה פקודה.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>חשבון זה לא זיהה בדיוק מחשב Bare Metal אחד התואם לכתובת ולמזהה המערכת שנבחרו. לא נשלחה פקודה. יש לבדוק את הכתובת הציבורית של המחשב ואת חשבון לוח הבקרה.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>בקשת הכיבוי הכפוי התקבלה. אין בכך אישור שהמחשב כבוי. יש לבדוק את לוח הבקרה לפני הפעלתו מחדש.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>הספק לא אישר את הכיבוי הכפוי. יש לבדוק את מצב החשמל של המחשב בלוח הבקרה לפני ניסיון חוזר.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>משחקי רשת</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> מקוון — יש ללחוץ על המחשב כדי להתחבר</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>הגדרות מארח</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>מיטוב הגדרות המשחק להזרמה</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>יציאה מהיישום במחשב המארח בסיום ההזרמה</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>פעולה זו תסגור את היישום או המשחק שמוזרם בסיום ההזרמה. כל התקדמות שלא נשמרה תאבד!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>כיבוי המחשב</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>לכבות את %1? פעולה זו תסיים כל הזרמה פעילה במחשב זה.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>לכבות מחשב זה? פעולה זו תסיים כל הזרמה פעילה.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>שולח בקשת כיבוי אל %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>שולח בקשת כיבוי…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>מכבה</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>התבקש כיבוי</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>פקודת הכיבוי התקבלה.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>הכיבוי לא אושר</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>הכיבוי נכשל</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>התחלת כיבוי המערכת נכשלה.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>יציאה מ־Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>יש חיבור פעיל אל %1 (%2). לכבות את המארח לפני היציאה מ־Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>יש חיבור פעיל אל %1. לכבות את המארח לפני היציאה מ־Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>יש חיבור פעיל למארח %1. לכבות את המארח לפני היציאה מ־Corvantis?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>פרטי הגישה ל־Sunshine שימשו לכיבוי זה, אך לא ניתן היה לשמור אותם לפעם הבאה.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>אוטומטי</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>הגדרות קלט</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>שימוש בלוח ההעתקה של המארח עבור Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>מומלץ ליישומי שולחן עבודה. מארחים ישנים משתמשים בקלט טקסט מסורתי. יש להשבית אפשרות זו כדי להשתמש במפורש בקלט טקסט מסורתי במארח חדש.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>פעולת ההדבקה במארח</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (מסופים)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>מיטוב העכבר לשולחן עבודה מרוחק במקום למשחקים</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>מאפשר שליטה חלקה בעכבר בלי ללכוד את סמן העכבר של הלקוח. אידיאלי לשימוש בשולחן עבודה מרוחק, אך לא יעבוד ברוב המשחקים.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>ניתן להחליף מצב זה בזמן הזרמה עם Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>הערה: עקב באג ב־GeForce Experience, ייתכן שאפשרות זו לא תעבוד כראוי אם למחשב המארח יש כמה צגים.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>לכידת קיצורי מקלדת של המערכת</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>מאפשר לכידה של קיצורי מקלדת כלל־מערכתיים כמו Alt+Tab, שבדרך כלל מערכת ההפעלה של הלקוח מטפלת בהם בזמן הזרמה.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>הערה: קיצורי מקלדת מסוימים, כמו Ctrl+Alt+Del ב־Windows, אינם ניתנים ליירוט על ידי אף יישום, כולל Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>במסך מלא</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>תמיד</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>שימוש במסך המגע כמשטח מגע וירטואלי</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>כשהאפשרות מסומנת, מסך המגע פועל כמשטח מגע. כשאינה מסומנת, מסך המגע שולט ישירות בסמן העכבר.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>החלפה בין לחצני העכבר השמאלי והימני</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>היפוך כיוון הגלילה של העכבר</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>מסך מלא</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>חלון</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>הגדרות ממשק</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>ערכת נושא לממשק</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>קלאסי</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>מודרני</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>יש להפעיל מחדש את Corvantis Client כדי להחיל את ערכת הנושא שנבחרה.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>קלאסי הוא הממשק המקורי. מודרני משתמש בלוח המחוונים בגוני כחול כהה ומנטה. שינויי ערכת הנושא חלים לאחר הפעלה מחדש.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>שפה</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>אוטומטי</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>מצב תצוגת הממשק</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>מוגדל</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>הצגת אזהרות על איכות החיבור</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>הצגת אפשרות צימוד עם פרטי גישה בלחיצה על מחשב</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>כשאפשרות זו מופעלת, לחיצה על מחשב לא מצומד פותחת חלון אפשרויות לבחירה בין PIN לבין שם משתמש/סיסמה.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>הצגת אזהרות תצורה</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>שילוב Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>מעדכן את מצב ה־Discord שלך כך שיציג את שם המשחק שמוזרם.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>שמירת התצוגה פעילה בזמן הזרמה</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>מונע את הפעלת שומר המסך או כניסת התצוגה למצב שינה בזמן הזרמה.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>התיקייה אינה קיימת: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>מתחבר ומקשר…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client בודק את חיבור הרשת שלך כדי לקבוע אם פתחות נדרשות חסומות.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>הפעולה עשויה להימשך מספר שניות…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>לא ניתן היה לבצע את בדיקת הרשת, כי אף אחד משרתי בדיקת החיבור של Corvantis Client לא היה נגיש ממחשב זה. יש לבדוק את חיבור האינטרנט או לנסות שוב מאוחר יותר.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>נראה שרשת זו אינה חוסמת את Corvantis Client. אם עדיין יש בעיות חיבור, יש לבדוק את הגדרות חומת האש של המחשב.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>כדי להזרים דרך האינטרנט, יש להתקין את Internet Hosting Tool במחשב המשחקים ולהריץ את Internet Streaming Tester המצורף כדי לבדוק את חיבור האינטרנט של מחשב המשחקים.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>נראה שחיבור הרשת הנוכחי של המחשב חוסם את Corvantis Client. ייתכן שהזרמה דרך האינטרנט לא תעבוד כל עוד הוא מחובר לרשת זו.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>הפתחות הבאות נחסמו:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>התחלת כיבוי המערכת נכשלה.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>זהות המארח השתנתה: הוא כבר אינו מציג את האישור שאיתו צומד. יש לצמד אותו שוב עם PIN, או למחוק אותו.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>התקן לכידת השמע חסר. התקנה מחדש של GeForce Experience אמורה לפתור שגיאה זו.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>תשובת המארח גדולה מ־%1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>המארח השיב בהפניה (HTTP %1), שאין מבצעים אותה.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>צימוד עם %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>כניסה והתחברות</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>שם משתמש</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>סיסמה</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>צימוד באמצעות PIN (קלאסי)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>התחלת צימוד עם PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>לא ניתן להתחבר למחשב שצוין.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>חיבור האינטרנט של מחשב זה חוסם את Corvantis Client. ייתכן שהזרמה דרך האינטרנט לא תעבוד כל עוד הוא מחובר לרשת זו.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>מחפש מארחים תואמים ברשת המקומית...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>כדי להתחבר למחשב המשחקים, יש ללחוץ על הסמל '+' שלמעלה.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> מקוון — יש ללחוץ על המחשב כדי להתחבר</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>צימוד עם %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>סגירה</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>כניסה והתחברות</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>שם משתמש</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>סיסמה</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>צימוד באמצעות PIN (קלאסי)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>התחלת צימוד עם PIN</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>כדי להתחבר למחשב המשחקים, יש ללחוץ על הסמל &apos;+&apos; שלמעלה.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>אם במחשב המארח פועל Corvantis, יש לגשת לממשק הרשת של Corvantis כדי להזין את ה־PIN.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>להסיר את '%1'?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>יש להזין את השם החדש של מחשב זה:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client בודק את חיבור הרשת שלך כדי לקבוע אם פתחות נדרשות חסומות.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>הפעולה עשויה להימשך מספר שניות…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>לא ניתן היה לבצע את בדיקת הרשת, כי אף אחד משרתי בדיקת החיבור של Corvantis Client לא היה נגיש ממחשב זה. יש לבדוק את חיבור האינטרנט או לנסות שוב מאוחר יותר.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>נראה שרשת זו אינה חוסמת את Corvantis Client. אם עדיין יש בעיות חיבור, יש לבדוק את הגדרות חומת האש של המחשב.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>כדי להזרים דרך האינטרנט, יש להתקין את Internet Hosting Tool במחשב המשחקים ולהריץ את Internet Streaming Tester המצורף כדי לבדוק את חיבור האינטרנט של מחשב המשחקים.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>נראה שחיבור הרשת הנוכחי של המחשב חוסם את Corvantis Client. ייתכן שהזרמה דרך האינטרנט לא תעבוד כל עוד הוא מחובר לרשת זו.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>הפתחות הבאות נחסמו:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>כיבוי המחשב</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>לכבות את %1? פעולה זו תסיים כל הזרמה פעילה במחשב זה.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>לכבות מחשב זה? פעולה זו תסיים כל הזרמה פעילה.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>שולח בקשת כיבוי אל %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>שולח בקשת כיבוי…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>מכבה</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>התבקש כיבוי</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>פקודת הכיבוי התקבלה.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>הכיבוי לא אושר</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>הכיבוי נכשל</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>התחלת כיבוי המערכת נכשלה.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>שגיאה מדומה</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>בקשת ההפעלה התקבלה. ממתין למארח...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>רשת</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>הצימוד נכשל. נא לנסות שוב כשהמארח מוכן.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>מארח Sunshine זה אינו תומך באימות בשם משתמש/סיסמה. יש להפעיל את 'AuthMethod = SQLITE' בתצורת Sunshine של המארח, או להשתמש בצימוד ידני.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>מארח Sunshine זה אינו תומך באימות בשם משתמש/סיסמה. יש להפעיל את &apos;AuthMethod = SQLITE&apos; בתצורת Sunshine של המארח, או להשתמש בצימוד ידני.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation> (שגיאה %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>ה־PIN מהמחשב לא תאם. נא לנסות שוב.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>היישום הפועל השתנה. יש לעיין ברשימת היישומים לפני ניסיון חוזר.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>המשחק הפועל לא הופעל ממחשב זה. יש לצאת מהמשחק ידנית במחשב המארח או להשתמש במכשיר שהפעיל את המשחק במקור.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>הפעלה מרחוק (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>הפעלת הפעלה מרחוק</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>פתיחה אוטומטית של יישומים לאחר צימוד אוטומטי</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>הפעלת מחשב משחקים שמור מציגה התראת &quot;מוכן להתחברות&quot;, כך שמשחקי הרשת אינם נקטעים.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>רישום אבחון של הפעלה מרחוק (מושחר)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>הגדרות לכל מארח (מזהה VM, מצב, Bare Metal) מוגדרות אוטומטית על ידי השירות שלך או כלים מתקדמים.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>הצגת שכבת השימוש היומי כברירת מחדל</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>הצגה אוטומטית של הזמן שנותר במכסה היומית של Corvantis בכל תחילת הזרמה.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>עדיין ניתן להציג ולהסתיר אותה בכל עת עם Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>הטקסט בלוח ההעתקה אינו תקין או חורג מ־1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>אישור לוח ההעתקה מהמארח אינו תקין. לא נשלחה הדבקה.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>יש להזין את השם החדש של מחשב זה:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>נעשה שימוש בפענוח תוכנה עקב בחירתך לכפות AV1 ללא תמיכת GPU. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>תוכנת המארח או ה־GPU שלך אינם תומכים בקידוד AV1.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>נעשה שימוש בפענוח תוכנה עקב בחירתך לכפות HEVC ללא תמיכת GPU. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>המחשב המארח אינו תומך בקידוד HEVC.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>נעשה שימוש בפענוח תוכנה עקב בחירתך לכפות H.264 ללא תמיכת GPU. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>המחשב המארח ומחשב הלקוח אינם תומכים באותם מקודדי וידאו. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>ה־GPU של הלקוח אינו תומך בפענוח H.264. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>HDR אינו נתמך עם המקודד H.264.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>ה־GPU של מחשב זה אינו תומך בפענוח HEVC או AV1 ב־10 סיביות להזרמת HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>המחשב המארח אינו תומך בהזרמת HDR.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>נעשה שימוש בפענוח תוכנה עקב בחירתך לכפות HDR ללא תמיכת GPU. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>ה־GPU של מחשב זה אינו תומך בפענוח AV1 Main10 להזרמת HDR.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>ה־GPU של מחשב זה אינו תומך בפענוח HEVC Main10 להזרמת HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>המחשב המארח ומחשב הלקוח אינם תומכים באותם מקודדי וידאו של HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>המחשב המארח אינו תומך בהזרמת YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>המחשב המארח אינו תומך בהזרמת YUV 4:4:4 עם מקודד הווידאו שנבחר.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>נעשה שימוש בפענוח תוכנה עקב בחירתך לכפות YUV 4:4:4 ללא תמיכת GPU. הדבר עלול לפגוע בביצועי ההזרמה.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>ה־GPU של מחשב זה אינו תומך בפענוח YUV 4:4:4 עם מקודד הווידאו שנבחר.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>להזרמה ב־4K נדרש GeForce Experience 3.0 ומעלה.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>לבקר משחק מחובר אין מיפוי והוא לא יהיה שמיש. לפתרון יש לבקר בדף העזרה.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>ה־GPU של המחשב המארח אינו תומך בהזרמת וידאו ברזולוציות מעל 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>רזולוציות וידאו מעל 4K אינן נתמכות במקודד H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>בחירת המקודד והגדרת כפיית פענוח החומרה אינן תואמות. ה־GPU של מחשב זה אינו תומך בפענוח המקודד שבחרת.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>לא ניתן למלא את בחירתך לכפות פענוח חומרה, כי ה־GPU של מחשב זה אינו תומך בפענוח חומרה.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>יש לבדוק את חומת האש ואת כללי העברת הפתחות עבור הפתחות: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>חיבור הרשת שלך אינו מתפקד היטב. יש להוריד את הגדרת קצב הסיביות של הווידאו או לנסות חיבור מהיר יותר.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>משהו השתבש במחשב המארח בעת התחלת ההזרמה.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>יש לוודא שאין תוכן מוגן DRM פתוח במחשב המארח. אפשר גם לנסות להפעיל מחדש את המחשב המארח.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>המחשב המארח דיווח על שגיאת קידוד וידאו חמורה.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>אפשר לנסות להשבית את מצב HDR, לשנות את רזולוציית ההזרמה או לשנות את רזולוציית התצוגה של המחשב המארח.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Long press Start to deactivate</source>
         <source>Settings</source>
         <translation>הגדרות</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>הפעלה מרחוק (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>הפעלת הפעלה מרחוק</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>פתיחה אוטומטית של יישומים לאחר צימוד אוטומטי</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>הפעלת מחשב משחקים שמור מציגה התראת "מוכן להתחברות", כך שמשחקי הרשת אינם נקטעים.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>רישום אבחון של הפעלה מרחוק (מושחר)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>הגדרות לכל מארח (מזהה VM, מצב, Bare Metal) מוגדרות אוטומטית על ידי השירות שלך או כלים מתקדמים.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>הצגת שכבת השימוש היומי כברירת מחדל</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>הצגה אוטומטית של הזמן שנותר במכסה היומית של Corvantis בכל תחילת הזרמה.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>עדיין ניתן להציג ולהסתיר אותה בכל עת עם Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>הגדרות בסיסיות</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>רזולוציה ו־FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>אלה ערכי הזרמה ידניים קבועים. הגדרות שזוהו מראות את גודל הפיקסלים של כל צג; הן אינן עוקבות אחר החלון. להתאמה אוטומטית בצג שבו מתחילים הזרמה יש להשתמש בתפריט הגדרת התצוגה של המחשב.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>ערכים גבוהים מדי עבור המחשב או חיבור הרשת עלולים לגרום להשהיה, לגמגום או לשגיאות. תמיכת המפענח נבדקת בצג שנבחר כשההזרמה מתחילה.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>מקורית: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>מקורית (ללא המגרעת): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>מותאם אישית</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>מותאם אישית (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>קצב סיביות של וידאו:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>קצב סיביות של וידאו: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>בחיבורים איטיים כדאי להוריד את קצב הסיביות. העלאת קצב הסיביות משפרת את איכות התמונה.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>ברירת מחדל (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>מצב תצוגה</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>מסך מלא מספק בדרך כלל את הביצועים הטובים ביותר, אך חלון ללא מסגרת עשוי לעבוד טוב יותר עם תכונות כמו macOS Spaces,‏ Alt+Tab, כלי צילום מסך, שכבות על המסך וכו׳.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>מסך מלא</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>חלון ללא מסגרת</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>חלון</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(מומלץ)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>השבתת V-Sync מאפשרת השהיית עיבוד של פחות מפריים, אך עלולה לגרום לקריעת תמונה נראית</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>קצב פריימים אחיד</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>קצב פריימים אחיד מפחית מיקרו־גמגום על ידי השהיית פריימים שמגיעים מוקדם מדי</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>הגדרות שמע</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>תצורת שמע</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>סטריאו</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>צליל היקפי 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>צליל היקפי 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>השתקת הרמקולים של המחשב המארח בזמן הזרמה</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>יש להפעיל מחדש כל משחק שפועל כעת כדי שהגדרה זו תיכנס לתוקף</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>השתקת זרם השמע כש־Corvantis Client אינו החלון הפעיל</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>משתיק את השמע של Corvantis Client כשיוצאים מההזרמה עם Alt+Tab או לוחצים על חלון אחר.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>הגדרות מארח</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>מיטוב הגדרות המשחק להזרמה</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>יציאה מהיישום במחשב המארח בסיום ההזרמה</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>פעולה זו תסגור את היישום או המשחק שמוזרם בסיום ההזרמה. כל התקדמות שלא נשמרה תאבד!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>הגדרות ממשק</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>ערכת נושא לממשק</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>קלאסי</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>מודרני</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>יש להפעיל מחדש את Corvantis Client כדי להחיל את ערכת הנושא שנבחרה.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>קלאסי הוא הממשק המקורי. מודרני משתמש בלוח המחוונים בגוני כחול כהה ומנטה. שינויי ערכת הנושא חלים לאחר הפעלה מחדש.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>שפה</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>אוטומטי</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>מצב תצוגת הממשק</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>מוגדל</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>הצגת אזהרות על איכות החיבור</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>הצגת אפשרות צימוד עם פרטי גישה בלחיצה על מחשב</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>כשאפשרות זו מופעלת, לחיצה על מחשב לא מצומד פותחת חלון אפשרויות לבחירה בין PIN לבין שם משתמש/סיסמה.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>הצגת אזהרות תצורה</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>שילוב Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>מעדכן את מצב ה־Discord שלך כך שיציג את שם המשחק שמוזרם.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>שמירת התצוגה פעילה בזמן הזרמה</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>מונע את הפעלת שומר המסך או כניסת התצוגה למצב שינה בזמן הזרמה.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>הגדרות קלט</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>שימוש בלוח ההעתקה של המארח עבור Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>מומלץ ליישומי שולחן עבודה. מארחים ישנים משתמשים בקלט טקסט מסורתי. יש להשבית אפשרות זו כדי להשתמש במפורש בקלט טקסט מסורתי במארח חדש.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>פעולת ההדבקה במארח</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (מסופים)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>מיטוב העכבר לשולחן עבודה מרוחק במקום למשחקים</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>מאפשר שליטה חלקה בעכבר בלי ללכוד את סמן העכבר של הלקוח. אידיאלי לשימוש בשולחן עבודה מרוחק, אך לא יעבוד ברוב המשחקים.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>ניתן להחליף מצב זה בזמן הזרמה עם Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>הערה: עקב באג ב־GeForce Experience, ייתכן שאפשרות זו לא תעבוד כראוי אם למחשב המארח יש כמה צגים.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>לכידת קיצורי מקלדת של המערכת</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>מאפשר לכידה של קיצורי מקלדת כלל־מערכתיים כמו Alt+Tab, שבדרך כלל מערכת ההפעלה של הלקוח מטפלת בהם בזמן הזרמה.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>הערה: קיצורי מקלדת מסוימים, כמו Ctrl+Alt+Del ב־Windows, אינם ניתנים ליירוט על ידי אף יישום, כולל Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>במסך מלא</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>תמיד</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>שימוש במסך המגע כמשטח מגע וירטואלי</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>כשהאפשרות מסומנת, מסך המגע פועל כמשטח מגע. כשאינה מסומנת, מסך המגע שולט ישירות בסמן העכבר.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>החלפה בין לחצני העכבר השמאלי והימני</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>היפוך כיוון הגלילה של העכבר</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>הגדרות בקר משחק</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>החלפת לחצני A/B ו־X/Y בבקר המשחק</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>מעביר את בקרי המשחק לפריסת לחצנים בסגנון Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>לכפות שבקר משחק מס׳ 1 יהיה תמיד מחובר</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>כופה שבקר משחק יחיד יישאר תמיד מחובר למארח, גם אם לא מחוברים בפועל בקרי משחק למחשב זה.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>יש להפעיל אפשרות זו רק בעת הזרמת משחק שאינו תומך בחיבור בקרי משחק לאחר שהופעל.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>הפעלת שליטה בעכבר עם בקרי משחק באמצעות החזקת הלחצן 'Start'</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>עיבוד קלט מבקרי משחק כש־Corvantis Client ברקע</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>מאפשר ל־Corvantis Client ללכוד קלט מבקרי משחק גם כשאינו החלון שבמיקוד</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>העברת ג׳ויסטיקים והגאים (תצוגה מקדימה)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>משוב כוח סטנדרטי לג׳ויסטיק/הגה</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>מיפוי דוושות מחוון נפרדות לבלם ולמאיץ</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>לצירי דוושות DirectInput Slider 0/1: ממפה את Slider 0 ל־ABS_BRAKE של Linux ואת Slider 1 ל־ABS_GAS של Linux. יש להפעיל כשדוושות PXN נפרדות מופיעות כמחוונים. לאחר שינוי הגדרה זו יש להתחיל הזרמה חדשה.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>נדרש מארח Linux תואם. חל על ההזרמה הבאה. יש לקשר צירים ולחצנים בתוך המשחק. תאימות החומרה עדיין בבדיקה. האבחון שלהלן שומר את הדגימה האחרונה מההזרמה.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>אבחון ג׳ויסטיק והגה</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>ייצוא אבחון ההתקנים</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>הגדרות מתקדמות</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>מפענח וידאו</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>אוטומטי (מומלץ)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>כפיית פענוח תוכנה</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>כפיית פענוח חומרה</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>מקודד וידאו</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (ניסיוני)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>הפעלת HDR (ניסיוני)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>ההזרמה תתמוך ב־HDR, אך משחקים מסוימים עשויים לדרוש צג HDR במחשב המארח כדי להפעיל מצב HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>הזרמת HDR אינה נתמכת במחשב זה.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>הפעלת YUV 4:4:4 (ניסיוני)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>טוב להזרמת שולחן עבודה ומשחקים עתירי טקסט, אך לא מומלץ למשחקים מהירים.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>ביטול מגבלת קצב הסיביות (ניסיוני)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>מאפשר קצבי סיביות וידאו גבוהים במיוחד לשימוש עם מארחי Sunshine. יש להשתמש בזה רק בהזרמה דרך חיבור Ethernet ברשת מקומית.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>איתור אוטומטי של מחשבים ברשת המקומית (מומלץ)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>זיהוי אוטומטי של חיבורים חסומים (מומלץ)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>הצגת נתוני ביצועים בזמן הזרמה</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>הצגת מידע בזמן אמת על ביצועי ההזרמה בזמן הזרמה.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>ניתן להציג ולהסתיר זאת בכל עת בזמן הזרמה עם Ctrl+Alt+Shift+S או Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>שכבת הביצועים אינה נתמכת ב־Steam Link או ב־Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>רזולוציות מותאמות אישית אינן נתמכות רשמית על ידי GeForce Experience, ולכן הוא לא יגדיר את רזולוציית התצוגה של המארח. יהיה צורך להגדיר אותה ידנית בתוך המשחק.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>רזולוציות שאינן נתמכות במחשב הלקוח או במחשב המארח עלולות לגרום לשגיאות הזרמה.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>הזנת רזולוציה מותאמת אישית:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>הזנת קצב פריימים מותאם אישית:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Long press Start to deactivate</source>
         <translation>יש לבדוק את חומת האש ואת כללי העברת הפתחות עבור הפתחות: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>חיבור האינטרנט של מחשב זה חוסם את Corvantis Client. ייתכן שהזרמה דרך האינטרנט לא תעבוד כל עוד הוא מחובר לרשת זו.</translation>
     </message>
     <message>
@@ -4223,11 +4316,11 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation>יש לפתוח את 'קבצים' במחשב מצומד כדי לשלוח קבצים או לעיין בקובצי המארח. היסטוריית ההעברות תופיע כאן.</translation>
+        <translation>יש לפתוח את &apos;קבצים&apos; במחשב מצומד כדי לשלוח קבצים או לעיין בקובצי המארח. היסטוריית ההעברות תופיע כאן.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation>להוספת קבצים יש להשתמש ב'שליחת קובץ…' במחשב מצומד.</translation>
+        <translation>להוספת קבצים יש להשתמש ב&apos;שליחת קובץ…&apos; במחשב מצומד.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
@@ -4316,7 +4409,7 @@ Long press Start to deactivate</source>
         <translation>קוצב זמן השימוש אינו זמין.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>תוכנית השימוש אינה זמינה. יש לבצע אימות דרך הפעלה מרחוק כדי להוריד את לוח הזמנים של היום.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Long press Start to deactivate</source>
         <translation>ממתין שמערכת ההפעלה של ה־VM שנבחר תיכבה...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>לא ניתן היה לאמת את מצב החשמל של ה־VM שנבחר. יש לרענן את מצבו לפני עצירתו.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Long press Start to deactivate</source>
         <translation>לא ניתן לאמת את מוכנות ה־GPU עבור VM זה. יש לרענן את רשימת ה־VM ולוודא ש־Corvantis Host תומך במוכנות לכל VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>ממתין שהמארח ירענן את מוכנות ה־GPU של VM זה...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Long press Start to deactivate</source>
         <translation>התבקשה הכנת VM — ממתין להקצאת GPU ול־Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>תגובת המארח הייתה גדולה מדי.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>חזרה</translation>
@@ -4732,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>הקהילה ב־Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>העברות קבצים (%1 ממתינות)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>העברות קבצים</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>לצאת?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Long press Start to deactivate</source>
         <translation>למידע נוסף על פתרון הבעיה יש ללחוץ על כפתור העזרה.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>האצת חומרה אינה פועלת ב־XWayland. המשך ב־XWayland עלול לגרום לביצועי הזרמה גרועים. אפשר לנסות להריץ עם QT_QPA_PLATFORM=wayland או לעבור ל־X11.</translation>
     </message>
     <message>
@@ -4752,8 +4856,8 @@ Long press Start to deactivate</source>
         <translation>למידע נוסף יש ללחוץ על כפתור העזרה.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>גרסה זו של Corvantis Client אינה מותאמת למחשב שלך. לביצועי הזרמה מיטביים יש להוריד את גרסת '%1' של Corvantis Client.</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>גרסה זו של Corvantis Client אינה מותאמת למחשב שלך. לביצועי הזרמה מיטביים יש להוריד את גרסת &apos;%1&apos; של Corvantis Client.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>למידע על מיפוי בקרי המשחק יש ללחוץ על כפתור העזרה.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>העברות קבצים (%1 ממתינות)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>העברות קבצים</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Long press Start to deactivate</source>
         <translation>מחשב זה כבר אינו מוכן. יש לבדוק במחשבי המשחקים ולנסות שוב.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>מתחבר ומקשר…</translation>
-    </message>
-    </context></TS>
+</TS>

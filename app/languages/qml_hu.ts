@@ -12,7 +12,7 @@
         <translation>Adjon nevet ennek a gépnek (nem kötelező)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Minden nagyszerű gép megérdemel egy nevet. Mi legyen az öné? (Teljesen opcionális)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Vissza az automatikus párosításhoz</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Speciális beállítások</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videodekóder</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatikus (ajánlott)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Szoftveres dekódolás kényszerítése</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Hardveres dekódolás kényszerítése</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videokodek</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (kísérleti)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR engedélyezése (kísérleti)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>A stream HDR-képes lesz, de egyes játékok HDR-mód bekapcsolásához HDR-monitort igényelhetnek a gazdagépen.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Ezen a gépen a HDR-streamelés nem támogatott.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4 engedélyezése (kísérleti)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Asztal és szövegközpontú játékok streameléséhez jó, gyors tempójú játékokhoz nem ajánlott.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Bitrátakorlát feloldása (kísérleti)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Rendkívül magas videobitrátát tesz lehetővé Sunshine gazdagépekkel. Csak vezetékes Ethernet LAN-kapcsolaton keresztüli streameléshez használja.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Gépek automatikus keresése a helyi hálózaton (ajánlott)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Blokkolt kapcsolatok automatikus észlelése (ajánlott)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Teljesítménystatisztika megjelenítése streamelés közben</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Valós idejű streamteljesítmény-adatok megjelenítése streamelés közben.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Streamelés közben bármikor kapcsolhatja a Ctrl+Alt+Shift+S vagy a Select+L1+R1+X kombinációval.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>A teljesítmény-átfedés nem támogatott Steam Linken és Raspberry Pin.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nem érhető el</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Játék folytatása</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Kilépés a játékból</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM előkészítése GPU-kapcsolathoz</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Csatlakozás a VM-hez</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Játék indítása</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Közvetlen indítás</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Az alkalmazás azonnal elindul a gazdagép kiválasztásakor, az alkalmazásrács kihagyásával.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Játék elrejtése</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>A játék elrejtése az alkalmazásrácsból. A rejtett játékok eléréséhez kattintson jobb gombbal a gazdagépre, és válassza ezt: %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Összes alkalmazás</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM leállítása</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM kényszerített leállítása</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>A kiválasztott alkalmazás megváltozott, vagy már nem indítható. Válassza ki újra.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Úgy tűnik, ezen a számítógépen nincsenek alkalmazások, vagy néhány alkalmazás rejtett</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>%1 elem látható</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Nem érhető el</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Az alkalmazás bare-metal módban történő indítása előtt le kell állítani a gazdagépet. Leállítás után várjon 6 percet, mielőtt újra elindítja a Bare Metal gazdagépet.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Játék folytatása</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Kilépés a játékból</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM előkészítése GPU-kapcsolathoz</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Csatlakozás a VM-hez</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Játék indítása</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Közvetlen indítás</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Az alkalmazás azonnal elindul a gazdagép kiválasztásakor, az alkalmazásrács kihagyásával.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Játék elrejtése</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>A játék elrejtése az alkalmazásrácsból. A rejtett játékok eléréséhez kattintson jobb gombbal a gazdagépre, és válassza ezt: %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Összes alkalmazás</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Biztosan kilép ebből: %1? A nem mentett előrehaladás elvész.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Az alkalmazásművelet nem érhető el</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ez az alkalmazás nem VM, ezért nem indítható VM-ként.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Ehhez a gazdagéphez nincsenek tárolt Sunshine hitelesítő adatok. Mentse a felhasználónevét és jelszavát a Beállítások Hitelesítő adatok kezelése pontjában, majd próbálja újra.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Hangbeállítások</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Hangkonfiguráció</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Sztereó</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 térhatású hang</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 térhatású hang</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>A gazdagép hangszóróinak némítása streamelés közben</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>A beállítás érvénybe lépéséhez újra kell indítania a folyamatban lévő játékokat</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Streamhang némítása, ha nem a Corvantis Client az aktív ablak</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Elnémítja a Corvantis Client hangját, amikor Alt+Tabbal kilép a streamből, vagy másik ablakra kattint.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Alapbeállítások</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Felbontás és FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Ezek rögzített, kézi streamértékek. Az észlelt előbeállítások az egyes monitorok pixelméretét mutatják; nem követik az ablakot. Az automatikus illesztéshez azon a monitoron, ahol a streamet indítja, használja a gép Kijelzőbeállítás menüjét.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>A géphez vagy a hálózati kapcsolathoz túl magas értékek késleltetést, akadozást vagy hibákat okozhatnak. A dekódertámogatás a stream indításakor a kiválasztott monitoron ellenőrződik.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Natív: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Natív (notch nélkül): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Egyéni (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Videó bitrátája:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Videó bitrátája: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Lassabb kapcsolaton csökkentse a bitrátát. A jobb képminőséghez növelje.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Alapértelmezés (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Megjelenítési mód</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>A teljes képernyő általában a legjobb teljesítményt nyújtja, de a keret nélküli ablak jobban működhet olyan funkciókkal, mint a macOS Spaces, az Alt+Tab, a képernyőképkészítők, a képernyő-átfedések stb.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Teljes képernyő</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Keret nélküli ablak</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Ablakos</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Ajánlott)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>A V-Sync kikapcsolása egy képkockánál kisebb megjelenítési késleltetést tesz lehetővé, de látható képszakadást okozhat</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Képkocka-ütemezés</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>A képkocka-ütemezés a túl korán érkező képkockák késleltetésével csökkenti a mikroakadozást</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Az egyéni felbontásokat a GeForce Experience hivatalosan nem támogatja, így nem állítja be a gazdagép kijelzőfelbontását. Játék közben kézzel kell beállítania.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>A kliens vagy a gazdagép által nem támogatott felbontások streamelési hibákat okozhatnak.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Adjon meg egyéni felbontást:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Adjon meg egyéni képkockasebességet:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Kamerák frissítése</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Stream közben a Ctrl+Alt+Shift+B lenyomásával kapcsolhatja be vagy ki a kamerát. Minden munkamenet kikapcsolt kamerával indul. Qt 6.4+ Multimedia és beállított Linux Host virtuális kamera szükséges. Ha elérhető, a kamera H.264/H.265 streamjét használja, különben hardveres H.264-et, végül kompatibilitási JPEG-et. A kamera állapota mutatja a választott útvonalat. A magasabb módokhoz megfelelő kameraképességek és elegendő kliens-, Host- és hálózati átviteli kapacitás kell.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nem érhető el</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Az alkalmazás bare-metal módban történő indítása előtt le kell állítani a gazdagépet. Leállítás után várjon 6 percet, mielőtt újra elindítja a Bare Metal gazdagépet.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Játék folytatása</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Kilépés a játékból</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>Kapcsolódás a számítógéphez...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>Párosítás... Írja be a(z) „%1” kódot itt: %2.</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Biztosan eltávolítja: &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Válassza ki a kijelzőbeállítást ehhez a klienseszközhöz és géphez. Az automatikus illesztés azt a képernyőt használja, ahol a streamet indítja, 60 Hz / 60 FPS értékkel. Minden stream előtt újraellenőrzi, játék közben soha.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Ez egy proxyn keresztül elért VM-alkalmazás. A kijelző automatikus illesztéséhez párosítsa a VM saját Host-bejegyzését, és ott használja a Kijelzőbeállítást. A fizikai Gaming PC kijelzője nem változik. Ehhez a kapcsolathoz állítsa be kézzel a vendég kijelzőjét és a kliens felbontását.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Az aktuális monitort nem sikerült natív pixelmóddal azonosítani. Ellenőrizze a kijelző csatlakozását, és próbálja újra az Automatikust, vagy válassza a Kézit.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>A kézi beállítás megtartja a Kliensbeállítások felbontását és FPS-értékét. A Hoston nyissa meg az operációs rendszer Kijelzőbeállításait, válassza ki a streamkijelzőt (Windowson a VDD-t), és állítsa be ugyanazt a felbontást. Kezdje 60 Hz-cel és 60 FPS-sel. Ezt később a gép Kijelzőbeállítás menüjében módosíthatja.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>A kiválasztott gép ellenőrzése a(z) %1 × %2, 60 Hz alkalmazása előtt…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>A Host nem támogatja a képernyő %1 × %2 felbontását 60 Hz-en. Válasszon lent egy támogatott felbontást (a legközelebbi képarány elöl), vagy állítsa be kézzel mindkét oldalt a Kijelzőbeállításokban és a Kliensbeállításokban.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>A kijelzőváltás nincs megerősítve. Lehet, hogy már érvénybe lépett. Újrapróbálás előtt ellenőrizze a Host kijelzőbeállításait, vagy folytassa kézi kliensbeállításokkal.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ez a Host nem adott ellenőrzött kijelzőmód-listát. Frissítsen kijelzőillesztést támogató Hostra, vagy használjon kézi beállítást: válassza ki a streamkijelzőt a Host Kijelzőbeállításaiban, majd állítsa be ugyanazt a felbontást és 60 FPS-t a Kliensbeállításokban.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ez a Host nem adott kompatibilis kijelzőmód-listát. Frissítse a Hostot kijelzőillesztést támogató kiadásra, vagy használjon kézi beállítást: válassza ki a streamkijelzőt a Host Kijelzőbeállításaiban, majd állítsa be ugyanazt a felbontást és 60 FPS-t a Kliensbeállításokban.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>A Host válasza túl nagy.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Szüneteltetve. A folytatás ellenőrzi a Host által fogadott pozíciót.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>A fájlátvitel le van tiltva a Hoston. Engedélyezze a webes felületen, és indítsa újra.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>A fájl túllépi a Host feltöltési méretkorlátját (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Játékvezérlő-beállítások</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Az A/B és X/Y gombok felcserélése</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Nintendo-stílusú gombkiosztásra váltja a játékvezérlőket</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Az 1. játékvezérlő mindig csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Egy játékvezérlőt mindig csatlakoztatva tart a gazdagépen, akkor is, ha valójában egy sincs csatlakoztatva ehhez a géphez.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Csak akkor engedélyezze, ha olyan játékot streamel, amely nem támogatja az indítás után csatlakoztatott játékvezérlőket.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Egérvezérlés játékvezérlővel a &apos;Start&apos; gomb nyomva tartásával</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Játékvezérlő-bevitel feldolgozása, ha a Corvantis Client a háttérben van</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Lehetővé teszi, hogy a Corvantis Client akkor is fogadja a játékvezérlő bemeneteit, ha nem az aktív ablak</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Botkormányok és kormányok továbbítása (előzetes)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Szabványos erő-visszacsatolás botkormányhoz/kormányhoz</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Különálló csúszkapedálok hozzárendelése fékhez és gázhoz</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput Slider 0/1 pedáltengelyekhez: a Slider 0-t a Linux ABS_BRAKE, a Slider 1-et a Linux ABS_GAS tengelyhez rendeli. Engedélyezze, ha a különálló PXN pedálok csúszkaként jelennek meg. A beállítás módosítása után indítson új streamet.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>A megfelelő Linux Host szükséges. A következő streamtől érvényes. A tengelyeket és gombokat a játékban rendelje hozzá. A hardverkompatibilitás tesztelése még folyik. Az alábbi diagnosztika a legutóbbi streammintát őrzi meg.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Botkormány- és kormánydiagnosztika</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Eszközdiagnosztika exportálása</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Cím: %2</translation>
         <translation>A megerősített kényszerített leállítás elküldéséhez adja meg a gép vezérlőpult-fiókját. Ezek ugyanazok a hitelesítő adatok, amelyekkel a Gaming PC-t indítja.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Kényszerített leállítás küldése… Várakozás a szolgáltató visszaigazolására.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Cím: %2</translation>
         <translation>Kényszerített leállítás megszakítva. Nem lett parancs elküldve. A gép még indulhat.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Az áramellátás-vezérlési válasz túl nagy volt. Ellenőrizze a gép energiaállapotát a vezérlőpulton.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Cím: %2</translation>
         <translation>Az áramellátás-vezérlési bejelentkezést nem fogadták el. Nem lett parancs elküldve.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Ez a fiók nem pontosan egy olyan Bare Metal gépet azonosított, amely megfelel a kiválasztott címnek és rendszerazonosítónak. Nem lett parancs elküldve. Ellenőrizze a gép nyilvános címét és a vezérlőpult-fiókot.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Cím: %2</translation>
         <translation>A kényszerített leállítási kérés elfogadva. Ez nem igazolja, hogy a gép ki van kapcsolva. Újraindítás előtt ellenőrizze a vezérlőpultot.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>A szolgáltató nem erősítette meg a kényszerített leállítást. Újrapróbálás előtt ellenőrizze a gép energiaállapotát a vezérlőpulton.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Cím: %2</translation>
     <message>
         <source>Web Games</source>
         <translation>Webes játékok</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> online — kattintson a gépre a csatlakozáshoz</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Gazdagép-beállítások</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Játékbeállítások optimalizálása streameléshez</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Kilépés az alkalmazásból a gazdagépen a stream befejezésekor</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>A stream befejezésekor bezárja a streamelt alkalmazást vagy játékot. Minden nem mentett előrehaladás elvész!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>PC leállítása</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Leállítja ezt: %1? Ez befejezi az adott gépen futó aktív streamet.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Leállítja ezt a gépet? Ez befejezi az aktív streamet.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Leállítási kérés küldése: %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Leállítási kérés küldése…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Leállítás kérve</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Leállítási parancs elfogadva.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Leállítás nincs megerősítve</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>A leállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Nem sikerült elindítani a rendszer leállítását.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Cím: %2</translation>
         <translation>Kilépés a Corvantisból</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Ehhez csatlakozik: %1 (%2). Leállítja a gazdagépet, mielőtt kilép a Corvantisból?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Ehhez csatlakozik: %1. Leállítja a gazdagépet, mielőtt kilép a Corvantisból?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Egy %1 gazdagéphez csatlakozik. Leállítja a gazdagépet, mielőtt kilép a Corvantisból?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Cím: %2</translation>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>A leállításhoz a Sunshine hitelesítő adatai lettek felhasználva, de ezeket nem sikerült menteni a következő alkalomra.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatikus</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Beviteli beállítások</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Natív Host-vágólap használata a Ctrl+Alt+Shift+V-hez</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Asztali alkalmazásokhoz ajánlott. A régebbi Hostok a régi szövegbevitelt használják. Kapcsolja ki, ha újabb Hoston is kifejezetten a régi szövegbevitelt szeretné.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Beillesztési művelet a Hoston</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminálok)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Egér optimalizálása távoli asztalhoz játékok helyett</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Zökkenőmentes egérvezérlést tesz lehetővé a kliens egérmutatójának elfogása nélkül. Távoli asztalhoz ideális, de a legtöbb játékban nem működik.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Streamelés közben a Ctrl+Alt+Shift+M billentyűkombinációval kapcsolhatja.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>MEGJEGYZÉS: A GeForce Experience egyik hibája miatt ez a beállítás nem feltétlenül működik megfelelően, ha a gazdagépnek több monitora van.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Rendszerszintű billentyűparancsok elfogása</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Lehetővé teszi a rendszerszintű billentyűparancsok (pl. Alt+Tab) elfogását, amelyeket streamelés közben egyébként a kliens operációs rendszere kezelne.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>MEGJEGYZÉS: Bizonyos billentyűparancsokat, például a Ctrl+Alt+Del-t Windowson, egyetlen alkalmazás sem tudja elfogni, a Corvantis Client sem.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>teljes képernyőn</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>mindig</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Érintőképernyő használata virtuális érintőpadként</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Bejelölve az érintőképernyő érintőpadként működik. Bejelöletlenül az érintőképernyő közvetlenül vezérli az egérmutatót.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Bal és jobb egérgomb felcserélése</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Egér görgetési irányának megfordítása</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Teljes képernyő</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Ablakos</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Felületbeállítások</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Felület témája</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasszikus</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>A kiválasztott téma alkalmazásához indítsa újra a Corvantis Clientet.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>A Klasszikus az eredeti felület. A Modern a sötétkék-menta irányítópultot használja. A témaváltás újraindítás után lép érvénybe.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatikus</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Felület megjelenítési módja</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Teljes méret</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Kapcsolatminőségi figyelmeztetések megjelenítése</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Hitelesítő adatos párosítás felajánlása gépre kattintáskor</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Ha engedélyezve van, egy nem párosított gépre kattintva megnyílik egy párbeszédablak, ahol PIN vagy felhasználónév/jelszó között választhat.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Konfigurációs figyelmeztetések megjelenítése</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence integráció</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>A Discord-állapotában megjeleníti a streamelt játék nevét.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Kijelző ébren tartása streamelés közben</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Streamelés közben megakadályozza a képernyővédő indulását és a kijelző alvó állapotba lépését.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Cím: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>A könyvtár nem létezik: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Bejelentkezés és csatlakozás…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Cím: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>A Corvantis Client teszteli a hálózati kapcsolatot, hogy kiderüljön, blokkolva van-e valamelyik szükséges port.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Ez néhány másodpercig tarthat…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>A hálózati teszt nem végezhető el, mert a Corvantis Client egyik kapcsolattesztelő szervere sem érhető el erről a gépről. Ellenőrizze az internetkapcsolatot, vagy próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Úgy tűnik, ez a hálózat nem blokkolja a Corvantis Clientet. Ha továbbra is csatlakozási problémái vannak, ellenőrizze a gép tűzfalbeállításait.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Ha az interneten keresztül próbál streamelni, telepítse az Internet Hosting Toolt a játékgépre, és futtassa a mellékelt Internet Streaming Testert a játékgép internetkapcsolatának ellenőrzéséhez.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Úgy tűnik, a gép jelenlegi hálózati kapcsolata blokkolja a Corvantis Clientet. Amíg ehhez a hálózathoz csatlakozik, az interneten keresztüli streamelés nem biztos, hogy működik.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>A következő hálózati portok blokkolva voltak:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Cím: %2</translation>
         <translation>Nem sikerült elindítani a rendszer leállítását.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>A gazdagép azonosítója megváltozott: már nem azt a tanúsítványt mutatja, amellyel párosítva lett. Párosítsa újra PIN-kóddal, vagy törölje.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Cím: %2</translation>
         <translation>Hiányzik a hangrögzítő eszköz. A GeForce Experience újratelepítése megoldhatja a hibát.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>A gazdagép válasza nagyobb, mint %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>A gazdagép átirányítással válaszolt (HTTP %1), amelyet a kliens nem követ.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Párosítás: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Bejelentkezés és csatlakozás</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Felhasználónév</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Jelszó</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Párosítás PIN-kóddal (klasszikus)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>PIN-es párosítás indítása</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Cím: %2</translation>
         <translation>Nem sikerült csatlakozni a megadott géphez.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Ennek a gépnek az internetkapcsolata blokkolja a Corvantis Clientet. Amíg ehhez a hálózathoz csatlakozik, az interneten keresztüli streamelés nem biztos, hogy működik.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Cím: %2</translation>
         <translation>Kompatibilis gazdagépek keresése a helyi hálózaton...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>A Gaming PC-hez való csatlakozáshoz kattintson a fenti '+' jelre.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> online — kattintson a gépre a csatlakozáshoz</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Párosítás: %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Bezárás</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Bejelentkezés és csatlakozás</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Felhasználónév</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Jelszó</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Párosítás PIN-kóddal (klasszikus)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>PIN-es párosítás indítása</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>A Gaming PC-hez való csatlakozáshoz kattintson a fenti &apos;+&apos; jelre.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Cím: %2</translation>
         <translation>Ha a gazdagépen Corvantis fut, a PIN megadásához nyissa meg a Corvantis webes felületét.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Biztosan eltávolítja: '%1'?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Adja meg a gép új nevét:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>A Corvantis Client teszteli a hálózati kapcsolatot, hogy kiderüljön, blokkolva van-e valamelyik szükséges port.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Ez néhány másodpercig tarthat…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>A hálózati teszt nem végezhető el, mert a Corvantis Client egyik kapcsolattesztelő szervere sem érhető el erről a gépről. Ellenőrizze az internetkapcsolatot, vagy próbálja újra később.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Úgy tűnik, ez a hálózat nem blokkolja a Corvantis Clientet. Ha továbbra is csatlakozási problémái vannak, ellenőrizze a gép tűzfalbeállításait.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Ha az interneten keresztül próbál streamelni, telepítse az Internet Hosting Toolt a játékgépre, és futtassa a mellékelt Internet Streaming Testert a játékgép internetkapcsolatának ellenőrzéséhez.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Úgy tűnik, a gép jelenlegi hálózati kapcsolata blokkolja a Corvantis Clientet. Amíg ehhez a hálózathoz csatlakozik, az interneten keresztüli streamelés nem biztos, hogy működik.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>A következő hálózati portok blokkolva voltak:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>PC leállítása</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Leállítja ezt: %1? Ez befejezi az adott gépen futó aktív streamet.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Leállítja ezt a gépet? Ez befejezi az aktív streamet.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Leállítási kérés küldése: %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Leállítási kérés küldése…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Leállítás</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Leállítás kérve</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Leállítási parancs elfogadva.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Leállítás nincs megerősítve</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>A leállítás sikertelen</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Nem sikerült elindítani a rendszer leállítását.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Szimulált hiba</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Bekapcsolás elfogadva. Várakozás a gazdagépre...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Cím: %2</translation>
         <translation>A párosítás sikertelen. Próbálja újra, amikor a gazdagép készen áll.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Ez a Sunshine gazdagép nem támogatja a felhasználónév/jelszó alapú hitelesítést. Engedélyezze az 'AuthMethod = SQLITE' beállítást a gazdagép Sunshine-konfigurációjában, vagy használjon kézi párosítást.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Ez a Sunshine gazdagép nem támogatja a felhasználónév/jelszó alapú hitelesítést. Engedélyezze az &apos;AuthMethod = SQLITE&apos; beállítást a gazdagép Sunshine-konfigurációjában, vagy használjon kézi párosítást.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Cím: %2</translation>
         <translation> (%1. hiba)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>A gépről kapott PIN nem egyezett. Próbálja újra.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Cím: %2</translation>
         <translation>A futó alkalmazás megváltozott. Újrapróbálás előtt nézze át az alkalmazáslistát.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>A futó játékot nem ez a gép indította. Lépjen ki a játékból kézzel a gazdagépen, vagy használja azt az eszközt, amely eredetileg elindította.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Cím: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Távoli bekapcsolás (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Távoli bekapcsolás engedélyezése</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Alkalmazások automatikus megnyitása automatikus párosítás után</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Mentett Gaming PC indításakor „Csatlakozásra kész” értesítés jelenik meg, így a webes játékok nem szakadnak meg.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Távoli bekapcsolási diagnosztika naplózása (kitakarva)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>A gazdagépenkénti beállításokat (VM-azonosító, mód, baremetal) a szolgáltatás vagy speciális eszközök automatikusan konfigurálják.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Napi használati átfedés megjelenítése alapértelmezetten</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>A Corvantis napi keretéből hátralévő idő automatikus megjelenítése minden stream indításakor.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Bármikor ki-be kapcsolhatja a Ctrl+Alt+Shift+Y billentyűkombinációval.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Cím: %2</translation>
         <translation>A vágólap szövege érvénytelen, vagy meghaladja az 1 MiB-ot.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>A Host vágólapnyugtája érvénytelen volt. Nem történt beillesztés.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Cím: %2</translation>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Adja meg a gép új nevét:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Cím: %2</translation>
         <translation>Szoftveres dekódolás van használatban, mert GPU-támogatás nélkül kényszerítette az AV1-et. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>A gazdagép szoftvere vagy GPU-ja nem támogatja az AV1-kódolást.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Cím: %2</translation>
         <translation>Szoftveres dekódolás van használatban, mert GPU-támogatás nélkül kényszerítette a HEVC-t. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>A gazdagép nem támogatja a HEVC-kódolást.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Cím: %2</translation>
         <translation>Szoftveres dekódolás van használatban, mert GPU-támogatás nélkül kényszerítette a H.264-et. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>A gazdagép és a kliensgép nem támogatja ugyanazokat a videokodekeket. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>A kliens GPU-ja nem támogatja a H.264-dekódolást. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Cím: %2</translation>
         <translation>A H.264 kodekkel a HDR nem támogatott.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>A gép GPU-ja nem támogatja a 10 bites HEVC- vagy AV1-dekódolást HDR-streameléshez.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>A gazdagép nem támogatja a HDR-streamelést.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Cím: %2</translation>
         <translation>Szoftveres dekódolás van használatban, mert GPU-támogatás nélkül kényszerítette a HDR-t. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>A gép GPU-ja nem támogatja az AV1 Main10-dekódolást HDR-streameléshez.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>A gép GPU-ja nem támogatja a HEVC Main10-dekódolást HDR-streameléshez.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>A gazdagép és a kliensgép nem támogatja ugyanazokat a HDR-videokodekeket.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>A gazdagép nem támogatja a YUV 4:4:4 streamelést.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>A gazdagép nem támogatja a YUV 4:4:4 streamelést a kiválasztott videokodekkel.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Cím: %2</translation>
         <translation>Szoftveres dekódolás van használatban, mert GPU-támogatás nélkül kényszerítette a YUV 4:4:4-et. Ez ronthatja a streamelés teljesítményét.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>A gép GPU-ja nem támogatja a YUV 4:4:4 dekódolást a kiválasztott videokodekkel.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Cím: %2</translation>
         <translation>A 4K-streameléshez GeForce Experience 3.0 vagy újabb szükséges.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Egy csatlakoztatott játékvezérlőnek nincs kiosztása, ezért nem használható. A megoldásért látogasson el a Súgó oldalra.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>A gazdagép GPU-ja nem támogatja a 4K feletti videofelbontású streamelést.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Cím: %2</translation>
         <translation>A H.264 kodek nem támogatja a 4K feletti videofelbontást.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>A kodekválasztás és a hardveres dekódolás kényszerítése nem kompatibilis. A gép GPU-ja nem támogatja a választott kodek dekódolását.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>A hardveres dekódolás kényszerítése nem teljesíthető, mert a gép GPU-ja nem támogatja a hardveres dekódolást.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Cím: %2</translation>
         <translation>Ellenőrizze a tűzfalat és a porttovábbítási szabályokat a következő port(ok)hoz: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>A hálózati kapcsolat gyengén teljesít. Csökkentse a videó bitrátáját, vagy próbáljon gyorsabb kapcsolatot.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Cím: %2</translation>
         <translation>Hiba történt a gazdagépen a stream indításakor.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Győződjön meg róla, hogy nincs megnyitva DRM-védett tartalom a gazdagépen. Megpróbálhatja a gazdagép újraindítását is.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Cím: %2</translation>
         <translation>A gazdagép végzetes videokódolási hibát jelzett.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Próbálja kikapcsolni a HDR-módot, módosítani a stream felbontását vagy a gazdagép kijelzőfelbontását.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <source>Settings</source>
         <translation>Beállítások</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Távoli bekapcsolás (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Távoli bekapcsolás engedélyezése</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Alkalmazások automatikus megnyitása automatikus párosítás után</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Mentett Gaming PC indításakor „Csatlakozásra kész” értesítés jelenik meg, így a webes játékok nem szakadnak meg.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Távoli bekapcsolási diagnosztika naplózása (kitakarva)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>A gazdagépenkénti beállításokat (VM-azonosító, mód, baremetal) a szolgáltatás vagy speciális eszközök automatikusan konfigurálják.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Napi használati átfedés megjelenítése alapértelmezetten</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>A Corvantis napi keretéből hátralévő idő automatikus megjelenítése minden stream indításakor.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Bármikor ki-be kapcsolhatja a Ctrl+Alt+Shift+Y billentyűkombinációval.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Alapbeállítások</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Felbontás és FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Ezek rögzített, kézi streamértékek. Az észlelt előbeállítások az egyes monitorok pixelméretét mutatják; nem követik az ablakot. Az automatikus illesztéshez azon a monitoron, ahol a streamet indítja, használja a gép Kijelzőbeállítás menüjét.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>A géphez vagy a hálózati kapcsolathoz túl magas értékek késleltetést, akadozást vagy hibákat okozhatnak. A dekódertámogatás a stream indításakor a kiválasztott monitoron ellenőrződik.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Natív: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Natív (notch nélkül): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Egyéni</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Egyéni (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Videó bitrátája:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Videó bitrátája: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Lassabb kapcsolaton csökkentse a bitrátát. A jobb képminőséghez növelje.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Alapértelmezés (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Megjelenítési mód</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>A teljes képernyő általában a legjobb teljesítményt nyújtja, de a keret nélküli ablak jobban működhet olyan funkciókkal, mint a macOS Spaces, az Alt+Tab, a képernyőképkészítők, a képernyő-átfedések stb.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Teljes képernyő</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Keret nélküli ablak</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Ablakos</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Ajánlott)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>A V-Sync kikapcsolása egy képkockánál kisebb megjelenítési késleltetést tesz lehetővé, de látható képszakadást okozhat</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Képkocka-ütemezés</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>A képkocka-ütemezés a túl korán érkező képkockák késleltetésével csökkenti a mikroakadozást</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Hangbeállítások</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Hangkonfiguráció</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Sztereó</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 térhatású hang</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 térhatású hang</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>A gazdagép hangszóróinak némítása streamelés közben</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>A beállítás érvénybe lépéséhez újra kell indítania a folyamatban lévő játékokat</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Streamhang némítása, ha nem a Corvantis Client az aktív ablak</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Elnémítja a Corvantis Client hangját, amikor Alt+Tabbal kilép a streamből, vagy másik ablakra kattint.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Gazdagép-beállítások</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Játékbeállítások optimalizálása streameléshez</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Kilépés az alkalmazásból a gazdagépen a stream befejezésekor</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>A stream befejezésekor bezárja a streamelt alkalmazást vagy játékot. Minden nem mentett előrehaladás elvész!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Felületbeállítások</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Felület témája</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasszikus</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Modern</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>A kiválasztott téma alkalmazásához indítsa újra a Corvantis Clientet.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>A Klasszikus az eredeti felület. A Modern a sötétkék-menta irányítópultot használja. A témaváltás újraindítás után lép érvénybe.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Nyelv</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatikus</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Felület megjelenítési módja</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Teljes méret</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Kapcsolatminőségi figyelmeztetések megjelenítése</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Hitelesítő adatos párosítás felajánlása gépre kattintáskor</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Ha engedélyezve van, egy nem párosított gépre kattintva megnyílik egy párbeszédablak, ahol PIN vagy felhasználónév/jelszó között választhat.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Konfigurációs figyelmeztetések megjelenítése</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence integráció</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>A Discord-állapotában megjeleníti a streamelt játék nevét.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Kijelző ébren tartása streamelés közben</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Streamelés közben megakadályozza a képernyővédő indulását és a kijelző alvó állapotba lépését.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Beviteli beállítások</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Natív Host-vágólap használata a Ctrl+Alt+Shift+V-hez</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Asztali alkalmazásokhoz ajánlott. A régebbi Hostok a régi szövegbevitelt használják. Kapcsolja ki, ha újabb Hoston is kifejezetten a régi szövegbevitelt szeretné.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Beillesztési művelet a Hoston</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminálok)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Egér optimalizálása távoli asztalhoz játékok helyett</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Zökkenőmentes egérvezérlést tesz lehetővé a kliens egérmutatójának elfogása nélkül. Távoli asztalhoz ideális, de a legtöbb játékban nem működik.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Streamelés közben a Ctrl+Alt+Shift+M billentyűkombinációval kapcsolhatja.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>MEGJEGYZÉS: A GeForce Experience egyik hibája miatt ez a beállítás nem feltétlenül működik megfelelően, ha a gazdagépnek több monitora van.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Rendszerszintű billentyűparancsok elfogása</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Lehetővé teszi a rendszerszintű billentyűparancsok (pl. Alt+Tab) elfogását, amelyeket streamelés közben egyébként a kliens operációs rendszere kezelne.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>MEGJEGYZÉS: Bizonyos billentyűparancsokat, például a Ctrl+Alt+Del-t Windowson, egyetlen alkalmazás sem tudja elfogni, a Corvantis Client sem.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>teljes képernyőn</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>mindig</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Érintőképernyő használata virtuális érintőpadként</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Bejelölve az érintőképernyő érintőpadként működik. Bejelöletlenül az érintőképernyő közvetlenül vezérli az egérmutatót.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Bal és jobb egérgomb felcserélése</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Egér görgetési irányának megfordítása</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Játékvezérlő-beállítások</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Az A/B és X/Y gombok felcserélése</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Nintendo-stílusú gombkiosztásra váltja a játékvezérlőket</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Az 1. játékvezérlő mindig csatlakoztatva</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Egy játékvezérlőt mindig csatlakoztatva tart a gazdagépen, akkor is, ha valójában egy sincs csatlakoztatva ehhez a géphez.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Csak akkor engedélyezze, ha olyan játékot streamel, amely nem támogatja az indítás után csatlakoztatott játékvezérlőket.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Egérvezérlés játékvezérlővel a 'Start' gomb nyomva tartásával</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Játékvezérlő-bevitel feldolgozása, ha a Corvantis Client a háttérben van</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Lehetővé teszi, hogy a Corvantis Client akkor is fogadja a játékvezérlő bemeneteit, ha nem az aktív ablak</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Botkormányok és kormányok továbbítása (előzetes)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Szabványos erő-visszacsatolás botkormányhoz/kormányhoz</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Különálló csúszkapedálok hozzárendelése fékhez és gázhoz</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput Slider 0/1 pedáltengelyekhez: a Slider 0-t a Linux ABS_BRAKE, a Slider 1-et a Linux ABS_GAS tengelyhez rendeli. Engedélyezze, ha a különálló PXN pedálok csúszkaként jelennek meg. A beállítás módosítása után indítson új streamet.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>A megfelelő Linux Host szükséges. A következő streamtől érvényes. A tengelyeket és gombokat a játékban rendelje hozzá. A hardverkompatibilitás tesztelése még folyik. Az alábbi diagnosztika a legutóbbi streammintát őrzi meg.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Botkormány- és kormánydiagnosztika</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Eszközdiagnosztika exportálása</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Speciális beállítások</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videodekóder</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatikus (ajánlott)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Szoftveres dekódolás kényszerítése</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Hardveres dekódolás kényszerítése</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videokodek</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (kísérleti)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR engedélyezése (kísérleti)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>A stream HDR-képes lesz, de egyes játékok HDR-mód bekapcsolásához HDR-monitort igényelhetnek a gazdagépen.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Ezen a gépen a HDR-streamelés nem támogatott.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4 engedélyezése (kísérleti)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Asztal és szövegközpontú játékok streameléséhez jó, gyors tempójú játékokhoz nem ajánlott.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Bitrátakorlát feloldása (kísérleti)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Rendkívül magas videobitrátát tesz lehetővé Sunshine gazdagépekkel. Csak vezetékes Ethernet LAN-kapcsolaton keresztüli streameléshez használja.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Gépek automatikus keresése a helyi hálózaton (ajánlott)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Blokkolt kapcsolatok automatikus észlelése (ajánlott)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Teljesítménystatisztika megjelenítése streamelés közben</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Valós idejű streamteljesítmény-adatok megjelenítése streamelés közben.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Streamelés közben bármikor kapcsolhatja a Ctrl+Alt+Shift+S vagy a Select+L1+R1+X kombinációval.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>A teljesítmény-átfedés nem támogatott Steam Linken és Raspberry Pin.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Az egyéni felbontásokat a GeForce Experience hivatalosan nem támogatja, így nem állítja be a gazdagép kijelzőfelbontását. Játék közben kézzel kell beállítania.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>A kliens vagy a gazdagép által nem támogatott felbontások streamelési hibákat okozhatnak.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Adjon meg egyéni felbontást:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Adjon meg egyéni képkockasebességet:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Ellenőrizze a tűzfalat és a porttovábbítási szabályokat a következő port(ok)hoz: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Ennek a gépnek az internetkapcsolata blokkolja a Corvantis Clientet. Amíg ehhez a hálózathoz csatlakozik, az interneten keresztüli streamelés nem biztos, hogy működik.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>A használati időzítő nem érhető el.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>A használati terv nem érhető el. A mai ütemezés letöltéséhez hitelesítsen a távoli bekapcsoláson keresztül.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Várakozás a kiválasztott VM operációs rendszerének kikapcsolására...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>A kiválasztott VM energiaállapota nem ellenőrizhető. Leállítás előtt frissítse az állapotát.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Ennél a VM-nél a GPU készenléte nem ellenőrizhető. Frissítse a VM-listát, és ellenőrizze, hogy a Corvantis Host támogatja-e a VM-enkénti készenlétet.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Várakozás, hogy a gazdagép frissítse a VM GPU-készenlétét...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>VM-előkészítés kérve — várakozás a GPU-hozzárendelésre és a Corvantis Hostra...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>A Host válasza túl nagy volt.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Vissza</translation>
@@ -4732,6 +4825,17 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Közösség a Discordon</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Fájlátvitelek (%1 függőben)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Fájlátvitelek</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Biztosan kilép?</translation>
     </message>
@@ -4744,7 +4848,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>A probléma megoldásával kapcsolatos további információkért kattintson a Súgó gombra.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>A hardveres gyorsítás nem működik XWaylanden. Az XWaylanden való folytatás gyenge streamteljesítményt eredményezhet. Próbálja QT_QPA_PLATFORM=wayland beállítással futtatni, vagy váltson X11-re.</translation>
     </message>
     <message>
@@ -4752,8 +4856,8 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>További információkért kattintson a Súgó gombra.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>A Corvantis Client ezen verziója nincs optimalizálva a gépéhez. A legjobb streamteljesítményért töltse le a Corvantis Client '%1' verzióját.</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>A Corvantis Client ezen verziója nincs optimalizálva a gépéhez. A legjobb streamteljesítményért töltse le a Corvantis Client &apos;%1&apos; verzióját.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>A játékvezérlők kiosztásával kapcsolatos információkért kattintson a Súgó gombra.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Fájlátvitelek (%1 függőben)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Fájlátvitelek</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Ez a PC már nem áll készen. Ellenőrizze a Gaming PC-k nézetet, és próbálja újra.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Bejelentkezés és csatlakozás…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>この PC に名前を付ける (任意)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>素敵な PC には名前が必要です。何と呼びますか? (入力は任意です)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>自動ペアリングに戻る</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>ビデオデコーダー</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>自動 (推奨)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>ソフトウェアデコードを強制</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>ハードウェアデコードを強制</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>ビデオコーデック</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (試験運用)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR を有効にする (試験運用)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>ストリーミングは HDR に対応しますが、ゲームによっては HDR モードを有効にするためにホスト PC に HDR モニターが必要な場合があります。</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>この PC では HDR ストリーミングはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4 を有効にする (試験運用)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>デスクトップや文字の多いゲームのストリーミングに適していますが、動きの速いゲームにはおすすめしません。</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>ビットレートの上限を解除 (試験運用)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Sunshine ホストで使用するための非常に高いビデオビットレートを解放します。有線 LAN (Ethernet) 接続でストリーミングする場合にのみ使用してください。</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>ローカルネットワーク上の PC を自動的に検出 (推奨)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>ブロックされた接続を自動的に検出 (推奨)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>ストリーミング中にパフォーマンス統計を表示</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>ストリーミング中にリアルタイムのパフォーマンス情報を表示します。</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>ストリーミング中は Ctrl+Alt+Shift+S または Select+L1+R1+X でいつでも切り替えられます。</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>パフォーマンスオーバーレイは Steam Link と Raspberry Pi ではサポートされていません。</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>使用不可</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>ゲームを再開</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>ゲームを終了</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM の GPU 接続を準備</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>VM に接続</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>ゲームを起動</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>直接起動</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>ホストを選択したときに、アプリ選択画面を経由せずにこのアプリをすぐ起動します。</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>ゲームを非表示</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>このゲームをアプリ一覧から非表示にします。非表示のゲームを表示するには、ホストを右クリックして %1 を選択してください。</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>すべてのアプリを表示</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM を停止</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM を強制停止</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>選択したアプリが変更されたか、起動できる状態ではなくなりました。もう一度選択してください。</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>このコンピューターにはアプリケーションがないか、一部のアプリケーションが非表示になっています</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>%1 件を表示中</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>使用不可</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>ベアメタルモードでこのアプリを起動するには、先にホストをシャットダウンする必要があります。シャットダウン後、ベアメタルホストを再び起動するまで 6 分間お待ちください。</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>ゲームを再開</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>ゲームを終了</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM の GPU 接続を準備</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>VM に接続</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>ゲームを起動</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>直接起動</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>ホストを選択したときに、アプリ選択画面を経由せずにこのアプリをすぐ起動します。</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>ゲームを非表示</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>このゲームをアプリ一覧から非表示にします。非表示のゲームを表示するには、ホストを右クリックして %1 を選択してください。</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>すべてのアプリを表示</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>%1 を終了しますか? 保存していない進行状況は失われます。</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>アプリの操作を実行できません</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>このアプリは VM ではないため、VM として起動できません。</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>このホストの Sunshine 認証情報が保存されていません。設定の「認証情報の管理」でユーザー名とパスワードを保存してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>オーディオ設定</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>オーディオ構成</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>ステレオ</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 サラウンドサウンド</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 サラウンドサウンド</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>ストリーミング中はホスト PC のスピーカーをミュート</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>この設定を有効にするには、現在プレイ中のゲームを再起動する必要があります</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Corvantis Client がアクティブウィンドウでないときはオーディオストリームをミュート</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Alt+Tab でストリーミングから離れたときや別のウィンドウをクリックしたときに、Corvantis Client の音声をミュートします。</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>基本設定</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>解像度と FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>これらは固定の手動ストリーミング値です。検出されたプリセットは各モニターのピクセルサイズを示し、ウィンドウには追従しません。ストリーミングを開始するモニターで自動マッチングを使うには、PC の「ディスプレイ設定」メニューを使用してください。</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>PC やネットワーク接続に対して高すぎる値を設定すると、遅延、カクつき、エラーの原因になることがあります。デコーダーの対応状況は、ストリーミング開始時に選択したモニターで確認されます。</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>ネイティブ: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>ネイティブ (ノッチを除く): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>カスタム (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>ビデオのビットレート:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>ビデオのビットレート: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>低速な接続ではビットレートを下げてください。ビットレートを上げると画質が向上します。</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>既定値を使用 (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>表示モード</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>一般的にはフルスクリーンが最も高いパフォーマンスを発揮しますが、macOS の Spaces、Alt+Tab、スクリーンショットツール、画面上のオーバーレイなどの機能では、ボーダーレスウィンドウの方がうまく動作する場合があります。</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>ボーダーレスウィンドウ</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(推奨)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>V-Sync を無効にするとレンダリング遅延を 1 フレーム未満に抑えられますが、ティアリングが目立つ場合があります</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>フレームペーシング</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>フレームペーシングは、早く届きすぎたフレームを遅らせることで細かなカクつきを軽減します</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>カスタム解像度は GeForce Experience で正式にサポートされていないため、ホストのディスプレイ解像度は設定されません。ゲーム中に手動で設定する必要があります。</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>クライアントまたはホスト PC が対応していない解像度では、ストリーミングエラーが発生する可能性があります。</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>カスタム解像度を入力してください:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>カスタムフレームレートを入力してください:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>カメラを更新</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>ストリーミング中に Ctrl+Alt+Shift+B を押すとカメラのオン/オフを切り替えられます。各セッションはオフの状態で始まります。Qt 6.4 以降の Multimedia と、構成済みの Linux ホストの仮想カメラが必要です。カメラが H.264/H.265 ストリームを提供する場合はそれを使用し、それ以外はハードウェア H.264、次に JPEG 互換方式を使用します。選択された方式はカメラの状態に表示されます。上位のモードには、対応するカメラ性能と、クライアント・ホスト・ネットワークの十分なスループットが必要です。</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>使用不可</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>ベアメタルモードでこのアプリを起動するには、先にホストをシャットダウンする必要があります。シャットダウン後、ベアメタルホストを再び起動するまで 6 分間お待ちください。</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>ゲームを再開</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>ゲームを終了</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>PC への接続を確立しています...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>ペアリング中... %2 で「%1」を入力してください。</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>「%1」を削除しますか?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>このクライアントデバイスとこの PC のディスプレイ設定を選択してください。自動マッチングでは、ストリーミングを開始した画面を 60 Hz / 60 FPS で使用します。設定はストリーミングの開始前に毎回再確認され、プレイ中に確認されることはありません。</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>これはプロキシ経由の VM アプリケーションです。ディスプレイを自動的に合わせるには、VM 自体のホスト項目とペアリングし、そちらの「ディスプレイ設定」を使用してください。物理ゲーミング PC のディスプレイは変更されません。この接続では、ゲストのディスプレイとクライアントの解像度を手動で設定してください。</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>現在のモニターをネイティブのピクセルモードで識別できませんでした。ディスプレイの接続を確認して自動を再試行するか、手動を選択してください。</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>手動設定では、クライアント設定の解像度と FPS がそのまま使用されます。ホスト側で OS のディスプレイ設定を開き、ストリーミング用ディスプレイ (Windows では VDD) を選択して、同じ解像度を選んでください。まずは 60 Hz と 60 FPS から始めてください。この選択は後で PC の「ディスプレイ設定」メニューから変更できます。</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>%1 × %2 (60 Hz) を適用する前に、選択した PC を確認しています…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>ホストは画面の解像度 %1 × %2 (60 Hz) に対応していません。下から対応する解像度を選択する (アスペクト比が近い順) か、ディスプレイ設定とクライアント設定で両方を手動で設定してください。</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>ディスプレイの変更を確認できませんでした。すでに適用されている可能性があります。再試行する前にホストのディスプレイ設定を確認するか、クライアントの手動設定で続行してください。</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>このホストから検証済みのディスプレイモード一覧が提供されませんでした。ディスプレイマッチングに対応したホストに更新するか、手動で設定してください: ホストのディスプレイ設定でストリーミング用ディスプレイを選択し、クライアント設定で同じ解像度と 60 FPS を設定します。</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>このホストから互換性のあるディスプレイモード一覧が提供されませんでした。ホストをディスプレイマッチング対応のリリースに更新するか、手動で設定してください: ホストのディスプレイ設定でストリーミング用ディスプレイを選択し、クライアント設定で同じ解像度と 60 FPS を設定します。</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>ホストの応答が大きすぎます。</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>一時停止中。再開時にホストが受信済みのオフセットを確認します。</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>ホストでファイル転送が無効になっています。Web UI で有効にして再起動してください。</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>ファイルがホストのアップロードサイズ上限 (%1 MiB) を超えています。</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>ゲームパッド設定</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>ゲームパッドの A/B と X/Y ボタンを入れ替える</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>ゲームパッドのボタン配置を Nintendo 風に切り替えます</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>ゲームパッド #1 を常に接続済みにする</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>この PC に実際にはゲームパッドが接続されていなくても、1 台のゲームパッドが常にホストに接続されている状態にします。</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>起動後に接続されたゲームパッドに対応していないゲームをストリーミングする場合にのみ、このオプションを有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>&apos;Start&apos; ボタンを長押ししてゲームパッドでマウスを操作できるようにする</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client がバックグラウンドにあるときもゲームパッド入力を処理</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Corvantis Client がフォーカスされたウィンドウでなくても、ゲームパッド入力をキャプチャできるようにします</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>ジョイスティックとホイールを転送 (プレビュー)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>ジョイスティック/ホイールの標準フォースフィードバック</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>独立したスライダーペダルをブレーキとアクセルに割り当てる</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput の Slider 0/1 ペダル軸用: Slider 0 を Linux の ABS_BRAKE に、Slider 1 を Linux の ABS_GAS に割り当てます。独立した PXN ペダルがスライダーとして認識される場合に有効にしてください。この設定を変更した後は、新しいストリーミングを開始してください。</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>対応する Linux ホストが必要です。次回のストリーミングから適用されます。軸とボタンはゲーム内で割り当ててください。ハードウェアの互換性はまだテスト中です。下の診断情報には最新のストリーミングのサンプルが保持されます。</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>ジョイスティックとホイールの診断</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>デバイスの診断情報をエクスポート</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Address: %2</source>
         <translation>確定した強制シャットダウンを送信するには、この PC のコントロールパネルのアカウントを入力してください。ゲーミング PC の起動に使用するものと同じ認証情報です。</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>強制シャットダウンを送信しています… プロバイダーの応答を待っています。</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>強制シャットダウンをキャンセルしました。コマンドは送信されていません。PC はまだ起動中の可能性があります。</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>電源制御の応答が大きすぎます。コントロールパネルで PC の電源状態を確認してください。</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>電源制御へのログインが受け入れられませんでした。コマンドは送信されていません。</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>このアカウントでは、選択したアドレスとシステム ID に一致するベアメタル PC を 1 台に特定できませんでした。コマンドは送信されていません。PC のパブリックアドレスとコントロールパネルのアカウントを確認してください。</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>強制シャットダウンの要求が受け付けられました。PC の電源が切れたことを示すものではありません。再び起動する前にコントロールパネルを確認してください。</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>プロバイダーは強制シャットダウンを確認しませんでした。再試行する前にコントロールパネルで PC の電源状態を確認してください。</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>Web ゲーム</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> がオンラインです — PC をクリックして接続</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>ホスト設定</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>ゲーム設定をストリーミング用に最適化</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>ストリーミング終了後にホスト PC のアプリを終了</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>ストリーミングを終了するときに、ストリーミング中のアプリやゲームを終了します。保存していない進行状況は失われます!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>PC をシャットダウン</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 をシャットダウンしますか? その PC で実行中のストリーミングはすべて終了します。</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>この PC をシャットダウンしますか? 実行中のストリーミングはすべて終了します。</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>%1 にシャットダウン要求を送信しています…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>シャットダウン要求を送信しています…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>シャットダウン中</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>シャットダウンを要求しました</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>シャットダウンコマンドが受け付けられました。</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>シャットダウンを確認できません</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>シャットダウンに失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>システムのシャットダウンを開始できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>Corvantis を終了</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>%1 (%2) に接続しています。Corvantis を終了する前にホストをシャットダウンしますか?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>%1 に接続しています。Corvantis を終了する前にホストをシャットダウンしますか?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>%1 ホストに接続しています。Corvantis を終了する前にホストをシャットダウンしますか?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>このシャットダウンには Sunshine の認証情報を使用しましたが、次回用に保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>入力設定</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V でホストのネイティブクリップボードを使用</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>デスクトップアプリケーションに推奨します。古いホストでは従来のテキスト入力が使用されます。新しいホストで明示的に従来のテキスト入力を使用するには、このオプションを無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>ホストでの貼り付け操作</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (ターミナル)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>マウスをゲームではなくリモートデスクトップ向けに最適化</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>クライアントのマウスカーソルをキャプチャせずに、シームレスなマウス操作を可能にします。リモートデスクトップでの使用に最適ですが、ほとんどのゲームでは機能しません。</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>ストリーミング中に Ctrl+Alt+Shift+M で切り替えられます。</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>注: GeForce Experience の不具合により、ホスト PC に複数のモニターがある場合、このオプションは正しく動作しないことがあります。</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>システムのキーボードショートカットをキャプチャ</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>ストリーミング中、通常はクライアントの OS が処理する Alt+Tab などのシステム全体のキーボードショートカットをキャプチャします。</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>注: Windows の Ctrl+Alt+Del など、一部のキーボードショートカットは Corvantis Client を含め、どのアプリケーションでも横取りできません。</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>フルスクリーン時</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>常に</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>タッチスクリーンを仮想トラックパッドとして使用</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>オンにすると、タッチスクリーンがトラックパッドのように動作します。オフにすると、タッチスクリーンでマウスポインターを直接操作します。</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>マウスの左右のボタンを入れ替える</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>マウスのスクロール方向を反転</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>UI 設定</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>インターフェイスのテーマ</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>モダン</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>選択したテーマを適用するには Corvantis Client を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>クラシックは従来のインターフェイスです。モダンはネイビーとミントのダッシュボードを使用します。テーマの変更は再起動後に適用されます。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>GUI の表示モード</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>接続品質の警告を表示</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>PC をクリックしたときに認証情報によるペアリングを表示</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>有効にすると、ペアリングされていない PC をクリックしたときに、PIN かユーザー名/パスワードかを選ぶダイアログが開きます。</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>構成に関する警告を表示</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence との連携</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Discord のステータスを更新して、ストリーミング中のゲーム名を表示します。</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>ストリーミング中はディスプレイをスリープさせない</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>ストリーミング中にスクリーンセーバーが起動したり、ディスプレイがスリープしたりするのを防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>ディレクトリが存在しません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>ログインして接続しています…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client はネットワーク接続をテストして、必要なポートがブロックされていないか確認しています。</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>数秒かかる場合があります…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>この PC から Corvantis Client の接続テストサーバーにまったく到達できなかったため、ネットワークテストを実行できませんでした。インターネット接続を確認するか、後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>このネットワークは Corvantis Client をブロックしていないようです。それでも接続できない場合は、PC のファイアウォール設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>インターネット経由でストリーミングする場合は、ゲーミング PC に Internet Hosting Tool をインストールし、付属の Internet Streaming Tester を実行してゲーミング PC のインターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>PC の現在のネットワーク接続が Corvantis Client をブロックしているようです。このネットワークに接続している間は、インターネット経由のストリーミングが機能しない可能性があります。</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>次のネットワークポートがブロックされていました:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>システムのシャットダウンを開始できませんでした。</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>ホストの識別情報が変更されました: ペアリング時の証明書が提示されなくなっています。PIN で再度ペアリングするか、削除してください。</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>オーディオキャプチャデバイスがありません。GeForce Experience を再インストールすると、このエラーは解決するはずです。</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>ホストの応答が %1 MiB を超えています。</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>ホストがリダイレクト (HTTP %1) で応答しましたが、リダイレクトには従いません。</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>%1 とペアリング</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>ログインして接続</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>PIN でペアリング (従来の方法)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>PIN でペアリングを開始</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>指定した PC に接続できません。</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>この PC のインターネット接続が Corvantis Client をブロックしています。このネットワークに接続している間は、インターネット経由のストリーミングが機能しない可能性があります。</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>ローカルネットワーク上で互換性のあるホストを検索しています...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>ゲーミング PC に接続するには、上部の「+」をクリックしてください。</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> がオンラインです — PC をクリックして接続</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>%1 とペアリング</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>ログインして接続</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>ユーザー名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>パスワード</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>PIN でペアリング (従来の方法)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>PIN でペアリングを開始</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>ホスト PC で Corvantis を実行している場合は、Corvantis の Web UI を開いて PIN を入力してください。</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>「%1」を削除しますか?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>この PC の新しい名前を入力してください:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client はネットワーク接続をテストして、必要なポートがブロックされていないか確認しています。</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>数秒かかる場合があります…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>この PC から Corvantis Client の接続テストサーバーにまったく到達できなかったため、ネットワークテストを実行できませんでした。インターネット接続を確認するか、後でもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>このネットワークは Corvantis Client をブロックしていないようです。それでも接続できない場合は、PC のファイアウォール設定を確認してください。</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>インターネット経由でストリーミングする場合は、ゲーミング PC に Internet Hosting Tool をインストールし、付属の Internet Streaming Tester を実行してゲーミング PC のインターネット接続を確認してください。</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>PC の現在のネットワーク接続が Corvantis Client をブロックしているようです。このネットワークに接続している間は、インターネット経由のストリーミングが機能しない可能性があります。</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>次のネットワークポートがブロックされていました:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>PC をシャットダウン</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 をシャットダウンしますか? その PC で実行中のストリーミングはすべて終了します。</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>この PC をシャットダウンしますか? 実行中のストリーミングはすべて終了します。</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>%1 にシャットダウン要求を送信しています…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>シャットダウン要求を送信しています…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>シャットダウン中</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>シャットダウンを要求しました</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>シャットダウンコマンドが受け付けられました。</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>シャットダウンを確認できません</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>シャットダウンに失敗しました</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>システムのシャットダウンを開始できませんでした。</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>シミュレートされたエラー</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>電源オンが受け付けられました。ホストを待っています...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>ペアリングに失敗しました。ホストの準備ができてからもう一度お試しください。</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>この Sunshine ホストはユーザー名/パスワード認証に対応していません。ホストの Sunshine 構成で 'AuthMethod = SQLITE' を有効にするか、手動でペアリングしてください。</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>この Sunshine ホストはユーザー名/パスワード認証に対応していません。ホストの Sunshine 構成で &apos;AuthMethod = SQLITE&apos; を有効にするか、手動でペアリングしてください。</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation> (エラー %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>PC の PIN が一致しませんでした。もう一度お試しください。</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>実行中のアプリが変わりました。アプリ一覧を確認してからやり直してください。</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>実行中のゲームはこの PC から起動されたものではありません。ホスト PC で手動でゲームを終了するか、最初にゲームを起動したデバイスを使用してください。</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>リモート電源オン (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>リモート電源オンを有効にする</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>自動ペアリング後にアプリを自動で開く</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>保存済みのゲーミング PC を起動すると「接続準備完了」の通知が表示されるため、Web ゲームは中断されません。</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>リモート電源オンの診断情報をログに記録 (機密情報は伏せ字)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>ホストごとの設定 (VM ID、モード、ベアメタル) は、サービスまたは詳細ツールによって自動的に構成されます。</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>1 日の使用状況オーバーレイを既定で表示</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>ストリーミングを開始するたびに、Corvantis の 1 日の割り当ての残り時間を自動的に表示します。</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Ctrl+Alt+Shift+Y でいつでも表示を切り替えられます。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>クリップボードのテキストが無効か、1 MiB を超えています。</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>ホストのクリップボード応答が無効でした。貼り付けは送信されていません。</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>この PC の新しい名前を入力してください:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>GPU が対応していないのに AV1 を強制する設定になっているため、ソフトウェアデコードを使用しています。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>ホストのソフトウェアまたは GPU が AV1 エンコードに対応していません。</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>GPU が対応していないのに HEVC を強制する設定になっているため、ソフトウェアデコードを使用しています。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>ホスト PC が HEVC エンコードに対応していません。</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>GPU が対応していないのに H.264 を強制する設定になっているため、ソフトウェアデコードを使用しています。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>ホスト PC とクライアント PC が対応するビデオコーデックが一致しません。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>クライアントの GPU が H.264 デコードに対応していません。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>H.264 コーデックでは HDR はサポートされていません。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>この PC の GPU は、HDR ストリーミング用の 10 ビット HEVC または AV1 デコードに対応していません。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>ホスト PC が HDR ストリーミングに対応していません。</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>GPU が対応していないのに HDR を強制する設定になっているため、ソフトウェアデコードを使用しています。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>この PC の GPU は、HDR ストリーミング用の AV1 Main10 デコードに対応していません。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>この PC の GPU は、HDR ストリーミング用の HEVC Main10 デコードに対応していません。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>ホスト PC とクライアント PC が対応する HDR ビデオコーデックが一致しません。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>ホスト PC が YUV 4:4:4 ストリーミングに対応していません。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>ホスト PC は選択したビデオコーデックでの YUV 4:4:4 ストリーミングに対応していません。</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>GPU が対応していないのに YUV 4:4:4 を強制する設定になっているため、ソフトウェアデコードを使用しています。ストリーミングのパフォーマンスが低下する可能性があります。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>この PC の GPU は、選択したビデオコーデックでの YUV 4:4:4 デコードに対応していません。</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>4K ストリーミングには GeForce Experience 3.0 以降が必要です。</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>接続されているゲームパッドに割り当てがないため、使用できません。解決方法はヘルプページを参照してください。</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>ホスト PC の GPU は 4K を超える解像度のストリーミングに対応していません。</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>H.264 コーデックでは 4K を超える解像度はサポートされていません。</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>選択したコーデックとハードウェアデコードの強制設定は両立しません。この PC の GPU は選択したコーデックのデコードに対応していません。</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>この PC の GPU はハードウェアデコードに対応していないため、ハードウェアデコードを強制する設定を適用できません。</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>ファイアウォールとポート転送のルールでポートを確認してください: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>ネットワーク接続のパフォーマンスが良くありません。ビデオのビットレート設定を下げるか、より高速な接続をお試しください。</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>ストリーミングの開始時にホスト PC で問題が発生しました。</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>ホスト PC で DRM 保護されたコンテンツを開いていないことを確認してください。ホスト PC を再起動してみることもできます。</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>ホスト PC で致命的なビデオエンコードエラーが発生しました。</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>HDR モードを無効にするか、ストリーミングの解像度またはホスト PC のディスプレイ解像度を変更してみてください。</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Start を長押しすると解除します</translation>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>リモート電源オン (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>リモート電源オンを有効にする</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>自動ペアリング後にアプリを自動で開く</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>保存済みのゲーミング PC を起動すると「接続準備完了」の通知が表示されるため、Web ゲームは中断されません。</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>リモート電源オンの診断情報をログに記録 (機密情報は伏せ字)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>ホストごとの設定 (VM ID、モード、ベアメタル) は、サービスまたは詳細ツールによって自動的に構成されます。</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>1 日の使用状況オーバーレイを既定で表示</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>ストリーミングを開始するたびに、Corvantis の 1 日の割り当ての残り時間を自動的に表示します。</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Ctrl+Alt+Shift+Y でいつでも表示を切り替えられます。</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>基本設定</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>解像度と FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>これらは固定の手動ストリーミング値です。検出されたプリセットは各モニターのピクセルサイズを示し、ウィンドウには追従しません。ストリーミングを開始するモニターで自動マッチングを使うには、PC の「ディスプレイ設定」メニューを使用してください。</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>PC やネットワーク接続に対して高すぎる値を設定すると、遅延、カクつき、エラーの原因になることがあります。デコーダーの対応状況は、ストリーミング開始時に選択したモニターで確認されます。</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>ネイティブ: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>ネイティブ (ノッチを除く): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>カスタム</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>カスタム (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>ビデオのビットレート:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>ビデオのビットレート: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>低速な接続ではビットレートを下げてください。ビットレートを上げると画質が向上します。</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>既定値を使用 (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>表示モード</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>一般的にはフルスクリーンが最も高いパフォーマンスを発揮しますが、macOS の Spaces、Alt+Tab、スクリーンショットツール、画面上のオーバーレイなどの機能では、ボーダーレスウィンドウの方がうまく動作する場合があります。</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>フルスクリーン</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>ボーダーレスウィンドウ</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>ウィンドウ</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(推奨)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>V-Sync を無効にするとレンダリング遅延を 1 フレーム未満に抑えられますが、ティアリングが目立つ場合があります</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>フレームペーシング</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>フレームペーシングは、早く届きすぎたフレームを遅らせることで細かなカクつきを軽減します</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>オーディオ設定</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>オーディオ構成</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>ステレオ</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 サラウンドサウンド</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 サラウンドサウンド</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>ストリーミング中はホスト PC のスピーカーをミュート</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>この設定を有効にするには、現在プレイ中のゲームを再起動する必要があります</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Corvantis Client がアクティブウィンドウでないときはオーディオストリームをミュート</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Alt+Tab でストリーミングから離れたときや別のウィンドウをクリックしたときに、Corvantis Client の音声をミュートします。</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>ホスト設定</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>ゲーム設定をストリーミング用に最適化</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>ストリーミング終了後にホスト PC のアプリを終了</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>ストリーミングを終了するときに、ストリーミング中のアプリやゲームを終了します。保存していない進行状況は失われます!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>UI 設定</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>インターフェイスのテーマ</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>クラシック</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>モダン</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>選択したテーマを適用するには Corvantis Client を再起動してください。</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>クラシックは従来のインターフェイスです。モダンはネイビーとミントのダッシュボードを使用します。テーマの変更は再起動後に適用されます。</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>GUI の表示モード</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>接続品質の警告を表示</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>PC をクリックしたときに認証情報によるペアリングを表示</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>有効にすると、ペアリングされていない PC をクリックしたときに、PIN かユーザー名/パスワードかを選ぶダイアログが開きます。</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>構成に関する警告を表示</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence との連携</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Discord のステータスを更新して、ストリーミング中のゲーム名を表示します。</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>ストリーミング中はディスプレイをスリープさせない</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>ストリーミング中にスクリーンセーバーが起動したり、ディスプレイがスリープしたりするのを防ぎます。</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>入力設定</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V でホストのネイティブクリップボードを使用</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>デスクトップアプリケーションに推奨します。古いホストでは従来のテキスト入力が使用されます。新しいホストで明示的に従来のテキスト入力を使用するには、このオプションを無効にしてください。</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>ホストでの貼り付け操作</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (ターミナル)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>マウスをゲームではなくリモートデスクトップ向けに最適化</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>クライアントのマウスカーソルをキャプチャせずに、シームレスなマウス操作を可能にします。リモートデスクトップでの使用に最適ですが、ほとんどのゲームでは機能しません。</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>ストリーミング中に Ctrl+Alt+Shift+M で切り替えられます。</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>注: GeForce Experience の不具合により、ホスト PC に複数のモニターがある場合、このオプションは正しく動作しないことがあります。</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>システムのキーボードショートカットをキャプチャ</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>ストリーミング中、通常はクライアントの OS が処理する Alt+Tab などのシステム全体のキーボードショートカットをキャプチャします。</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>注: Windows の Ctrl+Alt+Del など、一部のキーボードショートカットは Corvantis Client を含め、どのアプリケーションでも横取りできません。</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>フルスクリーン時</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>常に</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>タッチスクリーンを仮想トラックパッドとして使用</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>オンにすると、タッチスクリーンがトラックパッドのように動作します。オフにすると、タッチスクリーンでマウスポインターを直接操作します。</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>マウスの左右のボタンを入れ替える</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>マウスのスクロール方向を反転</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>ゲームパッド設定</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>ゲームパッドの A/B と X/Y ボタンを入れ替える</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>ゲームパッドのボタン配置を Nintendo 風に切り替えます</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>ゲームパッド #1 を常に接続済みにする</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>この PC に実際にはゲームパッドが接続されていなくても、1 台のゲームパッドが常にホストに接続されている状態にします。</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>起動後に接続されたゲームパッドに対応していないゲームをストリーミングする場合にのみ、このオプションを有効にしてください。</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>'Start' ボタンを長押ししてゲームパッドでマウスを操作できるようにする</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client がバックグラウンドにあるときもゲームパッド入力を処理</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Corvantis Client がフォーカスされたウィンドウでなくても、ゲームパッド入力をキャプチャできるようにします</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>ジョイスティックとホイールを転送 (プレビュー)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>ジョイスティック/ホイールの標準フォースフィードバック</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>独立したスライダーペダルをブレーキとアクセルに割り当てる</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput の Slider 0/1 ペダル軸用: Slider 0 を Linux の ABS_BRAKE に、Slider 1 を Linux の ABS_GAS に割り当てます。独立した PXN ペダルがスライダーとして認識される場合に有効にしてください。この設定を変更した後は、新しいストリーミングを開始してください。</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>対応する Linux ホストが必要です。次回のストリーミングから適用されます。軸とボタンはゲーム内で割り当ててください。ハードウェアの互換性はまだテスト中です。下の診断情報には最新のストリーミングのサンプルが保持されます。</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>ジョイスティックとホイールの診断</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>デバイスの診断情報をエクスポート</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>詳細設定</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>ビデオデコーダー</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>自動 (推奨)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>ソフトウェアデコードを強制</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>ハードウェアデコードを強制</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>ビデオコーデック</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (試験運用)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR を有効にする (試験運用)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>ストリーミングは HDR に対応しますが、ゲームによっては HDR モードを有効にするためにホスト PC に HDR モニターが必要な場合があります。</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>この PC では HDR ストリーミングはサポートされていません。</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4 を有効にする (試験運用)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>デスクトップや文字の多いゲームのストリーミングに適していますが、動きの速いゲームにはおすすめしません。</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>ビットレートの上限を解除 (試験運用)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Sunshine ホストで使用するための非常に高いビデオビットレートを解放します。有線 LAN (Ethernet) 接続でストリーミングする場合にのみ使用してください。</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>ローカルネットワーク上の PC を自動的に検出 (推奨)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>ブロックされた接続を自動的に検出 (推奨)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>ストリーミング中にパフォーマンス統計を表示</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>ストリーミング中にリアルタイムのパフォーマンス情報を表示します。</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>ストリーミング中は Ctrl+Alt+Shift+S または Select+L1+R1+X でいつでも切り替えられます。</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>パフォーマンスオーバーレイは Steam Link と Raspberry Pi ではサポートされていません。</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>カスタム解像度は GeForce Experience で正式にサポートされていないため、ホストのディスプレイ解像度は設定されません。ゲーム中に手動で設定する必要があります。</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>クライアントまたはホスト PC が対応していない解像度では、ストリーミングエラーが発生する可能性があります。</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>カスタム解像度を入力してください:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>カスタムフレームレートを入力してください:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Start を長押しすると解除します</translation>
         <translation>ファイアウォールとポート転送のルールでポートを確認してください: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>この PC のインターネット接続が Corvantis Client をブロックしています。このネットワークに接続している間は、インターネット経由のストリーミングが機能しない可能性があります。</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Start を長押しすると解除します</translation>
         <translation>使用時間タイマーを使用できません。</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>利用プランを取得できません。今日のスケジュールをダウンロードするには、リモート電源オンで認証してください。</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Start を長押しすると解除します</translation>
         <translation>選択した VM の OS の電源が切れるのを待っています...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>選択した VM の電源状態を確認できませんでした。停止する前に状態を更新してください。</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Start を長押しすると解除します</translation>
         <translation>この VM の GPU の準備状況を確認できません。VM 一覧を更新し、Corvantis Host が VM ごとの準備状況に対応しているか確認してください。</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>ホストがこの VM の GPU の準備状況を更新するのを待っています...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Start を長押しすると解除します</translation>
         <translation>VM の準備を要求しました — GPU の割り当てと Corvantis Host を待っています...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>ホストの応答が大きすぎました。</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Start を長押しすると解除します</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>戻る</translation>
@@ -4732,6 +4825,17 @@ Start を長押しすると解除します</translation>
         <translation>Discord のコミュニティ</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>ファイル転送 (保留中 %1 件)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>ファイル転送</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>終了しますか?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Start を長押しすると解除します</translation>
         <translation>この問題の解決方法の詳細については、ヘルプボタンをクリックしてください。</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>XWayland ではハードウェアアクセラレーションが機能しません。XWayland のまま続行すると、ストリーミングのパフォーマンスが低下する可能性があります。QT_QPA_PLATFORM=wayland を指定して実行するか、X11 に切り替えてください。</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Start を長押しすると解除します</translation>
         <translation>詳細については、ヘルプボタンをクリックしてください。</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>このバージョンの Corvantis Client はお使いの PC に最適化されていません。最高のストリーミングパフォーマンスを得るには、Corvantis Client の「%1」版をダウンロードしてください。</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Start を長押しすると解除します</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>ゲームパッドの割り当て方法については、ヘルプボタンをクリックしてください。</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>ファイル転送 (保留中 %1 件)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>ファイル転送</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Start を長押しすると解除します</translation>
         <translation>この PC は準備完了ではなくなりました。「ゲーミング PC」を確認して、もう一度お試しください。</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>ログインして接続しています…</translation>
-    </message>
-    </context></TS>
+</TS>

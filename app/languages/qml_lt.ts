@@ -12,7 +12,7 @@
         <translation>Suteikite šiam kompiuteriui pavadinimą (neprivaloma)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Kiekvienas puikus kompiuteris nusipelno vardo. Koks jūsiškio? (Visiškai neprivaloma)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Grįžti į automatinį susiejimą</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Išplėstiniai nustatymai</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Vaizdo dekoderis</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatinis (rekomenduojama)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Priverstinis programinis dekodavimas</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Priverstinis aparatinis dekodavimas</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Vaizdo kodekas</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (eksperimentinis)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Įjungti HDR (eksperimentinis)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Transliacija palaikys HDR, tačiau kai kuriems žaidimams HDR režimui įjungti gali reikėti HDR monitoriaus pagrindiniame kompiuteryje.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Šiame kompiuteryje HDR transliacija nepalaikoma.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Įjungti YUV 4:4:4 (eksperimentinis)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Tinka darbalaukio ir daug teksto turinčių žaidimų transliacijai, bet nerekomenduojama dinamiškiems žaidimams.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Atrakinti bitų spartos ribą (eksperimentinis)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Atrakina itin dideles vaizdo bitų spartas, skirtas Sunshine pagrindiniams kompiuteriams. Naudokite tik transliuodami per laidinį Ethernet LAN ryšį.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Automatiškai ieškoti kompiuterių vietiniame tinkle (rekomenduojama)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Automatiškai aptikti užblokuotus ryšius (rekomenduojama)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Transliuojant rodyti našumo statistiką</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Transliuojant rodyti transliacijos našumo informaciją realiuoju laiku.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Transliuodami ją bet kada galite perjungti naudodami Ctrl+Alt+Shift+S arba Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Našumo perdanga nepalaikoma Steam Link ir Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nepasiekiama</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Tęsti žaidimą</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Išeiti iš žaidimo</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Paruošti VM GPU ryšiui</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Prisijungti prie VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Paleisti žaidimą</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Tiesioginis paleidimas</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Paleisti šią programą iškart pasirinkus pagrindinį kompiuterį, praleidžiant programų pasirinkimo tinklelį.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Slėpti žaidimą</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Paslėpti šį žaidimą programų tinklelyje. Norėdami pasiekti paslėptus žaidimus, dešiniuoju pelės mygtuku spustelėkite pagrindinį kompiuterį ir pasirinkite %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Rodyti visas programas</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Stabdyti VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Priverstinai stabdyti VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>Pasirinkta programa pasikeitė arba nebėra paruošta paleisti. Pasirinkite ją iš naujo.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Atrodo, šiame kompiuteryje nėra programų arba kai kurios programos paslėptos</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>Rodoma įrašų: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Nepasiekiama</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Prieš paleidžiant šią programą bare-metal režimu, pagrindinį kompiuterį reikia išjungti. Išjungę palaukite 6 minutes, prieš vėl paleisdami Bare Metal pagrindinį kompiuterį.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Tęsti žaidimą</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Išeiti iš žaidimo</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Paruošti VM GPU ryšiui</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Prisijungti prie VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Paleisti žaidimą</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Tiesioginis paleidimas</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Paleisti šią programą iškart pasirinkus pagrindinį kompiuterį, praleidžiant programų pasirinkimo tinklelį.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Slėpti žaidimą</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Paslėpti šį žaidimą programų tinklelyje. Norėdami pasiekti paslėptus žaidimus, dešiniuoju pelės mygtuku spustelėkite pagrindinį kompiuterį ir pasirinkite %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Rodyti visas programas</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Ar tikrai norite išeiti iš %1? Neįrašyta pažanga bus prarasta.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Programos veiksmas nepasiekiamas</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ši programa nėra VM, todėl jos negalima paleisti kaip VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Šiam pagrindiniam kompiuteriui neįrašyta Sunshine prisijungimo duomenų. Nustatymuose pasirinkite „Tvarkyti prisijungimo duomenis“, įrašykite naudotojo vardą ir slaptažodį, tada bandykite dar kartą.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Garso nustatymai</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Garso konfigūracija</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 erdvinis garsas</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 erdvinis garsas</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Transliuojant nutildyti pagrindinio kompiuterio garsiakalbius</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Kad šis nustatymas įsigaliotų, turite iš naujo paleisti vykstantį žaidimą</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Nutildyti transliacijos garsą, kai Corvantis Client nėra aktyvus langas</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Nutildo Corvantis Client garsą, kai su Alt+Tab išeinate iš transliacijos arba spustelėjate kitą langą.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Atšaukti</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Pagrindiniai nustatymai</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Raiška ir FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Tai fiksuotos rankinės transliacijos reikšmės. Aptikti šablonai rodo kiekvieno monitoriaus pikselių dydį; jie neseka lango. Automatiniam suderinimui monitoriuje, kuriame pradedate transliaciją, naudokite kompiuterio meniu „Ekrano sąranka“.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Jūsų kompiuteriui ar tinklo ryšiui per didelės reikšmės gali sukelti delsą, trūkčiojimą ar klaidas. Dekoderio palaikymas tikrinamas pasirinktame monitoriuje pradedant transliaciją.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Savoji: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Savoji (be įpjovos): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pasirinktinė</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Pasirinktinis (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Vaizdo bitų sparta:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Vaizdo bitų sparta: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Lėtesniam ryšiui sumažinkite bitų spartą. Geresnei vaizdo kokybei ją padidinkite.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Numatytoji (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Rodymo režimas</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Viso ekrano režimas paprastai užtikrina geriausią našumą, tačiau langas be rėmelio gali geriau veikti su tokiomis funkcijomis kaip macOS Spaces, Alt+Tab, ekrano kopijų įrankiai, ekrano perdangos ir pan.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Visas ekranas</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Langas be rėmelio</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Lange</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Rekomenduojama)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Išjungus V-Sync, atvaizdavimo delsa gali būti mažesnė nei kadras, tačiau gali matytis vaizdo trūkiai</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Kadrų ritmo valdymas</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Kadrų ritmo valdymas sumažina mikrotrūkčiojimą, atidėdamas per anksti atėjusius kadrus</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience oficialiai nepalaiko pasirinktinių raiškų, todėl pagrindinio kompiuterio ekrano raiška nebus nustatyta. Ją turėsite nustatyti rankiniu būdu žaidime.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Kliento ar pagrindinio kompiuterio nepalaikomos raiškos gali sukelti transliacijos klaidų.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Įveskite pasirinktinę raišką:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Įveskite pasirinktinį kadrų dažnį:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Atnaujinti kamerų sąrašą</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Transliacijos metu paspauskite Ctrl+Alt+Shift+B, kad įjungtumėte ar išjungtumėte kamerą. Kiekvienas seansas prasideda su išjungta kamera. Reikia Qt 6.4+ Multimedia ir sukonfigūruotos Linux Host virtualiosios kameros. Jei įmanoma, naudojamas kameros H.264/H.265 srautas, kitaip aparatinis H.264, o paskiausiai suderinamumo JPEG. Kameros būsena rodo pasirinktą kelią. Aukštesniems režimams reikia atitinkamų kameros galimybių ir pakankamo kliento, pagrindinio kompiuterio bei tinklo pralaidumo.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nepasiekiama</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Prieš paleidžiant šią programą bare-metal režimu, pagrindinį kompiuterį reikia išjungti. Išjungę palaukite 6 minutes, prieš vėl paleisdami Bare Metal pagrindinį kompiuterį.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Tęsti žaidimą</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Išeiti iš žaidimo</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>Jungiamasi prie kompiuterio...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>Susiejama... Įveskite „%1“ kompiuteryje %2.</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Ar tikrai norite pašalinti &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Pasirinkite ekrano sąranką šiam kliento įrenginiui ir šiam kompiuteriui. Automatinis suderinimas naudoja ekraną, kuriame pradedate transliaciją, 60 Hz / 60 FPS. Tai tikrinama prieš kiekvieną transliaciją, bet niekada žaidžiant.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Tai per tarpinį serverį pasiekiama VM programa. Norėdami automatiškai suderinti jos ekraną, susiekite su pačios VM pagrindinio kompiuterio įrašu ir naudokite ten „Ekrano sąranką“. Fizinio žaidimų kompiuterio ekranas nebus pakeistas. Šiam ryšiui svečio ekraną ir kliento raišką nustatykite rankiniu būdu.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Nepavyko atpažinti dabartinio monitoriaus su savuoju pikselių režimu. Patikrinkite ekrano jungtį ir bandykite „Automatinis“ dar kartą arba pasirinkite „Rankinis“.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Rankinė sąranka išlaiko kliento nustatymų raišką ir FPS. Pagrindiniame kompiuteryje atverkite operacinės sistemos ekrano nustatymus, pasirinkite transliacijos ekraną („Windows“ sistemoje – VDD) ir nustatykite tą pačią raišką. Pradėkite nuo 60 Hz ir 60 FPS. Šį pasirinkimą vėliau galite pakeisti kompiuterio meniu „Ekrano sąranka“.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Prieš taikant %1 × %2 60 Hz, tikrinamas pasirinktas kompiuteris…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Pagrindinis kompiuteris nepalaiko jūsų ekrano raiškos %1 × %2 60 Hz dažniu. Pasirinkite palaikomą raišką toliau (artimiausias kraštinių santykis pirmas) arba nustatykite abi puses rankiniu būdu ekrano ir kliento nustatymuose.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Ekrano pakeitimas nepatvirtintas. Jis galėjo būti jau pritaikytas. Prieš bandydami dar kartą, patikrinkite pagrindinio kompiuterio ekrano nustatymus arba tęskite su rankiniais kliento nustatymais.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Šis pagrindinis kompiuteris nepateikė patvirtinto ekrano režimų sąrašo. Atnaujinkite į pagrindinio kompiuterio versiją su ekrano suderinimo palaikymu arba naudokite rankinę sąranką: pagrindinio kompiuterio ekrano nustatymuose pasirinkite transliacijos ekraną, tada kliento nustatymuose nustatykite tą pačią raišką ir 60 FPS.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Šis pagrindinis kompiuteris nepateikė suderinamo ekrano režimų sąrašo. Atnaujinkite pagrindinį kompiuterį į leidimą su ekrano suderinimo palaikymu arba naudokite rankinę sąranką: pagrindinio kompiuterio ekrano nustatymuose pasirinkite transliacijos ekraną, tada kliento nustatymuose nustatykite tą pačią raišką ir 60 FPS.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Pagrindinio kompiuterio atsakymas per didelis.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Pristabdyta. Tęsiant tikrinama, kiek duomenų pagrindinis kompiuteris gavo.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Failų perdavimas pagrindiniame kompiuteryje išjungtas. Įjunkite jį žiniatinklio sąsajoje ir paleiskite iš naujo.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Failas viršija pagrindinio kompiuterio išsiuntimo dydžio ribą (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Žaidimų pulto nustatymai</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Sukeisti pulto mygtukus A/B ir X/Y</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Perjungia žaidimų pultus į Nintendo stiliaus mygtukų išdėstymą</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Pultas Nr. 1 visada prijungtas</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Vienas žaidimų pultas visada lieka prijungtas prie pagrindinio kompiuterio, net jei prie šio kompiuterio iš tikrųjų neprijungtas nė vienas pultas.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Įjunkite šią parinktį tik transliuodami žaidimą, kuris nepalaiko po paleidimo prijungtų pultų.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Įgalinti pelės valdymą pultu laikant nuspaustą mygtuką &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Apdoroti pulto įvestį, kai Corvantis Client veikia fone</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Leidžia Corvantis Client gauti pulto įvestį net tada, kai jis nėra aktyvus langas</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Persiųsti vairalazdes ir vairus (bandomoji)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standartinis vairalazdės / vairo jėgos grįžtamasis ryšys</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Atskirus slankiklio pedalus priskirti stabdžiui ir akceleratoriui</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput Slider 0/1 pedalų ašims: Slider 0 priskiriamas Linux ABS_BRAKE, o Slider 1 – Linux ABS_GAS. Įjunkite, kai atskiri PXN pedalai rodomi kaip slankikliai. Pakeitę šį nustatymą, pradėkite naują transliaciją.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Reikia atitinkamo Linux Host. Taikoma nuo kitos transliacijos. Ašis ir mygtukus priskirkite žaidime. Aparatinės įrangos suderinamumas dar tikrinamas. Toliau pateikta diagnostika išlaiko paskutinės transliacijos pavyzdį.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Vairalazdžių ir vairų diagnostika</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Eksportuoti įrenginių diagnostiką</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Adresas: %2</translation>
         <translation>Įveskite šio kompiuterio valdymo skydelio paskyrą, kad būtų išsiųstas patvirtintas priverstinis išjungimas. Tai tie patys prisijungimo duomenys, kuriais paleidžiamas žaidimų kompiuteris.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Siunčiamas priverstinis išjungimas… Laukiama tiekėjo patvirtinimo.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Adresas: %2</translation>
         <translation>Priverstinis išjungimas atšauktas. Komanda nesiųsta. Kompiuteris gali būti vis dar paleidžiamas.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Maitinimo valdymo atsakymas per didelis. Kompiuterio maitinimo būseną patikrinkite valdymo skydelyje.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Adresas: %2</translation>
         <translation>Maitinimo valdymo prisijungimas nepriimtas. Komanda nesiųsta.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Ši paskyra nenurodė lygiai vieno Bare Metal kompiuterio, atitinkančio pasirinktą adresą ir sistemos ID. Komanda nesiųsta. Patikrinkite kompiuterio viešąjį adresą ir valdymo skydelio paskyrą.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Adresas: %2</translation>
         <translation>Priverstinio išjungimo užklausa priimta. Tai nepatvirtina, kad kompiuteris išjungtas. Prieš paleisdami jį vėl, patikrinkite valdymo skydelį.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Tiekėjas nepatvirtino priverstinio išjungimo. Prieš kartodami patikrinkite kompiuterio maitinimo būseną valdymo skydelyje.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Adresas: %2</translation>
     <message>
         <source>Web Games</source>
         <translation>Žiniatinklio žaidimai</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> prisijungęs — spustelėkite kompiuterį, kad prisijungtumėte</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Pagrindinio kompiuterio nustatymai</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimizuoti žaidimo nustatymus transliacijai</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Baigus transliaciją, išeiti iš programos pagrindiniame kompiuteryje</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Baigus transliaciją, bus uždaryta transliuojama programa ar žaidimas. Prarasite visą neįrašytą pažangą!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Išjungti kompiuterį</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Išjungti %1? Bus nutraukta visa aktyvi transliacija tame kompiuteryje.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Išjungti šį kompiuterį? Bus nutraukta visa aktyvi transliacija.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Siunčiama išjungimo užklausa į %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Siunčiama išjungimo užklausa…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Išjungiama</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Paprašyta išjungti</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Išjungimo komanda priimta.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Išjungimas nepatvirtintas</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Išjungti nepavyko</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Nepavyko pradėti sistemos išjungimo.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Adresas: %2</translation>
         <translation>Išeiti iš Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Esate prisijungę prie %1 (%2). Ar norite išjungti pagrindinį kompiuterį prieš išeidami iš Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Esate prisijungę prie %1. Ar norite išjungti pagrindinį kompiuterį prieš išeidami iš Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Esate prisijungę prie %1 pagrindinio kompiuterio. Ar norite jį išjungti prieš išeidami iš Corvantis?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Adresas: %2</translation>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Sunshine prisijungimo duomenys panaudoti šiam išjungimui, bet jų nepavyko įrašyti kitam kartui.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatinė</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Įvesties nustatymai</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Naudoti pagrindinio kompiuterio savąją iškarpinę su Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Rekomenduojama darbalaukio programoms. Senesni pagrindiniai kompiuteriai naudoja senąjį teksto įvedimą. Išjunkite šią parinktį, jei ir naujesniame pagrindiniame kompiuteryje norite naudoti senąjį teksto įvedimą.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Įklijavimo veiksmas pagrindiniame kompiuteryje</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminalai)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimizuoti pelę nuotoliniam darbalaukiui, o ne žaidimams</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Tai leidžia sklandžiai valdyti pelę neužfiksuojant kliento pelės žymeklio. Idealu nuotoliniam darbalaukiui, bet daugumoje žaidimų neveiks.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Transliuodami tai galite perjungti naudodami Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>PASTABA: dėl GeForce Experience klaidos ši parinktis gali veikti netinkamai, jei pagrindinis kompiuteris turi kelis monitorius.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Perimti sistemos sparčiuosius klavišus</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Tai leidžia perimti visos sistemos sparčiuosius klavišus, pvz., Alt+Tab, kuriuos transliuojant paprastai apdorotų kliento operacinė sistema.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>PASTABA: kai kurių sparčiųjų klavišų, pvz., Ctrl+Alt+Del sistemoje Windows, negali perimti jokia programa, įskaitant Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>viso ekrano režimu</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>visada</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Naudoti jutiklinį ekraną kaip virtualų jutiklinį kilimėlį</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Pažymėjus jutiklinis ekranas veikia kaip jutiklinis kilimėlis. Nepažymėjus jutiklinis ekranas tiesiogiai valdo pelės žymeklį.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Sukeisti kairįjį ir dešinįjį pelės mygtukus</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Apversti pelės slinkimo kryptį</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Visas ekranas</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Lange</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Sąsajos nustatymai</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Sąsajos tema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasikinė</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderni</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Paleiskite Corvantis Client iš naujo, kad būtų pritaikyta pasirinkta tema.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klasikinė – tai pradinė sąsaja. Moderni naudoja tamsiai mėlyną ir mėtinę valdymo skydelio temą. Temos pakeitimai įsigalioja paleidus iš naujo.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kalba</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatinė</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Sąsajos rodymo režimas</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Išdidintas</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Rodyti ryšio kokybės įspėjimus</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Spustelėjus kompiuterį siūlyti susiejimą prisijungimo duomenimis</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Įjungus, spustelėjus nesusietą kompiuterį atveriamas parinkčių langas, kuriame galima pasirinkti PIN arba naudotojo vardą ir slaptažodį.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Rodyti konfigūracijos įspėjimus</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence integracija</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Jūsų Discord būsenoje rodo transliuojamo žaidimo pavadinimą.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Transliuojant neleisti ekranui užmigti</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Transliuojant neleidžia įsijungti ekrano užsklandai ar ekranui užmigti.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Adresas: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Katalogas neegzistuoja: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Prisijungiama…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Adresas: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client tikrina jūsų tinklo ryšį, kad nustatytų, ar neužblokuoti reikalingi prievadai.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Tai gali užtrukti kelias sekundes…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Tinklo testo atlikti nepavyko, nes iš šio kompiuterio nepasiekiamas nė vienas Corvantis Client ryšio testavimo serveris. Patikrinkite interneto ryšį arba bandykite vėliau.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Atrodo, šis tinklas neblokuoja Corvantis Client. Jei vis dar kyla ryšio problemų, patikrinkite kompiuterio užkardos nustatymus.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Jei bandote transliuoti per internetą, žaidimų kompiuteryje įdiekite Internet Hosting Tool ir paleiskite pridėtą Internet Streaming Tester, kad patikrintumėte žaidimų kompiuterio interneto ryšį.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Atrodo, dabartinis kompiuterio tinklo ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Buvo užblokuoti šie tinklo prievadai:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Adresas: %2</translation>
         <translation>Nepavyko pradėti sistemos išjungimo.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Pagrindinio kompiuterio tapatybė pasikeitė: jis nebepateikia sertifikato, su kuriuo buvo susietas. Susiekite jį iš naujo su PIN arba pašalinkite.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Adresas: %2</translation>
         <translation>Trūksta garso įrašymo įrenginio. Ši klaida turėtų išnykti iš naujo įdiegus GeForce Experience.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Pagrindinio kompiuterio atsakymas didesnis nei %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Pagrindinis kompiuteris atsakė peradresavimu (HTTP %1), kuriuo nesekama.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Susieti su %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Prisijungti</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Naudotojo vardas</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Slaptažodis</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Susieti naudojant PIN (klasikinis)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Pradėti susiejimą su PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Adresas: %2</translation>
         <translation>Nepavyko prisijungti prie nurodyto kompiuterio.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Šio kompiuterio interneto ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Adresas: %2</translation>
         <translation>Vietiniame tinkle ieškoma suderinamų pagrindinių kompiuterių...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>Norėdami prisijungti prie žaidimų kompiuterio, viršuje spustelėkite simbolį '+'.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> prisijungęs — spustelėkite kompiuterį, kad prisijungtumėte</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Susieti su %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Uždaryti</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Prisijungti</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Naudotojo vardas</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Slaptažodis</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Susieti naudojant PIN (klasikinis)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Pradėti susiejimą su PIN</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>Norėdami prisijungti prie žaidimų kompiuterio, viršuje spustelėkite simbolį &apos;+&apos;.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Adresas: %2</translation>
         <translation>Jei pagrindiniame kompiuteryje veikia Corvantis, PIN įveskite Corvantis žiniatinklio sąsajoje.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Ar tikrai norite pašalinti '%1'?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Įveskite naują šio kompiuterio pavadinimą:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client tikrina jūsų tinklo ryšį, kad nustatytų, ar neužblokuoti reikalingi prievadai.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Tai gali užtrukti kelias sekundes…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Tinklo testo atlikti nepavyko, nes iš šio kompiuterio nepasiekiamas nė vienas Corvantis Client ryšio testavimo serveris. Patikrinkite interneto ryšį arba bandykite vėliau.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Atrodo, šis tinklas neblokuoja Corvantis Client. Jei vis dar kyla ryšio problemų, patikrinkite kompiuterio užkardos nustatymus.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Jei bandote transliuoti per internetą, žaidimų kompiuteryje įdiekite Internet Hosting Tool ir paleiskite pridėtą Internet Streaming Tester, kad patikrintumėte žaidimų kompiuterio interneto ryšį.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Atrodo, dabartinis kompiuterio tinklo ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Buvo užblokuoti šie tinklo prievadai:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Išjungti kompiuterį</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Išjungti %1? Bus nutraukta visa aktyvi transliacija tame kompiuteryje.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Išjungti šį kompiuterį? Bus nutraukta visa aktyvi transliacija.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Siunčiama išjungimo užklausa į %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Siunčiama išjungimo užklausa…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Išjungiama</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Paprašyta išjungti</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Išjungimo komanda priimta.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Išjungimas nepatvirtintas</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Išjungti nepavyko</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Nepavyko pradėti sistemos išjungimo.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Imituota klaida</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Įjungimas priimtas. Laukiama pagrindinio kompiuterio...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Adresas: %2</translation>
         <translation>Susieti nepavyko. Bandykite dar kartą, kai pagrindinis kompiuteris bus paruoštas.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Šis Sunshine pagrindinis kompiuteris nepalaiko autentifikavimo naudotojo vardu ir slaptažodžiu. Pagrindinio kompiuterio Sunshine konfigūracijoje įjunkite 'AuthMethod = SQLITE' arba naudokite rankinį susiejimą.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Šis Sunshine pagrindinis kompiuteris nepalaiko autentifikavimo naudotojo vardu ir slaptažodžiu. Pagrindinio kompiuterio Sunshine konfigūracijoje įjunkite &apos;AuthMethod = SQLITE&apos; arba naudokite rankinį susiejimą.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Adresas: %2</translation>
         <translation> (klaida %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>Kompiuterio PIN nesutapo. Bandykite dar kartą.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Adresas: %2</translation>
         <translation>Veikianti programa pasikeitė. Prieš bandydami dar kartą, peržiūrėkite programų sąrašą.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Veikiantis žaidimas paleistas ne iš šio kompiuterio. Išeikite iš žaidimo pagrindiniame kompiuteryje rankiniu būdu arba naudokite įrenginį, iš kurio žaidimas buvo paleistas.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Adresas: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Nuotolinis įjungimas (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Įgalinti nuotolinį įjungimą</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Po automatinio susiejimo automatiškai atverti programas</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Paleidus įrašytą žaidimų kompiuterį rodomas pranešimas „Paruošta prisijungti“, todėl žiniatinklio žaidimai nepertraukiami.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Registruoti nuotolinio įjungimo diagnostiką (be jautrių duomenų)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Kiekvieno pagrindinio kompiuterio nustatymus (VM ID, režimas, baremetal) automatiškai sukonfigūruoja jūsų paslauga arba išplėstiniai įrankiai.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Pagal numatytuosius rodyti dienos naudojimo perdangą</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Kiekvieną kartą pradėjus transliaciją, automatiškai rodyti likusį Corvantis dienos limito laiką.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Bet kada galite ją perjungti naudodami Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Adresas: %2</translation>
         <translation>Iškarpinės tekstas netinkamas arba viršija 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Pagrindinio kompiuterio iškarpinės patvirtinimas netinkamas. Įklijavimas nesiųstas.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Adresas: %2</translation>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Įveskite naują šio kompiuterio pavadinimą:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Adresas: %2</translation>
         <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį AV1 be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>Pagrindinio kompiuterio programinė įranga arba GPU nepalaiko AV1 kodavimo.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Adresas: %2</translation>
         <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį HEVC be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Pagrindinis kompiuteris nepalaiko HEVC kodavimo.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Adresas: %2</translation>
         <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį H.264 be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Pagrindinis ir kliento kompiuteriai nepalaiko tų pačių vaizdo kodekų. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Kliento GPU nepalaiko H.264 dekodavimo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Adresas: %2</translation>
         <translation>Su H.264 kodeku HDR nepalaikomas.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>Šio kompiuterio GPU nepalaiko 10 bitų HEVC ar AV1 dekodavimo HDR transliacijai.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Pagrindinis kompiuteris nepalaiko HDR transliacijos.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Adresas: %2</translation>
         <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį HDR be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>Šio kompiuterio GPU nepalaiko AV1 Main10 dekodavimo HDR transliacijai.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>Šio kompiuterio GPU nepalaiko HEVC Main10 dekodavimo HDR transliacijai.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Pagrindinis ir kliento kompiuteriai nepalaiko tų pačių HDR vaizdo kodekų.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Pagrindinis kompiuteris nepalaiko YUV 4:4:4 transliacijos.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Pagrindinis kompiuteris nepalaiko YUV 4:4:4 transliacijos su pasirinktu vaizdo kodeku.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Adresas: %2</translation>
         <translation>Naudojamas programinis dekodavimas, nes pasirinkote priverstinį YUV 4:4:4 be GPU palaikymo. Dėl to transliacija gali veikti prastai.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>Šio kompiuterio GPU nepalaiko YUV 4:4:4 dekodavimo su pasirinktu vaizdo kodeku.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Adresas: %2</translation>
         <translation>4K transliacijai reikia GeForce Experience 3.0 ar naujesnės versijos.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Prijungtas žaidimų pultas neturi susiejimo ir nebus naudojamas. Kaip tai išspręsti, žr. žinyno puslapyje.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>Pagrindinio kompiuterio GPU nepalaiko didesnės nei 4K vaizdo raiškos transliacijos.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Adresas: %2</translation>
         <translation>H.264 kodekas nepalaiko didesnės nei 4K vaizdo raiškos.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Jūsų kodeko pasirinkimas ir priverstinio aparatinio dekodavimo nustatymas nesuderinami. Šio kompiuterio GPU nepalaiko pasirinkto kodeko dekodavimo.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Priverstinio aparatinio dekodavimo negalima įvykdyti, nes šio kompiuterio GPU nepalaiko aparatinio dekodavimo.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Adresas: %2</translation>
         <translation>Patikrinkite užkardos ir prievadų peradresavimo taisykles prievadui (-ams): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Tinklo ryšys veikia prastai. Sumažinkite vaizdo bitų spartą arba naudokite greitesnį ryšį.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Adresas: %2</translation>
         <translation>Pradedant transliaciją, pagrindiniame kompiuteryje kažkas nutiko.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Įsitikinkite, kad pagrindiniame kompiuteryje neatvertas DRM apsaugotas turinys. Taip pat galite pabandyti paleisti pagrindinį kompiuterį iš naujo.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Adresas: %2</translation>
         <translation>Pagrindinis kompiuteris pranešė apie kritinę vaizdo kodavimo klaidą.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Pabandykite išjungti HDR režimą, pakeisti transliacijos raišką arba pagrindinio kompiuterio ekrano raišką.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <source>Settings</source>
         <translation>Nustatymai</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Nuotolinis įjungimas (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Įgalinti nuotolinį įjungimą</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Po automatinio susiejimo automatiškai atverti programas</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Paleidus įrašytą žaidimų kompiuterį rodomas pranešimas „Paruošta prisijungti“, todėl žiniatinklio žaidimai nepertraukiami.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Registruoti nuotolinio įjungimo diagnostiką (be jautrių duomenų)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Kiekvieno pagrindinio kompiuterio nustatymus (VM ID, režimas, baremetal) automatiškai sukonfigūruoja jūsų paslauga arba išplėstiniai įrankiai.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Pagal numatytuosius rodyti dienos naudojimo perdangą</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Kiekvieną kartą pradėjus transliaciją, automatiškai rodyti likusį Corvantis dienos limito laiką.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Bet kada galite ją perjungti naudodami Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Pagrindiniai nustatymai</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Raiška ir FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Tai fiksuotos rankinės transliacijos reikšmės. Aptikti šablonai rodo kiekvieno monitoriaus pikselių dydį; jie neseka lango. Automatiniam suderinimui monitoriuje, kuriame pradedate transliaciją, naudokite kompiuterio meniu „Ekrano sąranka“.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Jūsų kompiuteriui ar tinklo ryšiui per didelės reikšmės gali sukelti delsą, trūkčiojimą ar klaidas. Dekoderio palaikymas tikrinamas pasirinktame monitoriuje pradedant transliaciją.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Savoji: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Savoji (be įpjovos): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Pasirinktinė</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Pasirinktinis (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Vaizdo bitų sparta:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Vaizdo bitų sparta: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Lėtesniam ryšiui sumažinkite bitų spartą. Geresnei vaizdo kokybei ją padidinkite.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Numatytoji (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Rodymo režimas</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Viso ekrano režimas paprastai užtikrina geriausią našumą, tačiau langas be rėmelio gali geriau veikti su tokiomis funkcijomis kaip macOS Spaces, Alt+Tab, ekrano kopijų įrankiai, ekrano perdangos ir pan.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Visas ekranas</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Langas be rėmelio</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Lange</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Rekomenduojama)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Išjungus V-Sync, atvaizdavimo delsa gali būti mažesnė nei kadras, tačiau gali matytis vaizdo trūkiai</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Kadrų ritmo valdymas</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Kadrų ritmo valdymas sumažina mikrotrūkčiojimą, atidėdamas per anksti atėjusius kadrus</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Garso nustatymai</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Garso konfigūracija</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 erdvinis garsas</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 erdvinis garsas</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Transliuojant nutildyti pagrindinio kompiuterio garsiakalbius</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Kad šis nustatymas įsigaliotų, turite iš naujo paleisti vykstantį žaidimą</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Nutildyti transliacijos garsą, kai Corvantis Client nėra aktyvus langas</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Nutildo Corvantis Client garsą, kai su Alt+Tab išeinate iš transliacijos arba spustelėjate kitą langą.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Pagrindinio kompiuterio nustatymai</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimizuoti žaidimo nustatymus transliacijai</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Baigus transliaciją, išeiti iš programos pagrindiniame kompiuteryje</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Baigus transliaciją, bus uždaryta transliuojama programa ar žaidimas. Prarasite visą neįrašytą pažangą!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Sąsajos nustatymai</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Sąsajos tema</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasikinė</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderni</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Paleiskite Corvantis Client iš naujo, kad būtų pritaikyta pasirinkta tema.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klasikinė – tai pradinė sąsaja. Moderni naudoja tamsiai mėlyną ir mėtinę valdymo skydelio temą. Temos pakeitimai įsigalioja paleidus iš naujo.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Kalba</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatinė</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Sąsajos rodymo režimas</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Išdidintas</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Rodyti ryšio kokybės įspėjimus</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Spustelėjus kompiuterį siūlyti susiejimą prisijungimo duomenimis</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Įjungus, spustelėjus nesusietą kompiuterį atveriamas parinkčių langas, kuriame galima pasirinkti PIN arba naudotojo vardą ir slaptažodį.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Rodyti konfigūracijos įspėjimus</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence integracija</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Jūsų Discord būsenoje rodo transliuojamo žaidimo pavadinimą.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Transliuojant neleisti ekranui užmigti</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Transliuojant neleidžia įsijungti ekrano užsklandai ar ekranui užmigti.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Įvesties nustatymai</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Naudoti pagrindinio kompiuterio savąją iškarpinę su Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Rekomenduojama darbalaukio programoms. Senesni pagrindiniai kompiuteriai naudoja senąjį teksto įvedimą. Išjunkite šią parinktį, jei ir naujesniame pagrindiniame kompiuteryje norite naudoti senąjį teksto įvedimą.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Įklijavimo veiksmas pagrindiniame kompiuteryje</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminalai)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimizuoti pelę nuotoliniam darbalaukiui, o ne žaidimams</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Tai leidžia sklandžiai valdyti pelę neužfiksuojant kliento pelės žymeklio. Idealu nuotoliniam darbalaukiui, bet daugumoje žaidimų neveiks.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Transliuodami tai galite perjungti naudodami Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>PASTABA: dėl GeForce Experience klaidos ši parinktis gali veikti netinkamai, jei pagrindinis kompiuteris turi kelis monitorius.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Perimti sistemos sparčiuosius klavišus</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Tai leidžia perimti visos sistemos sparčiuosius klavišus, pvz., Alt+Tab, kuriuos transliuojant paprastai apdorotų kliento operacinė sistema.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>PASTABA: kai kurių sparčiųjų klavišų, pvz., Ctrl+Alt+Del sistemoje Windows, negali perimti jokia programa, įskaitant Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>viso ekrano režimu</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>visada</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Naudoti jutiklinį ekraną kaip virtualų jutiklinį kilimėlį</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Pažymėjus jutiklinis ekranas veikia kaip jutiklinis kilimėlis. Nepažymėjus jutiklinis ekranas tiesiogiai valdo pelės žymeklį.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Sukeisti kairįjį ir dešinįjį pelės mygtukus</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Apversti pelės slinkimo kryptį</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Žaidimų pulto nustatymai</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Sukeisti pulto mygtukus A/B ir X/Y</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Perjungia žaidimų pultus į Nintendo stiliaus mygtukų išdėstymą</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Pultas Nr. 1 visada prijungtas</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Vienas žaidimų pultas visada lieka prijungtas prie pagrindinio kompiuterio, net jei prie šio kompiuterio iš tikrųjų neprijungtas nė vienas pultas.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Įjunkite šią parinktį tik transliuodami žaidimą, kuris nepalaiko po paleidimo prijungtų pultų.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Įgalinti pelės valdymą pultu laikant nuspaustą mygtuką 'Start'</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Apdoroti pulto įvestį, kai Corvantis Client veikia fone</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Leidžia Corvantis Client gauti pulto įvestį net tada, kai jis nėra aktyvus langas</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Persiųsti vairalazdes ir vairus (bandomoji)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standartinis vairalazdės / vairo jėgos grįžtamasis ryšys</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Atskirus slankiklio pedalus priskirti stabdžiui ir akceleratoriui</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput Slider 0/1 pedalų ašims: Slider 0 priskiriamas Linux ABS_BRAKE, o Slider 1 – Linux ABS_GAS. Įjunkite, kai atskiri PXN pedalai rodomi kaip slankikliai. Pakeitę šį nustatymą, pradėkite naują transliaciją.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Reikia atitinkamo Linux Host. Taikoma nuo kitos transliacijos. Ašis ir mygtukus priskirkite žaidime. Aparatinės įrangos suderinamumas dar tikrinamas. Toliau pateikta diagnostika išlaiko paskutinės transliacijos pavyzdį.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Vairalazdžių ir vairų diagnostika</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Eksportuoti įrenginių diagnostiką</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Išplėstiniai nustatymai</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Vaizdo dekoderis</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatinis (rekomenduojama)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Priverstinis programinis dekodavimas</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Priverstinis aparatinis dekodavimas</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Vaizdo kodekas</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (eksperimentinis)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Įjungti HDR (eksperimentinis)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Transliacija palaikys HDR, tačiau kai kuriems žaidimams HDR režimui įjungti gali reikėti HDR monitoriaus pagrindiniame kompiuteryje.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Šiame kompiuteryje HDR transliacija nepalaikoma.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Įjungti YUV 4:4:4 (eksperimentinis)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Tinka darbalaukio ir daug teksto turinčių žaidimų transliacijai, bet nerekomenduojama dinamiškiems žaidimams.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Atrakinti bitų spartos ribą (eksperimentinis)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Atrakina itin dideles vaizdo bitų spartas, skirtas Sunshine pagrindiniams kompiuteriams. Naudokite tik transliuodami per laidinį Ethernet LAN ryšį.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Automatiškai ieškoti kompiuterių vietiniame tinkle (rekomenduojama)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Automatiškai aptikti užblokuotus ryšius (rekomenduojama)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Transliuojant rodyti našumo statistiką</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Transliuojant rodyti transliacijos našumo informaciją realiuoju laiku.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Transliuodami ją bet kada galite perjungti naudodami Ctrl+Alt+Shift+S arba Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Našumo perdanga nepalaikoma Steam Link ir Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience oficialiai nepalaiko pasirinktinių raiškų, todėl pagrindinio kompiuterio ekrano raiška nebus nustatyta. Ją turėsite nustatyti rankiniu būdu žaidime.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Kliento ar pagrindinio kompiuterio nepalaikomos raiškos gali sukelti transliacijos klaidų.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Įveskite pasirinktinę raišką:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Įveskite pasirinktinį kadrų dažnį:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Patikrinkite užkardos ir prievadų peradresavimo taisykles prievadui (-ams): %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Šio kompiuterio interneto ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Naudojimo laikmatis nepasiekiamas.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Naudojimo planas nepasiekiamas. Norėdami atsisiųsti šiandienos tvarkaraštį, autentifikuokitės per nuotolinį įjungimą.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Laukiama, kol pasirinktos VM OS išsijungs...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Nepavyko patikrinti pasirinktos VM maitinimo būsenos. Prieš ją stabdydami, atnaujinkite jos būseną.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Šios VM GPU parengties patikrinti negalima. Atnaujinkite VM sąrašą ir patikrinkite, ar Corvantis Host palaiko parengtį kiekvienai VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Laukiama, kol pagrindinis kompiuteris atnaujins šios VM GPU parengtį...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Paprašyta paruošti VM — laukiama GPU priskyrimo ir Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Pagrindinio kompiuterio atsakymas buvo per didelis.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Atgal</translation>
@@ -4732,6 +4825,17 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Bendruomenė Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Failų perdavimai (laukia: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Failų perdavimai</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Ar tikrai norite išeiti?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Daugiau informacijos, kaip išspręsti šią problemą, rasite spustelėję mygtuką „Žinynas“.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Aparatinis spartinimas neveikia XWayland aplinkoje. Tęsiant XWayland, transliacija gali veikti prastai. Pabandykite paleisti su QT_QPA_PLATFORM=wayland arba pereikite prie X11.</translation>
     </message>
     <message>
@@ -4752,8 +4856,8 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Daugiau informacijos rasite spustelėję mygtuką „Žinynas“.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>Ši Corvantis Client versija nėra optimizuota jūsų kompiuteriui. Geriausiam transliacijos našumui atsisiųskite Corvantis Client versiją '%1'.</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>Ši Corvantis Client versija nėra optimizuota jūsų kompiuteriui. Geriausiam transliacijos našumui atsisiųskite Corvantis Client versiją &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Informacijos, kaip susieti žaidimų pultus, rasite spustelėję mygtuką „Žinynas“.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Failų perdavimai (laukia: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Failų perdavimai</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Šis kompiuteris nebeparengtas. Patikrinkite skiltį „Žaidimų kompiuteriai“ ir bandykite dar kartą.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Prisijungiama…</translation>
-    </message>
-    </context></TS>
+</TS>

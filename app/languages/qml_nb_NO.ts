@@ -12,7 +12,7 @@
         <translation>Gi denne PC-en et navn (valgfritt)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Alle flotte PC-er fortjener et navn. Hva heter din? (Helt valgfritt)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Tilbake til automatisk sammenkobling</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Avanserte innstillinger</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videodekoder</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatisk (anbefalt)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Tving programvaredekoding</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Tving maskinvaredekoding</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videokodek</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (eksperimentell)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Aktiver HDR (eksperimentell)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Strømmen støtter HDR, men enkelte spill krever en HDR-skjerm på verts-PC-en for å aktivere HDR-modus.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR-strømming støttes ikke på denne PC-en.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Aktiver YUV 4:4:4 (eksperimentell)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Bra for strømming av skrivebordet og teksttunge spill, men ikke anbefalt for raske spill.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Lås opp grensen for bithastighet (eksperimentell)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Låser opp ekstremt høye bithastigheter for Sunshine-verter. Bør bare brukes ved strømming over en kablet Ethernet-tilkobling i LAN.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Finn PC-er i det lokale nettverket automatisk (anbefalt)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Oppdag blokkerte tilkoblinger automatisk (anbefalt)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Vis ytelsesstatistikk under strømming</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Viser sanntidsinformasjon om strømmens ytelse under strømming.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Du kan slå det av eller på når som helst under strømming med Ctrl+Alt+Shift+S eller Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Ytelsesoverlegget støttes ikke på Steam Link eller Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Utilgjengelig</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Gjenoppta spill</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Avslutt spill</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Klargjør VM for GPU-tilkobling</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Koble til VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Start spill</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Direktestart</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Start denne appen med en gang verten velges, uten å vise apprutenettet.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Skjul spill</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Skjul dette spillet i apprutenettet. Høyreklikk på verten og velg %1 for å se skjulte spill.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Vis alle apper</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Stopp VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Tving stopp av VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>Den valgte appen er endret eller ikke lenger klar til å starte. Velg den på nytt.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Denne datamaskinen ser ikke ut til å ha noen programmer, eller noen programmer er skjult</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>%1 oppføringer vises</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Utilgjengelig</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Verten må slås av før denne appen kan startes i bare metal-modus. Vent 6 minutter etter avslåing før du starter bare metal-verten igjen.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Gjenoppta spill</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Avslutt spill</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Klargjør VM for GPU-tilkobling</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Koble til VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Start spill</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Direktestart</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Start denne appen med en gang verten velges, uten å vise apprutenettet.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Skjul spill</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Skjul dette spillet i apprutenettet. Høyreklikk på verten og velg %1 for å se skjulte spill.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Vis alle apper</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Er du sikker på at du vil avslutte %1? All ulagret fremdrift går tapt.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Apphandlingen er utilgjengelig</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Denne appen er ikke en VM og kan ikke startes som en.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Ingen Sunshine-påloggingsinformasjon er lagret for denne verten. Bruk Administrer påloggingsinformasjon i Innstillinger til å lagre brukernavn og passord, og prøv deretter igjen.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Lydinnstillinger</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Lydkonfigurasjon</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 surroundlyd</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 surroundlyd</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Demp høyttalerne på verts-PC-en under strømming</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Du må starte spill som pågår på nytt for at denne innstillingen skal tre i kraft</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Demp lydstrømmen når Corvantis Client ikke er det aktive vinduet</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Demper lyden fra Corvantis Client når du går ut av strømmen med Alt+Tab eller klikker på et annet vindu.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grunnleggende innstillinger</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Oppløsning og FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Dette er faste manuelle strømmeverdier. Oppdagede forhåndsinnstillinger viser pikselstørrelsen til hver skjerm; de følger ikke vinduet. Bruk PC-ens meny Skjermoppsett for automatisk tilpasning på skjermen der du starter en strøm.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>For høye verdier for PC-en eller nettverkstilkoblingen kan gi forsinkelse, hakking eller feil. Dekoderstøtte kontrolleres på den valgte skjermen når strømmingen starter.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Innebygd: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Innebygd (uten hakk): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egendefinert</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Egendefinert (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Videoens bithastighet:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Videoens bithastighet: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Senk bithastigheten på tregere tilkoblinger. Øk den for bedre bildekvalitet.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Bruk standard (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Visningsmodus</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Fullskjerm gir vanligvis best ytelse, men rammeløst vindu kan fungere bedre med funksjoner som macOS Spaces, Alt+Tab, skjermbildeverktøy, overlegg osv.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Fullskjerm</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Rammeløst vindu</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Vindu</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Anbefalt)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Uten V-Sync kan gjengivelsesforsinkelsen bli under ett bilde, men synlig tearing kan oppstå</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Bildetakt</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Bildetakt reduserer mikrohakking ved å forsinke bilder som kommer for tidlig</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Egendefinerte oppløsninger støttes ikke offisielt av GeForce Experience, så skjermoppløsningen på verten blir ikke angitt. Du må angi den manuelt i spillet.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Oppløsninger som ikke støttes av klient- eller verts-PC-en, kan gi strømmefeil.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Skriv inn en egendefinert oppløsning:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Skriv inn en egendefinert bildefrekvens:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Oppdater kameraer</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Trykk Ctrl+Alt+Shift+B under en strøm for å slå kameraet av eller på. Det er av ved start av hver økt. Krever Qt 6.4+ Multimedia og et konfigurert virtuelt kamera på Linux-verten. Bruker kameraets H.264/H.265-strøm når den finnes, ellers maskinvare-H.264 og til slutt JPEG-kompatibilitet. Kamerastatusen viser valgt metode. Høyere moduser krever tilsvarende kamerafunksjoner og nok gjennomstrømning hos klient, vert og nettverk.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Utilgjengelig</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Verten må slås av før denne appen kan startes i bare metal-modus. Vent 6 minutter etter avslåing før du starter bare metal-verten igjen.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Gjenoppta spill</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Avslutt spill</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>NETT</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,8 +939,8 @@
         <translation>Oppretter tilkobling til PC...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
-        <translation>Kobler sammen... Skriv inn '%1' på %2.</translation>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <translation>Kobler sammen... Skriv inn &apos;%1&apos; på %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Er du sikker på at du vil fjerne &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Velg skjermoppsett for denne klientenheten og denne PC-en. Automatisk tilpasning bruker skjermen der du starter strømmen, med 60 Hz / 60 FPS. Det kontrolleres på nytt før hver strøm, aldri mens du spiller.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Dette er et VM-program via proxy. For å tilpasse skjermen automatisk, koble sammen med VM-ens egen vertsoppføring og bruk Skjermoppsett der. Skjermen på den fysiske spill-PC-en endres ikke. For denne tilkoblingen må du angi gjesteskjermen og klientoppløsningen manuelt.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Kunne ikke fastslå en innebygd pikselmodus for gjeldende skjerm. Kontroller skjermtilkoblingen og prøv Automatisk igjen, eller velg Manuelt.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Manuelt oppsett beholder oppløsningen og FPS fra klientinnstillingene. Åpne operativsystemets skjerminnstillinger på verten, velg strømmeskjermen (VDD i Windows), og velg samme oppløsning. Start med 60 Hz og 60 FPS. Du kan endre dette senere i PC-ens meny Skjermoppsett.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Kontrollerer valgt PC før %1 × %2 ved 60 Hz tas i bruk…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Verten støtter ikke skjermens oppløsning %1 × %2 ved 60 Hz. Velg en støttet oppløsning nedenfor (nærmeste sideforhold først), eller angi begge sider manuelt i Skjerminnstillinger og Klientinnstillinger.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Skjermendringen ble ikke bekreftet. Den kan allerede være tatt i bruk. Kontroller vertens skjerminnstillinger før du prøver igjen, eller fortsett med manuelle klientinnstillinger.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Denne verten ga ingen verifisert liste over skjermmoduser. Oppdater til en vert med støtte for skjermtilpasning, eller bruk manuelt oppsett: velg strømmeskjermen i vertens skjerminnstillinger, og angi deretter samme oppløsning og 60 FPS i Klientinnstillinger.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Denne verten ga ingen kompatibel liste over skjermmoduser. Oppdater verten til en versjon med støtte for skjermtilpasning, eller bruk manuelt oppsett: velg strømmeskjermen i vertens skjerminnstillinger, og angi deretter samme oppløsning og 60 FPS i Klientinnstillinger.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Svaret fra verten er for stort.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>På pause. Ved gjenopptaking kontrolleres posisjonen verten har mottatt.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Filoverføring er deaktivert på verten. Aktiver den i nettgrensesnittet og start på nytt.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Filen overskrider vertens størrelsesgrense for opplasting (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Innstillinger for spillkontroller</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Bytt knappene A/B og X/Y på spillkontrolleren</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Gir spillkontrollere et knappeoppsett i Nintendo-stil</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Hold spillkontroller 1 alltid tilkoblet</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Holder én spillkontroller alltid tilkoblet verten, selv om ingen spillkontrollere faktisk er koblet til denne PC-en.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Aktiver dette bare når du strømmer et spill som ikke støtter spillkontrollere som kobles til etter oppstart.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Aktiver muskontroll med spillkontrollere ved å holde inne &apos;Start&apos;-knappen</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Behandle inndata fra spillkontroller når Corvantis Client er i bakgrunnen</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Lar Corvantis Client fange inndata fra spillkontrollere selv om det ikke er vinduet i fokus</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Videresend styrespaker og ratt (forhåndsversjon)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standard kraftrespons for styrespak/ratt</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Tilordne separate glidebryterpedaler til brems og gass</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>For DirectInput-pedalaksene Slider 0/1: tilordner Slider 0 til Linux ABS_BRAKE og Slider 1 til Linux ABS_GAS. Aktiver når separate PXN-pedaler vises som glidebrytere. Start en ny strøm etter at du har endret innstillingen.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Krever tilsvarende Linux-vert. Gjelder neste strøm. Tilordne akser og knapper i spillet. Maskinvarekompatibiliteten testes fortsatt. Diagnostikken nedenfor beholder siste strømprøve.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnostikk for styrespak og ratt</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Eksporter enhetsdiagnostikk</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Adresse: %2</translation>
         <translation>Skriv inn kontrollpanelkontoen for denne PC-en for å sende den bekreftede tvungne avslåingen. Dette er den samme påloggingsinformasjonen som brukes til å starte spill-PC-en.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Sender tvungen avslåing… Venter på bekreftelse fra leverandøren.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Adresse: %2</translation>
         <translation>Tvungen avslåing avbrutt. Ingen kommando ble sendt. PC-en kan fortsatt holde på å starte.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Svaret fra strømstyringen var for stort. Kontroller PC-ens strømstatus i kontrollpanelet.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Adresse: %2</translation>
         <translation>Pålogging til strømstyringen ble ikke godtatt. Ingen kommando ble sendt.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Denne kontoen identifiserte ikke nøyaktig én bare metal-PC som samsvarer med valgt adresse og system-ID. Ingen kommando ble sendt. Kontroller PC-ens offentlige adresse og kontrollpanelkontoen.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Adresse: %2</translation>
         <translation>Forespørselen om tvungen avslåing ble godtatt. Dette bekrefter ikke at PC-en er av. Kontroller kontrollpanelet før du starter den igjen.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Leverandøren bekreftet ikke tvungen avslåing. Kontroller PC-ens strømstatus i kontrollpanelet før du prøver igjen.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Adresse: %2</translation>
     <message>
         <source>Web Games</source>
         <translation>Nettspill</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> er tilkoblet – klikk på PC-en for å koble til</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Vertsinnstillinger</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimaliser spillinnstillinger for strømming</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Avslutt appen på verts-PC-en når strømmen avsluttes</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Dette lukker appen eller spillet du strømmer når du avslutter strømmen. Ulagret fremdrift går tapt!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Slå av PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Slå av %1? Dette avslutter alle aktive strømmer på den PC-en.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Slå av denne PC-en? Dette avslutter alle aktive strømmer.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Sender forespørsel om avslåing til %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Sender forespørsel om avslåing…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Slår av</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Avslåing forespurt</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Avslåingskommandoen ble godtatt.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Avslåing ikke bekreftet</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Avslåing mislyktes</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Kunne ikke starte avslåing av systemet.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Adresse: %2</translation>
         <translation>Avslutt Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Du er koblet til %1 (%2). Vil du slå av verten før du avslutter Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Du er koblet til %1. Vil du slå av verten før du avslutter Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Du er koblet til en %1-vert. Vil du slå av verten før du avslutter Corvantis?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Adresse: %2</translation>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Sunshine-påloggingsinformasjonen ble brukt til denne avslåingen, men kunne ikke lagres til neste gang.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Inndatainnstillinger</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Bruk vertens innebygde utklippstavle for Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Anbefalt for skrivebordsprogrammer. Eldre verter bruker eldre tekstinndata. Deaktiver dette valget for å bruke eldre tekstinndata bevisst på en nyere vert.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Innliming på verten</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminaler)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimaliser musen for eksternt skrivebord i stedet for spill</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Gir sømløs muskontroll uten å fange klientens musepeker. Ideelt for eksternt skrivebord, men fungerer ikke i de fleste spill.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Du kan slå dette av eller på under strømming med Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>MERK: På grunn av en feil i GeForce Experience fungerer dette valget kanskje ikke som det skal hvis verts-PC-en har flere skjermer.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Fang systemets hurtigtaster</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Fanger systemomfattende hurtigtaster som Alt+Tab, som ellers håndteres av klientens operativsystem under strømming.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>MERK: Enkelte hurtigtaster, som Ctrl+Alt+Del i Windows, kan ikke fanges opp av noe program, heller ikke Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>i fullskjerm</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>alltid</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Bruk berøringsskjermen som virtuell styreflate</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Når dette er avkrysset, fungerer berøringsskjermen som en styreflate. Ellers styrer berøringsskjermen musepekeren direkte.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Bytt venstre og høyre museknapp</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Snu rulleretningen for musen</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Fullskjerm</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Vindu</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Grensesnittinnstillinger</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Grensesnittema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisk</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Start Corvantis Client på nytt for å ta i bruk valgt tema.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klassisk er det opprinnelige grensesnittet. Moderne bruker kontrollpanelet i marineblått og mint. Temaendringer trer i kraft etter omstart.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Visningsmodus for grensesnittet</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maksimert</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Vis advarsler om tilkoblingskvalitet</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Tilby sammenkobling med påloggingsinformasjon ved klikk på PC</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Når dette er aktivert, åpner et klikk på en PC som ikke er sammenkoblet, en dialog der du velger PIN-kode eller brukernavn/passord.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Vis konfigurasjonsadvarsler</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integrasjon med Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Oppdaterer Discord-statusen din med navnet på spillet du strømmer.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Hold skjermen våken under strømming</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Hindrer at skjermspareren starter eller at skjermen går i dvale under strømming.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Adresse: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Katalogen finnes ikke: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Logger på og kobler til…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client tester nettverkstilkoblingen for å finne ut om nødvendige porter er blokkert.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Dette kan ta noen sekunder…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Nettverkstesten kunne ikke utføres fordi ingen av testserverne til Corvantis Client kunne nås fra denne PC-en. Kontroller Internett-tilkoblingen eller prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Dette nettverket ser ikke ut til å blokkere Corvantis Client. Hvis du fortsatt har problemer med å koble til, kontrollerer du brannmurinnstillingene på PC-en.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Hvis du prøver å strømme over Internett, installerer du Internet Hosting Tool på spill-PC-en og kjører den medfølgende Internet Streaming Tester for å kontrollere Internett-tilkoblingen til spill-PC-en.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Den nåværende nettverkstilkoblingen til PC-en ser ut til å blokkere Corvantis Client. Strømming over Internett fungerer kanskje ikke mens du er koblet til dette nettverket.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Følgende nettverksporter ble blokkert:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Adresse: %2</translation>
         <translation>Kunne ikke starte avslåing av systemet.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Vertens identitet er endret: den viser ikke lenger sertifikatet den ble sammenkoblet med. Koble sammen på nytt med en PIN-kode, eller slett den.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Adresse: %2</translation>
         <translation>Lydopptaksenhet mangler. Reinstallering av GeForce Experience bør løse denne feilen.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Svaret fra verten er større enn %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Verten svarte med en omdirigering (HTTP %1), som ikke følges.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Koble sammen med %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Logg på og koble til</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Brukernavn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Koble sammen med PIN-kode (klassisk)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Start sammenkobling med PIN-kode</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Adresse: %2</translation>
         <translation>Kan ikke koble til den angitte PC-en.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Internettilkoblingen til denne PC-en blokkerer Corvantis Client. Strømming over Internett fungerer kanskje ikke mens du er koblet til dette nettverket.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Adresse: %2</translation>
         <translation>Søker etter kompatible verter i det lokale nettverket...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>Klikk på '+'-symbolet øverst for å koble til spill-PC-en.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> er tilkoblet – klikk på PC-en for å koble til</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Koble sammen med %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Lukk</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Logg på og koble til</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Brukernavn</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passord</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Koble sammen med PIN-kode (klassisk)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Start sammenkobling med PIN-kode</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>Klikk på &apos;+&apos;-symbolet øverst for å koble til spill-PC-en.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Adresse: %2</translation>
         <translation>Hvis verts-PC-en kjører Corvantis, går du til Corvantis-nettgrensesnittet for å skrive inn PIN-koden.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Er du sikker på at du vil fjerne '%1'?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Skriv inn det nye navnet på denne PC-en:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client tester nettverkstilkoblingen for å finne ut om nødvendige porter er blokkert.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Dette kan ta noen sekunder…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Nettverkstesten kunne ikke utføres fordi ingen av testserverne til Corvantis Client kunne nås fra denne PC-en. Kontroller Internett-tilkoblingen eller prøv igjen senere.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Dette nettverket ser ikke ut til å blokkere Corvantis Client. Hvis du fortsatt har problemer med å koble til, kontrollerer du brannmurinnstillingene på PC-en.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Hvis du prøver å strømme over Internett, installerer du Internet Hosting Tool på spill-PC-en og kjører den medfølgende Internet Streaming Tester for å kontrollere Internett-tilkoblingen til spill-PC-en.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Den nåværende nettverkstilkoblingen til PC-en ser ut til å blokkere Corvantis Client. Strømming over Internett fungerer kanskje ikke mens du er koblet til dette nettverket.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Følgende nettverksporter ble blokkert:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Slå av PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Slå av %1? Dette avslutter alle aktive strømmer på den PC-en.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Slå av denne PC-en? Dette avslutter alle aktive strømmer.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Sender forespørsel om avslåing til %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Sender forespørsel om avslåing…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Slår av</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Avslåing forespurt</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Avslåingskommandoen ble godtatt.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Avslåing ikke bekreftet</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Avslåing mislyktes</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Kunne ikke starte avslåing av systemet.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Simulert feil</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Påslåing godtatt. Venter på verten...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>NETT</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Adresse: %2</translation>
         <translation>Sammenkoblingen mislyktes. Prøv igjen når verten er klar.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Denne Sunshine-verten støtter ikke autentisering med brukernavn/passord. Aktiver 'AuthMethod = SQLITE' i vertens Sunshine-konfigurasjon, eller bruk manuell sammenkobling.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Denne Sunshine-verten støtter ikke autentisering med brukernavn/passord. Aktiver &apos;AuthMethod = SQLITE&apos; i vertens Sunshine-konfigurasjon, eller bruk manuell sammenkobling.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Adresse: %2</translation>
         <translation> (Feil %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>PIN-koden fra PC-en stemte ikke. Prøv igjen.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Adresse: %2</translation>
         <translation>Appen som kjører, er endret. Se gjennom applisten før du prøver igjen.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Spillet som kjører, ble ikke startet av denne PC-en. Du må avslutte spillet manuelt på verts-PC-en eller bruke enheten som startet spillet.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Fjernpåslåing (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Aktiver fjernpåslåing</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Åpne apper automatisk etter automatisk sammenkobling</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Når en lagret spill-PC startes, vises varselet Klar til å koble til, slik at nettspill ikke avbrytes.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Logg diagnostikk for fjernpåslåing (sladdet)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Innstillinger per vert (VM-ID, modus, bare metal) konfigureres automatisk av tjenesten din eller avanserte verktøy.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Vis overlegg for daglig bruk som standard</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Vis automatisk gjenværende tid i den daglige Corvantis-kvoten hver gang en strøm starter.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Du kan fortsatt slå det av eller på når som helst med Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Adresse: %2</translation>
         <translation>Teksten på utklippstavlen er ugyldig eller større enn 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Vertens bekreftelse for utklippstavlen var ugyldig. Ingenting ble limt inn.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Skriv inn det nye navnet på denne PC-en:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Adresse: %2</translation>
         <translation>Bruker programvaredekoding fordi du har tvunget AV1 uten GPU-støtte. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>Vertsprogramvaren eller GPU-en støtter ikke AV1-koding.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Adresse: %2</translation>
         <translation>Bruker programvaredekoding fordi du har tvunget HEVC uten GPU-støtte. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Verts-PC-en støtter ikke HEVC-koding.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Adresse: %2</translation>
         <translation>Bruker programvaredekoding fordi du har tvunget H.264 uten GPU-støtte. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Verts-PC-en og klient-PC-en støtter ikke de samme videokodekene. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU-en i klienten støtter ikke H.264-dekoding. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Adresse: %2</translation>
         <translation>HDR støttes ikke med H.264-kodeken.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU-en i denne PC-en støtter ikke 10-biters HEVC- eller AV1-dekoding for HDR-strømming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Verts-PC-en støtter ikke HDR-strømming.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Adresse: %2</translation>
         <translation>Bruker programvaredekoding fordi du har tvunget HDR uten GPU-støtte. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU-en i denne PC-en støtter ikke AV1 Main10-dekoding for HDR-strømming.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU-en i denne PC-en støtter ikke HEVC Main10-dekoding for HDR-strømming.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Verts-PC-en og klient-PC-en støtter ikke de samme HDR-videokodekene.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Verts-PC-en støtter ikke YUV 4:4:4-strømming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Verts-PC-en støtter ikke YUV 4:4:4-strømming for valgt videokodek.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Adresse: %2</translation>
         <translation>Bruker programvaredekoding fordi du har tvunget YUV 4:4:4 uten GPU-støtte. Dette kan gi dårlig strømmeytelse.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU-en i denne PC-en støtter ikke YUV 4:4:4-dekoding for valgt videokodek.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Adresse: %2</translation>
         <translation>GeForce Experience 3.0 eller nyere kreves for 4K-strømming.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>En tilkoblet spillkontroller mangler tilordning og kan ikke brukes. Se hjelpesiden for å løse dette.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>GPU-en i verts-PC-en støtter ikke strømming med oppløsninger over 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Adresse: %2</translation>
         <translation>Videooppløsninger over 4K støttes ikke av H.264-kodeken.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Kodekvalget og innstillingen for tvungen maskinvaredekoding er ikke kompatible. GPU-en i denne PC-en kan ikke dekode den valgte kodeken.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Tvungen maskinvaredekoding kan ikke oppfylles fordi GPU-en i denne PC-en mangler støtte for maskinvaredekoding.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Adresse: %2</translation>
         <translation>Kontroller brannmuren og reglene for portvideresending for port(er): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Nettverkstilkoblingen fungerer ikke godt nok. Senk videoens bithastighet eller bruk en raskere tilkobling.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Adresse: %2</translation>
         <translation>Noe gikk galt på verts-PC-en da strømmen skulle startes.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Sørg for at du ikke har DRM-beskyttet innhold åpent på verts-PC-en. Du kan også prøve å starte verts-PC-en på nytt.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Adresse: %2</translation>
         <translation>Verts-PC-en rapporterte en alvorlig feil i videokodingen.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Prøv å deaktivere HDR-modus, endre strømmeoppløsningen eller endre skjermoppløsningen på verts-PC-en.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Hold inne Start for å deaktivere</translation>
         <source>Settings</source>
         <translation>Innstillinger</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Fjernpåslåing (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Aktiver fjernpåslåing</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Åpne apper automatisk etter automatisk sammenkobling</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Når en lagret spill-PC startes, vises varselet Klar til å koble til, slik at nettspill ikke avbrytes.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Logg diagnostikk for fjernpåslåing (sladdet)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Innstillinger per vert (VM-ID, modus, bare metal) konfigureres automatisk av tjenesten din eller avanserte verktøy.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Vis overlegg for daglig bruk som standard</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Vis automatisk gjenværende tid i den daglige Corvantis-kvoten hver gang en strøm starter.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Du kan fortsatt slå det av eller på når som helst med Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Grunnleggende innstillinger</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Oppløsning og FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Dette er faste manuelle strømmeverdier. Oppdagede forhåndsinnstillinger viser pikselstørrelsen til hver skjerm; de følger ikke vinduet. Bruk PC-ens meny Skjermoppsett for automatisk tilpasning på skjermen der du starter en strøm.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>For høye verdier for PC-en eller nettverkstilkoblingen kan gi forsinkelse, hakking eller feil. Dekoderstøtte kontrolleres på den valgte skjermen når strømmingen starter.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Innebygd: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Innebygd (uten hakk): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Egendefinert</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Egendefinert (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Videoens bithastighet:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Videoens bithastighet: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Senk bithastigheten på tregere tilkoblinger. Øk den for bedre bildekvalitet.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Bruk standard (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Visningsmodus</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Fullskjerm gir vanligvis best ytelse, men rammeløst vindu kan fungere bedre med funksjoner som macOS Spaces, Alt+Tab, skjermbildeverktøy, overlegg osv.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Fullskjerm</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Rammeløst vindu</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Vindu</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Anbefalt)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Uten V-Sync kan gjengivelsesforsinkelsen bli under ett bilde, men synlig tearing kan oppstå</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Bildetakt</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Bildetakt reduserer mikrohakking ved å forsinke bilder som kommer for tidlig</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Lydinnstillinger</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Lydkonfigurasjon</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 surroundlyd</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 surroundlyd</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Demp høyttalerne på verts-PC-en under strømming</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Du må starte spill som pågår på nytt for at denne innstillingen skal tre i kraft</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Demp lydstrømmen når Corvantis Client ikke er det aktive vinduet</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Demper lyden fra Corvantis Client når du går ut av strømmen med Alt+Tab eller klikker på et annet vindu.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Vertsinnstillinger</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimaliser spillinnstillinger for strømming</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Avslutt appen på verts-PC-en når strømmen avsluttes</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Dette lukker appen eller spillet du strømmer når du avslutter strømmen. Ulagret fremdrift går tapt!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Grensesnittinnstillinger</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Grensesnittema</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassisk</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderne</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Start Corvantis Client på nytt for å ta i bruk valgt tema.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klassisk er det opprinnelige grensesnittet. Moderne bruker kontrollpanelet i marineblått og mint. Temaendringer trer i kraft etter omstart.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Språk</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisk</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Visningsmodus for grensesnittet</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maksimert</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Vis advarsler om tilkoblingskvalitet</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Tilby sammenkobling med påloggingsinformasjon ved klikk på PC</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Når dette er aktivert, åpner et klikk på en PC som ikke er sammenkoblet, en dialog der du velger PIN-kode eller brukernavn/passord.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Vis konfigurasjonsadvarsler</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integrasjon med Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Oppdaterer Discord-statusen din med navnet på spillet du strømmer.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Hold skjermen våken under strømming</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Hindrer at skjermspareren starter eller at skjermen går i dvale under strømming.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Inndatainnstillinger</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Bruk vertens innebygde utklippstavle for Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Anbefalt for skrivebordsprogrammer. Eldre verter bruker eldre tekstinndata. Deaktiver dette valget for å bruke eldre tekstinndata bevisst på en nyere vert.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Innliming på verten</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminaler)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimaliser musen for eksternt skrivebord i stedet for spill</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Gir sømløs muskontroll uten å fange klientens musepeker. Ideelt for eksternt skrivebord, men fungerer ikke i de fleste spill.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Du kan slå dette av eller på under strømming med Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>MERK: På grunn av en feil i GeForce Experience fungerer dette valget kanskje ikke som det skal hvis verts-PC-en har flere skjermer.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Fang systemets hurtigtaster</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Fanger systemomfattende hurtigtaster som Alt+Tab, som ellers håndteres av klientens operativsystem under strømming.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>MERK: Enkelte hurtigtaster, som Ctrl+Alt+Del i Windows, kan ikke fanges opp av noe program, heller ikke Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>i fullskjerm</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>alltid</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Bruk berøringsskjermen som virtuell styreflate</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Når dette er avkrysset, fungerer berøringsskjermen som en styreflate. Ellers styrer berøringsskjermen musepekeren direkte.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Bytt venstre og høyre museknapp</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Snu rulleretningen for musen</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Innstillinger for spillkontroller</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Bytt knappene A/B og X/Y på spillkontrolleren</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Gir spillkontrollere et knappeoppsett i Nintendo-stil</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Hold spillkontroller 1 alltid tilkoblet</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Holder én spillkontroller alltid tilkoblet verten, selv om ingen spillkontrollere faktisk er koblet til denne PC-en.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Aktiver dette bare når du strømmer et spill som ikke støtter spillkontrollere som kobles til etter oppstart.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Aktiver muskontroll med spillkontrollere ved å holde inne 'Start'-knappen</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Behandle inndata fra spillkontroller når Corvantis Client er i bakgrunnen</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Lar Corvantis Client fange inndata fra spillkontrollere selv om det ikke er vinduet i fokus</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Videresend styrespaker og ratt (forhåndsversjon)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standard kraftrespons for styrespak/ratt</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Tilordne separate glidebryterpedaler til brems og gass</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>For DirectInput-pedalaksene Slider 0/1: tilordner Slider 0 til Linux ABS_BRAKE og Slider 1 til Linux ABS_GAS. Aktiver når separate PXN-pedaler vises som glidebrytere. Start en ny strøm etter at du har endret innstillingen.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Krever tilsvarende Linux-vert. Gjelder neste strøm. Tilordne akser og knapper i spillet. Maskinvarekompatibiliteten testes fortsatt. Diagnostikken nedenfor beholder siste strømprøve.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnostikk for styrespak og ratt</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Eksporter enhetsdiagnostikk</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Avanserte innstillinger</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videodekoder</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatisk (anbefalt)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Tving programvaredekoding</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Tving maskinvaredekoding</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videokodek</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (eksperimentell)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Aktiver HDR (eksperimentell)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Strømmen støtter HDR, men enkelte spill krever en HDR-skjerm på verts-PC-en for å aktivere HDR-modus.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR-strømming støttes ikke på denne PC-en.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Aktiver YUV 4:4:4 (eksperimentell)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Bra for strømming av skrivebordet og teksttunge spill, men ikke anbefalt for raske spill.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Lås opp grensen for bithastighet (eksperimentell)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Låser opp ekstremt høye bithastigheter for Sunshine-verter. Bør bare brukes ved strømming over en kablet Ethernet-tilkobling i LAN.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Finn PC-er i det lokale nettverket automatisk (anbefalt)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Oppdag blokkerte tilkoblinger automatisk (anbefalt)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Vis ytelsesstatistikk under strømming</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Viser sanntidsinformasjon om strømmens ytelse under strømming.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Du kan slå det av eller på når som helst under strømming med Ctrl+Alt+Shift+S eller Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Ytelsesoverlegget støttes ikke på Steam Link eller Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Egendefinerte oppløsninger støttes ikke offisielt av GeForce Experience, så skjermoppløsningen på verten blir ikke angitt. Du må angi den manuelt i spillet.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Oppløsninger som ikke støttes av klient- eller verts-PC-en, kan gi strømmefeil.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Skriv inn en egendefinert oppløsning:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Skriv inn en egendefinert bildefrekvens:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Kontroller brannmuren og reglene for portvideresending for port(er): %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Internettilkoblingen til denne PC-en blokkerer Corvantis Client. Strømming over Internett fungerer kanskje ikke mens du er koblet til dette nettverket.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Brukstidtakeren er utilgjengelig.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Bruksplanen er utilgjengelig. Autentiser via Fjernpåslåing for å laste ned dagens timeplan.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Venter på at operativsystemet i valgt VM slår seg av...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Strømstatusen til valgt VM kunne ikke verifiseres. Oppdater statusen før du stopper den.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>GPU-beredskap kan ikke verifiseres for denne VM-en. Oppdater VM-listen og kontroller at Corvantis Host støtter beredskap per VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Venter på at verten oppdaterer GPU-beredskapen til denne VM-en...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>VM-klargjøring forespurt – venter på GPU-tildeling og Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Svaret fra verten var for stort.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Hold inne Start for å deaktivere</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Tilbake</translation>
@@ -4732,6 +4825,17 @@ Hold inne Start for å deaktivere</translation>
         <translation>Fellesskap på Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Filoverføringer (%1 venter)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Filoverføringer</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Er du sikker på at du vil avslutte?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Hold inne Start for å deaktivere</translation>
         <translation>Klikk på Hjelp-knappen for mer informasjon om hvordan du løser problemet.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Maskinvareakselerasjon fungerer ikke i XWayland. Å fortsette i XWayland kan gi dårlig strømmeytelse. Prøv å kjøre med QT_QPA_PLATFORM=wayland, eller bytt til X11.</translation>
     </message>
     <message>
@@ -4752,8 +4856,8 @@ Hold inne Start for å deaktivere</translation>
         <translation>Klikk på Hjelp-knappen for mer informasjon.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>Denne versjonen av Corvantis Client er ikke optimalisert for PC-en din. Last ned versjonen '%1' av Corvantis Client for best strømmeytelse.</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>Denne versjonen av Corvantis Client er ikke optimalisert for PC-en din. Last ned versjonen &apos;%1&apos; av Corvantis Client for best strømmeytelse.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ Hold inne Start for å deaktivere</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Klikk på Hjelp-knappen for informasjon om hvordan du tilordner spillkontrollerne.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Filoverføringer (%1 venter)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Filoverføringer</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Hold inne Start for å deaktivere</translation>
         <translation>Denne PC-en er ikke lenger klar. Sjekk Spill-PC-er og prøv igjen.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Logger på og kobler til…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>Geef deze pc een naam (optioneel)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Elke geweldige pc verdient een naam. Hoe heet die van u? (Helemaal optioneel)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Terug naar automatisch koppelen</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Geavanceerde instellingen</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videodecoder</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatisch (aanbevolen)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Softwaredecodering afdwingen</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Hardwaredecodering afdwingen</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videocodec</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (experimenteel)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR inschakelen (experimenteel)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>De stream is geschikt voor HDR, maar sommige games vereisen een HDR-monitor op uw host-pc om de HDR-modus in te schakelen.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR-streaming wordt op deze pc niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4 inschakelen (experimenteel)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Goed voor het streamen van het bureaublad en tekstrijke games, maar niet aanbevolen voor snelle games.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Bitratelimiet opheffen (experimenteel)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Ontgrendelt extreem hoge videobitrates voor Sunshine-hosts. Gebruik dit alleen bij streamen via een bekabelde ethernet-LAN-verbinding.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Pc&apos;s op het lokale netwerk automatisch vinden (aanbevolen)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Geblokkeerde verbindingen automatisch detecteren (aanbevolen)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Prestatiestatistieken tonen tijdens streamen</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Toont tijdens het streamen realtime prestatiegegevens van de stream.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>U kunt dit tijdens het streamen altijd aan- of uitzetten met Ctrl+Alt+Shift+S of Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>De prestatie-overlay wordt niet ondersteund op Steam Link of Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Spel hervatten</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spel afsluiten</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM voorbereiden op GPU-verbinding</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Verbinden met VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Spel starten</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Direct starten</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Deze app direct starten wanneer de host wordt geselecteerd, zonder het app-raster.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Spel verbergen</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Dit spel verbergen in het app-raster. Klik met de rechtermuisknop op de host en kies %1 om verborgen spellen te bekijken.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Alle apps weergeven</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM stoppen</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM geforceerd stoppen</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>De geselecteerde app is gewijzigd of niet meer klaar om te starten. Selecteer deze opnieuw.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Deze computer lijkt geen toepassingen te hebben, of sommige toepassingen zijn verborgen</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>%1 items weergegeven</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>De host moet worden uitgeschakeld voordat deze app in bare-metalmodus kan starten. Wacht na het uitschakelen 6 minuten voordat u de bare-metalhost weer start.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Spel hervatten</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Spel afsluiten</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM voorbereiden op GPU-verbinding</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Verbinden met VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Spel starten</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Direct starten</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Deze app direct starten wanneer de host wordt geselecteerd, zonder het app-raster.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Spel verbergen</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Dit spel verbergen in het app-raster. Klik met de rechtermuisknop op de host en kies %1 om verborgen spellen te bekijken.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Alle apps weergeven</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Weet u zeker dat u %1 wilt afsluiten? Niet-opgeslagen voortgang gaat verloren.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>App-actie niet beschikbaar</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Deze app is geen VM en kan niet als VM worden gestart.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Er zijn geen Sunshine-inloggegevens opgeslagen voor deze host. Sla uw gebruikersnaam en wachtwoord op via Inloggegevens beheren in Instellingen en probeer het daarna opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audio-instellingen</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Audioconfiguratie</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1-surroundgeluid</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1-surroundgeluid</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Luidsprekers van host-pc dempen tijdens streamen</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>U moet een lopende game opnieuw starten voordat deze instelling van kracht wordt</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Audiostream dempen wanneer Corvantis Client niet het actieve venster is</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Dempt het geluid van Corvantis Client wanneer u met Alt+Tab de stream verlaat of op een ander venster klikt.</translation>
     </message>
 </context>
 <context>
@@ -433,6 +573,117 @@
     </message>
 </context>
 <context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Basisinstellingen</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Resolutie en FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Dit zijn vaste handmatige streamingwaarden. Gedetecteerde voorinstellingen tonen de pixelgrootte van elke monitor; ze volgen het venster niet. Gebruik het menu Beeldscherminstelling van de pc voor automatisch afstemmen op de monitor waarop u een stream start.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Te hoge waarden voor uw pc of netwerkverbinding kunnen vertraging, haperingen of fouten veroorzaken. Decoderondersteuning wordt bij het starten van de stream op de geselecteerde monitor gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Eigen: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Eigen (zonder notch): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Aangepast (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Videobitrate:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Videobitrate: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Verlaag de bitrate bij tragere verbindingen. Verhoog de bitrate voor betere beeldkwaliteit.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Standaard gebruiken (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Weergavemodus</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Volledig scherm geeft meestal de beste prestaties, maar randloos venster werkt mogelijk beter met functies als macOS Spaces, Alt+Tab, schermafbeeldingstools, overlays enz.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Randloos venster</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Venster</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Aanbevolen)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Zonder V-Sync is een renderlatentie onder één frame mogelijk, maar kan zichtbare tearing optreden</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Frame pacing</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Frame pacing vermindert microhaperingen door frames die te vroeg binnenkomen te vertragen</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Aangepaste resoluties worden niet officieel ondersteund door GeForce Experience, dus de beeldschermresolutie van de host wordt niet ingesteld. U moet deze in de game handmatig instellen.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Resoluties die niet door uw client- of host-pc worden ondersteund, kunnen streamingfouten veroorzaken.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Voer een aangepaste resolutie in:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Voer een aangepaste framerate in:</translation>
+    </message>
+</context>
+<context>
     <name>BootProgressBanner</name>
     <message>
         <source>Play Web Games</source>
@@ -483,7 +734,7 @@
     </message>
     <message>
         <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
-        <translation>%1 is niet meer online. Ga terug naar Gaming-pc's om de status te controleren.</translation>
+        <translation>%1 is niet meer online. Ga terug naar Gaming-pc&apos;s om de status te controleren.</translation>
     </message>
     <message>
         <source>%1 is online, but its streaming server version is not supported.</source>
@@ -613,10 +864,10 @@
     </message>
     <message>
         <source>Refresh cameras</source>
-        <translation>Camera's vernieuwen</translation>
+        <translation>Camera&apos;s vernieuwen</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Druk tijdens een stream op Ctrl+Alt+Shift+B om de camera aan of uit te zetten. Staat bij elke sessie eerst uit. Vereist Qt 6.4+ Multimedia en een geconfigureerde virtuele camera op de Linux-host. Gebruikt de H.264/H.265-stream van de camera als die beschikbaar is, anders hardwarematige H.264 en daarna JPEG-compatibiliteit. De camerastatus toont het gekozen pad. Hogere modi vereisen passende cameramogelijkheden en voldoende doorvoer van client, host en netwerk.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>De host moet worden uitgeschakeld voordat deze app in bare-metalmodus kan starten. Wacht na het uitschakelen 6 minuten voordat u de bare-metalhost weer start.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Spel hervatten</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spel afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,8 +939,8 @@
         <translation>Verbinding met pc maken...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
-        <translation>Koppelen... Voer '%1' in op %2.</translation>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <translation>Koppelen... Voer &apos;%1&apos; in op %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Weet u zeker dat u &apos;%1&apos; wilt verwijderen?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Kies de beeldscherminstelling voor dit clientapparaat en deze pc. Automatisch afstemmen gebruikt het scherm waarop u de stream start, op 60 Hz / 60 FPS. Dit wordt vóór elke stream opnieuw gecontroleerd, nooit tijdens het spelen.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Dit is een VM-toepassing via een proxy. Om het beeldscherm automatisch af te stemmen, koppelt u met de eigen hostvermelding van de VM en gebruikt u daar Beeldscherminstelling. Het beeldscherm van de fysieke gaming-pc wordt niet gewijzigd. Stel voor deze verbinding het gastbeeldscherm en de clientresolutie handmatig in.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Voor de huidige monitor kon geen eigen pixelmodus worden vastgesteld. Controleer de beeldschermaansluiting en probeer Automatisch opnieuw, of kies Handmatig.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Bij handmatige instelling blijven de resolutie en FPS uit uw clientinstellingen behouden. Open op de host de beeldscherminstellingen van het besturingssysteem, selecteer het streamingbeeldscherm (de VDD op Windows) en kies dezelfde resolutie. Begin met 60 Hz en 60 FPS. U kunt dit later wijzigen via het menu Beeldscherminstelling van de pc.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Geselecteerde pc wordt gecontroleerd voordat %1 × %2 op 60 Hz wordt toegepast…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>De host ondersteunt de resolutie %1 × %2 van uw scherm op 60 Hz niet. Kies hieronder een ondersteunde resolutie (dichtstbijzijnde beeldverhouding eerst), of stel beide kanten handmatig in via Beeldscherminstellingen en Clientinstellingen.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>De beeldschermwijziging is niet bevestigd. Mogelijk is deze al toegepast. Controleer de beeldscherminstellingen van de host voordat u het opnieuw probeert, of ga verder met handmatige clientinstellingen.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Deze host heeft geen geverifieerde lijst met beeldschermmodi geleverd. Werk bij naar een host met ondersteuning voor beeldschermafstemming, of stel handmatig in: kies het streamingbeeldscherm in de beeldscherminstellingen van de host en stel dan dezelfde resolutie en 60 FPS in bij Clientinstellingen.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Deze host heeft geen compatibele lijst met beeldschermmodi geleverd. Werk de host bij naar een versie met ondersteuning voor beeldschermafstemming, of stel handmatig in: kies het streamingbeeldscherm in de beeldscherminstellingen van de host en stel dan dezelfde resolutie en 60 FPS in bij Clientinstellingen.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Antwoord van host is te groot.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Gepauzeerd. Bij hervatten wordt de door de host ontvangen offset gecontroleerd.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Bestandsoverdracht is uitgeschakeld op de host. Schakel deze in via de webinterface en start opnieuw.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Bestand overschrijdt de uploadlimiet van de host (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Gamepadinstellingen</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Gamepadknoppen A/B en X/Y omwisselen</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Zet gamepads op een knopindeling in Nintendo-stijl</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Gamepad 1 altijd als verbonden melden</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Houdt één gamepad altijd verbonden met de host, ook als er geen gamepad op deze pc is aangesloten.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Schakel deze optie alleen in bij het streamen van een game die geen gamepads ondersteunt die na het starten worden aangesloten.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Muisbesturing met gamepads inschakelen door de knop &apos;Start&apos; ingedrukt te houden</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Gamepadinvoer verwerken wanneer Corvantis Client op de achtergrond staat</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Hiermee kan Corvantis Client gamepadinvoer vastleggen, ook als het niet het venster met focus is</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Joysticks en stuurwielen doorsturen (preview)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standaard force feedback voor joystick/stuurwiel</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Afzonderlijke schuifpedalen toewijzen aan rem en gas</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Voor DirectInput-pedaalassen Slider 0/1: wijst Slider 0 toe aan Linux ABS_BRAKE en Slider 1 aan Linux ABS_GAS. Inschakelen wanneer afzonderlijke PXN-pedalen als schuifregelaars verschijnen. Start een nieuwe stream na het wijzigen.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Vereist de bijbehorende Linux-host. Geldt voor de volgende stream. Wijs assen en knoppen toe in de game. Hardwarecompatibiliteit wordt nog getest. De diagnose hieronder bewaart de laatste streammeting.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnose van joystick en stuurwiel</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Apparaatdiagnose exporteren</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1664,7 +2015,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
-        <translation>Geforceerd uitschakelen onderbreekt direct de stroom naar de hele bare-metal gaming-pc, inclusief actieve VM's. Niet-opgeslagen werk gaat verloren en het bestandssysteem of besturingssysteem kan beschadigd raken.</translation>
+        <translation>Geforceerd uitschakelen onderbreekt direct de stroom naar de hele bare-metal gaming-pc, inclusief actieve VM&apos;s. Niet-opgeslagen werk gaat verloren en het bestandssysteem of besturingssysteem kan beschadigd raken.</translation>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
@@ -1675,7 +2026,7 @@ Adres: %2</translation>
         <translation>Voer het configuratieschermaccount van deze pc in om het bevestigde geforceerd uitschakelen te verzenden. Dit zijn dezelfde inloggegevens als voor het starten van de gaming-pc.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Geforceerd uitschakelen wordt verzonden… Wachten op bevestiging van de provider.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Adres: %2</translation>
         <translation>Geforceerd uitschakelen geannuleerd. Er is geen opdracht verzonden. De pc is mogelijk nog aan het opstarten.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Antwoord van stroombeheer was te groot. Controleer de stroomstatus van de pc in het configuratiescherm.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Adres: %2</translation>
         <translation>Aanmelding bij stroombeheer is niet geaccepteerd. Er is geen opdracht verzonden.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Dit account leverde niet precies één bare-metal-pc op die overeenkomt met het geselecteerde adres en systeem-ID. Er is geen opdracht verzonden. Controleer het openbare adres van de pc en het configuratieschermaccount.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Adres: %2</translation>
         <translation>Verzoek tot geforceerd uitschakelen geaccepteerd. Dit bevestigt niet dat de pc uit staat. Controleer het configuratiescherm voordat u hem weer start.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>De provider heeft het geforceerd uitschakelen niet bevestigd. Controleer de stroomstatus van de pc in het configuratiescherm voordat u het opnieuw probeert.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Adres: %2</translation>
     <message>
         <source>Web Games</source>
         <translation>Webgames</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> is online – klik op de pc om te verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Hostinstellingen</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Game-instellingen optimaliseren voor streamen</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>App op host-pc afsluiten na beëindigen stream</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Hiermee wordt de gestreamde app of game gesloten wanneer u de stream beëindigt. Niet-opgeslagen voortgang gaat verloren!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Pc uitschakelen</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 uitschakelen? Hiermee wordt elke actieve stream op die pc beëindigd.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Deze pc uitschakelen? Hiermee wordt elke actieve stream beëindigd.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Uitschakelverzoek naar %1 verzenden…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Uitschakelverzoek verzenden…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Wordt uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Uitschakelen aangevraagd</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Uitschakelopdracht geaccepteerd.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Uitschakelen niet bevestigd</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Uitschakelen mislukt</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Kan het uitschakelen van het systeem niet starten.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Adres: %2</translation>
         <translation>Corvantis afsluiten</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>U bent verbonden met %1 (%2). Wilt u de host uitschakelen voordat u Corvantis afsluit?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>U bent verbonden met %1. Wilt u de host uitschakelen voordat u Corvantis afsluit?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>U bent verbonden met een %1-host. Wilt u de host uitschakelen voordat u Corvantis afsluit?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Adres: %2</translation>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>De Sunshine-inloggegevens zijn voor deze uitschakeling gebruikt, maar konden niet worden opgeslagen voor de volgende keer.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Invoerinstellingen</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Native hostklembord gebruiken voor Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Aanbevolen voor bureaubladtoepassingen. Oudere hosts gebruiken klassieke tekstinvoer. Schakel deze optie uit om op een nieuwere host bewust klassieke tekstinvoer te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Plakactie op host</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminals)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Muis optimaliseren voor extern bureaublad in plaats van games</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Hiermee bestuurt u de muis naadloos zonder dat de muisaanwijzer van de client wordt vastgehouden. Ideaal voor extern bureaublad, maar werkt in de meeste games niet.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>U kunt dit tijdens het streamen omschakelen met Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>LET OP: door een fout in GeForce Experience werkt deze optie mogelijk niet goed als uw host-pc meerdere monitoren heeft.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Systeemsneltoetsen vastleggen</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Hiermee worden systeembrede sneltoetsen zoals Alt+Tab vastgelegd die tijdens het streamen normaal door het besturingssysteem van de client worden afgehandeld.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>LET OP: bepaalde sneltoetsen zoals Ctrl+Alt+Del op Windows kunnen door geen enkele toepassing worden onderschept, ook niet door Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>in volledig scherm</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>altijd</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Touchscreen gebruiken als virtueel trackpad</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Indien aangevinkt werkt het touchscreen als een trackpad. Indien niet aangevinkt bestuurt het touchscreen de muisaanwijzer rechtstreeks.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Linker- en rechtermuisknop omwisselen</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Scrollrichting van muis omkeren</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Venster</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Interface-instellingen</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Interfacethema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Start Corvantis Client opnieuw om het gekozen thema toe te passen.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klassiek is de oorspronkelijke interface. Modern gebruikt het dashboard in marineblauw en mint. Themawijzigingen worden na herstarten toegepast.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Weergavemodus van interface</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Gemaximaliseerd</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Waarschuwingen over verbindingskwaliteit tonen</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Koppelen met inloggegevens aanbieden bij klikken op pc</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Indien ingeschakeld opent klikken op een niet-gekoppelde pc een venster om te kiezen tussen pincode of gebruikersnaam/wachtwoord.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Configuratiewaarschuwingen tonen</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integratie met Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Toont in uw Discord-status de naam van de game die u streamt.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Beeldscherm actief houden tijdens streamen</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Voorkomt dat de schermbeveiliging start of het beeldscherm in slaapstand gaat tijdens het streamen.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Adres: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Map bestaat niet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Aanmelden en verbinden…</translation>
     </message>
 </context>
 <context>
@@ -2257,7 +2858,7 @@ Adres: %2</translation>
     <name>ModernSidebar</name>
     <message>
         <source>Gaming PCs</source>
-        <translation>Gaming-pc's</translation>
+        <translation>Gaming-pc&apos;s</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2348,6 +2949,37 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client test uw netwerkverbinding om te bepalen of vereiste poorten geblokkeerd zijn.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Dit kan enkele seconden duren…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>De netwerktest kon niet worden uitgevoerd, omdat geen van de testservers van Corvantis Client bereikbaar was vanaf deze pc. Controleer uw internetverbinding of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Dit netwerk lijkt Corvantis Client niet te blokkeren. Hebt u nog steeds problemen met verbinden, controleer dan de firewall-instellingen van uw pc.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Als u via internet wilt streamen, installeer dan de Internet Hosting Tool op uw gaming-pc en voer de meegeleverde Internet Streaming Tester uit om de internetverbinding van uw gaming-pc te controleren.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>De huidige netwerkverbinding van uw pc lijkt Corvantis Client te blokkeren. Streamen via internet werkt mogelijk niet zolang u met dit netwerk verbonden bent.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>De volgende netwerkpoorten zijn geblokkeerd:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Adres: %2</translation>
         <translation>Kan het uitschakelen van het systeem niet starten.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>De identiteit van de host is gewijzigd: hij toont niet meer het certificaat waarmee hij is gekoppeld. Koppel opnieuw met een pincode of verwijder hem.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Adres: %2</translation>
         <translation>Audio-opnameapparaat ontbreekt. Herinstalleren van GeForce Experience zou deze fout moeten verhelpen.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Het antwoord van de host is groter dan %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>De host antwoordde met een omleiding (HTTP %1), die niet wordt gevolgd.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Koppelen met %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Aanmelden en verbinden</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Koppelen met pincode (klassiek)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Koppelen met pincode starten</translation>
     </message>
 </context>
 <context>
@@ -2492,7 +3155,7 @@ Adres: %2</translation>
     <name>PcView</name>
     <message>
         <source>Gaming PCs</source>
-        <translation>Gaming-pc's</translation>
+        <translation>Gaming-pc&apos;s</translation>
     </message>
     <message>
         <source>The selected Host is no longer available.</source>
@@ -2527,7 +3190,7 @@ Adres: %2</translation>
         <translation>Kan geen verbinding maken met de opgegeven pc.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>De internetverbinding van deze pc blokkeert Corvantis Client. Streamen via internet werkt mogelijk niet zolang u met dit netwerk verbonden bent.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Adres: %2</translation>
         <translation>Zoeken naar compatibele hosts op uw lokale netwerk...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>Klik bovenaan op het symbool '+' om verbinding te maken met uw gaming-pc.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> is online – klik op de pc om te verbinden</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Koppelen met %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Aanmelden en verbinden</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Gebruikersnaam</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Koppelen met pincode (klassiek)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Koppelen met pincode starten</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>Klik bovenaan op het symbool &apos;+&apos; om verbinding te maken met uw gaming-pc.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Adres: %2</translation>
         <translation>Als uw host-pc Corvantis draait, ga dan naar de Corvantis-webinterface om de pincode in te voeren.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Weet u zeker dat u '%1' wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Voer de nieuwe naam voor deze pc in:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client test uw netwerkverbinding om te bepalen of vereiste poorten geblokkeerd zijn.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Dit kan enkele seconden duren…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>De netwerktest kon niet worden uitgevoerd, omdat geen van de testservers van Corvantis Client bereikbaar was vanaf deze pc. Controleer uw internetverbinding of probeer het later opnieuw.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Dit netwerk lijkt Corvantis Client niet te blokkeren. Hebt u nog steeds problemen met verbinden, controleer dan de firewall-instellingen van uw pc.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Als u via internet wilt streamen, installeer dan de Internet Hosting Tool op uw gaming-pc en voer de meegeleverde Internet Streaming Tester uit om de internetverbinding van uw gaming-pc te controleren.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>De huidige netwerkverbinding van uw pc lijkt Corvantis Client te blokkeren. Streamen via internet werkt mogelijk niet zolang u met dit netwerk verbonden bent.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>De volgende netwerkpoorten zijn geblokkeerd:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Pc uitschakelen</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 uitschakelen? Hiermee wordt elke actieve stream op die pc beëindigd.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Deze pc uitschakelen? Hiermee wordt elke actieve stream beëindigd.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Uitschakelverzoek naar %1 verzenden…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Uitschakelverzoek verzenden…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Wordt uitgeschakeld</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Uitschakelen aangevraagd</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Uitschakelopdracht geaccepteerd.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Uitschakelen niet bevestigd</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Uitschakelen mislukt</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Kan het uitschakelen van het systeem niet starten.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Gesimuleerde fout</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Inschakelen geaccepteerd. Wachten op host...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Adres: %2</translation>
         <translation>Koppelen mislukt. Probeer het opnieuw zodra de host klaar is.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Deze Sunshine-host ondersteunt geen authenticatie met gebruikersnaam/wachtwoord. Schakel 'AuthMethod = SQLITE' in de Sunshine-configuratie van de host in, of koppel handmatig.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Deze Sunshine-host ondersteunt geen authenticatie met gebruikersnaam/wachtwoord. Schakel &apos;AuthMethod = SQLITE&apos; in de Sunshine-configuratie van de host in, of koppel handmatig.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Adres: %2</translation>
         <translation> (Fout %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>De pincode van de pc kwam niet overeen. Probeer het opnieuw.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Adres: %2</translation>
         <translation>De actieve app is gewijzigd. Bekijk de app-lijst voordat u het opnieuw probeert.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>De actieve game is niet door deze pc gestart. U moet de game handmatig afsluiten op de host-pc of het apparaat gebruiken waarmee de game is gestart.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Op afstand inschakelen (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Op afstand inschakelen aanzetten</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Apps automatisch openen na automatisch koppelen</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Bij het starten van een opgeslagen gaming-pc verschijnt een melding Klaar om te verbinden, zodat webgames niet worden onderbroken.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Diagnose van op afstand inschakelen loggen (geanonimiseerd)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Instellingen per host (VM-ID, modus, bare metal) worden automatisch geconfigureerd door uw dienst of geavanceerde hulpmiddelen.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Overlay met dagelijks gebruik standaard tonen</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Toon automatisch de resterende tijd van uw dagelijkse Corvantis-tegoed wanneer een stream start.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>U kunt dit altijd aan- of uitzetten met Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Adres: %2</translation>
         <translation>Klembordtekst is ongeldig of groter dan 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>De klembordbevestiging van de host was ongeldig. Er is niets geplakt.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Voer de nieuwe naam voor deze pc in:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Adres: %2</translation>
         <translation>Softwaredecodering wordt gebruikt omdat u AV1 hebt afgedwongen zonder GPU-ondersteuning. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>Uw hostsoftware of GPU ondersteunt geen AV1-encodering.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Adres: %2</translation>
         <translation>Softwaredecodering wordt gebruikt omdat u HEVC hebt afgedwongen zonder GPU-ondersteuning. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Uw host-pc ondersteunt geen HEVC-encodering.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Adres: %2</translation>
         <translation>Softwaredecodering wordt gebruikt omdat u H.264 hebt afgedwongen zonder GPU-ondersteuning. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Uw host-pc en client-pc ondersteunen niet dezelfde videocodecs. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>Uw client-GPU ondersteunt geen H.264-decodering. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Adres: %2</translation>
         <translation>HDR wordt niet ondersteund met de H.264-codec.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>De GPU van deze pc ondersteunt geen 10-bits HEVC- of AV1-decodering voor HDR-streaming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Uw host-pc ondersteunt geen HDR-streaming.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Adres: %2</translation>
         <translation>Softwaredecodering wordt gebruikt omdat u HDR hebt afgedwongen zonder GPU-ondersteuning. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>De GPU van deze pc ondersteunt geen AV1 Main10-decodering voor HDR-streaming.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>De GPU van deze pc ondersteunt geen HEVC Main10-decodering voor HDR-streaming.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Uw host-pc en client-pc ondersteunen niet dezelfde HDR-videocodecs.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Uw host-pc ondersteunt geen YUV 4:4:4-streaming.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Uw host-pc ondersteunt geen YUV 4:4:4-streaming voor de geselecteerde videocodec.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Adres: %2</translation>
         <translation>Softwaredecodering wordt gebruikt omdat u YUV 4:4:4 hebt afgedwongen zonder GPU-ondersteuning. Dit kan slechte streamingprestaties veroorzaken.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>De GPU van deze pc ondersteunt geen YUV 4:4:4-decodering voor de geselecteerde videocodec.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Adres: %2</translation>
         <translation>Voor 4K-streaming is GeForce Experience 3.0 of hoger vereist.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Een aangesloten gamepad heeft geen toewijzing en is niet bruikbaar. Ga naar de Help-pagina om dit op te lossen.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>De GPU van uw host-pc ondersteunt geen streaming met resoluties boven 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Adres: %2</translation>
         <translation>Videoresoluties boven 4K worden niet ondersteund door de H.264-codec.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Uw codeckeuze en het afdwingen van hardwaredecodering zijn niet compatibel. De GPU van deze pc kan de gekozen codec niet decoderen.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Hardwaredecodering afdwingen is niet mogelijk, omdat de GPU van deze pc geen hardwaredecodering ondersteunt.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Adres: %2</translation>
         <translation>Controleer uw firewall- en port-forwardingregels voor poort(en): %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Uw netwerkverbinding presteert niet goed. Verlaag de videobitrate of gebruik een snellere verbinding.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Adres: %2</translation>
         <translation>Er ging iets mis op uw host-pc bij het starten van de stream.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Zorg dat er geen DRM-beveiligde inhoud geopend is op uw host-pc. U kunt ook proberen de host-pc opnieuw op te starten.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Adres: %2</translation>
         <translation>De host-pc meldde een fatale fout bij de video-encodering.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Probeer de HDR-modus uit te schakelen, de streamingresolutie te wijzigen of de beeldschermresolutie van uw host-pc te wijzigen.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Op afstand inschakelen (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Op afstand inschakelen aanzetten</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Apps automatisch openen na automatisch koppelen</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Bij het starten van een opgeslagen gaming-pc verschijnt een melding Klaar om te verbinden, zodat webgames niet worden onderbroken.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Diagnose van op afstand inschakelen loggen (geanonimiseerd)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Instellingen per host (VM-ID, modus, bare metal) worden automatisch geconfigureerd door uw dienst of geavanceerde hulpmiddelen.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Overlay met dagelijks gebruik standaard tonen</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Toon automatisch de resterende tijd van uw dagelijkse Corvantis-tegoed wanneer een stream start.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>U kunt dit altijd aan- of uitzetten met Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Basisinstellingen</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Resolutie en FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Dit zijn vaste handmatige streamingwaarden. Gedetecteerde voorinstellingen tonen de pixelgrootte van elke monitor; ze volgen het venster niet. Gebruik het menu Beeldscherminstelling van de pc voor automatisch afstemmen op de monitor waarop u een stream start.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Te hoge waarden voor uw pc of netwerkverbinding kunnen vertraging, haperingen of fouten veroorzaken. Decoderondersteuning wordt bij het starten van de stream op de geselecteerde monitor gecontroleerd.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Eigen: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Eigen (zonder notch): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Aangepast</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Aangepast (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Videobitrate:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Videobitrate: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Verlaag de bitrate bij tragere verbindingen. Verhoog de bitrate voor betere beeldkwaliteit.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Standaard gebruiken (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Weergavemodus</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Volledig scherm geeft meestal de beste prestaties, maar randloos venster werkt mogelijk beter met functies als macOS Spaces, Alt+Tab, schermafbeeldingstools, overlays enz.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Volledig scherm</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Randloos venster</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Venster</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Aanbevolen)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Zonder V-Sync is een renderlatentie onder één frame mogelijk, maar kan zichtbare tearing optreden</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Frame pacing</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Frame pacing vermindert microhaperingen door frames die te vroeg binnenkomen te vertragen</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Audio-instellingen</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Audioconfiguratie</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1-surroundgeluid</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1-surroundgeluid</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Luidsprekers van host-pc dempen tijdens streamen</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>U moet een lopende game opnieuw starten voordat deze instelling van kracht wordt</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Audiostream dempen wanneer Corvantis Client niet het actieve venster is</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Dempt het geluid van Corvantis Client wanneer u met Alt+Tab de stream verlaat of op een ander venster klikt.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Hostinstellingen</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Game-instellingen optimaliseren voor streamen</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>App op host-pc afsluiten na beëindigen stream</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Hiermee wordt de gestreamde app of game gesloten wanneer u de stream beëindigt. Niet-opgeslagen voortgang gaat verloren!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Interface-instellingen</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Interfacethema</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassiek</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Modern</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Start Corvantis Client opnieuw om het gekozen thema toe te passen.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klassiek is de oorspronkelijke interface. Modern gebruikt het dashboard in marineblauw en mint. Themawijzigingen worden na herstarten toegepast.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Taal</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Weergavemodus van interface</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Gemaximaliseerd</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Waarschuwingen over verbindingskwaliteit tonen</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Koppelen met inloggegevens aanbieden bij klikken op pc</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Indien ingeschakeld opent klikken op een niet-gekoppelde pc een venster om te kiezen tussen pincode of gebruikersnaam/wachtwoord.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Configuratiewaarschuwingen tonen</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integratie met Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Toont in uw Discord-status de naam van de game die u streamt.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Beeldscherm actief houden tijdens streamen</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Voorkomt dat de schermbeveiliging start of het beeldscherm in slaapstand gaat tijdens het streamen.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Invoerinstellingen</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Native hostklembord gebruiken voor Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Aanbevolen voor bureaubladtoepassingen. Oudere hosts gebruiken klassieke tekstinvoer. Schakel deze optie uit om op een nieuwere host bewust klassieke tekstinvoer te gebruiken.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Plakactie op host</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminals)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Muis optimaliseren voor extern bureaublad in plaats van games</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Hiermee bestuurt u de muis naadloos zonder dat de muisaanwijzer van de client wordt vastgehouden. Ideaal voor extern bureaublad, maar werkt in de meeste games niet.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>U kunt dit tijdens het streamen omschakelen met Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>LET OP: door een fout in GeForce Experience werkt deze optie mogelijk niet goed als uw host-pc meerdere monitoren heeft.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Systeemsneltoetsen vastleggen</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Hiermee worden systeembrede sneltoetsen zoals Alt+Tab vastgelegd die tijdens het streamen normaal door het besturingssysteem van de client worden afgehandeld.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>LET OP: bepaalde sneltoetsen zoals Ctrl+Alt+Del op Windows kunnen door geen enkele toepassing worden onderschept, ook niet door Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>in volledig scherm</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>altijd</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Touchscreen gebruiken als virtueel trackpad</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Indien aangevinkt werkt het touchscreen als een trackpad. Indien niet aangevinkt bestuurt het touchscreen de muisaanwijzer rechtstreeks.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Linker- en rechtermuisknop omwisselen</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Scrollrichting van muis omkeren</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Gamepadinstellingen</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Gamepadknoppen A/B en X/Y omwisselen</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Zet gamepads op een knopindeling in Nintendo-stijl</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Gamepad 1 altijd als verbonden melden</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Houdt één gamepad altijd verbonden met de host, ook als er geen gamepad op deze pc is aangesloten.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Schakel deze optie alleen in bij het streamen van een game die geen gamepads ondersteunt die na het starten worden aangesloten.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Muisbesturing met gamepads inschakelen door de knop 'Start' ingedrukt te houden</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Gamepadinvoer verwerken wanneer Corvantis Client op de achtergrond staat</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Hiermee kan Corvantis Client gamepadinvoer vastleggen, ook als het niet het venster met focus is</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Joysticks en stuurwielen doorsturen (preview)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standaard force feedback voor joystick/stuurwiel</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Afzonderlijke schuifpedalen toewijzen aan rem en gas</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Voor DirectInput-pedaalassen Slider 0/1: wijst Slider 0 toe aan Linux ABS_BRAKE en Slider 1 aan Linux ABS_GAS. Inschakelen wanneer afzonderlijke PXN-pedalen als schuifregelaars verschijnen. Start een nieuwe stream na het wijzigen.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Vereist de bijbehorende Linux-host. Geldt voor de volgende stream. Wijs assen en knoppen toe in de game. Hardwarecompatibiliteit wordt nog getest. De diagnose hieronder bewaart de laatste streammeting.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnose van joystick en stuurwiel</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Apparaatdiagnose exporteren</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Geavanceerde instellingen</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videodecoder</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatisch (aanbevolen)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Softwaredecodering afdwingen</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Hardwaredecodering afdwingen</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videocodec</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (experimenteel)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR inschakelen (experimenteel)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>De stream is geschikt voor HDR, maar sommige games vereisen een HDR-monitor op uw host-pc om de HDR-modus in te schakelen.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR-streaming wordt op deze pc niet ondersteund.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4 inschakelen (experimenteel)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Goed voor het streamen van het bureaublad en tekstrijke games, maar niet aanbevolen voor snelle games.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Bitratelimiet opheffen (experimenteel)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Ontgrendelt extreem hoge videobitrates voor Sunshine-hosts. Gebruik dit alleen bij streamen via een bekabelde ethernet-LAN-verbinding.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Pc's op het lokale netwerk automatisch vinden (aanbevolen)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Geblokkeerde verbindingen automatisch detecteren (aanbevolen)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Prestatiestatistieken tonen tijdens streamen</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Toont tijdens het streamen realtime prestatiegegevens van de stream.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>U kunt dit tijdens het streamen altijd aan- of uitzetten met Ctrl+Alt+Shift+S of Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>De prestatie-overlay wordt niet ondersteund op Steam Link of Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Aangepaste resoluties worden niet officieel ondersteund door GeForce Experience, dus de beeldschermresolutie van de host wordt niet ingesteld. U moet deze in de game handmatig instellen.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Resoluties die niet door uw client- of host-pc worden ondersteund, kunnen streamingfouten veroorzaken.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Voer een aangepaste resolutie in:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Voer een aangepaste framerate in:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Controleer uw firewall- en port-forwardingregels voor poort(en): %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>De internetverbinding van deze pc blokkeert Corvantis Client. Streamen via internet werkt mogelijk niet zolang u met dit netwerk verbonden bent.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Gebruikstimer niet beschikbaar.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Gebruiksplan niet beschikbaar. Authenticeer via Op afstand inschakelen om het schema van vandaag te downloaden.</translation>
     </message>
     <message>
@@ -4515,14 +4608,14 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation>Werk Corvantis Host bij voor het stoppen van VM's met identiteitscontrole.</translation>
+        <translation>Werk Corvantis Host bij voor het stoppen van VM&apos;s met identiteitscontrole.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
         <translation>Wachten tot het besturingssysteem van de geselecteerde VM uitschakelt...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>De stroomstatus van de geselecteerde VM kon niet worden geverifieerd. Vernieuw de status voordat u de VM stopt.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>GPU-gereedheid kan voor deze VM niet worden geverifieerd. Vernieuw de VM-lijst en controleer of Corvantis Host gereedheid per VM ondersteunt.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Wachten tot de host de GPU-gereedheid van deze VM vernieuwt...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>VM-voorbereiding aangevraagd – wachten op GPU-toewijzing en Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Het antwoord van de host was te groot.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Terug</translation>
@@ -4732,6 +4825,17 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Community op Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Bestandsoverdrachten (%1 in behandeling)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Bestandsoverdrachten</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Klik op de knop Help voor meer informatie over het oplossen van dit probleem.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Hardwareversnelling werkt niet onder XWayland. Doorgaan onder XWayland kan slechte streamingprestaties geven. Start met QT_QPA_PLATFORM=wayland of schakel over naar X11.</translation>
     </message>
     <message>
@@ -4752,8 +4856,8 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Klik op de knop Help voor meer informatie.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>Deze versie van Corvantis Client is niet geoptimaliseerd voor uw pc. Download de versie '%1' van Corvantis Client voor de beste streamingprestaties.</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>Deze versie van Corvantis Client is niet geoptimaliseerd voor uw pc. Download de versie &apos;%1&apos; van Corvantis Client voor de beste streamingprestaties.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Klik op de knop Help voor informatie over het toewijzen van uw gamepads.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Bestandsoverdrachten (%1 in behandeling)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Bestandsoverdrachten</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4789,11 +4885,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation>Deze pc is niet meer gereed. Controleer Gaming-pc's en probeer het opnieuw.</translation>
+        <translation>Deze pc is niet meer gereed. Controleer Gaming-pc&apos;s en probeer het opnieuw.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Aanmelden en verbinden…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>Nadaj nazwę temu komputerowi (opcjonalnie)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Każdy świetny komputer zasługuje na nazwę. Jak nazwiesz swój? (Całkowicie opcjonalne)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Wróć do automatycznego parowania</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Ustawienia zaawansowane</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Dekoder wideo</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatycznie (zalecane)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Wymuś dekodowanie programowe</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Wymuś dekodowanie sprzętowe</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Kodek wideo</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (eksperymentalne)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Włącz HDR (eksperymentalne)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Strumień będzie obsługiwał HDR, ale niektóre gry mogą wymagać monitora HDR na komputerze-hoście, aby włączyć tryb HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Strumieniowanie HDR nie jest obsługiwane na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Włącz YUV 4:4:4 (eksperymentalne)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Dobre do strumieniowania pulpitu i gier z dużą ilością tekstu, ale niezalecane do dynamicznych gier.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Odblokuj limit szybkości transmisji (eksperymentalne)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Odblokowuje bardzo wysokie szybkości transmisji wideo dla hostów Sunshine. Używaj tylko podczas strumieniowania przez przewodową sieć LAN Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Automatycznie wyszukuj komputery w sieci lokalnej (zalecane)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Automatycznie wykrywaj zablokowane połączenia (zalecane)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Pokazuj statystyki wydajności podczas strumieniowania</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Wyświetla informacje o wydajności strumienia w czasie rzeczywistym.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Podczas strumieniowania możesz je w każdej chwili przełączyć skrótem Ctrl+Alt+Shift+S lub Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Nakładka wydajności nie jest obsługiwana na Steam Link ani Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Niedostępne</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Wznów grę</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Zakończ grę</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Przygotuj VM do połączenia z GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Połącz z VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Uruchom grę</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Bezpośrednie uruchamianie</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Uruchamiaj tę aplikację od razu po wybraniu hosta, z pominięciem siatki aplikacji.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Ukryj grę</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Ukryj tę grę w siatce aplikacji. Aby uzyskać dostęp do ukrytych gier, kliknij hosta prawym przyciskiem myszy i wybierz „%1”.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Pokaż wszystkie aplikacje</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Zatrzymaj VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Wymuś zatrzymanie VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>Wybrana aplikacja się zmieniła lub nie jest już gotowa do uruchomienia. Wybierz ją ponownie.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Wygląda na to, że ten komputer nie ma żadnych aplikacji lub niektóre aplikacje są ukryte</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>Wyświetlane pozycje: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Niedostępne</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Przed uruchomieniem tej aplikacji w trybie bare metal host musi zostać wyłączony. Po wyłączeniu odczekaj 6 minut przed ponownym uruchomieniem hosta Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Wznów grę</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Zakończ grę</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Przygotuj VM do połączenia z GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Połącz z VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Uruchom grę</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Bezpośrednie uruchamianie</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Uruchamiaj tę aplikację od razu po wybraniu hosta, z pominięciem siatki aplikacji.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Ukryj grę</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Ukryj tę grę w siatce aplikacji. Aby uzyskać dostęp do ukrytych gier, kliknij hosta prawym przyciskiem myszy i wybierz „%1”.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Pokaż wszystkie aplikacje</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Czy na pewno chcesz zakończyć %1? Niezapisany postęp zostanie utracony.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Akcja aplikacji niedostępna</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ta aplikacja nie jest VM i nie można jej uruchomić jako VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Dla tego hosta nie zapisano danych logowania Sunshine. Zapisz nazwę użytkownika i hasło za pomocą opcji Zarządzaj danymi logowania w Ustawieniach, a następnie spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Konfiguracja dźwięku</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Dźwięk przestrzenny 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Dźwięk przestrzenny 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Wyciszaj głośniki komputera-hosta podczas strumieniowania</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Aby to ustawienie zadziałało, uruchom ponownie trwającą grę</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Wyciszaj dźwięk strumienia, gdy Corvantis Client nie jest aktywnym oknem</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Wycisza dźwięk Corvantis Client, gdy przełączysz się ze strumienia przez Alt+Tab lub klikniesz inne okno.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Ustawienia podstawowe</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Rozdzielczość i FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>To stałe, ręczne wartości strumieniowania. Wykryte ustawienia wstępne pokazują rozmiar każdego monitora w pikselach; nie podążają za oknem. Do automatycznego dopasowania na monitorze, na którym rozpoczynasz strumieniowanie, użyj menu Konfiguracja ekranu komputera.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Zbyt wysokie wartości dla Twojego komputera lub sieci mogą powodować opóźnienia, zacinanie lub błędy. Obsługa dekodera jest sprawdzana na wybranym monitorze przy rozpoczęciu strumieniowania.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Natywna: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Natywna (bez wycięcia): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowa</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Niestandardowa (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Szybkość transmisji wideo:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Szybkość transmisji wideo: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Zmniejsz szybkość transmisji przy wolniejszych połączeniach. Zwiększ ją, aby poprawić jakość obrazu.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Użyj domyślnej (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Tryb wyświetlania</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Tryb pełnoekranowy zwykle zapewnia najlepszą wydajność, ale okno bez ramki może lepiej współpracować z funkcjami takimi jak Spaces w macOS, Alt+Tab, narzędzia do zrzutów ekranu, nakładki ekranowe itp.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Okno bez ramki</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>W oknie</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(zalecane)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Wyłączenie V-Sync pozwala na opóźnienie renderowania poniżej klatki, ale może powodować widoczne rozrywanie obrazu</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Równomierność klatek</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Wyrównywanie klatek ogranicza mikrozacięcia, opóźniając klatki, które docierają zbyt wcześnie</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Niestandardowe rozdzielczości nie są oficjalnie obsługiwane przez GeForce Experience, więc rozdzielczość ekranu hosta nie zostanie ustawiona. Musisz ustawić ją ręcznie w grze.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Rozdzielczości nieobsługiwane przez klienta lub komputer-hosta mogą powodować błędy strumieniowania.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Wprowadź niestandardową rozdzielczość:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Wprowadź niestandardową liczbę klatek:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Odśwież kamery</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Podczas strumieniowania naciśnij Ctrl+Alt+Shift+B, aby włączyć lub wyłączyć kamerę. Na początku każdej sesji jest wyłączona. Wymaga Qt 6.4+ Multimedia i skonfigurowanej wirtualnej kamery na Linux Host. Używa strumienia H.264/H.265 kamery, jeśli jest dostępny, w przeciwnym razie sprzętowego H.264, a następnie trybu zgodności JPEG. Stan kamery pokazuje wybraną ścieżkę. Wyższe tryby wymagają odpowiednich możliwości kamery i wystarczającej przepustowości klienta, hosta i sieci.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Niedostępne</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Przed uruchomieniem tej aplikacji w trybie bare metal host musi zostać wyłączony. Po wyłączeniu odczekaj 6 minut przed ponownym uruchomieniem hosta Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Wznów grę</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Zakończ grę</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>Nawiązywanie połączenia z komputerem...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>Parowanie... Wprowadź „%1” na %2.</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Czy na pewno chcesz usunąć „%1”?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Wybierz konfigurację ekranu dla tego urządzenia klienckiego i tego komputera. Automatyczne dopasowanie używa ekranu, na którym rozpoczynasz strumieniowanie, przy 60 Hz / 60 FPS. Jest ponownie sprawdzane przed każdym strumieniowaniem, nigdy w trakcie gry.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>To aplikacja VM działająca przez proxy. Aby automatycznie dopasować jej ekran, sparuj się z własnym wpisem hosta VM i użyj tam opcji Konfiguracja ekranu. Ekran fizycznego komputera do gier nie zostanie zmieniony. Dla tego połączenia ustaw ręcznie ekran gościa i rozdzielczość klienta.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Nie udało się zidentyfikować bieżącego monitora z natywnym trybem pikseli. Sprawdź połączenie ekranu i ponów tryb automatyczny lub wybierz ręczny.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Konfiguracja ręczna zachowuje rozdzielczość i FPS z ustawień klienta. Na hoście otwórz ustawienia ekranu systemu operacyjnego, wybierz ekran strumieniowania (VDD w Windows) i ustaw tę samą rozdzielczość. Zacznij od 60 Hz i 60 FPS. Możesz później zmienić ten wybór w menu Konfiguracja ekranu komputera.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Sprawdzanie wybranego komputera przed zastosowaniem %1 × %2 przy 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Host nie obsługuje rozdzielczości Twojego ekranu %1 × %2 przy 60 Hz. Wybierz poniżej obsługiwaną rozdzielczość (najpierw najbliższe proporcje) lub ustaw obie strony ręcznie w ustawieniach ekranu i ustawieniach klienta.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Zmiana ekranu nie została potwierdzona. Mogła już zostać zastosowana. Sprawdź ustawienia ekranu hosta przed ponowną próbą lub kontynuuj z ręcznymi ustawieniami klienta.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ten host nie dostarczył zweryfikowanej listy trybów ekranu. Zaktualizuj hosta do wersji z obsługą dopasowania ekranu lub użyj konfiguracji ręcznej: wybierz ekran strumieniowania w ustawieniach ekranu hosta, a następnie ustaw tę samą rozdzielczość i 60 FPS w ustawieniach klienta.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Ten host nie dostarczył zgodnej listy trybów ekranu. Zaktualizuj hosta do wydania z obsługą dopasowania ekranu lub użyj konfiguracji ręcznej: wybierz ekran strumieniowania w ustawieniach ekranu hosta, a następnie ustaw tę samą rozdzielczość i 60 FPS w ustawieniach klienta.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Odpowiedź hosta jest za duża.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Wstrzymano. Wznowienie sprawdzi przesunięcie odebrane przez hosta.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Transfer plików jest wyłączony na hoście. Włącz go w interfejsie WWW i uruchom ponownie.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Plik przekracza limit rozmiaru wysyłania hosta (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Ustawienia gamepada</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Zamień przyciski A/B i X/Y gamepada</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Przełącza gamepady na układ przycisków w stylu Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Gamepad nr 1 zawsze podłączony</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Wymusza, aby jeden gamepad był zawsze podłączony do hosta, nawet jeśli do tego komputera nie podłączono żadnego gamepada.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Włączaj tę opcję tylko podczas strumieniowania gry, która nie obsługuje podłączania gamepadów po uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Sterowanie myszą za pomocą gamepada po przytrzymaniu przycisku „Start”</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Obsługuj gamepad, gdy Corvantis Client działa w tle</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Pozwala Corvantis Client przechwytywać sygnały z gamepada, nawet gdy jego okno nie jest aktywne</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Przekazuj joysticki i kierownice (wersja zapoznawcza)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standardowe force feedback joysticka/kierownicy</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Mapuj oddzielne pedały-suwaki na hamulec i gaz</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Dla osi pedałów DirectInput Slider 0/1: mapuje Slider 0 na Linux ABS_BRAKE, a Slider 1 na Linux ABS_GAS. Włącz, gdy oddzielne pedały PXN są widoczne jako suwaki. Po zmianie tego ustawienia rozpocznij nowe strumieniowanie.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Wymaga odpowiedniego Linux Host. Dotyczy następnego strumieniowania. Przypisz osie i przyciski w grze. Zgodność sprzętowa jest nadal testowana. Diagnostyka poniżej przechowuje ostatnią próbkę strumienia.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnostyka joysticków i kierownic</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Eksportuj diagnostykę urządzeń</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Adres: %2</translation>
         <translation>Wprowadź konto panelu sterowania tego komputera, aby wysłać potwierdzone wymuszone wyłączenie. To te same dane, których używasz do uruchamiania komputera do gier.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Wysyłanie wymuszonego wyłączenia… Oczekiwanie na potwierdzenie dostawcy.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Adres: %2</translation>
         <translation>Wymuszone wyłączenie anulowane. Nie wysłano polecenia. Komputer może nadal się uruchamiać.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Odpowiedź sterowania zasilaniem była za duża. Sprawdź stan zasilania komputera w panelu sterowania.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Adres: %2</translation>
         <translation>Logowanie do sterowania zasilaniem nie zostało zaakceptowane. Nie wysłano polecenia.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>To konto nie wskazało dokładnie jednego komputera Bare Metal pasującego do wybranego adresu i ID systemu. Nie wysłano polecenia. Sprawdź publiczny adres komputera i konto panelu sterowania.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Adres: %2</translation>
         <translation>Żądanie wymuszonego wyłączenia zaakceptowane. Nie potwierdza to, że komputer jest wyłączony. Sprawdź panel sterowania przed ponownym uruchomieniem.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Dostawca nie potwierdził wymuszonego wyłączenia. Sprawdź stan zasilania komputera w panelu sterowania przed ponowną próbą.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Adres: %2</translation>
     <message>
         <source>Web Games</source>
         <translation>Gry przeglądarkowe</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> jest online — kliknij komputer, aby się połączyć</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Ustawienia hosta</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optymalizuj ustawienia gier do strumieniowania</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Zamykaj aplikację na komputerze-hoście po zakończeniu strumieniowania</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Po zakończeniu strumieniowania strumieniowana aplikacja lub gra zostanie zamknięta. Niezapisany postęp zostanie utracony!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Wyłącz komputer</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Wyłączyć %1? Spowoduje to zakończenie każdego aktywnego strumieniowania na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Wyłączyć ten komputer? Spowoduje to zakończenie każdego aktywnego strumieniowania.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Wysyłanie żądania wyłączenia do %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Wysyłanie żądania wyłączenia…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Wyłączanie</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Zażądano wyłączenia</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Polecenie wyłączenia zaakceptowane.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Wyłączenie niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Wyłączenie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Nie udało się zainicjować wyłączenia systemu.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Adres: %2</translation>
         <translation>Zakończ Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Połączono z %1 (%2). Czy wyłączyć hosta przed zakończeniem Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Połączono z %1. Czy wyłączyć hosta przed zakończeniem Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Połączono z hostem %1. Czy wyłączyć hosta przed zakończeniem Corvantis?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Adres: %2</translation>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Dane logowania Sunshine zostały użyte do tego wyłączenia, ale nie udało się ich zapisać na następny raz.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Ustawienia wprowadzania</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Używaj natywnego schowka hosta dla Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Zalecane dla aplikacji biurowych. Starsze hosty używają starszego wprowadzania tekstu. Wyłącz tę opcję, aby jawnie używać starszego wprowadzania tekstu na nowszym hoście.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Akcja wklejania na hoście</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminale)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optymalizuj mysz pod pulpit zdalny zamiast gier</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Umożliwia płynne sterowanie myszą bez przechwytywania kursora klienta. Idealne do pulpitu zdalnego, ale nie działa w większości gier.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Podczas strumieniowania możesz to przełączyć skrótem Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>UWAGA: z powodu błędu w GeForce Experience ta opcja może nie działać poprawnie, jeśli komputer-host ma kilka monitorów.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Przechwytuj systemowe skróty klawiaturowe</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Umożliwia przechwytywanie systemowych skrótów klawiaturowych, takich jak Alt+Tab, które podczas strumieniowania normalnie obsługuje system klienta.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>UWAGA: niektórych skrótów, np. Ctrl+Alt+Del w Windows, nie może przechwycić żadna aplikacja, w tym Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>w trybie pełnoekranowym</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>zawsze</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Używaj ekranu dotykowego jako wirtualnego touchpada</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Gdy zaznaczone, ekran dotykowy działa jak touchpad. Gdy odznaczone, ekran dotykowy bezpośrednio steruje wskaźnikiem myszy.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Zamień lewy i prawy przycisk myszy</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Odwróć kierunek przewijania myszą</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>W oknie</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Ustawienia interfejsu</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Motyw interfejsu</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasyczny</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Nowoczesny</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Uruchom ponownie Corvantis Client, aby zastosować wybrany motyw.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klasyczny to oryginalny interfejs. Nowoczesny używa panelu w kolorach granatu i mięty. Zmiana motywu zostanie zastosowana po ponownym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Tryb wyświetlania interfejsu</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Zmaksymalizowany</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Pokazuj ostrzeżenia o jakości połączenia</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Pokazuj opcję parowania danymi logowania po kliknięciu komputera</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Gdy włączone, kliknięcie niesparowanego komputera otwiera okno wyboru: kod PIN lub nazwa użytkownika/hasło.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Pokazuj ostrzeżenia o konfiguracji</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integracja z Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Aktualizuje Twój status na Discordzie, pokazując nazwę strumieniowanej gry.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Nie wygaszaj ekranu podczas strumieniowania</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Zapobiega uruchomieniu wygaszacza ekranu lub uśpieniu ekranu podczas strumieniowania.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Adres: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Katalog nie istnieje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Logowanie i łączenie…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client testuje Twoje połączenie sieciowe, aby sprawdzić, czy wymagane porty nie są zablokowane.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Może to potrwać kilka sekund…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Nie można przeprowadzić testu sieci, ponieważ żaden z serwerów testowych Corvantis Client nie jest osiągalny z tego komputera. Sprawdź połączenie internetowe lub spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Ta sieć nie wydaje się blokować Corvantis Client. Jeśli nadal masz problemy z połączeniem, sprawdź ustawienia zapory sieciowej komputera.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Jeśli próbujesz strumieniować przez Internet, zainstaluj Internet Hosting Tool na komputerze do gier i uruchom dołączony Internet Streaming Tester, aby sprawdzić jego połączenie internetowe.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Wygląda na to, że bieżące połączenie sieciowe Twojego komputera blokuje Corvantis Client. Strumieniowanie przez Internet może nie działać w tej sieci.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Zablokowane zostały następujące porty sieciowe:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Adres: %2</translation>
         <translation>Nie udało się zainicjować wyłączenia systemu.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Tożsamość hosta się zmieniła: nie przedstawia już certyfikatu, z którym został sparowany. Sparuj go ponownie za pomocą kodu PIN lub usuń.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Adres: %2</translation>
         <translation>Brak urządzenia do przechwytywania dźwięku. Ponowna instalacja GeForce Experience powinna rozwiązać ten błąd.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Odpowiedź hosta jest większa niż %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Host odpowiedział przekierowaniem (HTTP %1), które nie jest obsługiwane.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Parowanie z %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Zaloguj i połącz</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Paruj za pomocą kodu PIN (klasycznie)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Rozpocznij parowanie kodem PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Adres: %2</translation>
         <translation>Nie można połączyć się z podanym komputerem.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Połączenie internetowe tego komputera blokuje Corvantis Client. Strumieniowanie przez Internet może nie działać w tej sieci.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Adres: %2</translation>
         <translation>Wyszukiwanie zgodnych hostów w sieci lokalnej...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>Aby połączyć się z komputerem do gier, kliknij symbol „+” u góry.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> jest online — kliknij komputer, aby się połączyć</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Parowanie z %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Zaloguj i połącz</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nazwa użytkownika</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Hasło</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Paruj za pomocą kodu PIN (klasycznie)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Rozpocznij parowanie kodem PIN</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Adres: %2</translation>
         <translation>Jeśli na komputerze-hoście działa Corvantis, wprowadź kod PIN w interfejsie WWW Corvantis.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Czy na pewno chcesz usunąć „%1”?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Wprowadź nową nazwę tego komputera:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client testuje Twoje połączenie sieciowe, aby sprawdzić, czy wymagane porty nie są zablokowane.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Może to potrwać kilka sekund…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Nie można przeprowadzić testu sieci, ponieważ żaden z serwerów testowych Corvantis Client nie jest osiągalny z tego komputera. Sprawdź połączenie internetowe lub spróbuj ponownie później.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Ta sieć nie wydaje się blokować Corvantis Client. Jeśli nadal masz problemy z połączeniem, sprawdź ustawienia zapory sieciowej komputera.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Jeśli próbujesz strumieniować przez Internet, zainstaluj Internet Hosting Tool na komputerze do gier i uruchom dołączony Internet Streaming Tester, aby sprawdzić jego połączenie internetowe.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Wygląda na to, że bieżące połączenie sieciowe Twojego komputera blokuje Corvantis Client. Strumieniowanie przez Internet może nie działać w tej sieci.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Zablokowane zostały następujące porty sieciowe:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Wyłącz komputer</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Wyłączyć %1? Spowoduje to zakończenie każdego aktywnego strumieniowania na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Wyłączyć ten komputer? Spowoduje to zakończenie każdego aktywnego strumieniowania.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Wysyłanie żądania wyłączenia do %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Wysyłanie żądania wyłączenia…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Wyłączanie</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Zażądano wyłączenia</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Polecenie wyłączenia zaakceptowane.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Wyłączenie niepotwierdzone</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Wyłączenie nie powiodło się</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Nie udało się zainicjować wyłączenia systemu.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Symulowany błąd</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Żądanie włączenia przyjęte. Oczekiwanie na hosta...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Adres: %2</translation>
         <translation>Parowanie nie powiodło się. Spróbuj ponownie, gdy host będzie gotowy.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Ten host Sunshine nie obsługuje uwierzytelniania nazwą użytkownika i hasłem. Włącz 'AuthMethod = SQLITE' w konfiguracji Sunshine na hoście lub użyj parowania ręcznego.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Ten host Sunshine nie obsługuje uwierzytelniania nazwą użytkownika i hasłem. Włącz &apos;AuthMethod = SQLITE&apos; w konfiguracji Sunshine na hoście lub użyj parowania ręcznego.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Adres: %2</translation>
         <translation> (błąd %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>Kod PIN z komputera się nie zgadza. Spróbuj ponownie.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Adres: %2</translation>
         <translation>Uruchomiona aplikacja się zmieniła. Przejrzyj listę aplikacji przed ponowną próbą.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Uruchomiona gra nie została uruchomiona z tego komputera. Zamknij grę ręcznie na komputerze-hoście lub użyj urządzenia, z którego ją uruchomiono.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Zdalne włączanie (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Włącz zdalne włączanie</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Otwieraj aplikacje po automatycznym parowaniu</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Uruchomienie zapisanego komputera do gier wyświetla powiadomienie Gotowy do połączenia, dzięki czemu gry przeglądarkowe nie są przerywane.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Zapisuj diagnostykę zdalnego włączania (z ukryciem danych)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Ustawienia poszczególnych hostów (ID VM, tryb, bare metal) są konfigurowane automatycznie przez usługę lub narzędzia zaawansowane.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Domyślnie pokazuj nakładkę dziennego użycia</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Automatycznie wyświetlaj pozostały czas dziennego przydziału Corvantis przy każdym rozpoczęciu strumieniowania.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Nadal możesz ją w każdej chwili przełączyć skrótem Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Adres: %2</translation>
         <translation>Tekst w schowku jest nieprawidłowy lub przekracza 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Potwierdzenie schowka od hosta było nieprawidłowe. Nie wysłano wklejenia.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Wprowadź nową nazwę tego komputera:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Adres: %2</translation>
         <translation>Używane jest dekodowanie programowe, ponieważ wymuszono AV1 bez obsługi GPU. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>Oprogramowanie hosta lub GPU nie obsługuje kodowania AV1.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Adres: %2</translation>
         <translation>Używane jest dekodowanie programowe, ponieważ wymuszono HEVC bez obsługi GPU. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Komputer-host nie obsługuje kodowania HEVC.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Adres: %2</translation>
         <translation>Używane jest dekodowanie programowe, ponieważ wymuszono H.264 bez obsługi GPU. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Komputer-host i komputer kliencki nie obsługują tych samych kodeków wideo. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU klienta nie obsługuje dekodowania H.264. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Adres: %2</translation>
         <translation>HDR nie jest obsługiwany z kodekiem H.264.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU tego komputera nie obsługuje 10-bitowego dekodowania HEVC ani AV1 do strumieniowania HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Komputer-host nie obsługuje strumieniowania HDR.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Adres: %2</translation>
         <translation>Używane jest dekodowanie programowe, ponieważ wymuszono HDR bez obsługi GPU. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU tego komputera nie obsługuje dekodowania AV1 Main10 do strumieniowania HDR.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU tego komputera nie obsługuje dekodowania HEVC Main10 do strumieniowania HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Komputer-host i komputer kliencki nie obsługują tych samych kodeków wideo HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Komputer-host nie obsługuje strumieniowania YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Komputer-host nie obsługuje strumieniowania YUV 4:4:4 dla wybranego kodeka wideo.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Adres: %2</translation>
         <translation>Używane jest dekodowanie programowe, ponieważ wymuszono YUV 4:4:4 bez obsługi GPU. Może to pogorszyć wydajność strumieniowania.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU tego komputera nie obsługuje dekodowania YUV 4:4:4 dla wybranego kodeka wideo.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Adres: %2</translation>
         <translation>Strumieniowanie w 4K wymaga GeForce Experience 3.0 lub nowszego.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Podłączony gamepad nie ma mapowania i nie będzie działać. Odwiedź stronę pomocy, aby rozwiązać ten problem.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>GPU komputera-hosta nie obsługuje strumieniowania wideo w rozdzielczościach powyżej 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Adres: %2</translation>
         <translation>Rozdzielczości powyżej 4K nie są obsługiwane przez kodek H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Wybrany kodek i wymuszone dekodowanie sprzętowe są niezgodne. GPU tego komputera nie obsługuje dekodowania wybranego kodeka.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Nie można wymusić dekodowania sprzętowego, ponieważ GPU tego komputera go nie obsługuje.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Adres: %2</translation>
         <translation>Sprawdź zaporę sieciową i reguły przekierowania dla portów: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Twoje połączenie sieciowe działa słabo. Zmniejsz szybkość transmisji wideo lub użyj szybszego połączenia.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Adres: %2</translation>
         <translation>Podczas uruchamiania strumieniowania na komputerze-hoście wystąpił problem.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Upewnij się, że na komputerze-hoście nie jest otwarta treść chroniona DRM. Możesz też spróbować uruchomić ponownie komputer-hosta.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Adres: %2</translation>
         <translation>Komputer-host zgłosił krytyczny błąd kodowania wideo.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Spróbuj wyłączyć tryb HDR, zmienić rozdzielczość strumieniowania lub rozdzielczość ekranu komputera-hosta.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Zdalne włączanie (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Włącz zdalne włączanie</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Otwieraj aplikacje po automatycznym parowaniu</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Uruchomienie zapisanego komputera do gier wyświetla powiadomienie Gotowy do połączenia, dzięki czemu gry przeglądarkowe nie są przerywane.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Zapisuj diagnostykę zdalnego włączania (z ukryciem danych)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Ustawienia poszczególnych hostów (ID VM, tryb, bare metal) są konfigurowane automatycznie przez usługę lub narzędzia zaawansowane.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Domyślnie pokazuj nakładkę dziennego użycia</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Automatycznie wyświetlaj pozostały czas dziennego przydziału Corvantis przy każdym rozpoczęciu strumieniowania.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Nadal możesz ją w każdej chwili przełączyć skrótem Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Ustawienia podstawowe</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Rozdzielczość i FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>To stałe, ręczne wartości strumieniowania. Wykryte ustawienia wstępne pokazują rozmiar każdego monitora w pikselach; nie podążają za oknem. Do automatycznego dopasowania na monitorze, na którym rozpoczynasz strumieniowanie, użyj menu Konfiguracja ekranu komputera.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Zbyt wysokie wartości dla Twojego komputera lub sieci mogą powodować opóźnienia, zacinanie lub błędy. Obsługa dekodera jest sprawdzana na wybranym monitorze przy rozpoczęciu strumieniowania.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Natywna: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Natywna (bez wycięcia): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Niestandardowa</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Niestandardowa (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Szybkość transmisji wideo:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Szybkość transmisji wideo: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Zmniejsz szybkość transmisji przy wolniejszych połączeniach. Zwiększ ją, aby poprawić jakość obrazu.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Użyj domyślnej (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Tryb wyświetlania</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Tryb pełnoekranowy zwykle zapewnia najlepszą wydajność, ale okno bez ramki może lepiej współpracować z funkcjami takimi jak Spaces w macOS, Alt+Tab, narzędzia do zrzutów ekranu, nakładki ekranowe itp.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Pełny ekran</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Okno bez ramki</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>W oknie</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(zalecane)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Wyłączenie V-Sync pozwala na opóźnienie renderowania poniżej klatki, ale może powodować widoczne rozrywanie obrazu</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Równomierność klatek</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Wyrównywanie klatek ogranicza mikrozacięcia, opóźniając klatki, które docierają zbyt wcześnie</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Ustawienia dźwięku</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Konfiguracja dźwięku</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Dźwięk przestrzenny 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Dźwięk przestrzenny 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Wyciszaj głośniki komputera-hosta podczas strumieniowania</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Aby to ustawienie zadziałało, uruchom ponownie trwającą grę</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Wyciszaj dźwięk strumienia, gdy Corvantis Client nie jest aktywnym oknem</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Wycisza dźwięk Corvantis Client, gdy przełączysz się ze strumienia przez Alt+Tab lub klikniesz inne okno.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Ustawienia hosta</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optymalizuj ustawienia gier do strumieniowania</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Zamykaj aplikację na komputerze-hoście po zakończeniu strumieniowania</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Po zakończeniu strumieniowania strumieniowana aplikacja lub gra zostanie zamknięta. Niezapisany postęp zostanie utracony!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Ustawienia interfejsu</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Motyw interfejsu</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasyczny</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Nowoczesny</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Uruchom ponownie Corvantis Client, aby zastosować wybrany motyw.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klasyczny to oryginalny interfejs. Nowoczesny używa panelu w kolorach granatu i mięty. Zmiana motywu zostanie zastosowana po ponownym uruchomieniu.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Język</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatycznie</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Tryb wyświetlania interfejsu</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Zmaksymalizowany</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Pokazuj ostrzeżenia o jakości połączenia</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Pokazuj opcję parowania danymi logowania po kliknięciu komputera</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Gdy włączone, kliknięcie niesparowanego komputera otwiera okno wyboru: kod PIN lub nazwa użytkownika/hasło.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Pokazuj ostrzeżenia o konfiguracji</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integracja z Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Aktualizuje Twój status na Discordzie, pokazując nazwę strumieniowanej gry.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Nie wygaszaj ekranu podczas strumieniowania</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Zapobiega uruchomieniu wygaszacza ekranu lub uśpieniu ekranu podczas strumieniowania.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Ustawienia wprowadzania</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Używaj natywnego schowka hosta dla Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Zalecane dla aplikacji biurowych. Starsze hosty używają starszego wprowadzania tekstu. Wyłącz tę opcję, aby jawnie używać starszego wprowadzania tekstu na nowszym hoście.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Akcja wklejania na hoście</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminale)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optymalizuj mysz pod pulpit zdalny zamiast gier</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Umożliwia płynne sterowanie myszą bez przechwytywania kursora klienta. Idealne do pulpitu zdalnego, ale nie działa w większości gier.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Podczas strumieniowania możesz to przełączyć skrótem Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>UWAGA: z powodu błędu w GeForce Experience ta opcja może nie działać poprawnie, jeśli komputer-host ma kilka monitorów.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Przechwytuj systemowe skróty klawiaturowe</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Umożliwia przechwytywanie systemowych skrótów klawiaturowych, takich jak Alt+Tab, które podczas strumieniowania normalnie obsługuje system klienta.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>UWAGA: niektórych skrótów, np. Ctrl+Alt+Del w Windows, nie może przechwycić żadna aplikacja, w tym Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>w trybie pełnoekranowym</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>zawsze</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Używaj ekranu dotykowego jako wirtualnego touchpada</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Gdy zaznaczone, ekran dotykowy działa jak touchpad. Gdy odznaczone, ekran dotykowy bezpośrednio steruje wskaźnikiem myszy.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Zamień lewy i prawy przycisk myszy</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Odwróć kierunek przewijania myszą</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Ustawienia gamepada</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Zamień przyciski A/B i X/Y gamepada</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Przełącza gamepady na układ przycisków w stylu Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Gamepad nr 1 zawsze podłączony</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Wymusza, aby jeden gamepad był zawsze podłączony do hosta, nawet jeśli do tego komputera nie podłączono żadnego gamepada.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Włączaj tę opcję tylko podczas strumieniowania gry, która nie obsługuje podłączania gamepadów po uruchomieniu.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Sterowanie myszą za pomocą gamepada po przytrzymaniu przycisku „Start”</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Obsługuj gamepad, gdy Corvantis Client działa w tle</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Pozwala Corvantis Client przechwytywać sygnały z gamepada, nawet gdy jego okno nie jest aktywne</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Przekazuj joysticki i kierownice (wersja zapoznawcza)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standardowe force feedback joysticka/kierownicy</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Mapuj oddzielne pedały-suwaki na hamulec i gaz</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Dla osi pedałów DirectInput Slider 0/1: mapuje Slider 0 na Linux ABS_BRAKE, a Slider 1 na Linux ABS_GAS. Włącz, gdy oddzielne pedały PXN są widoczne jako suwaki. Po zmianie tego ustawienia rozpocznij nowe strumieniowanie.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Wymaga odpowiedniego Linux Host. Dotyczy następnego strumieniowania. Przypisz osie i przyciski w grze. Zgodność sprzętowa jest nadal testowana. Diagnostyka poniżej przechowuje ostatnią próbkę strumienia.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnostyka joysticków i kierownic</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Eksportuj diagnostykę urządzeń</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Ustawienia zaawansowane</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Dekoder wideo</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatycznie (zalecane)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Wymuś dekodowanie programowe</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Wymuś dekodowanie sprzętowe</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Kodek wideo</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (eksperymentalne)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Włącz HDR (eksperymentalne)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Strumień będzie obsługiwał HDR, ale niektóre gry mogą wymagać monitora HDR na komputerze-hoście, aby włączyć tryb HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Strumieniowanie HDR nie jest obsługiwane na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Włącz YUV 4:4:4 (eksperymentalne)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Dobre do strumieniowania pulpitu i gier z dużą ilością tekstu, ale niezalecane do dynamicznych gier.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Odblokuj limit szybkości transmisji (eksperymentalne)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Odblokowuje bardzo wysokie szybkości transmisji wideo dla hostów Sunshine. Używaj tylko podczas strumieniowania przez przewodową sieć LAN Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Automatycznie wyszukuj komputery w sieci lokalnej (zalecane)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Automatycznie wykrywaj zablokowane połączenia (zalecane)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Pokazuj statystyki wydajności podczas strumieniowania</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Wyświetla informacje o wydajności strumienia w czasie rzeczywistym.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Podczas strumieniowania możesz je w każdej chwili przełączyć skrótem Ctrl+Alt+Shift+S lub Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Nakładka wydajności nie jest obsługiwana na Steam Link ani Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Niestandardowe rozdzielczości nie są oficjalnie obsługiwane przez GeForce Experience, więc rozdzielczość ekranu hosta nie zostanie ustawiona. Musisz ustawić ją ręcznie w grze.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Rozdzielczości nieobsługiwane przez klienta lub komputer-hosta mogą powodować błędy strumieniowania.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Wprowadź niestandardową rozdzielczość:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Wprowadź niestandardową liczbę klatek:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Sprawdź zaporę sieciową i reguły przekierowania dla portów: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Połączenie internetowe tego komputera blokuje Corvantis Client. Strumieniowanie przez Internet może nie działać w tej sieci.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Licznik użycia niedostępny.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Plan użycia niedostępny. Uwierzytelnij się przez zdalne włączanie, aby pobrać dzisiejszy harmonogram.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Oczekiwanie na wyłączenie systemu wybranej VM...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Nie udało się zweryfikować stanu zasilania wybranej VM. Odśwież jej stan przed zatrzymaniem.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Nie można zweryfikować gotowości GPU dla tej VM. Odśwież listę VM i sprawdź, czy Corvantis Host obsługuje gotowość dla poszczególnych VM.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Oczekiwanie, aż host odświeży gotowość GPU tej VM...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Zażądano przygotowania VM — oczekiwanie na przypisanie GPU i Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Odpowiedź hosta była za duża.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Wstecz</translation>
@@ -4732,6 +4825,17 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Społeczność na Discordzie</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Transfery plików (oczekujące: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Transfery plików</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Czy na pewno chcesz zakończyć?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Kliknij przycisk Pomoc, aby uzyskać więcej informacji o rozwiązaniu tego problemu.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Akceleracja sprzętowa nie działa w XWayland. Dalsza praca w XWayland może skutkować słabą wydajnością strumieniowania. Spróbuj uruchomić z QT_QPA_PLATFORM=wayland lub przełącz się na X11.</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Kliknij przycisk Pomoc, aby uzyskać więcej informacji.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>Ta wersja Corvantis Client nie jest zoptymalizowana dla Twojego komputera. Pobierz wersję „%1” Corvantis Client, aby uzyskać najlepszą wydajność strumieniowania.</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Przytrzymaj Start, aby wyłączyć</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Kliknij przycisk Pomoc, aby dowiedzieć się, jak zmapować gamepady.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Transfery plików (oczekujące: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Transfery plików</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Ten komputer nie jest już gotowy. Sprawdź Komputery do gier i spróbuj ponownie.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Logowanie i łączenie…</translation>
-    </message>
-    </context></TS>
+</TS>

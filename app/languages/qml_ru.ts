@@ -12,7 +12,7 @@
         <translation>Дайте этому ПК имя (необязательно)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Хорошему ПК — хорошее имя. Как назовёте свой? (Совсем необязательно)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Вернуться к автосопряжению</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Видеодекодер</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Автоматически (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Принудительно программное декодирование</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Принудительно аппаратное декодирование</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Видеокодек</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (экспериментально)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Включить HDR (экспериментально)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Трансляция будет поддерживать HDR, но некоторым играм для включения режима HDR может потребоваться HDR-монитор на хост-ПК.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Трансляция HDR не поддерживается на этом ПК.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Включить YUV 4:4:4 (экспериментально)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Подходит для трансляции рабочего стола и игр с большим количеством текста, но не рекомендуется для динамичных игр.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Снять ограничение битрейта (экспериментально)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Открывает очень высокие значения битрейта для хостов Sunshine. Используйте только при трансляции по проводной локальной сети Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Автоматически находить ПК в локальной сети (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Автоматически обнаруживать заблокированные подключения (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Показывать статистику производительности при трансляции</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Отображать сведения о производительности трансляции в реальном времени.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Во время трансляции её можно в любой момент переключить сочетанием Ctrl+Alt+Shift+S или Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Оверлей производительности не поддерживается на Steam Link и Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продолжить игру</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Выйти из игры</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Подготовить ВМ к подключению GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Подключиться к ВМ</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Запустить игру</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Прямой запуск</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Запускать это приложение сразу при выборе хоста, минуя сетку приложений.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Скрыть игру</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Скрыть эту игру из сетки приложений. Чтобы открыть скрытые игры, щёлкните хост правой кнопкой мыши и выберите «%1».</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Показать все приложения</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Остановить ВМ</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Принудительно остановить ВМ</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>Выбранное приложение изменилось или больше не готово к запуску. Выберите его снова.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>На этом компьютере, похоже, нет приложений, или некоторые приложения скрыты</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>Показано записей: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Недоступно</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Перед запуском этого приложения в режиме bare metal хост нужно выключить. После выключения подождите 6 минут, прежде чем снова запускать хост Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Продолжить игру</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Выйти из игры</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Подготовить ВМ к подключению GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Подключиться к ВМ</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Запустить игру</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Прямой запуск</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Запускать это приложение сразу при выборе хоста, минуя сетку приложений.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Скрыть игру</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Скрыть эту игру из сетки приложений. Чтобы открыть скрытые игры, щёлкните хост правой кнопкой мыши и выберите «%1».</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Показать все приложения</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Вы уверены, что хотите выйти из %1? Весь несохранённый прогресс будет потерян.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Действие с приложением недоступно</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Это приложение не является ВМ и не может быть запущено как ВМ.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Для этого хоста не сохранены учётные данные Sunshine. Сохраните имя пользователя и пароль через «Управление учётными данными» в настройках и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Настройки звука</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Конфигурация звука</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Объёмный звук 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Объёмный звук 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Отключать динамики хост-ПК во время трансляции</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Чтобы настройка вступила в силу, перезапустите текущую игру</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Отключать звук трансляции, когда окно Corvantis Client неактивно</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Отключает звук Corvantis Client, когда вы переключаетесь через Alt+Tab или щёлкаете по другому окну.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Основные настройки</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Разрешение и FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Это фиксированные значения ручной трансляции. Найденные предустановки показывают размер каждого монитора в пикселях; они не следуют за окном. Для автоматического согласования на мониторе, где начинается трансляция, используйте меню «Настройка дисплея» ПК.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Слишком высокие для вашего ПК или сети значения могут вызывать задержки, рывки или ошибки. Поддержка декодера проверяется на выбранном мониторе при запуске трансляции.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Собственное: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Собственное (без выреза): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Другое (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Битрейт видео:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Битрейт видео: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Уменьшите битрейт при медленном подключении. Увеличьте его, чтобы повысить качество изображения.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>По умолчанию (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Режим отображения</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Полноэкранный режим обычно обеспечивает наилучшую производительность, но окно без рамки может лучше работать с такими функциями, как Spaces в macOS, Alt+Tab, программы для снимков экрана, экранные оверлеи и т. п.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полноэкранный</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Окно без рамки</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Оконный</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(рекомендуется)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Отключение V-Sync снижает задержку отрисовки ниже кадра, но может вызывать заметные разрывы изображения</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Равномерность кадров</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Выравнивание кадров уменьшает микрорывки, задерживая кадры, пришедшие слишком рано</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Пользовательские разрешения официально не поддерживаются GeForce Experience, поэтому разрешение экрана хоста не будет изменено. Его нужно установить вручную в игре.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Разрешения, не поддерживаемые клиентом или хост-ПК, могут вызывать ошибки трансляции.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Введите своё разрешение:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Введите свою частоту кадров:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Обновить список камер</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Во время трансляции нажмите Ctrl+Alt+Shift+B, чтобы включить или выключить камеру. В начале каждого сеанса она выключена. Требуются Qt 6.4+ Multimedia и настроенная виртуальная камера на Linux Host. Используется поток H.264/H.265 камеры, если он доступен, иначе аппаратный H.264, затем совместимый режим JPEG. Выбранный способ отображается в состоянии камеры. Для более высоких режимов нужны соответствующие возможности камеры и достаточная пропускная способность клиента, хоста и сети.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Перед запуском этого приложения в режиме bare metal хост нужно выключить. После выключения подождите 6 минут, прежде чем снова запускать хост Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продолжить игру</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Выйти из игры</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>ВЕБ</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>Подключение к ПК...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>Сопряжение... Введите «%1» на %2.</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Вы уверены, что хотите удалить «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Выберите настройку дисплея для этого клиентского устройства и этого ПК. Автоматическое согласование использует экран, на котором вы начинаете трансляцию, с частотой 60 Гц / 60 FPS. Проверка повторяется перед каждой трансляцией, но никогда во время игры.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Это приложение ВМ, работающее через прокси. Чтобы согласовать его дисплей автоматически, выполните сопряжение с собственной записью хоста ВМ и используйте там «Настройку дисплея». Дисплей физического игрового ПК изменён не будет. Для этого подключения задайте дисплей гостевой системы и разрешение клиента вручную.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Не удалось определить собственный режим пикселей текущего монитора. Проверьте подключение дисплея и повторите автоматический режим или выберите ручной.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>При ручной настройке сохраняются разрешение и FPS из настроек клиента. На хосте откройте параметры дисплея операционной системы, выберите дисплей трансляции (VDD в Windows) и установите то же разрешение. Начните с 60 Гц и 60 FPS. Этот выбор можно изменить позже в меню «Настройка дисплея» ПК.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Проверка выбранного ПК перед применением %1 × %2 при 60 Гц…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Хост не поддерживает разрешение вашего экрана %1 × %2 при 60 Гц. Выберите поддерживаемое разрешение ниже (сначала с ближайшим соотношением сторон) или настройте обе стороны вручную в параметрах дисплея и настройках клиента.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Изменение дисплея не подтверждено. Возможно, оно уже применено. Проверьте параметры дисплея хоста перед повтором или продолжите с ручными настройками клиента.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Этот хост не предоставил проверенный список режимов дисплея. Обновите хост до версии с поддержкой согласования дисплея или настройте вручную: выберите дисплей трансляции в параметрах дисплея хоста, затем задайте то же разрешение и 60 FPS в настройках клиента.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Этот хост не предоставил совместимый список режимов дисплея. Обновите хост до выпуска с поддержкой согласования дисплея или настройте вручную: выберите дисплей трансляции в параметрах дисплея хоста, затем задайте то же разрешение и 60 FPS в настройках клиента.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Ответ хоста слишком большой.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Приостановлено. При возобновлении будет проверено смещение, полученное хостом.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Передача файлов отключена на хосте. Включите её в веб-интерфейсе и перезапустите.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Файл превышает ограничение размера отправки на хосте (%1 МиБ).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Настройки геймпада</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Поменять местами кнопки A/B и X/Y геймпада</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Переключает геймпады на раскладку кнопок в стиле Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Геймпад №1 всегда подключён</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Один геймпад всегда остаётся подключённым к хосту, даже если к этому ПК геймпады фактически не подключены.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Включайте, только если транслируемая игра не поддерживает подключение геймпадов после запуска.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Управление мышью с геймпада удержанием кнопки «Start»</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Обрабатывать ввод с геймпада, когда Corvantis Client в фоне</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Позволяет Corvantis Client получать ввод с геймпада, даже если его окно не в фокусе</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Передавать джойстики и рули (предварительная версия)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Стандартная обратная связь джойстика/руля</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Назначить отдельные педали-ползунки на тормоз и газ</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Для осей педалей DirectInput Slider 0/1: Slider 0 назначается на Linux ABS_BRAKE, Slider 1 — на Linux ABS_GAS. Включите, если отдельные педали PXN определяются как ползунки. После изменения начните новую трансляцию.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Требуется соответствующий Linux Host. Применяется к следующей трансляции. Назначьте оси и кнопки в игре. Совместимость с оборудованием ещё проверяется. Диагностика ниже хранит последний образец трансляции.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Диагностика джойстиков и рулей</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Экспорт диагностики устройств</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Address: %2</source>
         <translation>Введите учётную запись панели управления этого ПК, чтобы отправить подтверждённое принудительное выключение. Это те же данные, что используются для запуска игрового ПК.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Отправка принудительного выключения… Ожидание подтверждения от провайдера.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>Принудительное выключение отменено. Команда не отправлена. ПК, возможно, ещё запускается.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Ответ управления питанием слишком большой. Проверьте состояние питания ПК в панели управления.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>Вход в управление питанием не принят. Команда не отправлена.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>В этой учётной записи не найден ровно один ПК Bare Metal с выбранным адресом и системным ID. Команда не отправлена. Проверьте публичный адрес ПК и учётную запись панели управления.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>Запрос на принудительное выключение принят. Это не подтверждает, что ПК выключен. Проверьте панель управления, прежде чем запускать его снова.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Провайдер не подтвердил принудительное выключение. Проверьте состояние питания ПК в панели управления перед повтором.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>Веб-игры</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> в сети — нажмите на ПК, чтобы подключиться</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Настройки хоста</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Оптимизировать настройки игр для трансляции</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Закрывать приложение на хост-ПК после завершения трансляции</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Транслируемое приложение или игра будут закрыты при завершении трансляции. Весь несохранённый прогресс будет потерян!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Выключить ПК</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Выключить %1? Это завершит любую активную трансляцию на этом ПК.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Выключить этот ПК? Это завершит любую активную трансляцию.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Отправка запроса на выключение на %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Отправка запроса на выключение…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Выключение запрошено</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Команда выключения принята.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Выключение не подтверждено</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Ошибка выключения</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Не удалось инициировать выключение системы.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>Выход из Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Вы подключены к %1 (%2). Выключить хост перед выходом из Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Вы подключены к %1. Выключить хост перед выходом из Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Вы подключены к хосту %1. Выключить хост перед выходом из Corvantis?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Учётные данные Sunshine использованы для этого выключения, но сохранить их на следующий раз не удалось.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Настройки ввода</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Использовать буфер обмена хоста для Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Рекомендуется для настольных приложений. Старые хосты используют устаревший текстовый ввод. Отключите, чтобы явно использовать устаревший текстовый ввод на новом хосте.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Действие вставки на хосте</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (терминалы)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Оптимизировать мышь для удалённого рабочего стола, а не для игр</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Включает плавное управление мышью без захвата курсора клиента. Идеально для удалённого рабочего стола, но не работает в большинстве игр.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Во время трансляции режим переключается сочетанием Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>ПРИМЕЧАНИЕ: из-за ошибки в GeForce Experience эта функция может работать неправильно, если у хост-ПК несколько мониторов.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Перехватывать системные сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Перехватывает общесистемные сочетания клавиш, например Alt+Tab, которые во время трансляции обычно обрабатывает ОС клиента.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>ПРИМЕЧАНИЕ: некоторые сочетания, например Ctrl+Alt+Del в Windows, не может перехватить ни одно приложение, включая Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>в полноэкранном режиме</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>всегда</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Использовать сенсорный экран как виртуальный трекпад</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Если включено, сенсорный экран работает как трекпад. Если выключено, сенсорный экран напрямую управляет указателем мыши.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Поменять местами левую и правую кнопки мыши</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Обратное направление прокрутки</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полноэкранный</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Оконный</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Настройки интерфейса</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Тема интерфейса</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Классическая</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Современная</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Перезапустите Corvantis Client, чтобы применить выбранную тему.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Классическая — исходный интерфейс. Современная — панель в тёмно-синих и мятных тонах. Смена темы применяется после перезапуска.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Режим окна интерфейса</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Развёрнутое</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Показывать предупреждения о качестве подключения</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Предлагать сопряжение по учётным данным при щелчке по ПК</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Если включено, щелчок по несопряжённому ПК открывает окно выбора: PIN-код или имя пользователя и пароль.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Показывать предупреждения о конфигурации</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Интеграция с Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Показывает в статусе Discord название транслируемой игры.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Не выключать экран во время трансляции</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Не даёт запуститься заставке и отключиться экрану во время трансляции.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Каталог не существует: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Вход и подключение…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client проверяет сетевое подключение, чтобы определить, не заблокированы ли нужные порты.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Это может занять несколько секунд…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Не удалось выполнить проверку сети: ни один из серверов проверки подключения Corvantis Client недоступен с этого ПК. Проверьте подключение к интернету или повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Похоже, эта сеть не блокирует Corvantis Client. Если проблемы с подключением сохраняются, проверьте настройки брандмауэра на ПК.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Если вы пытаетесь транслировать через интернет, установите Internet Hosting Tool на игровой ПК и запустите входящий в него Internet Streaming Tester, чтобы проверить интернет-подключение игрового ПК.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Похоже, текущее сетевое подключение вашего ПК блокирует Corvantis Client. Трансляция через интернет может не работать в этой сети.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Заблокированы следующие сетевые порты:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>Не удалось инициировать выключение системы.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Идентификатор хоста изменился: он больше не предъявляет сертификат, с которым был сопряжён. Выполните сопряжение заново с PIN-кодом или удалите его.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>Отсутствует устройство захвата звука. Переустановка GeForce Experience должна устранить эту ошибку.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Ответ хоста превышает %1 МиБ.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Хост ответил перенаправлением (HTTP %1), которое не выполняется.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Сопряжение с %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Войти и подключиться</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Сопряжение по PIN-коду (классическое)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Начать сопряжение по PIN-коду</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>Не удалось подключиться к указанному ПК.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Интернет-подключение этого ПК блокирует Corvantis Client. Трансляция через интернет может не работать в этой сети.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>Поиск совместимых хостов в локальной сети...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>Чтобы подключиться к игровому ПК, нажмите «+» вверху.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> в сети — нажмите на ПК, чтобы подключиться</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Сопряжение с %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Войти и подключиться</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Имя пользователя</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Сопряжение по PIN-коду (классическое)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Начать сопряжение по PIN-коду</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>Если на хост-ПК работает Corvantis, введите PIN-код в веб-интерфейсе Corvantis.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Вы уверены, что хотите удалить «%1»?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Введите новое имя для этого ПК:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client проверяет сетевое подключение, чтобы определить, не заблокированы ли нужные порты.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Это может занять несколько секунд…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Не удалось выполнить проверку сети: ни один из серверов проверки подключения Corvantis Client недоступен с этого ПК. Проверьте подключение к интернету или повторите попытку позже.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Похоже, эта сеть не блокирует Corvantis Client. Если проблемы с подключением сохраняются, проверьте настройки брандмауэра на ПК.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Если вы пытаетесь транслировать через интернет, установите Internet Hosting Tool на игровой ПК и запустите входящий в него Internet Streaming Tester, чтобы проверить интернет-подключение игрового ПК.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Похоже, текущее сетевое подключение вашего ПК блокирует Corvantis Client. Трансляция через интернет может не работать в этой сети.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Заблокированы следующие сетевые порты:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Выключить ПК</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Выключить %1? Это завершит любую активную трансляцию на этом ПК.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Выключить этот ПК? Это завершит любую активную трансляцию.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Отправка запроса на выключение на %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Отправка запроса на выключение…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Выключение</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Выключение запрошено</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Команда выключения принята.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Выключение не подтверждено</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Ошибка выключения</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Не удалось инициировать выключение системы.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Имитация ошибки</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Запрос на включение принят. Ожидание хоста...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>ВЕБ</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>Ошибка сопряжения. Повторите попытку, когда хост будет готов.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Этот хост Sunshine не поддерживает аутентификацию по имени пользователя и паролю. Включите 'AuthMethod = SQLITE' в конфигурации Sunshine на хосте или используйте ручное сопряжение.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Этот хост Sunshine не поддерживает аутентификацию по имени пользователя и паролю. Включите &apos;AuthMethod = SQLITE&apos; в конфигурации Sunshine на хосте или используйте ручное сопряжение.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation> (ошибка %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>PIN-код с ПК не совпал. Повторите попытку.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>Запущенное приложение изменилось. Проверьте список приложений, прежде чем повторить попытку.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Запущенная игра была запущена не с этого ПК. Закройте игру на хост-ПК вручную или используйте устройство, с которого она была запущена.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Удалённое включение (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Включить удалённое включение</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Открывать приложения после автосопряжения</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>При запуске сохранённого игрового ПК показывается уведомление «Готово к подключению», чтобы не прерывать веб-игры.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Записывать диагностику удалённого включения (без личных данных)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Параметры хоста (ID ВМ, режим, bare metal) настраиваются автоматически вашим сервисом или дополнительными инструментами.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Показывать дневное использование по умолчанию</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Автоматически показывать оставшееся время дневного лимита Corvantis при каждом запуске трансляции.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Его можно в любой момент переключить сочетанием Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>Текст в буфере обмена недопустим или превышает 1 МиБ.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Недопустимое подтверждение буфера обмена от хоста. Вставка не отправлена.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Введите новое имя для этого ПК:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>Используется программное декодирование, так как вы принудительно выбрали AV1 без поддержки GPU. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>ПО хоста или GPU не поддерживает кодирование AV1.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>Используется программное декодирование, так как вы принудительно выбрали HEVC без поддержки GPU. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Хост-ПК не поддерживает кодирование HEVC.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>Используется программное декодирование, так как вы принудительно выбрали H.264 без поддержки GPU. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Хост-ПК и клиентский ПК не поддерживают общие видеокодеки. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU клиента не поддерживает декодирование H.264. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>HDR не поддерживается с кодеком H.264.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU этого ПК не поддерживает декодирование 10-битного HEVC или AV1 для трансляции HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Хост-ПК не поддерживает трансляцию HDR.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>Используется программное декодирование, так как вы принудительно включили HDR без поддержки GPU. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU этого ПК не поддерживает декодирование AV1 Main10 для трансляции HDR.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU этого ПК не поддерживает декодирование HEVC Main10 для трансляции HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Хост-ПК и клиентский ПК не поддерживают общие видеокодеки HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Хост-ПК не поддерживает трансляцию YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Хост-ПК не поддерживает трансляцию YUV 4:4:4 для выбранного видеокодека.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>Используется программное декодирование, так как вы принудительно включили YUV 4:4:4 без поддержки GPU. Это может ухудшить качество трансляции.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU этого ПК не поддерживает декодирование YUV 4:4:4 для выбранного видеокодека.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>Для трансляции в 4K требуется GeForce Experience 3.0 или новее.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Для подключённого геймпада нет сопоставления кнопок, и его нельзя использовать. Решение см. на странице справки.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>GPU хост-ПК не поддерживает трансляцию видео в разрешении выше 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>Разрешения выше 4K не поддерживаются кодеком H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Выбранный кодек несовместим с принудительным аппаратным декодированием. GPU этого ПК не поддерживает декодирование выбранного кодека.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Принудительное аппаратное декодирование невозможно: GPU этого ПК не поддерживает аппаратное декодирование.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>Проверьте правила брандмауэра и переадресации для портов: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Сетевое подключение работает плохо. Уменьшите битрейт видео или используйте более быстрое подключение.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>При запуске трансляции на хост-ПК произошла ошибка.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Убедитесь, что на хост-ПК не открыто содержимое, защищённое DRM. Также можно попробовать перезапустить хост-ПК.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>Хост-ПК сообщил о критической ошибке кодирования видео.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Попробуйте отключить режим HDR, изменить разрешение трансляции или разрешение экрана хост-ПК.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Long press Start to deactivate</source>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Удалённое включение (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Включить удалённое включение</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Открывать приложения после автосопряжения</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>При запуске сохранённого игрового ПК показывается уведомление «Готово к подключению», чтобы не прерывать веб-игры.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Записывать диагностику удалённого включения (без личных данных)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Параметры хоста (ID ВМ, режим, bare metal) настраиваются автоматически вашим сервисом или дополнительными инструментами.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Показывать дневное использование по умолчанию</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Автоматически показывать оставшееся время дневного лимита Corvantis при каждом запуске трансляции.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Его можно в любой момент переключить сочетанием Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Основные настройки</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Разрешение и FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Это фиксированные значения ручной трансляции. Найденные предустановки показывают размер каждого монитора в пикселях; они не следуют за окном. Для автоматического согласования на мониторе, где начинается трансляция, используйте меню «Настройка дисплея» ПК.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Слишком высокие для вашего ПК или сети значения могут вызывать задержки, рывки или ошибки. Поддержка декодера проверяется на выбранном мониторе при запуске трансляции.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Собственное: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Собственное (без выреза): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Другое</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Другое (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Битрейт видео:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Битрейт видео: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Уменьшите битрейт при медленном подключении. Увеличьте его, чтобы повысить качество изображения.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>По умолчанию (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Режим отображения</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Полноэкранный режим обычно обеспечивает наилучшую производительность, но окно без рамки может лучше работать с такими функциями, как Spaces в macOS, Alt+Tab, программы для снимков экрана, экранные оверлеи и т. п.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Полноэкранный</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Окно без рамки</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Оконный</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(рекомендуется)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Отключение V-Sync снижает задержку отрисовки ниже кадра, но может вызывать заметные разрывы изображения</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Равномерность кадров</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Выравнивание кадров уменьшает микрорывки, задерживая кадры, пришедшие слишком рано</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Настройки звука</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Конфигурация звука</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Стерео</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Объёмный звук 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Объёмный звук 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Отключать динамики хост-ПК во время трансляции</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Чтобы настройка вступила в силу, перезапустите текущую игру</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Отключать звук трансляции, когда окно Corvantis Client неактивно</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Отключает звук Corvantis Client, когда вы переключаетесь через Alt+Tab или щёлкаете по другому окну.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Настройки хоста</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Оптимизировать настройки игр для трансляции</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Закрывать приложение на хост-ПК после завершения трансляции</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Транслируемое приложение или игра будут закрыты при завершении трансляции. Весь несохранённый прогресс будет потерян!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Настройки интерфейса</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Тема интерфейса</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Классическая</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Современная</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Перезапустите Corvantis Client, чтобы применить выбранную тему.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Классическая — исходный интерфейс. Современная — панель в тёмно-синих и мятных тонах. Смена темы применяется после перезапуска.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Автоматически</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Режим окна интерфейса</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Развёрнутое</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Показывать предупреждения о качестве подключения</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Предлагать сопряжение по учётным данным при щелчке по ПК</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Если включено, щелчок по несопряжённому ПК открывает окно выбора: PIN-код или имя пользователя и пароль.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Показывать предупреждения о конфигурации</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Интеграция с Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Показывает в статусе Discord название транслируемой игры.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Не выключать экран во время трансляции</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Не даёт запуститься заставке и отключиться экрану во время трансляции.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Настройки ввода</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Использовать буфер обмена хоста для Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Рекомендуется для настольных приложений. Старые хосты используют устаревший текстовый ввод. Отключите, чтобы явно использовать устаревший текстовый ввод на новом хосте.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Действие вставки на хосте</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (терминалы)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Оптимизировать мышь для удалённого рабочего стола, а не для игр</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Включает плавное управление мышью без захвата курсора клиента. Идеально для удалённого рабочего стола, но не работает в большинстве игр.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Во время трансляции режим переключается сочетанием Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>ПРИМЕЧАНИЕ: из-за ошибки в GeForce Experience эта функция может работать неправильно, если у хост-ПК несколько мониторов.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Перехватывать системные сочетания клавиш</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Перехватывает общесистемные сочетания клавиш, например Alt+Tab, которые во время трансляции обычно обрабатывает ОС клиента.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>ПРИМЕЧАНИЕ: некоторые сочетания, например Ctrl+Alt+Del в Windows, не может перехватить ни одно приложение, включая Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>в полноэкранном режиме</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>всегда</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Использовать сенсорный экран как виртуальный трекпад</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Если включено, сенсорный экран работает как трекпад. Если выключено, сенсорный экран напрямую управляет указателем мыши.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Поменять местами левую и правую кнопки мыши</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Обратное направление прокрутки</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Настройки геймпада</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Поменять местами кнопки A/B и X/Y геймпада</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Переключает геймпады на раскладку кнопок в стиле Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Геймпад №1 всегда подключён</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Один геймпад всегда остаётся подключённым к хосту, даже если к этому ПК геймпады фактически не подключены.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Включайте, только если транслируемая игра не поддерживает подключение геймпадов после запуска.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Управление мышью с геймпада удержанием кнопки «Start»</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Обрабатывать ввод с геймпада, когда Corvantis Client в фоне</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Позволяет Corvantis Client получать ввод с геймпада, даже если его окно не в фокусе</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Передавать джойстики и рули (предварительная версия)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Стандартная обратная связь джойстика/руля</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Назначить отдельные педали-ползунки на тормоз и газ</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Для осей педалей DirectInput Slider 0/1: Slider 0 назначается на Linux ABS_BRAKE, Slider 1 — на Linux ABS_GAS. Включите, если отдельные педали PXN определяются как ползунки. После изменения начните новую трансляцию.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Требуется соответствующий Linux Host. Применяется к следующей трансляции. Назначьте оси и кнопки в игре. Совместимость с оборудованием ещё проверяется. Диагностика ниже хранит последний образец трансляции.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Диагностика джойстиков и рулей</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Экспорт диагностики устройств</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Дополнительные настройки</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Видеодекодер</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Автоматически (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Принудительно программное декодирование</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Принудительно аппаратное декодирование</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Видеокодек</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (экспериментально)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Включить HDR (экспериментально)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Трансляция будет поддерживать HDR, но некоторым играм для включения режима HDR может потребоваться HDR-монитор на хост-ПК.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Трансляция HDR не поддерживается на этом ПК.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Включить YUV 4:4:4 (экспериментально)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Подходит для трансляции рабочего стола и игр с большим количеством текста, но не рекомендуется для динамичных игр.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Снять ограничение битрейта (экспериментально)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Открывает очень высокие значения битрейта для хостов Sunshine. Используйте только при трансляции по проводной локальной сети Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Автоматически находить ПК в локальной сети (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Автоматически обнаруживать заблокированные подключения (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Показывать статистику производительности при трансляции</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Отображать сведения о производительности трансляции в реальном времени.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Во время трансляции её можно в любой момент переключить сочетанием Ctrl+Alt+Shift+S или Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Оверлей производительности не поддерживается на Steam Link и Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Пользовательские разрешения официально не поддерживаются GeForce Experience, поэтому разрешение экрана хоста не будет изменено. Его нужно установить вручную в игре.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Разрешения, не поддерживаемые клиентом или хост-ПК, могут вызывать ошибки трансляции.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Введите своё разрешение:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Введите свою частоту кадров:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Long press Start to deactivate</source>
         <translation>Проверьте правила брандмауэра и переадресации для портов: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Интернет-подключение этого ПК блокирует Corvantis Client. Трансляция через интернет может не работать в этой сети.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Long press Start to deactivate</source>
         <translation>Таймер использования недоступен.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>План использования недоступен. Выполните вход через удалённое включение, чтобы загрузить расписание на сегодня.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Long press Start to deactivate</source>
         <translation>Ожидание выключения ОС выбранной ВМ...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Не удалось проверить состояние питания выбранной ВМ. Обновите её состояние, прежде чем останавливать.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Long press Start to deactivate</source>
         <translation>Невозможно проверить готовность GPU для этой ВМ. Обновите список ВМ и убедитесь, что Corvantis Host поддерживает проверку готовности для каждой ВМ.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Ожидание, пока хост обновит готовность GPU этой ВМ...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Long press Start to deactivate</source>
         <translation>Подготовка ВМ запрошена — ожидание назначения GPU и Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Ответ хоста был слишком большим.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
@@ -4732,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Сообщество в Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Передача файлов (в ожидании: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Передача файлов</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Вы уверены, что хотите выйти?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Long press Start to deactivate</source>
         <translation>Нажмите кнопку «Справка», чтобы узнать, как решить эту проблему.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Аппаратное ускорение не работает в XWayland. При работе в XWayland качество трансляции может быть низким. Попробуйте запустить с QT_QPA_PLATFORM=wayland или перейдите на X11.</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Long press Start to deactivate</source>
         <translation>Нажмите кнопку «Справка», чтобы узнать подробнее.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>Эта версия Corvantis Client не оптимизирована для вашего ПК. Для наилучшей производительности трансляции скачайте версию Corvantis Client «%1».</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Нажмите кнопку «Справка», чтобы узнать, как настроить сопоставление кнопок геймпадов.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Передача файлов (в ожидании: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Long press Start to deactivate</source>
         <translation>Этот ПК больше не готов. Проверьте раздел «Игровые ПК» и повторите попытку.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Вход и подключение…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>இந்தக் கணினிக்குப் பெயர் வைக்கவும் (விருப்பத்தேர்வு)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>ஒவ்வொரு சிறந்த கணினிக்கும் ஒரு பெயர் வேண்டும். உங்களுடையதன் பெயர் என்ன? (முற்றிலும் விருப்பத்தேர்வு)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>தானியங்கு ஜோடியாக்கத்துக்குத் திரும்பு</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>மேம்பட்ட அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>வீடியோ குறிவிலக்கி</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>தானியங்கு (பரிந்துரைக்கப்படுகிறது)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>மென்பொருள் குறிவிலக்கத்தைக் கட்டாயப்படுத்து</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>வன்பொருள் குறிவிலக்கத்தைக் கட்டாயப்படுத்து</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>வீடியோ கோடெக்</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (சோதனை)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR-ஐ இயக்கு (சோதனை)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>ஸ்ட்ரீம் HDR திறன் கொண்டதாக இருக்கும், ஆனால் சில கேம்களில் HDR பயன்முறையை இயக்க உங்கள் ஹோஸ்ட் கணினியில் HDR மானிட்டர் தேவைப்படலாம்.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>இந்தக் கணினியில் HDR ஸ்ட்ரீமிங் ஆதரிக்கப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4-ஐ இயக்கு (சோதனை)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>டெஸ்க்டாப்பையும் உரை அதிகமுள்ள கேம்களையும் ஸ்ட்ரீம் செய்ய நல்லது, ஆனால் வேகமான கேம்களுக்குப் பரிந்துரைக்கப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>பிட்ரேட் வரம்பைத் திற (சோதனை)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Sunshine ஹோஸ்ட்களுடன் பயன்படுத்த மிக உயர்ந்த வீடியோ பிட்ரேட்டுகளைத் திறக்கும். Ethernet LAN இணைப்பில் ஸ்ட்ரீம் செய்யும்போது மட்டுமே இதைப் பயன்படுத்தவும்.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>உள்ளூர் நெட்வொர்க்கில் கணினிகளைத் தானாகக் கண்டறி (பரிந்துரைக்கப்படுகிறது)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>தடுக்கப்பட்ட இணைப்புகளைத் தானாகக் கண்டறி (பரிந்துரைக்கப்படுகிறது)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது செயல்திறன் புள்ளிவிவரங்களைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது நிகழ்நேர ஸ்ட்ரீம் செயல்திறன் தகவலைக் காட்டு.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது எப்போது வேண்டுமானாலும் Ctrl+Alt+Shift+S அல்லது Select+L1+R1+X மூலம் இதை மாற்றலாம்.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Steam Link அல்லது Raspberry Pi-இல் செயல்திறன் மேலடுக்கு ஆதரிக்கப்படவில்லை.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>கேமைத் தொடர்</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>கேமிலிருந்து வெளியேறு</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>GPU இணைப்புக்கு VM-ஐத் தயார்செய்</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>VM-உடன் இணை</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>கேமைத் தொடங்கு</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>நேரடித் தொடக்கம்</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>ஹோஸ்ட் தேர்ந்தெடுக்கப்பட்டதும் ஆப் தேர்வுக் கட்டத்தைத் தவிர்த்து, இந்த ஆப்பை உடனே தொடங்கு.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>கேமை மறை</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>இந்த கேமை ஆப் கட்டத்திலிருந்து மறைக்கவும். மறைக்கப்பட்ட கேம்களை அணுக, ஹோஸ்ட்டில் வலது கிளிக் செய்து %1 என்பதைத் தேர்ந்தெடுக்கவும்.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>அனைத்து ஆப்களையும் காட்டு</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM-ஐ நிறுத்து</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM-ஐ வலுக்கட்டாயமாக நிறுத்து</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>தேர்ந்தெடுத்த ஆப் மாறியுள்ளது அல்லது தொடங்கத் தயாராக இல்லை. மீண்டும் தேர்ந்தெடுக்கவும்.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>இந்தக் கணினியில் பயன்பாடுகள் எதுவும் இல்லை அல்லது சில பயன்பாடுகள் மறைக்கப்பட்டுள்ளன எனத் தெரிகிறது</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>%1 உள்ளீடுகள் காட்டப்படுகின்றன</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>கிடைக்கவில்லை</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>இந்த ஆப்பை Bare Metal பயன்முறையில் தொடங்கும் முன் ஹோஸ்ட்டை அணைக்க வேண்டும். அணைத்த பிறகு, Bare Metal ஹோஸ்ட்டை மீண்டும் தொடங்கும் முன் 6 நிமிடங்கள் காத்திருக்கவும்.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>கேமைத் தொடர்</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>கேமிலிருந்து வெளியேறு</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>GPU இணைப்புக்கு VM-ஐத் தயார்செய்</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>VM-உடன் இணை</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>கேமைத் தொடங்கு</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>நேரடித் தொடக்கம்</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>ஹோஸ்ட் தேர்ந்தெடுக்கப்பட்டதும் ஆப் தேர்வுக் கட்டத்தைத் தவிர்த்து, இந்த ஆப்பை உடனே தொடங்கு.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>கேமை மறை</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>இந்த கேமை ஆப் கட்டத்திலிருந்து மறைக்கவும். மறைக்கப்பட்ட கேம்களை அணுக, ஹோஸ்ட்டில் வலது கிளிக் செய்து %1 என்பதைத் தேர்ந்தெடுக்கவும்.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>அனைத்து ஆப்களையும் காட்டு</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>%1-இலிருந்து நிச்சயமாக வெளியேற வேண்டுமா? சேமிக்கப்படாத முன்னேற்றம் இழக்கப்படும்.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>ஆப் செயல் கிடைக்கவில்லை</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>இந்த ஆப் VM அல்ல, அதை VM-ஆகத் தொடங்க முடியாது.</translation>
@@ -323,7 +424,46 @@
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation>இந்த ஹோஸ்ட்டுக்கு Sunshine உள்நுழைவு விவரங்கள் எதுவும் சேமிக்கப்படவில்லை. உங்கள் பயனர்பெயரையும் கடவுச்சொல்லையும் சேமிக்க அமைப்புகளில் "உள்நுழைவு விவரங்களை நிர்வகி" என்பதைப் பயன்படுத்தி, பின் மீண்டும் முயலவும்.</translation>
+        <translation>இந்த ஹோஸ்ட்டுக்கு Sunshine உள்நுழைவு விவரங்கள் எதுவும் சேமிக்கப்படவில்லை. உங்கள் பயனர்பெயரையும் கடவுச்சொல்லையும் சேமிக்க அமைப்புகளில் &quot;உள்நுழைவு விவரங்களை நிர்வகி&quot; என்பதைப் பயன்படுத்தி, பின் மீண்டும் முயலவும்.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>ஆடியோ அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>ஆடியோ உள்ளமைவு</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>ஸ்டீரியோ</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 சரவுண்ட் ஒலி</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 சரவுண்ட் ஒலி</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது ஹோஸ்ட் கணினியின் ஸ்பீக்கர்களை ஒலியடக்கு</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>இந்த அமைப்பு நடைமுறைக்கு வர, தற்போது நடைபெறும் கேமை மறுதொடக்கம் செய்ய வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Corvantis Client செயலில் உள்ள சாளரமாக இல்லாதபோது ஆடியோ ஸ்ட்ரீமை ஒலியடக்கு</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Alt+Tab மூலம் ஸ்ட்ரீமிலிருந்து வெளியேறும்போது அல்லது வேறு சாளரத்தைக் கிளிக் செய்யும்போது Corvantis Client-இன் ஆடியோவை ஒலியடக்கும்.</translation>
     </message>
 </context>
 <context>
@@ -405,7 +545,7 @@
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation>ஜோடியாக்கப்பட்டது, ஆனால் உள்நுழைவு விவரங்களைச் சேமிக்க முடியவில்லை. மீண்டும் முயல "உள்நுழைவு விவரங்களை நிர்வகி" என்பதைப் பயன்படுத்தவும்.</translation>
+        <translation>ஜோடியாக்கப்பட்டது, ஆனால் உள்நுழைவு விவரங்களைச் சேமிக்க முடியவில்லை. மீண்டும் முயல &quot;உள்நுழைவு விவரங்களை நிர்வகி&quot; என்பதைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>ரத்துசெய்</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>அடிப்படை அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>தெளிவுத்திறனும் FPS-உம்</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>இவை நிலையான கைமுறை ஸ்ட்ரீமிங் மதிப்புகள். கண்டறியப்பட்ட முன்னமைவுகள் ஒவ்வொரு மானிட்டரின் பிக்சல் அளவைக் காட்டும்; அவை சாளரத்தைப் பின்தொடராது. நீங்கள் ஸ்ட்ரீமைத் தொடங்கும் மானிட்டரில் தானியங்குப் பொருத்தத்துக்குக் கணினியின் காட்சி அமைப்பு மெனுவைப் பயன்படுத்தவும்.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>உங்கள் கணினி அல்லது நெட்வொர்க் இணைப்புக்கு மிக அதிகமான மதிப்புகளை அமைத்தால் தாமதம், தடுமாற்றம் அல்லது பிழைகள் ஏற்படலாம். ஸ்ட்ரீமிங் தொடங்கும்போது தேர்ந்தெடுத்த மானிட்டரில் குறிவிலக்கி ஆதரவு சரிபார்க்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>நேட்டிவ்: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>நேட்டிவ் (நாட்ச் தவிர்த்து): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>தனிப்பயன்</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>தனிப்பயன் (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>வீடியோ பிட்ரேட்:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>வீடியோ பிட்ரேட்: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>மெதுவான இணைப்புகளில் பிட்ரேட்டைக் குறைக்கவும். படத் தரத்தை அதிகரிக்க பிட்ரேட்டை உயர்த்தவும்.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>இயல்புநிலையைப் பயன்படுத்து (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>காட்சிப் பயன்முறை</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>முழுத்திரை பொதுவாகச் சிறந்த செயல்திறனைத் தரும், ஆனால் macOS Spaces, Alt+Tab, திரைப்பிடிப்புக் கருவிகள், திரை மேலடுக்குகள் போன்ற அம்சங்களுடன் எல்லையற்ற சாளரம் சிறப்பாகச் செயல்படலாம்.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>முழுத்திரை</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>எல்லையற்ற சாளரம்</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>சாளரம்</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(பரிந்துரைக்கப்படுகிறது)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>V-Sync-ஐ முடக்கினால் ஒரு ஃபிரேமுக்கும் குறைவான ரெண்டரிங் தாமதம் சாத்தியம், ஆனால் கண்ணுக்குத் தெரியும் கிழிசல் ஏற்படலாம்</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>ஃபிரேம் வேகக் கட்டுப்பாடு</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>மிக முன்னதாக வரும் ஃபிரேம்களைத் தாமதப்படுத்தி ஃபிரேம் வேகக் கட்டுப்பாடு சிறு தடுமாற்றத்தைக் குறைக்கும்</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>தனிப்பயன் தெளிவுத்திறன்களை GeForce Experience அதிகாரப்பூர்வமாக ஆதரிக்காததால், அது உங்கள் ஹோஸ்ட் காட்சித் தெளிவுத்திறனை அமைக்காது. கேமில் இருக்கும்போது அதைக் கைமுறையாக அமைக்க வேண்டும்.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>உங்கள் கிளையன்ட் அல்லது ஹோஸ்ட் கணினி ஆதரிக்காத தெளிவுத்திறன்கள் ஸ்ட்ரீமிங் பிழைகளை ஏற்படுத்தலாம்.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>தனிப்பயன் தெளிவுத்திறனை உள்ளிடவும்:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>தனிப்பயன் ஃபிரேம் வீதத்தை உள்ளிடவும்:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>கேமராக்களைப் புதுப்பி</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>ஸ்ட்ரீமின்போது கேமராவை இயக்க அல்லது அணைக்க Ctrl+Alt+Shift+B அழுத்தவும். ஒவ்வொரு அமர்வும் கேமரா அணைந்த நிலையில் தொடங்கும். Qt 6.4+ Multimedia மற்றும் Linux ஹோஸ்ட்டில் உள்ளமைக்கப்பட்ட மெய்நிகர் கேமரா தேவை. கிடைத்தால் கேமராவின் H.264/H.265 ஸ்ட்ரீம் பயன்படும், இல்லையெனில் வன்பொருள் H.264, அதன்பின் JPEG இணக்கம். தேர்ந்தெடுத்த பாதையைக் கேமரா நிலை காட்டும். உயர் பயன்முறைகளுக்குப் பொருந்தும் கேமரா திறன்களும் போதுமான கிளையன்ட், ஹோஸ்ட், நெட்வொர்க் செயல்திறனும் தேவை.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>இந்த ஆப்பை Bare Metal பயன்முறையில் தொடங்கும் முன் ஹோஸ்ட்டை அணைக்க வேண்டும். அணைத்த பிறகு, Bare Metal ஹோஸ்ட்டை மீண்டும் தொடங்கும் முன் 6 நிமிடங்கள் காத்திருக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>கேமைத் தொடர்</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>கேமிலிருந்து வெளியேறு</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>வலை</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,8 +939,8 @@
         <translation>கணினியுடன் இணைப்பை ஏற்படுத்துகிறது...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
-        <translation>ஜோடியாக்குகிறது... %2-இல் '%1' என உள்ளிடவும்.</translation>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <translation>ஜோடியாக்குகிறது... %2-இல் &apos;%1&apos; என உள்ளிடவும்.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -832,7 +1109,7 @@
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation>ஹோஸ்ட் அணைப்புக்கு இந்தக் கணினிக்கான சேமித்த Sunshine உள்நுழைவு விவரங்கள் தேவை. "உள்நுழைவு விவரங்களை நிர்வகி" மூலம் அவற்றைச் சேமித்து மீண்டும் முயலவும்.</translation>
+        <translation>ஹோஸ்ட் அணைப்புக்கு இந்தக் கணினிக்கான சேமித்த Sunshine உள்நுழைவு விவரங்கள் தேவை. &quot;உள்நுழைவு விவரங்களை நிர்வகி&quot; மூலம் அவற்றைச் சேமித்து மீண்டும் முயலவும்.</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>&apos;%1&apos;-ஐ நிச்சயமாக அகற்ற வேண்டுமா?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>இந்தக் கிளையன்ட் சாதனத்துக்கும் இந்தக் கணினிக்கும் காட்சி அமைப்பைத் தேர்ந்தெடுக்கவும். தானியங்குப் பொருத்தம், நீங்கள் ஸ்ட்ரீமைத் தொடங்கும் திரையை 60 Hz / 60 FPS-இல் பயன்படுத்தும். இது ஒவ்வொரு ஸ்ட்ரீமுக்கு முன்பும் மீண்டும் சரிபார்க்கப்படும், விளையாடும்போது ஒருபோதும் இல்லை.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>இது ப்ராக்ஸி வழியாக இயங்கும் VM பயன்பாடு. அதன் காட்சியைத் தானாகப் பொருத்த, VM-இன் சொந்த ஹோஸ்ட் உள்ளீட்டுடன் ஜோடியாக்கி அங்கே காட்சி அமைப்பைப் பயன்படுத்தவும். இயற்பியல் கேமிங் கணினியின் காட்சி மாற்றப்படாது. இந்த இணைப்புக்கு, விருந்தினர் காட்சியையும் கிளையன்ட் தெளிவுத்திறனையும் கைமுறையாக அமைக்கவும்.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>தற்போதைய மானிட்டரை நேட்டிவ் பிக்சல் பயன்முறையுடன் அடையாளம் காண முடியவில்லை. காட்சி இணைப்பைச் சரிபார்த்து தானியங்கை மீண்டும் முயலவும், அல்லது கைமுறையைத் தேர்ந்தெடுக்கவும்.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>கைமுறை அமைப்பு உங்கள் கிளையன்ட் அமைப்புகளின் தெளிவுத்திறனையும் FPS-ஐயும் வைத்திருக்கும். ஹோஸ்ட்டில் அதன் இயக்க முறைமையின் காட்சி அமைப்புகளைத் திறந்து, ஸ்ட்ரீமிங் காட்சியை (Windows-இல் VDD) தேர்ந்தெடுத்து, அதே தெளிவுத்திறனைத் தேர்வுசெய்யவும். 60 Hz, 60 FPS-இல் தொடங்கவும். இந்தத் தேர்வைப் பின்னர் கணினியின் காட்சி அமைப்பு மெனுவில் மாற்றலாம்.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>60 Hz-இல் %1 × %2-ஐப் பயன்படுத்தும் முன் தேர்ந்தெடுத்த கணினியைச் சரிபார்க்கிறது…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>உங்கள் திரையின் %1 × %2 தெளிவுத்திறனை 60 Hz-இல் ஹோஸ்ட் ஆதரிக்கவில்லை. கீழே ஆதரிக்கப்படும் தெளிவுத்திறனைத் தேர்ந்தெடுக்கவும் (நெருங்கிய விகிதம் முதலில்), அல்லது காட்சி அமைப்புகளிலும் கிளையன்ட் அமைப்புகளிலும் இரு பக்கங்களையும் கைமுறையாக அமைக்கவும்.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>காட்சி மாற்றம் உறுதிசெய்யப்படவில்லை. அது ஏற்கெனவே பயன்படுத்தப்பட்டிருக்கலாம். மீண்டும் முயலும் முன் ஹோஸ்ட் காட்சி அமைப்புகளைச் சரிபார்க்கவும், அல்லது கைமுறை கிளையன்ட் அமைப்புகளுடன் தொடரவும்.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>இந்த ஹோஸ்ட் சரிபார்க்கப்பட்ட காட்சிப் பயன்முறைப் பட்டியலை வழங்கவில்லை. காட்சிப் பொருத்த ஆதரவுள்ள ஹோஸ்ட்டுக்குப் புதுப்பிக்கவும், அல்லது கைமுறை அமைப்பைப் பயன்படுத்தவும்: ஹோஸ்ட்டின் காட்சி அமைப்புகளில் ஸ்ட்ரீமிங் காட்சியைத் தேர்ந்தெடுத்து, பின் கிளையன்ட் அமைப்புகளில் அதே தெளிவுத்திறனையும் 60 FPS-ஐயும் அமைக்கவும்.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>இந்த ஹோஸ்ட் இணக்கமான காட்சிப் பயன்முறைப் பட்டியலை வழங்கவில்லை. காட்சிப் பொருத்த ஆதரவுள்ள வெளியீட்டுக்கு ஹோஸ்ட்டைப் புதுப்பிக்கவும், அல்லது கைமுறை அமைப்பைப் பயன்படுத்தவும்: ஹோஸ்ட்டின் காட்சி அமைப்புகளில் ஸ்ட்ரீமிங் காட்சியைத் தேர்ந்தெடுத்து, பின் கிளையன்ட் அமைப்புகளில் அதே தெளிவுத்திறனையும் 60 FPS-ஐயும் அமைக்கவும்.</translation>
     </message>
     <message>
@@ -1088,7 +1372,7 @@
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation>உள்ளீடுகளின் ஒரு பக்கம் காட்டப்படுகிறது; தொடர "அடுத்து" என்பதைப் பயன்படுத்தவும்.</translation>
+        <translation>உள்ளீடுகளின் ஒரு பக்கம் காட்டப்படுகிறது; தொடர &quot;அடுத்து&quot; என்பதைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
@@ -1330,7 +1614,7 @@
         <translation>ஹோஸ்ட் பதில் மிகப் பெரியது.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>இடைநிறுத்தப்பட்டது. தொடரும்போது ஹோஸ்ட் பெற்ற ஆஃப்செட் சரிபார்க்கப்படும்.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>ஹோஸ்ட்டில் கோப்புப் பரிமாற்றம் முடக்கப்பட்டுள்ளது. Web UI-இல் இயக்கி மறுதொடக்கம் செய்யவும்.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>கோப்பு ஹோஸ்ட்டின் பதிவேற்ற அளவு வரம்பை (%1 MiB) மீறுகிறது.</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>கேம்பேட் அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>கேம்பேடின் A/B, X/Y பொத்தான்களை இடமாற்று</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>இது கேம்பேடுகளை Nintendo-பாணிப் பொத்தான் அமைப்புக்கு மாற்றும்</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>கேம்பேட் #1-ஐ எப்போதும் இணைந்த நிலையில் வை</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>இந்தக் கணினியுடன் உண்மையில் கேம்பேடுகள் இணைக்கப்படாவிட்டாலும், ஒரு கேம்பேட் ஹோஸ்ட்டுடன் எப்போதும் இணைந்திருக்கும்படி கட்டாயப்படுத்தும்.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>தொடங்கிய பின் கேம்பேடுகள் இணைக்கப்படுவதை ஆதரிக்காத கேமை ஸ்ட்ரீம் செய்யும்போது மட்டும் இந்த விருப்பத்தை இயக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>&apos;Start&apos; பொத்தானைப் பிடித்து கேம்பேட் மூலம் மவுஸ் கட்டுப்பாட்டை இயக்கு</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client பின்னணியில் இருக்கும்போதும் கேம்பேட் உள்ளீட்டைச் செயலாக்கு</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Corvantis Client கவனத்தில் உள்ள சாளரமாக இல்லாவிட்டாலும் கேம்பேட் உள்ளீடுகளைப் பிடிக்க அனுமதிக்கும்</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>ஜாய்ஸ்டிக்குகள், ஸ்டீயரிங் வீல்களை அனுப்பு (முன்னோட்டம்)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>நிலையான ஜாய்ஸ்டிக்/வீல் விசை பின்னூட்டம்</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>தனி ஸ்லைடர் பெடல்களை பிரேக், ஆக்சிலரேட்டருக்கு மேப் செய்</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput Slider 0/1 பெடல் அச்சுகளுக்கு: Slider 0-ஐ Linux ABS_BRAKE-க்கும் Slider 1-ஐ Linux ABS_GAS-க்கும் மேப் செய்யும். தனி PXN பெடல்கள் ஸ்லைடர்களாகத் தோன்றும்போது இயக்கவும். இந்த அமைப்பை மாற்றிய பின் புதிய ஸ்ட்ரீமைத் தொடங்கவும்.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>பொருந்தும் Linux ஹோஸ்ட் தேவை. அடுத்த ஸ்ட்ரீமுக்குப் பொருந்தும். அச்சுகளையும் பொத்தான்களையும் கேமில் ஒதுக்கவும். வன்பொருள் இணக்கம் இன்னும் சோதிக்கப்படுகிறது. கீழே உள்ள கண்டறிதல்கள் சமீபத்திய ஸ்ட்ரீம் மாதிரியை வைத்திருக்கும்.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>ஜாய்ஸ்டிக், வீல் கண்டறிதல்கள்</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>சாதனக் கண்டறிதல்களை ஏற்றுமதி செய்</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1668,14 +2019,14 @@ Address: %2</source>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation>முடிந்தால் வழக்கமான "கணினியை அணை" என்பதைப் பயன்படுத்தவும். இயக்க முறைமை ஏற்றப்படும் முன்பே தொடக்கம் சிக்கிக்கொண்டால் வலுக்கட்டாய அணைப்பு தேவைப்படலாம்.</translation>
+        <translation>முடிந்தால் வழக்கமான &quot;கணினியை அணை&quot; என்பதைப் பயன்படுத்தவும். இயக்க முறைமை ஏற்றப்படும் முன்பே தொடக்கம் சிக்கிக்கொண்டால் வலுக்கட்டாய அணைப்பு தேவைப்படலாம்.</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
         <translation>உறுதிசெய்யப்பட்ட வலுக்கட்டாய அணைப்பை அனுப்ப இந்தக் கணினியின் கட்டுப்பாட்டுப் பலகக் கணக்கை உள்ளிடவும். கேமிங் கணினியைத் தொடங்கப் பயன்படும் அதே உள்நுழைவு விவரங்கள் இவை.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>வலுக்கட்டாய அணைப்பை அனுப்புகிறது… வழங்குநரின் ஒப்புகைக்காகக் காத்திருக்கிறது.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>வலுக்கட்டாய அணைப்பு ரத்துசெய்யப்பட்டது. கட்டளை எதுவும் அனுப்பப்படவில்லை. கணினி இன்னும் தொடங்கிக்கொண்டிருக்கலாம்.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>மின் கட்டுப்பாட்டுப் பதில் மிகப் பெரியது. கணினியின் மின் நிலையைக் கட்டுப்பாட்டுப் பலகத்தில் சரிபார்க்கவும்.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>மின் கட்டுப்பாட்டு உள்நுழைவு ஏற்கப்படவில்லை. கட்டளை எதுவும் அனுப்பப்படவில்லை.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>தேர்ந்தெடுத்த முகவரி, சிஸ்டம் ID-க்குப் பொருந்தும் ஒரே ஒரு Bare Metal கணினியை இந்தக் கணக்கு அடையாளம் காணவில்லை. கட்டளை எதுவும் அனுப்பப்படவில்லை. கணினியின் பொது முகவரியையும் கட்டுப்பாட்டுப் பலகக் கணக்கையும் சரிபார்க்கவும்.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>வலுக்கட்டாய அணைப்புக் கோரிக்கை ஏற்கப்பட்டது. கணினி அணைந்துவிட்டது என இது உறுதிசெய்யாது. மீண்டும் தொடங்கும் முன் கட்டுப்பாட்டுப் பலகத்தைச் சரிபார்க்கவும்.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>வழங்குநர் வலுக்கட்டாய அணைப்பை உறுதிப்படுத்தவில்லை. மீண்டும் முயலும் முன் கணினியின் மின் நிலையைக் கட்டுப்பாட்டுப் பலகத்தில் சரிபார்க்கவும்.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>வலை கேம்கள்</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> ஆன்லைனில் உள்ளது — இணைக்கக் கணினியைக் கிளிக் செய்யவும்</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>ஹோஸ்ட் அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>ஸ்ட்ரீமிங்குக்கு கேம் அமைப்புகளை மேம்படுத்து</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>ஸ்ட்ரீம் முடிந்ததும் ஹோஸ்ட் கணினியில் ஆப்பிலிருந்து வெளியேறு</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>ஸ்ட்ரீமை முடிக்கும்போது நீங்கள் ஸ்ட்ரீம் செய்யும் ஆப் அல்லது கேம் மூடப்படும். சேமிக்கப்படாத முன்னேற்றம் இழக்கப்படும்!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>கணினியை அணை</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1-ஐ அணைக்கவா? அந்தக் கணினியில் செயலில் உள்ள ஸ்ட்ரீம் முடிவடையும்.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>இந்தக் கணினியை அணைக்கவா? செயலில் உள்ள ஸ்ட்ரீம் முடிவடையும்.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>%1-க்கு அணைப்புக் கோரிக்கையை அனுப்புகிறது…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>அணைப்புக் கோரிக்கையை அனுப்புகிறது…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>அணைக்கிறது</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>அணைப்பு கோரப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>அணைப்புக் கட்டளை ஏற்கப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>அணைப்பு உறுதிசெய்யப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>அணைப்பு தோல்வியடைந்தது</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>சிஸ்டம் அணைப்பைத் தொடங்க முடியவில்லை.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>Corvantis-இலிருந்து வெளியேறு</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>நீங்கள் %1 (%2)-உடன் இணைந்துள்ளீர்கள். Corvantis-இலிருந்து வெளியேறும் முன் ஹோஸ்ட்டை அணைக்க வேண்டுமா?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>நீங்கள் %1-உடன் இணைந்துள்ளீர்கள். Corvantis-இலிருந்து வெளியேறும் முன் ஹோஸ்ட்டை அணைக்க வேண்டுமா?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>நீங்கள் ஒரு %1 ஹோஸ்ட்டுடன் இணைந்துள்ளீர்கள். Corvantis-இலிருந்து வெளியேறும் முன் ஹோஸ்ட்டை அணைக்க வேண்டுமா?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>இந்த அணைப்புக்கு Sunshine உள்நுழைவு விவரங்கள் பயன்படுத்தப்பட்டன, ஆனால் அடுத்த முறைக்காக அவற்றைச் சேமிக்க முடியவில்லை.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>தானியங்கு</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>உள்ளீட்டு அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V-க்கு ஹோஸ்ட்டின் நேட்டிவ் கிளிப்போர்டைப் பயன்படுத்து</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>டெஸ்க்டாப் பயன்பாடுகளுக்குப் பரிந்துரைக்கப்படுகிறது. பழைய ஹோஸ்ட்கள் பழைய உரை உள்ளீட்டைப் பயன்படுத்தும். புதிய ஹோஸ்ட்டில் பழைய உரை உள்ளீட்டை வெளிப்படையாகப் பயன்படுத்த இந்த விருப்பத்தை முடக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>ஹோஸ்ட் ஒட்டுதல் செயல்</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (டெர்மினல்கள்)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>கேம்களுக்குப் பதிலாகத் தொலைநிலை டெஸ்க்டாப்புக்கு மவுஸை மேம்படுத்து</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>கிளையன்ட்டின் மவுஸ் கர்சரைப் பிடிக்காமல் தடையற்ற மவுஸ் கட்டுப்பாட்டை இது வழங்கும். தொலைநிலை டெஸ்க்டாப் பயன்பாட்டுக்கு ஏற்றது, ஆனால் பெரும்பாலான கேம்களில் வேலை செய்யாது.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது Ctrl+Alt+Shift+M மூலம் இதை மாற்றலாம்.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>குறிப்பு: GeForce Experience-இல் உள்ள பிழையால், உங்கள் ஹோஸ்ட் கணினியில் பல மானிட்டர்கள் இருந்தால் இந்த விருப்பம் சரியாக வேலை செய்யாமல் போகலாம்.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>சிஸ்டம் விசைப்பலகைக் குறுக்குவழிகளைப் பிடி</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது பொதுவாகக் கிளையன்ட் OS கையாளும் Alt+Tab போன்ற சிஸ்டம் அளவிலான விசைப்பலகைக் குறுக்குவழிகளைப் பிடிக்க இது உதவும்.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>குறிப்பு: Windows-இல் Ctrl+Alt+Del போன்ற சில விசைப்பலகைக் குறுக்குவழிகளை Corvantis Client உட்பட எந்தப் பயன்பாடும் இடைமறிக்க முடியாது.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>முழுத்திரையில்</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>எப்போதும்</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>தொடுதிரையை மெய்நிகர் டிராக்பேடாகப் பயன்படுத்து</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>தேர்வுசெய்யப்பட்டால், தொடுதிரை டிராக்பேட் போலச் செயல்படும். தேர்வுநீக்கப்பட்டால், தொடுதிரை மவுஸ் சுட்டியை நேரடியாகக் கட்டுப்படுத்தும்.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>இடது, வலது மவுஸ் பொத்தான்களை இடமாற்று</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>மவுஸ் உருட்டல் திசையைத் தலைகீழாக்கு</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>முழுத்திரை</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>சாளரம்</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>UI அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>இடைமுகத் தீம்</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>கிளாசிக்</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>நவீனம்</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>தேர்ந்தெடுத்த தீமைப் பயன்படுத்த Corvantis Client-ஐ மறுதொடக்கம் செய்யவும்.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>கிளாசிக் என்பது அசல் இடைமுகம். நவீனம் கருநீலம்-புதினா டாஷ்போர்டைப் பயன்படுத்தும். தீம் மாற்றங்கள் மறுதொடக்கத்துக்குப் பின் பொருந்தும்.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>மொழி</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>தானியங்கு</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>GUI காட்சிப் பயன்முறை</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>பெரிதாக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>இணைப்புத் தர எச்சரிக்கைகளைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>கணினியைக் கிளிக் செய்யும்போது உள்நுழைவு விவர ஜோடியாக்க விருப்பத்தைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>இயக்கப்பட்டால், ஜோடியாக்கப்படாத கணினியைக் கிளிக் செய்யும்போது PIN அல்லது பயனர்பெயர்/கடவுச்சொல்லைத் தேர்ந்தெடுக்க விருப்ப உரையாடல் திறக்கும்.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>உள்ளமைவு எச்சரிக்கைகளைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence ஒருங்கிணைப்பு</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>நீங்கள் ஸ்ட்ரீம் செய்யும் கேமின் பெயரைக் காட்ட உங்கள் Discord நிலையைப் புதுப்பிக்கும்.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது திரையை விழிப்பில் வை</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது ஸ்கிரீன்சேவர் தொடங்குவதையோ திரை உறக்கநிலைக்குச் செல்வதையோ தடுக்கும்.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>கோப்பகம் இல்லை: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>உள்நுழைந்து இணைக்கிறது…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>தேவையான போர்ட்கள் ஏதும் தடுக்கப்பட்டுள்ளதா என அறிய Corvantis Client உங்கள் நெட்வொர்க் இணைப்பைச் சோதிக்கிறது.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>இதற்குச் சில வினாடிகள் ஆகலாம்…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>இந்தக் கணினியிலிருந்து Corvantis Client-இன் இணைப்புச் சோதனை சர்வர்கள் எதையும் அணுக முடியாததால் நெட்வொர்க் சோதனையைச் செய்ய முடியவில்லை. உங்கள் இணைய இணைப்பைச் சரிபார்க்கவும் அல்லது பின்னர் மீண்டும் முயலவும்.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>இந்த நெட்வொர்க் Corvantis Client-ஐத் தடுப்பதாகத் தெரியவில்லை. இன்னும் இணைப்பதில் சிக்கல் இருந்தால், உங்கள் கணினியின் ஃபயர்வால் அமைப்புகளைச் சரிபார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>இணையம் வழி ஸ்ட்ரீம் செய்ய விரும்பினால், உங்கள் கேமிங் கணினியில் Internet Hosting Tool-ஐ நிறுவி, அதனுடன் வரும் Internet Streaming Tester-ஐ இயக்கி கேமிங் கணினியின் இணைய இணைப்பைச் சரிபார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>உங்கள் கணினியின் தற்போதைய நெட்வொர்க் இணைப்பு Corvantis Client-ஐத் தடுப்பதாகத் தெரிகிறது. இந்த நெட்வொர்க்கில் இணைந்திருக்கும்போது இணையம் வழி ஸ்ட்ரீமிங் வேலை செய்யாமல் போகலாம்.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>பின்வரும் நெட்வொர்க் போர்ட்கள் தடுக்கப்பட்டன:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>சிஸ்டம் அணைப்பைத் தொடங்க முடியவில்லை.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>ஹோஸ்ட்டின் அடையாளம் மாறியுள்ளது: ஜோடியாக்கப்பட்ட சான்றிதழை அது இனி காட்டவில்லை. PIN மூலம் மீண்டும் ஜோடியாக்கவும், அல்லது நீக்கவும்.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>ஆடியோ பிடிப்புச் சாதனம் இல்லை. GeForce Experience-ஐ மீண்டும் நிறுவினால் இந்தப் பிழை சரியாக வேண்டும்.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>ஹோஸ்ட்டின் பதில் %1 MiB-ஐ விடப் பெரியது.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>ஹோஸ்ட் திசைதிருப்பலுடன் (HTTP %1) பதிலளித்தது, அது பின்பற்றப்படாது.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>%1-உடன் ஜோடியாக்கு</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>மூடு</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>உள்நுழைந்து இணை</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>பயனர்பெயர்</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>கடவுச்சொல்</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>PIN மூலம் ஜோடியாக்கு (கிளாசிக்)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>PIN மூலம் ஜோடியாக்கத்தைத் தொடங்கு</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>குறிப்பிட்ட கணினியுடன் இணைக்க முடியவில்லை.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>இந்தக் கணினியின் இணைய இணைப்பு Corvantis Client-ஐத் தடுக்கிறது. இந்த நெட்வொர்க்கில் இணைந்திருக்கும்போது இணையம் வழி ஸ்ட்ரீமிங் வேலை செய்யாமல் போகலாம்.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>உங்கள் உள்ளூர் நெட்வொர்க்கில் இணக்கமான ஹோஸ்ட்களைத் தேடுகிறது...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>உங்கள் கேமிங் கணினியுடன் இணைக்க, மேலே உள்ள '+' குறியைக் கிளிக் செய்யவும்.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> ஆன்லைனில் உள்ளது — இணைக்கக் கணினியைக் கிளிக் செய்யவும்</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>%1-உடன் ஜோடியாக்கு</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>மூடு</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>உள்நுழைந்து இணை</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>பயனர்பெயர்</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>கடவுச்சொல்</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>PIN மூலம் ஜோடியாக்கு (கிளாசிக்)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>PIN மூலம் ஜோடியாக்கத்தைத் தொடங்கு</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>உங்கள் கேமிங் கணினியுடன் இணைக்க, மேலே உள்ள &apos;+&apos; குறியைக் கிளிக் செய்யவும்.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியில் Corvantis இயங்கினால், PIN-ஐ உள்ளிட Corvantis வலை UI-க்குச் செல்லவும்.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>'%1'-ஐ நிச்சயமாக அகற்ற வேண்டுமா?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>இந்தக் கணினிக்கான புதிய பெயரை உள்ளிடவும்:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>தேவையான போர்ட்கள் ஏதும் தடுக்கப்பட்டுள்ளதா என அறிய Corvantis Client உங்கள் நெட்வொர்க் இணைப்பைச் சோதிக்கிறது.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>இதற்குச் சில வினாடிகள் ஆகலாம்…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>இந்தக் கணினியிலிருந்து Corvantis Client-இன் இணைப்புச் சோதனை சர்வர்கள் எதையும் அணுக முடியாததால் நெட்வொர்க் சோதனையைச் செய்ய முடியவில்லை. உங்கள் இணைய இணைப்பைச் சரிபார்க்கவும் அல்லது பின்னர் மீண்டும் முயலவும்.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>இந்த நெட்வொர்க் Corvantis Client-ஐத் தடுப்பதாகத் தெரியவில்லை. இன்னும் இணைப்பதில் சிக்கல் இருந்தால், உங்கள் கணினியின் ஃபயர்வால் அமைப்புகளைச் சரிபார்க்கவும்.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>இணையம் வழி ஸ்ட்ரீம் செய்ய விரும்பினால், உங்கள் கேமிங் கணினியில் Internet Hosting Tool-ஐ நிறுவி, அதனுடன் வரும் Internet Streaming Tester-ஐ இயக்கி கேமிங் கணினியின் இணைய இணைப்பைச் சரிபார்க்கவும்.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>உங்கள் கணினியின் தற்போதைய நெட்வொர்க் இணைப்பு Corvantis Client-ஐத் தடுப்பதாகத் தெரிகிறது. இந்த நெட்வொர்க்கில் இணைந்திருக்கும்போது இணையம் வழி ஸ்ட்ரீமிங் வேலை செய்யாமல் போகலாம்.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>பின்வரும் நெட்வொர்க் போர்ட்கள் தடுக்கப்பட்டன:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>கணினியை அணை</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1-ஐ அணைக்கவா? அந்தக் கணினியில் செயலில் உள்ள ஸ்ட்ரீம் முடிவடையும்.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>இந்தக் கணினியை அணைக்கவா? செயலில் உள்ள ஸ்ட்ரீம் முடிவடையும்.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>%1-க்கு அணைப்புக் கோரிக்கையை அனுப்புகிறது…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>அணைப்புக் கோரிக்கையை அனுப்புகிறது…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>அணைக்கிறது</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>அணைப்பு கோரப்பட்டது</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>அணைப்புக் கட்டளை ஏற்கப்பட்டது.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>அணைப்பு உறுதிசெய்யப்படவில்லை</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>அணைப்பு தோல்வியடைந்தது</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>சிஸ்டம் அணைப்பைத் தொடங்க முடியவில்லை.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>உருவகப்படுத்தப்பட்ட பிழை</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>பவர்-ஆன் ஏற்கப்பட்டது. ஹோஸ்ட்டுக்காகக் காத்திருக்கிறது...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>வலை</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>ஜோடியாக்கம் தோல்வியடைந்தது. ஹோஸ்ட் தயாரானதும் மீண்டும் முயலவும்.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>இந்த Sunshine ஹோஸ்ட் பயனர்பெயர்/கடவுச்சொல் அங்கீகாரத்தை ஆதரிக்கவில்லை. ஹோஸ்ட்டின் Sunshine உள்ளமைவில் 'AuthMethod = SQLITE'-ஐ இயக்கவும், அல்லது கைமுறை ஜோடியாக்கத்தைப் பயன்படுத்தவும்.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>இந்த Sunshine ஹோஸ்ட் பயனர்பெயர்/கடவுச்சொல் அங்கீகாரத்தை ஆதரிக்கவில்லை. ஹோஸ்ட்டின் Sunshine உள்ளமைவில் &apos;AuthMethod = SQLITE&apos;-ஐ இயக்கவும், அல்லது கைமுறை ஜோடியாக்கத்தைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation> (பிழை %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>கணினியிலிருந்து வந்த PIN பொருந்தவில்லை. மீண்டும் முயலவும்.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>இயங்கும் ஆப் மாறியுள்ளது. மீண்டும் முயல்வதற்கு முன் ஆப் பட்டியலைப் பார்க்கவும்.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>இயங்கும் கேம் இந்தக் கணினியால் தொடங்கப்படவில்லை. ஹோஸ்ட் கணினியில் கேமிலிருந்து கைமுறையாக வெளியேற வேண்டும், அல்லது கேமை முதலில் தொடங்கிய சாதனத்தைப் பயன்படுத்த வேண்டும்.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>தொலைநிலை பவர்-ஆன் (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>தொலைநிலை பவர்-ஆனை இயக்கு</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>தானியங்கு ஜோடியாக்கத்துக்குப் பின் ஆப்களைத் தானாகத் திற</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>சேமித்த கேமிங் கணினியைத் தொடங்கும்போது &quot;இணைக்கத் தயார்&quot; அறிவிப்பு காட்டப்படும், எனவே வலை கேம்கள் இடையூறு செய்யப்படாது.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>தொலைநிலை பவர்-ஆன் கண்டறிதல்களைப் பதிவுசெய் (முக்கியத் தகவல் மறைக்கப்பட்டு)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>ஒவ்வொரு ஹோஸ்ட்டுக்குமான அமைப்புகள் (VM ID, பயன்முறை, Bare Metal) உங்கள் சேவை அல்லது மேம்பட்ட கருவிகளால் தானாக உள்ளமைக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>தினசரி பயன்பாட்டு மேலடுக்கை இயல்பாகக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>ஒவ்வொரு ஸ்ட்ரீம் தொடங்கும்போதும் உங்கள் Corvantis தினசரி ஒதுக்கீட்டில் மீதமுள்ள நேரத்தைத் தானாகக் காட்டு.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>எப்போது வேண்டுமானாலும் Ctrl+Alt+Shift+Y மூலம் இதை மாற்றலாம்.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>கிளிப்போர்டு உரை தவறானது அல்லது 1 MiB-ஐ மீறுகிறது.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>ஹோஸ்ட்டின் கிளிப்போர்டு ஒப்புகை தவறானது. ஒட்டுதல் அனுப்பப்படவில்லை.</translation>
     </message>
     <message>
@@ -2965,7 +3551,7 @@ Address: %2</source>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation>உள்ளூர் கிளிப்போர்டில் உரை இல்லை. கோப்புகளைப் பரிமாற "கோப்பை அனுப்பு" என்பதைப் பயன்படுத்தவும்.</translation>
+        <translation>உள்ளூர் கிளிப்போர்டில் உரை இல்லை. கோப்புகளைப் பரிமாற &quot;கோப்பை அனுப்பு&quot; என்பதைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>இந்தக் கணினிக்கான புதிய பெயரை உள்ளிடவும்:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>GPU ஆதரவு இல்லாமல் AV1-ஐக் கட்டாயப்படுத்த நீங்கள் தேர்ந்தெடுத்ததால் மென்பொருள் குறிவிலக்கம் பயன்படுத்தப்படுகிறது. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>உங்கள் ஹோஸ்ட் மென்பொருள் அல்லது GPU AV1 குறியாக்கத்தை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>GPU ஆதரவு இல்லாமல் HEVC-ஐக் கட்டாயப்படுத்த நீங்கள் தேர்ந்தெடுத்ததால் மென்பொருள் குறிவிலக்கம் பயன்படுத்தப்படுகிறது. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினி HEVC குறியாக்கத்தை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>GPU ஆதரவு இல்லாமல் H.264-ஐக் கட்டாயப்படுத்த நீங்கள் தேர்ந்தெடுத்ததால் மென்பொருள் குறிவிலக்கம் பயன்படுத்தப்படுகிறது. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியும் கிளையன்ட் கணினியும் ஒரே வீடியோ கோடெக்குகளை ஆதரிக்கவில்லை. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>உங்கள் கிளையன்ட் GPU H.264 குறிவிலக்கத்தை ஆதரிக்கவில்லை. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>H.264 கோடெக்குடன் HDR ஆதரிக்கப்படவில்லை.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>HDR ஸ்ட்ரீமிங்குக்கான 10-பிட் HEVC அல்லது AV1 குறிவிலக்கத்தை இந்தக் கணினியின் GPU ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினி HDR ஸ்ட்ரீமிங்கை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>GPU ஆதரவு இல்லாமல் HDR-ஐக் கட்டாயப்படுத்த நீங்கள் தேர்ந்தெடுத்ததால் மென்பொருள் குறிவிலக்கம் பயன்படுத்தப்படுகிறது. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>HDR ஸ்ட்ரீமிங்குக்கான AV1 Main10 குறிவிலக்கத்தை இந்தக் கணினியின் GPU ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>HDR ஸ்ட்ரீமிங்குக்கான HEVC Main10 குறிவிலக்கத்தை இந்தக் கணினியின் GPU ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியும் கிளையன்ட் கணினியும் ஒரே HDR வீடியோ கோடெக்குகளை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினி YUV 4:4:4 ஸ்ட்ரீமிங்கை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>தேர்ந்தெடுத்த வீடியோ கோடெக்குக்கு YUV 4:4:4 ஸ்ட்ரீமிங்கை உங்கள் ஹோஸ்ட் கணினி ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>GPU ஆதரவு இல்லாமல் YUV 4:4:4-ஐக் கட்டாயப்படுத்த நீங்கள் தேர்ந்தெடுத்ததால் மென்பொருள் குறிவிலக்கம் பயன்படுத்தப்படுகிறது. இதனால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம்.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>தேர்ந்தெடுத்த வீடியோ கோடெக்குக்கு YUV 4:4:4 குறிவிலக்கத்தை இந்தக் கணினியின் GPU ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>4K ஸ்ட்ரீமிங்குக்கு GeForce Experience 3.0 அல்லது அதற்குப் பிந்தைய பதிப்பு தேவை.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>இணைக்கப்பட்ட ஒரு கேம்பேடுக்கு மேப்பிங் இல்லை, அதைப் பயன்படுத்த முடியாது. இதைத் தீர்க்க உதவிப் பக்கத்தைப் பார்க்கவும்.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியின் GPU 4K-க்கு மேற்பட்ட வீடியோ தெளிவுத்திறன்களை ஸ்ட்ரீம் செய்வதை ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>4K-க்கு மேற்பட்ட வீடியோ தெளிவுத்திறன்களை H.264 கோடெக் ஆதரிக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>உங்கள் கோடெக் தேர்வும் வன்பொருள் குறிவிலக்கக் கட்டாய அமைப்பும் இணக்கமற்றவை. நீங்கள் தேர்ந்தெடுத்த கோடெக்கைக் குறிவிலக்கும் ஆதரவு இந்தக் கணினியின் GPU-வில் இல்லை.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>இந்தக் கணினியின் GPU-வில் வன்பொருள் குறிவிலக்க ஆதரவு இல்லாததால், வன்பொருள் குறிவிலக்கத்தைக் கட்டாயப்படுத்தும் உங்கள் தேர்வை நிறைவேற்ற முடியாது.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>இந்த போர்ட்(கள்)-க்கான உங்கள் ஃபயர்வால், போர்ட் ஃபார்வர்டிங் விதிகளைச் சரிபார்க்கவும்: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>உங்கள் நெட்வொர்க் இணைப்பு சரியாகச் செயல்படவில்லை. வீடியோ பிட்ரேட் அமைப்பைக் குறைக்கவும் அல்லது வேகமான இணைப்பை முயலவும்.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>ஸ்ட்ரீமைத் தொடங்கும்போது உங்கள் ஹோஸ்ட் கணினியில் ஏதோ தவறு நடந்தது.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியில் DRM-பாதுகாக்கப்பட்ட உள்ளடக்கம் எதுவும் திறந்திருக்கவில்லை என உறுதிசெய்யவும். ஹோஸ்ட் கணினியை மறுதொடக்கம் செய்தும் பார்க்கலாம்.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>ஹோஸ்ட் கணினி கடுமையான வீடியோ குறியாக்கப் பிழையைப் புகாரளித்தது.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>HDR பயன்முறையை முடக்கவும், ஸ்ட்ரீமிங் தெளிவுத்திறனை மாற்றவும், அல்லது ஹோஸ்ட் கணினியின் காட்சித் தெளிவுத்திறனை மாற்றவும் முயலவும்.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Long press Start to deactivate</source>
         <source>Settings</source>
         <translation>அமைப்புகள்</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>தொலைநிலை பவர்-ஆன் (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>தொலைநிலை பவர்-ஆனை இயக்கு</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>தானியங்கு ஜோடியாக்கத்துக்குப் பின் ஆப்களைத் தானாகத் திற</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>சேமித்த கேமிங் கணினியைத் தொடங்கும்போது "இணைக்கத் தயார்" அறிவிப்பு காட்டப்படும், எனவே வலை கேம்கள் இடையூறு செய்யப்படாது.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>தொலைநிலை பவர்-ஆன் கண்டறிதல்களைப் பதிவுசெய் (முக்கியத் தகவல் மறைக்கப்பட்டு)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>ஒவ்வொரு ஹோஸ்ட்டுக்குமான அமைப்புகள் (VM ID, பயன்முறை, Bare Metal) உங்கள் சேவை அல்லது மேம்பட்ட கருவிகளால் தானாக உள்ளமைக்கப்படும்.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>தினசரி பயன்பாட்டு மேலடுக்கை இயல்பாகக் காட்டு</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>ஒவ்வொரு ஸ்ட்ரீம் தொடங்கும்போதும் உங்கள் Corvantis தினசரி ஒதுக்கீட்டில் மீதமுள்ள நேரத்தைத் தானாகக் காட்டு.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>எப்போது வேண்டுமானாலும் Ctrl+Alt+Shift+Y மூலம் இதை மாற்றலாம்.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>அடிப்படை அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>தெளிவுத்திறனும் FPS-உம்</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>இவை நிலையான கைமுறை ஸ்ட்ரீமிங் மதிப்புகள். கண்டறியப்பட்ட முன்னமைவுகள் ஒவ்வொரு மானிட்டரின் பிக்சல் அளவைக் காட்டும்; அவை சாளரத்தைப் பின்தொடராது. நீங்கள் ஸ்ட்ரீமைத் தொடங்கும் மானிட்டரில் தானியங்குப் பொருத்தத்துக்குக் கணினியின் காட்சி அமைப்பு மெனுவைப் பயன்படுத்தவும்.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>உங்கள் கணினி அல்லது நெட்வொர்க் இணைப்புக்கு மிக அதிகமான மதிப்புகளை அமைத்தால் தாமதம், தடுமாற்றம் அல்லது பிழைகள் ஏற்படலாம். ஸ்ட்ரீமிங் தொடங்கும்போது தேர்ந்தெடுத்த மானிட்டரில் குறிவிலக்கி ஆதரவு சரிபார்க்கப்படும்.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>நேட்டிவ்: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>நேட்டிவ் (நாட்ச் தவிர்த்து): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>தனிப்பயன்</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>தனிப்பயன் (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>வீடியோ பிட்ரேட்:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>வீடியோ பிட்ரேட்: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>மெதுவான இணைப்புகளில் பிட்ரேட்டைக் குறைக்கவும். படத் தரத்தை அதிகரிக்க பிட்ரேட்டை உயர்த்தவும்.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>இயல்புநிலையைப் பயன்படுத்து (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>காட்சிப் பயன்முறை</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>முழுத்திரை பொதுவாகச் சிறந்த செயல்திறனைத் தரும், ஆனால் macOS Spaces, Alt+Tab, திரைப்பிடிப்புக் கருவிகள், திரை மேலடுக்குகள் போன்ற அம்சங்களுடன் எல்லையற்ற சாளரம் சிறப்பாகச் செயல்படலாம்.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>முழுத்திரை</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>எல்லையற்ற சாளரம்</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>சாளரம்</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(பரிந்துரைக்கப்படுகிறது)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>V-Sync-ஐ முடக்கினால் ஒரு ஃபிரேமுக்கும் குறைவான ரெண்டரிங் தாமதம் சாத்தியம், ஆனால் கண்ணுக்குத் தெரியும் கிழிசல் ஏற்படலாம்</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>ஃபிரேம் வேகக் கட்டுப்பாடு</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>மிக முன்னதாக வரும் ஃபிரேம்களைத் தாமதப்படுத்தி ஃபிரேம் வேகக் கட்டுப்பாடு சிறு தடுமாற்றத்தைக் குறைக்கும்</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>ஆடியோ அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>ஆடியோ உள்ளமைவு</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>ஸ்டீரியோ</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 சரவுண்ட் ஒலி</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 சரவுண்ட் ஒலி</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது ஹோஸ்ட் கணினியின் ஸ்பீக்கர்களை ஒலியடக்கு</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>இந்த அமைப்பு நடைமுறைக்கு வர, தற்போது நடைபெறும் கேமை மறுதொடக்கம் செய்ய வேண்டும்</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Corvantis Client செயலில் உள்ள சாளரமாக இல்லாதபோது ஆடியோ ஸ்ட்ரீமை ஒலியடக்கு</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Alt+Tab மூலம் ஸ்ட்ரீமிலிருந்து வெளியேறும்போது அல்லது வேறு சாளரத்தைக் கிளிக் செய்யும்போது Corvantis Client-இன் ஆடியோவை ஒலியடக்கும்.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>ஹோஸ்ட் அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>ஸ்ட்ரீமிங்குக்கு கேம் அமைப்புகளை மேம்படுத்து</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>ஸ்ட்ரீம் முடிந்ததும் ஹோஸ்ட் கணினியில் ஆப்பிலிருந்து வெளியேறு</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>ஸ்ட்ரீமை முடிக்கும்போது நீங்கள் ஸ்ட்ரீம் செய்யும் ஆப் அல்லது கேம் மூடப்படும். சேமிக்கப்படாத முன்னேற்றம் இழக்கப்படும்!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>UI அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>இடைமுகத் தீம்</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>கிளாசிக்</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>நவீனம்</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>தேர்ந்தெடுத்த தீமைப் பயன்படுத்த Corvantis Client-ஐ மறுதொடக்கம் செய்யவும்.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>கிளாசிக் என்பது அசல் இடைமுகம். நவீனம் கருநீலம்-புதினா டாஷ்போர்டைப் பயன்படுத்தும். தீம் மாற்றங்கள் மறுதொடக்கத்துக்குப் பின் பொருந்தும்.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>மொழி</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>தானியங்கு</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>GUI காட்சிப் பயன்முறை</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>பெரிதாக்கப்பட்டது</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>இணைப்புத் தர எச்சரிக்கைகளைக் காட்டு</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>கணினியைக் கிளிக் செய்யும்போது உள்நுழைவு விவர ஜோடியாக்க விருப்பத்தைக் காட்டு</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>இயக்கப்பட்டால், ஜோடியாக்கப்படாத கணினியைக் கிளிக் செய்யும்போது PIN அல்லது பயனர்பெயர்/கடவுச்சொல்லைத் தேர்ந்தெடுக்க விருப்ப உரையாடல் திறக்கும்.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>உள்ளமைவு எச்சரிக்கைகளைக் காட்டு</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence ஒருங்கிணைப்பு</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>நீங்கள் ஸ்ட்ரீம் செய்யும் கேமின் பெயரைக் காட்ட உங்கள் Discord நிலையைப் புதுப்பிக்கும்.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது திரையை விழிப்பில் வை</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது ஸ்கிரீன்சேவர் தொடங்குவதையோ திரை உறக்கநிலைக்குச் செல்வதையோ தடுக்கும்.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>உள்ளீட்டு அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V-க்கு ஹோஸ்ட்டின் நேட்டிவ் கிளிப்போர்டைப் பயன்படுத்து</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>டெஸ்க்டாப் பயன்பாடுகளுக்குப் பரிந்துரைக்கப்படுகிறது. பழைய ஹோஸ்ட்கள் பழைய உரை உள்ளீட்டைப் பயன்படுத்தும். புதிய ஹோஸ்ட்டில் பழைய உரை உள்ளீட்டை வெளிப்படையாகப் பயன்படுத்த இந்த விருப்பத்தை முடக்கவும்.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>ஹோஸ்ட் ஒட்டுதல் செயல்</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (டெர்மினல்கள்)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>கேம்களுக்குப் பதிலாகத் தொலைநிலை டெஸ்க்டாப்புக்கு மவுஸை மேம்படுத்து</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>கிளையன்ட்டின் மவுஸ் கர்சரைப் பிடிக்காமல் தடையற்ற மவுஸ் கட்டுப்பாட்டை இது வழங்கும். தொலைநிலை டெஸ்க்டாப் பயன்பாட்டுக்கு ஏற்றது, ஆனால் பெரும்பாலான கேம்களில் வேலை செய்யாது.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது Ctrl+Alt+Shift+M மூலம் இதை மாற்றலாம்.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>குறிப்பு: GeForce Experience-இல் உள்ள பிழையால், உங்கள் ஹோஸ்ட் கணினியில் பல மானிட்டர்கள் இருந்தால் இந்த விருப்பம் சரியாக வேலை செய்யாமல் போகலாம்.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>சிஸ்டம் விசைப்பலகைக் குறுக்குவழிகளைப் பிடி</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது பொதுவாகக் கிளையன்ட் OS கையாளும் Alt+Tab போன்ற சிஸ்டம் அளவிலான விசைப்பலகைக் குறுக்குவழிகளைப் பிடிக்க இது உதவும்.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>குறிப்பு: Windows-இல் Ctrl+Alt+Del போன்ற சில விசைப்பலகைக் குறுக்குவழிகளை Corvantis Client உட்பட எந்தப் பயன்பாடும் இடைமறிக்க முடியாது.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>முழுத்திரையில்</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>எப்போதும்</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>தொடுதிரையை மெய்நிகர் டிராக்பேடாகப் பயன்படுத்து</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>தேர்வுசெய்யப்பட்டால், தொடுதிரை டிராக்பேட் போலச் செயல்படும். தேர்வுநீக்கப்பட்டால், தொடுதிரை மவுஸ் சுட்டியை நேரடியாகக் கட்டுப்படுத்தும்.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>இடது, வலது மவுஸ் பொத்தான்களை இடமாற்று</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>மவுஸ் உருட்டல் திசையைத் தலைகீழாக்கு</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>கேம்பேட் அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>கேம்பேடின் A/B, X/Y பொத்தான்களை இடமாற்று</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>இது கேம்பேடுகளை Nintendo-பாணிப் பொத்தான் அமைப்புக்கு மாற்றும்</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>கேம்பேட் #1-ஐ எப்போதும் இணைந்த நிலையில் வை</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>இந்தக் கணினியுடன் உண்மையில் கேம்பேடுகள் இணைக்கப்படாவிட்டாலும், ஒரு கேம்பேட் ஹோஸ்ட்டுடன் எப்போதும் இணைந்திருக்கும்படி கட்டாயப்படுத்தும்.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>தொடங்கிய பின் கேம்பேடுகள் இணைக்கப்படுவதை ஆதரிக்காத கேமை ஸ்ட்ரீம் செய்யும்போது மட்டும் இந்த விருப்பத்தை இயக்கவும்.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>'Start' பொத்தானைப் பிடித்து கேம்பேட் மூலம் மவுஸ் கட்டுப்பாட்டை இயக்கு</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client பின்னணியில் இருக்கும்போதும் கேம்பேட் உள்ளீட்டைச் செயலாக்கு</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Corvantis Client கவனத்தில் உள்ள சாளரமாக இல்லாவிட்டாலும் கேம்பேட் உள்ளீடுகளைப் பிடிக்க அனுமதிக்கும்</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>ஜாய்ஸ்டிக்குகள், ஸ்டீயரிங் வீல்களை அனுப்பு (முன்னோட்டம்)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>நிலையான ஜாய்ஸ்டிக்/வீல் விசை பின்னூட்டம்</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>தனி ஸ்லைடர் பெடல்களை பிரேக், ஆக்சிலரேட்டருக்கு மேப் செய்</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput Slider 0/1 பெடல் அச்சுகளுக்கு: Slider 0-ஐ Linux ABS_BRAKE-க்கும் Slider 1-ஐ Linux ABS_GAS-க்கும் மேப் செய்யும். தனி PXN பெடல்கள் ஸ்லைடர்களாகத் தோன்றும்போது இயக்கவும். இந்த அமைப்பை மாற்றிய பின் புதிய ஸ்ட்ரீமைத் தொடங்கவும்.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>பொருந்தும் Linux ஹோஸ்ட் தேவை. அடுத்த ஸ்ட்ரீமுக்குப் பொருந்தும். அச்சுகளையும் பொத்தான்களையும் கேமில் ஒதுக்கவும். வன்பொருள் இணக்கம் இன்னும் சோதிக்கப்படுகிறது. கீழே உள்ள கண்டறிதல்கள் சமீபத்திய ஸ்ட்ரீம் மாதிரியை வைத்திருக்கும்.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>ஜாய்ஸ்டிக், வீல் கண்டறிதல்கள்</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>சாதனக் கண்டறிதல்களை ஏற்றுமதி செய்</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>மேம்பட்ட அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>வீடியோ குறிவிலக்கி</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>தானியங்கு (பரிந்துரைக்கப்படுகிறது)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>மென்பொருள் குறிவிலக்கத்தைக் கட்டாயப்படுத்து</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>வன்பொருள் குறிவிலக்கத்தைக் கட்டாயப்படுத்து</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>வீடியோ கோடெக்</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (சோதனை)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR-ஐ இயக்கு (சோதனை)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>ஸ்ட்ரீம் HDR திறன் கொண்டதாக இருக்கும், ஆனால் சில கேம்களில் HDR பயன்முறையை இயக்க உங்கள் ஹோஸ்ட் கணினியில் HDR மானிட்டர் தேவைப்படலாம்.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>இந்தக் கணினியில் HDR ஸ்ட்ரீமிங் ஆதரிக்கப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4-ஐ இயக்கு (சோதனை)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>டெஸ்க்டாப்பையும் உரை அதிகமுள்ள கேம்களையும் ஸ்ட்ரீம் செய்ய நல்லது, ஆனால் வேகமான கேம்களுக்குப் பரிந்துரைக்கப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>பிட்ரேட் வரம்பைத் திற (சோதனை)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Sunshine ஹோஸ்ட்களுடன் பயன்படுத்த மிக உயர்ந்த வீடியோ பிட்ரேட்டுகளைத் திறக்கும். Ethernet LAN இணைப்பில் ஸ்ட்ரீம் செய்யும்போது மட்டுமே இதைப் பயன்படுத்தவும்.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>உள்ளூர் நெட்வொர்க்கில் கணினிகளைத் தானாகக் கண்டறி (பரிந்துரைக்கப்படுகிறது)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>தடுக்கப்பட்ட இணைப்புகளைத் தானாகக் கண்டறி (பரிந்துரைக்கப்படுகிறது)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது செயல்திறன் புள்ளிவிவரங்களைக் காட்டு</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது நிகழ்நேர ஸ்ட்ரீம் செயல்திறன் தகவலைக் காட்டு.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது எப்போது வேண்டுமானாலும் Ctrl+Alt+Shift+S அல்லது Select+L1+R1+X மூலம் இதை மாற்றலாம்.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Steam Link அல்லது Raspberry Pi-இல் செயல்திறன் மேலடுக்கு ஆதரிக்கப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>தனிப்பயன் தெளிவுத்திறன்களை GeForce Experience அதிகாரப்பூர்வமாக ஆதரிக்காததால், அது உங்கள் ஹோஸ்ட் காட்சித் தெளிவுத்திறனை அமைக்காது. கேமில் இருக்கும்போது அதைக் கைமுறையாக அமைக்க வேண்டும்.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>உங்கள் கிளையன்ட் அல்லது ஹோஸ்ட் கணினி ஆதரிக்காத தெளிவுத்திறன்கள் ஸ்ட்ரீமிங் பிழைகளை ஏற்படுத்தலாம்.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>தனிப்பயன் தெளிவுத்திறனை உள்ளிடவும்:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>தனிப்பயன் ஃபிரேம் வீதத்தை உள்ளிடவும்:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Long press Start to deactivate</source>
         <translation>இந்த போர்ட்(கள்)-க்கான உங்கள் ஃபயர்வால், போர்ட் ஃபார்வர்டிங் விதிகளைச் சரிபார்க்கவும்: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>இந்தக் கணினியின் இணைய இணைப்பு Corvantis Client-ஐத் தடுக்கிறது. இந்த நெட்வொர்க்கில் இணைந்திருக்கும்போது இணையம் வழி ஸ்ட்ரீமிங் வேலை செய்யாமல் போகலாம்.</translation>
     </message>
     <message>
@@ -4223,11 +4316,11 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation>கோப்புகளை அனுப்ப அல்லது ஹோஸ்ட் கோப்புகளை உலாவ, ஜோடியாக்கப்பட்ட கணினியில் "கோப்புகள்" என்பதைத் திறக்கவும். உங்கள் பரிமாற்ற வரலாறு இங்கே தோன்றும்.</translation>
+        <translation>கோப்புகளை அனுப்ப அல்லது ஹோஸ்ட் கோப்புகளை உலாவ, ஜோடியாக்கப்பட்ட கணினியில் &quot;கோப்புகள்&quot; என்பதைத் திறக்கவும். உங்கள் பரிமாற்ற வரலாறு இங்கே தோன்றும்.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation>கோப்புகளைச் சேர்க்க, ஜோடியாக்கப்பட்ட கணினியில் "கோப்பை அனுப்பு…" என்பதைப் பயன்படுத்தவும்.</translation>
+        <translation>கோப்புகளைச் சேர்க்க, ஜோடியாக்கப்பட்ட கணினியில் &quot;கோப்பை அனுப்பு…&quot; என்பதைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
@@ -4316,7 +4409,7 @@ Long press Start to deactivate</source>
         <translation>பயன்பாட்டு டைமர் கிடைக்கவில்லை.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>பயன்பாட்டுத் திட்டம் கிடைக்கவில்லை. இன்றைய அட்டவணையைப் பதிவிறக்க தொலைநிலை பவர்-ஆன் மூலம் அங்கீகரிக்கவும்.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Long press Start to deactivate</source>
         <translation>தேர்ந்தெடுத்த VM-இன் OS அணையக் காத்திருக்கிறது...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>தேர்ந்தெடுத்த VM-இன் மின் நிலையைச் சரிபார்க்க முடியவில்லை. நிறுத்தும் முன் அதன் நிலையைப் புதுப்பிக்கவும்.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Long press Start to deactivate</source>
         <translation>இந்த VM-க்கு GPU தயார்நிலையைச் சரிபார்க்க முடியாது. VM பட்டியலைப் புதுப்பித்து, ஒவ்வொரு VM-க்குமான தயார்நிலையை Corvantis Host ஆதரிக்கிறதா எனச் சரிபார்க்கவும்.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>இந்த VM-இன் GPU தயார்நிலையை ஹோஸ்ட் புதுப்பிக்கக் காத்திருக்கிறது...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Long press Start to deactivate</source>
         <translation>VM தயாரிப்பு கோரப்பட்டது — GPU ஒதுக்கீட்டுக்கும் Corvantis Host-க்கும் காத்திருக்கிறது...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>ஹோஸ்ட்டின் பதில் மிகப் பெரியதாக இருந்தது.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>பின்செல்</translation>
@@ -4732,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Discord-இல் சமூகம்</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>கோப்புப் பரிமாற்றங்கள் (%1 நிலுவையில்)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>கோப்புப் பரிமாற்றங்கள்</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>நிச்சயமாக வெளியேற வேண்டுமா?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Long press Start to deactivate</source>
         <translation>இந்தச் சிக்கலைத் தீர்ப்பது பற்றிய கூடுதல் தகவலுக்கு உதவி பொத்தானைக் கிளிக் செய்யவும்.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>XWayland-இல் வன்பொருள் முடுக்கம் வேலை செய்யாது. XWayland-இல் தொடர்ந்தால் ஸ்ட்ரீமிங் செயல்திறன் குறையலாம். QT_QPA_PLATFORM=wayland உடன் இயக்கிப் பார்க்கவும் அல்லது X11-க்கு மாறவும்.</translation>
     </message>
     <message>
@@ -4752,8 +4856,8 @@ Long press Start to deactivate</source>
         <translation>கூடுதல் தகவலுக்கு உதவி பொத்தானைக் கிளிக் செய்யவும்.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>Corvantis Client-இன் இந்தப் பதிப்பு உங்கள் கணினிக்கு உகந்ததாக்கப்படவில்லை. சிறந்த ஸ்ட்ரீமிங் செயல்திறனுக்கு Corvantis Client-இன் '%1' பதிப்பைப் பதிவிறக்கவும்.</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>Corvantis Client-இன் இந்தப் பதிப்பு உங்கள் கணினிக்கு உகந்ததாக்கப்படவில்லை. சிறந்த ஸ்ட்ரீமிங் செயல்திறனுக்கு Corvantis Client-இன் &apos;%1&apos; பதிப்பைப் பதிவிறக்கவும்.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>உங்கள் கேம்பேடுகளை மேப் செய்வது பற்றிய தகவலுக்கு உதவி பொத்தானைக் கிளிக் செய்யவும்.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>கோப்புப் பரிமாற்றங்கள் (%1 நிலுவையில்)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>கோப்புப் பரிமாற்றங்கள்</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Long press Start to deactivate</source>
         <translation>இந்தக் கணினி இப்போது தயாராக இல்லை. கேமிங் கணினிகளைச் சரிபார்த்து மீண்டும் முயலவும்.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>உள்நுழைந்து இணைக்கிறது…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>ตั้งชื่อให้พีซีเครื่องนี้ (ไม่บังคับ)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>พีซีดี ๆ ทุกเครื่องควรมีชื่อ ของคุณชื่ออะไร? (ไม่บังคับเลย)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>กลับไปที่การจับคู่อัตโนมัติ</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>การตั้งค่าขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>ตัวถอดรหัสวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>อัตโนมัติ (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>บังคับถอดรหัสด้วยซอฟต์แวร์</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>บังคับถอดรหัสด้วยฮาร์ดแวร์</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>ตัวแปลงสัญญาณวิดีโอ</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (ทดลอง)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>เปิดใช้ HDR (ทดลอง)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>สตรีมจะรองรับ HDR แต่บางเกมอาจต้องมีจอภาพ HDR บนพีซีโฮสต์เพื่อเปิดโหมด HDR</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>พีซีเครื่องนี้ไม่รองรับการสตรีม HDR</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>เปิดใช้ YUV 4:4:4 (ทดลอง)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>เหมาะสำหรับสตรีมเดสก์ท็อปและเกมที่มีข้อความมาก แต่ไม่แนะนำสำหรับเกมที่เคลื่อนไหวเร็ว</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>ปลดล็อกขีดจำกัดบิตเรต (ทดลอง)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>ปลดล็อกบิตเรตวิดีโอที่สูงมากสำหรับใช้กับโฮสต์ Sunshine ควรใช้เฉพาะเมื่อสตรีมผ่านการเชื่อมต่อ Ethernet LAN</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>ค้นหาพีซีในเครือข่ายภายในโดยอัตโนมัติ (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>ตรวจหาการเชื่อมต่อที่ถูกบล็อกโดยอัตโนมัติ (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>แสดงสถิติประสิทธิภาพขณะสตรีม</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>แสดงข้อมูลประสิทธิภาพของสตรีมแบบเรียลไทม์ขณะสตรีม</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>เปิด/ปิดได้ทุกเมื่อระหว่างสตรีมด้วย Ctrl+Alt+Shift+S หรือ Select+L1+R1+X</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>ไม่รองรับโอเวอร์เลย์ประสิทธิภาพบน Steam Link หรือ Raspberry Pi</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>ไม่พร้อมใช้งาน</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>เล่นเกมต่อ</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>ออกจากเกม</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>เตรียม VM สำหรับการเชื่อมต่อ GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>เชื่อมต่อกับ VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>เปิดเกม</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>เปิดโดยตรง</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>เปิดแอปนี้ทันทีเมื่อเลือกโฮสต์ โดยข้ามตารางเลือกแอป</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>ซ่อนเกม</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>ซ่อนเกมนี้จากตารางแอป หากต้องการเข้าถึงเกมที่ซ่อน ให้คลิกขวาที่โฮสต์แล้วเลือก %1</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>ดูแอปทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>หยุด VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>บังคับหยุด VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>แอปที่เลือกเปลี่ยนไปหรือไม่พร้อมเปิดแล้ว โปรดเลือกอีกครั้ง</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>ดูเหมือนคอมพิวเตอร์เครื่องนี้ไม่มีแอปพลิเคชัน หรือแอปพลิเคชันบางตัวถูกซ่อนไว้</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>แสดง %1 รายการ</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>ไม่พร้อมใช้งาน</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>ต้องปิดโฮสต์ก่อนเปิดแอปนี้ในโหมด Bare Metal หลังปิดแล้ว ให้รอ 6 นาทีก่อนเปิดโฮสต์ Bare Metal อีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>เล่นเกมต่อ</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>ออกจากเกม</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>เตรียม VM สำหรับการเชื่อมต่อ GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>เชื่อมต่อกับ VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>เปิดเกม</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>เปิดโดยตรง</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>เปิดแอปนี้ทันทีเมื่อเลือกโฮสต์ โดยข้ามตารางเลือกแอป</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>ซ่อนเกม</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>ซ่อนเกมนี้จากตารางแอป หากต้องการเข้าถึงเกมที่ซ่อน ให้คลิกขวาที่โฮสต์แล้วเลือก %1</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>ดูแอปทั้งหมด</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>ต้องการออกจาก %1 ใช่หรือไม่? ความคืบหน้าที่ไม่ได้บันทึกจะหายไป</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>ดำเนินการกับแอปไม่ได้</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>แอปนี้ไม่ใช่ VM และเริ่มแบบ VM ไม่ได้</translation>
@@ -323,7 +424,46 @@
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation>ไม่มีข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับโฮสต์นี้ โปรดใช้ "จัดการข้อมูลรับรอง" ในการตั้งค่าเพื่อบันทึกชื่อผู้ใช้และรหัสผ่าน แล้วลองอีกครั้ง</translation>
+        <translation>ไม่มีข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับโฮสต์นี้ โปรดใช้ &quot;จัดการข้อมูลรับรอง&quot; ในการตั้งค่าเพื่อบันทึกชื่อผู้ใช้และรหัสผ่าน แล้วลองอีกครั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>การตั้งค่าเสียง</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>การกำหนดค่าเสียง</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>สเตอริโอ</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>เสียงเซอร์ราวด์ 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>เสียงเซอร์ราวด์ 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>ปิดเสียงลำโพงของพีซีโฮสต์ขณะสตรีม</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>ต้องเริ่มเกมที่กำลังเล่นอยู่ใหม่เพื่อให้การตั้งค่านี้มีผล</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>ปิดเสียงสตรีมเมื่อ Corvantis Client ไม่ใช่หน้าต่างที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>ปิดเสียงของ Corvantis Client เมื่อคุณกด Alt+Tab ออกจากสตรีมหรือคลิกหน้าต่างอื่น</translation>
     </message>
 </context>
 <context>
@@ -405,7 +545,7 @@
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation>จับคู่แล้ว แต่บันทึกข้อมูลรับรองไม่ได้ ใช้ "จัดการข้อมูลรับรอง" เพื่อลองอีกครั้ง</translation>
+        <translation>จับคู่แล้ว แต่บันทึกข้อมูลรับรองไม่ได้ ใช้ &quot;จัดการข้อมูลรับรอง&quot; เพื่อลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>การตั้งค่าพื้นฐาน</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>ความละเอียดและ FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>ค่าเหล่านี้เป็นค่าการสตรีมแบบกำหนดเองที่คงที่ ค่าสำเร็จรูปที่ตรวจพบจะแสดงขนาดพิกเซลของแต่ละจอภาพ และไม่ปรับตามหน้าต่าง ใช้เมนูการตั้งค่าจอแสดงผลของพีซีเพื่อจับคู่อัตโนมัติบนจอภาพที่คุณเริ่มสตรีม</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>การตั้งค่าสูงเกินกว่าที่พีซีหรือการเชื่อมต่อเครือข่ายรองรับอาจทำให้เกิดการหน่วง ภาพกระตุก หรือข้อผิดพลาด การรองรับของตัวถอดรหัสจะตรวจสอบบนจอภาพที่เลือกเมื่อเริ่มสตรีม</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>ดั้งเดิม: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>ดั้งเดิม (ไม่รวมรอยบาก): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>กำหนดเอง (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>บิตเรตวิดีโอ:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>บิตเรตวิดีโอ: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>ลดบิตเรตเมื่อการเชื่อมต่อช้า เพิ่มบิตเรตเพื่อให้ภาพคมชัดขึ้น</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>ใช้ค่าเริ่มต้น (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>โหมดการแสดงผล</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>เต็มหน้าจอมักให้ประสิทธิภาพดีที่สุด แต่หน้าต่างไร้ขอบอาจทำงานได้ดีกว่ากับฟีเจอร์อย่าง macOS Spaces, Alt+Tab, เครื่องมือจับภาพหน้าจอ, โอเวอร์เลย์บนหน้าจอ ฯลฯ</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>เต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>หน้าต่างไร้ขอบ</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>หน้าต่าง</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(แนะนำ)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>การปิด V-Sync ช่วยให้ความหน่วงการเรนเดอร์ต่ำกว่าหนึ่งเฟรม แต่อาจเห็นภาพฉีกขาด</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>การควบคุมจังหวะเฟรม</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>การควบคุมจังหวะเฟรมช่วยลดอาการกระตุกเล็ก ๆ โดยหน่วงเฟรมที่มาเร็วเกินไป</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience ไม่รองรับความละเอียดที่กำหนดเองอย่างเป็นทางการ จึงจะไม่ตั้งความละเอียดจอแสดงผลของโฮสต์ให้ คุณต้องตั้งค่าเองขณะอยู่ในเกม</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>ความละเอียดที่ไคลเอนต์หรือพีซีโฮสต์ไม่รองรับอาจทำให้เกิดข้อผิดพลาดในการสตรีม</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>ป้อนความละเอียดที่กำหนดเอง:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>ป้อนอัตราเฟรมที่กำหนดเอง:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>รีเฟรชรายการกล้อง</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>ระหว่างสตรีม กด Ctrl+Alt+Shift+B เพื่อเปิดหรือปิดกล้อง กล้องจะปิดอยู่เมื่อเริ่มทุกเซสชัน ต้องมี Qt 6.4+ Multimedia และกล้องเสมือนที่กำหนดค่าไว้บนโฮสต์ Linux ใช้สตรีม H.264/H.265 ของกล้องหากมี มิฉะนั้นใช้ H.264 แบบฮาร์ดแวร์ แล้วจึงใช้ JPEG เพื่อความเข้ากันได้ สถานะกล้องจะแสดงเส้นทางที่เลือก โหมดที่สูงขึ้นต้องมีความสามารถของกล้องที่ตรงกัน และปริมาณงานของไคลเอนต์ โฮสต์ และเครือข่ายที่เพียงพอ</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>ไม่พร้อมใช้งาน</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>ต้องปิดโฮสต์ก่อนเปิดแอปนี้ในโหมด Bare Metal หลังปิดแล้ว ให้รอ 6 นาทีก่อนเปิดโฮสต์ Bare Metal อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>เล่นเกมต่อ</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>ออกจากเกม</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>เว็บ</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,8 +939,8 @@
         <translation>กำลังเชื่อมต่อกับพีซี...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
-        <translation>กำลังจับคู่... โปรดป้อน '%1' บน %2</translation>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <translation>กำลังจับคู่... โปรดป้อน &apos;%1&apos; บน %2</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -832,7 +1109,7 @@
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation>การปิดโฮสต์ต้องใช้ข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับพีซีเครื่องนี้ ใช้ "จัดการข้อมูลรับรอง" เพื่อบันทึกข้อมูลรับรองแล้วลองอีกครั้ง</translation>
+        <translation>การปิดโฮสต์ต้องใช้ข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับพีซีเครื่องนี้ ใช้ &quot;จัดการข้อมูลรับรอง&quot; เพื่อบันทึกข้อมูลรับรองแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>ต้องการนำ &apos;%1&apos; ออกใช่หรือไม่?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>เลือกการตั้งค่าจอแสดงผลสำหรับอุปกรณ์ไคลเอนต์นี้และพีซีเครื่องนี้ การจับคู่อัตโนมัติจะใช้หน้าจอที่คุณเริ่มสตรีม ที่ 60 Hz / 60 FPS และจะตรวจซ้ำก่อนทุกสตรีม ไม่ตรวจระหว่างเล่น</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>นี่คือแอปพลิเคชัน VM ที่ผ่านพร็อกซี หากต้องการจับคู่จอแสดงผลอัตโนมัติ ให้จับคู่กับรายการโฮสต์ของ VM นั้นเองและใช้การตั้งค่าจอแสดงผลที่นั่น จอแสดงผลของพีซีเกมมิ่งจริงจะไม่เปลี่ยน สำหรับการเชื่อมต่อนี้ ให้ตั้งค่าจอแสดงผลของเกสต์และความละเอียดของไคลเอนต์เอง</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>ระบุจอภาพปัจจุบันพร้อมโหมดพิกเซลดั้งเดิมไม่ได้ ตรวจสอบการเชื่อมต่อจอแล้วลองอัตโนมัติอีกครั้ง หรือเลือกแบบกำหนดเอง</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>การตั้งค่าด้วยตนเองจะคงความละเอียดและ FPS จากการตั้งค่าไคลเอนต์ บนโฮสต์ ให้เปิดการตั้งค่าจอแสดงผลของระบบปฏิบัติการ เลือกจอที่ใช้สตรีม (VDD บน Windows) แล้วเลือกความละเอียดเดียวกัน เริ่มที่ 60 Hz และ 60 FPS คุณเปลี่ยนตัวเลือกนี้ภายหลังได้ในเมนูการตั้งค่าจอแสดงผลของพีซี</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>กำลังตรวจสอบพีซีที่เลือกก่อนใช้ %1 × %2 ที่ 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>โฮสต์ไม่รองรับความละเอียด %1 × %2 ของหน้าจอคุณที่ 60 Hz เลือกความละเอียดที่รองรับด้านล่าง (อัตราส่วนที่ใกล้ที่สุดอยู่ก่อน) หรือตั้งค่าทั้งสองฝั่งเองในการตั้งค่าจอแสดงผลและการตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>ไม่ได้รับการยืนยันการเปลี่ยนจอแสดงผล อาจมีผลไปแล้ว ตรวจสอบการตั้งค่าจอแสดงผลของโฮสต์ก่อนลองอีกครั้ง หรือดำเนินการต่อด้วยการตั้งค่าไคลเอนต์แบบกำหนดเอง</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>โฮสต์นี้ไม่ได้ให้รายการโหมดจอแสดงผลที่ยืนยันแล้ว อัปเดตเป็นโฮสต์ที่รองรับการจับคู่จอแสดงผล หรือตั้งค่าด้วยตนเอง: เลือกจอที่ใช้สตรีมในการตั้งค่าจอแสดงผลของโฮสต์ แล้วตั้งความละเอียดเดียวกันและ 60 FPS ในการตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>โฮสต์นี้ไม่ได้ให้รายการโหมดจอแสดงผลที่เข้ากันได้ อัปเดตโฮสต์เป็นรุ่นที่รองรับการจับคู่จอแสดงผล หรือตั้งค่าด้วยตนเอง: เลือกจอที่ใช้สตรีมในการตั้งค่าจอแสดงผลของโฮสต์ แล้วตั้งความละเอียดเดียวกันและ 60 FPS ในการตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
@@ -1088,7 +1372,7 @@
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation>กำลังแสดงรายการหนึ่งหน้า ใช้ "ถัดไป" เพื่อดูต่อ</translation>
+        <translation>กำลังแสดงรายการหนึ่งหน้า ใช้ &quot;ถัดไป&quot; เพื่อดูต่อ</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
@@ -1330,7 +1614,7 @@
         <translation>การตอบกลับของโฮสต์ใหญ่เกินไป</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>หยุดชั่วคราว การดำเนินการต่อจะตรวจสอบออฟเซ็ตที่โฮสต์ได้รับ</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>การถ่ายโอนไฟล์ถูกปิดใช้งานบนโฮสต์ เปิดใช้งานใน Web UI แล้วเริ่มใหม่</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>ไฟล์เกินขีดจำกัดขนาดอัปโหลดของโฮสต์ (%1 MiB)</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>การตั้งค่าเกมแพด</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>สลับปุ่ม A/B และ X/Y ของเกมแพด</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>เปลี่ยนเกมแพดเป็นรูปแบบปุ่มแบบ Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>บังคับให้เกมแพด #1 เชื่อมต่ออยู่เสมอ</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>บังคับให้เกมแพดหนึ่งตัวเชื่อมต่อกับโฮสต์อยู่เสมอ แม้ไม่มีเกมแพดเชื่อมต่อกับพีซีเครื่องนี้จริง</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>เปิดใช้ตัวเลือกนี้เฉพาะเมื่อสตรีมเกมที่ไม่รองรับการเชื่อมต่อเกมแพดหลังเริ่มเกม</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>เปิดใช้การควบคุมเมาส์ด้วยเกมแพดโดยกดปุ่ม &apos;Start&apos; ค้างไว้</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>ประมวลผลอินพุตเกมแพดเมื่อ Corvantis Client อยู่ในเบื้องหลัง</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>ให้ Corvantis Client รับอินพุตเกมแพดได้แม้ไม่ใช่หน้าต่างที่โฟกัสอยู่</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>ส่งต่อจอยสติ๊กและพวงมาลัย (ตัวอย่าง)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>การตอบสนองแรงสะท้อนมาตรฐานของจอยสติ๊ก/พวงมาลัย</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>แมปแป้นเหยียบแบบสไลเดอร์แยกเป็นเบรกและคันเร่ง</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>สำหรับแกนแป้นเหยียบ DirectInput Slider 0/1: แมป Slider 0 เป็น ABS_BRAKE ของ Linux และ Slider 1 เป็น ABS_GAS ของ Linux เปิดใช้เมื่อแป้นเหยียบ PXN แบบแยกแสดงเป็นสไลเดอร์ เริ่มสตรีมใหม่หลังเปลี่ยนการตั้งค่านี้</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>ต้องใช้โฮสต์ Linux ที่ตรงกัน มีผลกับสตรีมถัดไป กำหนดแกนและปุ่มในเกม ความเข้ากันได้ของฮาร์ดแวร์ยังอยู่ระหว่างทดสอบ ข้อมูลวินิจฉัยด้านล่างเก็บตัวอย่างจากสตรีมล่าสุด</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>การวินิจฉัยจอยสติ๊กและพวงมาลัย</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>ส่งออกข้อมูลวินิจฉัยอุปกรณ์</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1668,14 +2019,14 @@ Address: %2</source>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
-        <translation>ใช้ "ปิดพีซี" แบบปกติเมื่อทำได้ การบังคับปิดอาจจำเป็นหากการเริ่มระบบค้างก่อนระบบปฏิบัติการโหลดเสร็จ</translation>
+        <translation>ใช้ &quot;ปิดพีซี&quot; แบบปกติเมื่อทำได้ การบังคับปิดอาจจำเป็นหากการเริ่มระบบค้างก่อนระบบปฏิบัติการโหลดเสร็จ</translation>
     </message>
     <message>
         <source>Enter the control-panel account for this PC to send the confirmed hard shutdown. These are the same credentials used to start the Gaming PC.</source>
         <translation>ป้อนบัญชีแผงควบคุมของพีซีเครื่องนี้เพื่อส่งคำสั่งบังคับปิดที่ยืนยันแล้ว เป็นข้อมูลรับรองเดียวกับที่ใช้เปิดพีซีเกมมิ่ง</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>กำลังส่งคำสั่งบังคับปิด… รอการตอบรับจากผู้ให้บริการ</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>ยกเลิกการบังคับปิดแล้ว ไม่มีการส่งคำสั่ง พีซีอาจยังกำลังเริ่มทำงาน</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>การตอบกลับของระบบควบคุมไฟใหญ่เกินไป ตรวจสอบสถานะไฟของพีซีในแผงควบคุม</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>การเข้าสู่ระบบควบคุมไฟไม่ได้รับการยอมรับ ไม่มีการส่งคำสั่ง</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>บัญชีนี้ไม่ได้ระบุพีซี Bare Metal ที่ตรงกับที่อยู่และ ID ระบบที่เลือกเพียงเครื่องเดียว ไม่มีการส่งคำสั่ง ตรวจสอบที่อยู่สาธารณะของพีซีและบัญชีแผงควบคุม</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>รับคำขอบังคับปิดแล้ว แต่ยังไม่ยืนยันว่าพีซีปิดแล้ว ตรวจสอบแผงควบคุมก่อนเปิดใหม่</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>ผู้ให้บริการไม่ได้ยืนยันการบังคับปิด ตรวจสอบสถานะไฟของพีซีในแผงควบคุมก่อนลองอีกครั้ง</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>เกมบนเว็บ</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> ออนไลน์อยู่ — คลิกที่พีซีเพื่อเชื่อมต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>การตั้งค่าโฮสต์</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>ปรับการตั้งค่าเกมให้เหมาะกับการสตรีม</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>ออกจากแอปบนพีซีโฮสต์หลังสิ้นสุดสตรีม</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>ตัวเลือกนี้จะปิดแอปหรือเกมที่คุณสตรีมเมื่อสิ้นสุดสตรีม ความคืบหน้าที่ไม่ได้บันทึกจะหายไป!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>ปิดพีซี</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>ปิด %1? การทำเช่นนี้จะสิ้นสุดสตรีมที่ใช้งานอยู่บนพีซีเครื่องนั้น</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>ปิดพีซีเครื่องนี้? การทำเช่นนี้จะสิ้นสุดสตรีมที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>กำลังส่งคำขอปิดเครื่องไปยัง %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>กำลังส่งคำขอปิดเครื่อง…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>กำลังปิดเครื่อง</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>ส่งคำขอปิดเครื่องแล้ว</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>รับคำสั่งปิดเครื่องแล้ว</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>ยังไม่ยืนยันการปิดเครื่อง</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>ปิดเครื่องไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>เริ่มปิดระบบไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>ออกจาก Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>คุณเชื่อมต่อกับ %1 (%2) อยู่ ต้องการปิดโฮสต์ก่อนออกจาก Corvantis หรือไม่?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>คุณเชื่อมต่อกับ %1 อยู่ ต้องการปิดโฮสต์ก่อนออกจาก Corvantis หรือไม่?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>คุณเชื่อมต่อกับโฮสต์ %1 อยู่ ต้องการปิดโฮสต์ก่อนออกจาก Corvantis หรือไม่?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>ใช้ข้อมูลรับรอง Sunshine สำหรับการปิดเครื่องครั้งนี้แล้ว แต่บันทึกไว้ใช้ครั้งถัดไปไม่ได้</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>การตั้งค่าอินพุต</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>ใช้คลิปบอร์ดของโฮสต์โดยตรงสำหรับ Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>แนะนำสำหรับแอปพลิเคชันเดสก์ท็อป โฮสต์รุ่นเก่าใช้การป้อนข้อความแบบเดิม ปิดตัวเลือกนี้หากต้องการใช้การป้อนข้อความแบบเดิมกับโฮสต์รุ่นใหม่</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>การวางบนโฮสต์</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (เทอร์มินัล)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>ปรับเมาส์ให้เหมาะกับรีโมตเดสก์ท็อปแทนเกม</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>ช่วยให้ควบคุมเมาส์ได้ลื่นไหลโดยไม่จับเคอร์เซอร์เมาส์ของไคลเอนต์ เหมาะกับการใช้รีโมตเดสก์ท็อป แต่จะใช้ไม่ได้กับเกมส่วนใหญ่</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>สลับตัวเลือกนี้ระหว่างสตรีมได้ด้วย Ctrl+Alt+Shift+M</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>หมายเหตุ: เนื่องจากบั๊กใน GeForce Experience ตัวเลือกนี้อาจทำงานไม่ถูกต้องหากพีซีโฮสต์มีหลายจอภาพ</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>จับคีย์ลัดของระบบ</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>เปิดให้จับคีย์ลัดระดับระบบอย่าง Alt+Tab ซึ่งปกติระบบปฏิบัติการของไคลเอนต์จะจัดการระหว่างสตรีม</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>หมายเหตุ: คีย์ลัดบางอย่าง เช่น Ctrl+Alt+Del บน Windows ไม่มีแอปพลิเคชันใดดักจับได้ รวมถึง Corvantis Client</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>เมื่อเต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>เสมอ</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>ใช้หน้าจอสัมผัสเป็นแทร็กแพดเสมือน</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>เมื่อเลือกไว้ หน้าจอสัมผัสจะทำงานเหมือนแทร็กแพด เมื่อไม่ได้เลือก หน้าจอสัมผัสจะควบคุมตัวชี้เมาส์โดยตรง</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>สลับปุ่มเมาส์ซ้ายและขวา</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>กลับทิศทางการเลื่อนของเมาส์</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>เต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>หน้าต่าง</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>การตั้งค่า UI</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>ธีมอินเทอร์เฟซ</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>คลาสสิก</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>โมเดิร์น</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>เริ่ม Corvantis Client ใหม่เพื่อใช้ธีมที่เลือก</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>คลาสสิกคืออินเทอร์เฟซดั้งเดิม โมเดิร์นใช้แดชบอร์ดโทนกรมท่าและเขียวมินต์ การเปลี่ยนธีมจะมีผลหลังเริ่มใหม่</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>โหมดการแสดงผล GUI</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>ขยายเต็ม</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>แสดงคำเตือนคุณภาพการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>แสดงตัวเลือกจับคู่ด้วยข้อมูลรับรองเมื่อคลิกพีซี</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>เมื่อเปิดใช้ การคลิกพีซีที่ยังไม่จับคู่จะเปิดกล่องโต้ตอบให้เลือกระหว่าง PIN หรือชื่อผู้ใช้/รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>แสดงคำเตือนการกำหนดค่า</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>การผสานรวม Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>อัปเดตสถานะ Discord ของคุณให้แสดงชื่อเกมที่คุณกำลังสตรีม</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>ไม่ให้หน้าจอดับขณะสตรีม</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>ป้องกันไม่ให้โปรแกรมรักษาหน้าจอเริ่มทำงานหรือหน้าจอเข้าสู่โหมดพักขณะสตรีม</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>ไม่มีไดเรกทอรี: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>กำลังเข้าสู่ระบบและเชื่อมต่อ…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client กำลังทดสอบการเชื่อมต่อเครือข่ายเพื่อดูว่ามีพอร์ตที่จำเป็นถูกบล็อกหรือไม่</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>อาจใช้เวลาสักครู่…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>ทดสอบเครือข่ายไม่ได้ เนื่องจากพีซีเครื่องนี้เข้าถึงเซิร์ฟเวอร์ทดสอบการเชื่อมต่อของ Corvantis Client ไม่ได้เลย ตรวจสอบการเชื่อมต่ออินเทอร์เน็ตหรือลองใหม่ภายหลัง</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>ดูเหมือนเครือข่ายนี้ไม่ได้บล็อก Corvantis Client หากยังเชื่อมต่อไม่ได้ ให้ตรวจสอบการตั้งค่าไฟร์วอลล์ของพีซี</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>หากต้องการสตรีมผ่านอินเทอร์เน็ต ให้ติดตั้ง Internet Hosting Tool บนพีซีเกมมิ่ง แล้วเรียกใช้ Internet Streaming Tester ที่มาด้วยเพื่อตรวจสอบการเชื่อมต่ออินเทอร์เน็ตของพีซีเกมมิ่ง</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>ดูเหมือนการเชื่อมต่อเครือข่ายปัจจุบันของพีซีกำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>พอร์ตเครือข่ายต่อไปนี้ถูกบล็อก:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>เริ่มปิดระบบไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>ข้อมูลระบุตัวตนของโฮสต์เปลี่ยนไป: โฮสต์ไม่ได้แสดงใบรับรองที่ใช้ตอนจับคู่แล้ว จับคู่ใหม่ด้วย PIN หรือลบออก</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>ไม่พบอุปกรณ์บันทึกเสียง การติดตั้ง GeForce Experience ใหม่น่าจะแก้ไขข้อผิดพลาดนี้ได้</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>การตอบกลับของโฮสต์ใหญ่กว่า %1 MiB</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>โฮสต์ตอบกลับด้วยการเปลี่ยนเส้นทาง (HTTP %1) ซึ่งจะไม่ติดตาม</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>จับคู่กับ %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>เข้าสู่ระบบและเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>จับคู่ด้วย PIN (แบบคลาสสิก)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>เริ่มจับคู่ด้วย PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>เชื่อมต่อกับพีซีที่ระบุไม่ได้</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>การเชื่อมต่ออินเทอร์เน็ตของพีซีเครื่องนี้กำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>กำลังค้นหาโฮสต์ที่เข้ากันได้ในเครือข่ายภายใน...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>หากต้องการเชื่อมต่อกับพีซีเกมมิ่ง ให้คลิกสัญลักษณ์ '+' ด้านบน</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> ออนไลน์อยู่ — คลิกที่พีซีเพื่อเชื่อมต่อ</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>จับคู่กับ %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>ปิด</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>เข้าสู่ระบบและเชื่อมต่อ</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>ชื่อผู้ใช้</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>รหัสผ่าน</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>จับคู่ด้วย PIN (แบบคลาสสิก)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>เริ่มจับคู่ด้วย PIN</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>หากต้องการเชื่อมต่อกับพีซีเกมมิ่ง ให้คลิกสัญลักษณ์ &apos;+&apos; ด้านบน</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>หากพีซีโฮสต์ใช้ Corvantis อยู่ ให้ไปที่เว็บ UI ของ Corvantis เพื่อป้อน PIN</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>ต้องการนำ '%1' ออกใช่หรือไม่?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>ป้อนชื่อใหม่ของพีซีเครื่องนี้:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client กำลังทดสอบการเชื่อมต่อเครือข่ายเพื่อดูว่ามีพอร์ตที่จำเป็นถูกบล็อกหรือไม่</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>อาจใช้เวลาสักครู่…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>ทดสอบเครือข่ายไม่ได้ เนื่องจากพีซีเครื่องนี้เข้าถึงเซิร์ฟเวอร์ทดสอบการเชื่อมต่อของ Corvantis Client ไม่ได้เลย ตรวจสอบการเชื่อมต่ออินเทอร์เน็ตหรือลองใหม่ภายหลัง</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>ดูเหมือนเครือข่ายนี้ไม่ได้บล็อก Corvantis Client หากยังเชื่อมต่อไม่ได้ ให้ตรวจสอบการตั้งค่าไฟร์วอลล์ของพีซี</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>หากต้องการสตรีมผ่านอินเทอร์เน็ต ให้ติดตั้ง Internet Hosting Tool บนพีซีเกมมิ่ง แล้วเรียกใช้ Internet Streaming Tester ที่มาด้วยเพื่อตรวจสอบการเชื่อมต่ออินเทอร์เน็ตของพีซีเกมมิ่ง</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>ดูเหมือนการเชื่อมต่อเครือข่ายปัจจุบันของพีซีกำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>พอร์ตเครือข่ายต่อไปนี้ถูกบล็อก:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>ปิดพีซี</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>ปิด %1? การทำเช่นนี้จะสิ้นสุดสตรีมที่ใช้งานอยู่บนพีซีเครื่องนั้น</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>ปิดพีซีเครื่องนี้? การทำเช่นนี้จะสิ้นสุดสตรีมที่ใช้งานอยู่</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>กำลังส่งคำขอปิดเครื่องไปยัง %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>กำลังส่งคำขอปิดเครื่อง…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>กำลังปิดเครื่อง</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>ส่งคำขอปิดเครื่องแล้ว</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>รับคำสั่งปิดเครื่องแล้ว</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>ยังไม่ยืนยันการปิดเครื่อง</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>ปิดเครื่องไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>เริ่มปิดระบบไม่สำเร็จ</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>ข้อผิดพลาดจำลอง</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>รับคำขอเปิดเครื่องแล้ว กำลังรอโฮสต์...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>เว็บ</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>จับคู่ไม่สำเร็จ โปรดลองอีกครั้งเมื่อโฮสต์พร้อม</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>โฮสต์ Sunshine นี้ไม่รองรับการยืนยันตัวตนด้วยชื่อผู้ใช้/รหัสผ่าน โปรดเปิดใช้ 'AuthMethod = SQLITE' ในการกำหนดค่า Sunshine ของโฮสต์ หรือใช้การจับคู่ด้วยตนเอง</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>โฮสต์ Sunshine นี้ไม่รองรับการยืนยันตัวตนด้วยชื่อผู้ใช้/รหัสผ่าน โปรดเปิดใช้ &apos;AuthMethod = SQLITE&apos; ในการกำหนดค่า Sunshine ของโฮสต์ หรือใช้การจับคู่ด้วยตนเอง</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation> (ข้อผิดพลาด %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>PIN จากพีซีไม่ตรงกัน โปรดลองอีกครั้ง</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>แอปที่กำลังทำงานเปลี่ยนไปแล้ว ตรวจดูรายการแอปก่อนลองอีกครั้ง</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>เกมที่กำลังทำงานไม่ได้เริ่มจากพีซีเครื่องนี้ คุณต้องออกจากเกมบนพีซีโฮสต์เอง หรือใช้อุปกรณ์ที่เริ่มเกมนั้น</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>เปิดเครื่องระยะไกล (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>เปิดใช้การเปิดเครื่องระยะไกล</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>เปิดแอปอัตโนมัติหลังการจับคู่อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>การเปิดพีซีเกมมิ่งที่บันทึกไว้จะแสดงการแจ้งเตือน &quot;พร้อมเชื่อมต่อ&quot; เพื่อไม่ให้เกมบนเว็บถูกขัดจังหวะ</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>บันทึกการวินิจฉัยการเปิดเครื่องระยะไกล (ปกปิดข้อมูลสำคัญ)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>การตั้งค่าเฉพาะโฮสต์ (VM ID, โหมด, Bare Metal) จะถูกกำหนดโดยอัตโนมัติจากบริการของคุณหรือเครื่องมือขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>แสดงโอเวอร์เลย์การใช้งานรายวันเป็นค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>แสดงเวลาที่เหลือในโควตารายวันของ Corvantis โดยอัตโนมัติทุกครั้งที่เริ่มสตรีม</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>ยังเปิด/ปิดได้ทุกเมื่อด้วย Ctrl+Alt+Shift+Y</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>ข้อความในคลิปบอร์ดไม่ถูกต้องหรือเกิน 1 MiB</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>การตอบรับคลิปบอร์ดจากโฮสต์ไม่ถูกต้อง ไม่มีการส่งการวาง</translation>
     </message>
     <message>
@@ -2965,7 +3551,7 @@ Address: %2</source>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation>คลิปบอร์ดในเครื่องไม่มีข้อความ ใช้ "ส่งไฟล์" เพื่อถ่ายโอนไฟล์</translation>
+        <translation>คลิปบอร์ดในเครื่องไม่มีข้อความ ใช้ &quot;ส่งไฟล์&quot; เพื่อถ่ายโอนไฟล์</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>ป้อนชื่อใหม่ของพีซีเครื่องนี้:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ AV1 โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>ซอฟต์แวร์โฮสต์หรือ GPU ของคุณไม่รองรับการเข้ารหัส AV1</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ HEVC โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>พีซีโฮสต์ของคุณไม่รองรับการเข้ารหัส HEVC</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ H.264 โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>พีซีโฮสต์และพีซีไคลเอนต์ของคุณไม่รองรับตัวแปลงสัญญาณวิดีโอเดียวกัน ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU ของไคลเอนต์ไม่รองรับการถอดรหัส H.264 ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>ไม่รองรับ HDR เมื่อใช้ตัวแปลงสัญญาณ H.264</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส HEVC หรือ AV1 แบบ 10 บิตสำหรับการสตรีม HDR</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>พีซีโฮสต์ของคุณไม่รองรับการสตรีม HDR</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ HDR โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส AV1 Main10 สำหรับการสตรีม HDR</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส HEVC Main10 สำหรับการสตรีม HDR</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>พีซีโฮสต์และพีซีไคลเอนต์ของคุณไม่รองรับตัวแปลงสัญญาณวิดีโอ HDR เดียวกัน</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>พีซีโฮสต์ของคุณไม่รองรับการสตรีม YUV 4:4:4</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>พีซีโฮสต์ของคุณไม่รองรับการสตรีม YUV 4:4:4 สำหรับตัวแปลงสัญญาณวิดีโอที่เลือก</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>กำลังใช้การถอดรหัสด้วยซอฟต์แวร์ เนื่องจากคุณเลือกบังคับใช้ YUV 4:4:4 โดยไม่มี GPU รองรับ ซึ่งอาจทำให้ประสิทธิภาพการสตรีมต่ำ</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัส YUV 4:4:4 สำหรับตัวแปลงสัญญาณวิดีโอที่เลือก</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>การสตรีม 4K ต้องใช้ GeForce Experience 3.0 ขึ้นไป</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>เกมแพดที่เชื่อมต่ออยู่ไม่มีการแมปและจะใช้งานไม่ได้ ไปที่หน้าความช่วยเหลือเพื่อแก้ไข</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>GPU ของพีซีโฮสต์ไม่รองรับการสตรีมวิดีโอความละเอียดเกิน 4K</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>ตัวแปลงสัญญาณ H.264 ไม่รองรับความละเอียดวิดีโอเกิน 4K</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>ตัวแปลงสัญญาณที่เลือกกับการตั้งค่าบังคับถอดรหัสด้วยฮาร์ดแวร์ใช้ร่วมกันไม่ได้ GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัสตัวแปลงสัญญาณที่คุณเลือก</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>ไม่สามารถบังคับถอดรหัสด้วยฮาร์ดแวร์ตามที่เลือกได้ เนื่องจาก GPU ของพีซีเครื่องนี้ไม่รองรับการถอดรหัสด้วยฮาร์ดแวร์</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>ตรวจสอบไฟร์วอลล์และกฎการส่งต่อพอร์ตสำหรับพอร์ต: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>การเชื่อมต่อเครือข่ายของคุณทำงานได้ไม่ดี ลดการตั้งค่าบิตเรตวิดีโอหรือลองใช้การเชื่อมต่อที่เร็วกว่า</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>เกิดปัญหาบนพีซีโฮสต์ขณะเริ่มสตรีม</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>ตรวจสอบว่าไม่มีเนื้อหาที่ป้องกันด้วย DRM เปิดอยู่บนพีซีโฮสต์ หรือลองรีสตาร์ทพีซีโฮสต์</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>พีซีโฮสต์รายงานข้อผิดพลาดร้ายแรงในการเข้ารหัสวิดีโอ</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>ลองปิดโหมด HDR เปลี่ยนความละเอียดการสตรีม หรือเปลี่ยนความละเอียดจอแสดงผลของพีซีโฮสต์</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Long press Start to deactivate</source>
         <source>Settings</source>
         <translation>การตั้งค่า</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>เปิดเครื่องระยะไกล (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>เปิดใช้การเปิดเครื่องระยะไกล</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>เปิดแอปอัตโนมัติหลังการจับคู่อัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>การเปิดพีซีเกมมิ่งที่บันทึกไว้จะแสดงการแจ้งเตือน "พร้อมเชื่อมต่อ" เพื่อไม่ให้เกมบนเว็บถูกขัดจังหวะ</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>บันทึกการวินิจฉัยการเปิดเครื่องระยะไกล (ปกปิดข้อมูลสำคัญ)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>การตั้งค่าเฉพาะโฮสต์ (VM ID, โหมด, Bare Metal) จะถูกกำหนดโดยอัตโนมัติจากบริการของคุณหรือเครื่องมือขั้นสูง</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>แสดงโอเวอร์เลย์การใช้งานรายวันเป็นค่าเริ่มต้น</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>แสดงเวลาที่เหลือในโควตารายวันของ Corvantis โดยอัตโนมัติทุกครั้งที่เริ่มสตรีม</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>ยังเปิด/ปิดได้ทุกเมื่อด้วย Ctrl+Alt+Shift+Y</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>การตั้งค่าพื้นฐาน</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>ความละเอียดและ FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>ค่าเหล่านี้เป็นค่าการสตรีมแบบกำหนดเองที่คงที่ ค่าสำเร็จรูปที่ตรวจพบจะแสดงขนาดพิกเซลของแต่ละจอภาพ และไม่ปรับตามหน้าต่าง ใช้เมนูการตั้งค่าจอแสดงผลของพีซีเพื่อจับคู่อัตโนมัติบนจอภาพที่คุณเริ่มสตรีม</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>การตั้งค่าสูงเกินกว่าที่พีซีหรือการเชื่อมต่อเครือข่ายรองรับอาจทำให้เกิดการหน่วง ภาพกระตุก หรือข้อผิดพลาด การรองรับของตัวถอดรหัสจะตรวจสอบบนจอภาพที่เลือกเมื่อเริ่มสตรีม</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>ดั้งเดิม: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>ดั้งเดิม (ไม่รวมรอยบาก): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>กำหนดเอง</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>กำหนดเอง (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>บิตเรตวิดีโอ:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>บิตเรตวิดีโอ: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>ลดบิตเรตเมื่อการเชื่อมต่อช้า เพิ่มบิตเรตเพื่อให้ภาพคมชัดขึ้น</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>ใช้ค่าเริ่มต้น (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>โหมดการแสดงผล</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>เต็มหน้าจอมักให้ประสิทธิภาพดีที่สุด แต่หน้าต่างไร้ขอบอาจทำงานได้ดีกว่ากับฟีเจอร์อย่าง macOS Spaces, Alt+Tab, เครื่องมือจับภาพหน้าจอ, โอเวอร์เลย์บนหน้าจอ ฯลฯ</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>เต็มหน้าจอ</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>หน้าต่างไร้ขอบ</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>หน้าต่าง</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(แนะนำ)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>การปิด V-Sync ช่วยให้ความหน่วงการเรนเดอร์ต่ำกว่าหนึ่งเฟรม แต่อาจเห็นภาพฉีกขาด</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>การควบคุมจังหวะเฟรม</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>การควบคุมจังหวะเฟรมช่วยลดอาการกระตุกเล็ก ๆ โดยหน่วงเฟรมที่มาเร็วเกินไป</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>การตั้งค่าเสียง</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>การกำหนดค่าเสียง</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>สเตอริโอ</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>เสียงเซอร์ราวด์ 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>เสียงเซอร์ราวด์ 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>ปิดเสียงลำโพงของพีซีโฮสต์ขณะสตรีม</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>ต้องเริ่มเกมที่กำลังเล่นอยู่ใหม่เพื่อให้การตั้งค่านี้มีผล</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>ปิดเสียงสตรีมเมื่อ Corvantis Client ไม่ใช่หน้าต่างที่ใช้งานอยู่</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>ปิดเสียงของ Corvantis Client เมื่อคุณกด Alt+Tab ออกจากสตรีมหรือคลิกหน้าต่างอื่น</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>การตั้งค่าโฮสต์</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>ปรับการตั้งค่าเกมให้เหมาะกับการสตรีม</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>ออกจากแอปบนพีซีโฮสต์หลังสิ้นสุดสตรีม</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>ตัวเลือกนี้จะปิดแอปหรือเกมที่คุณสตรีมเมื่อสิ้นสุดสตรีม ความคืบหน้าที่ไม่ได้บันทึกจะหายไป!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>การตั้งค่า UI</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>ธีมอินเทอร์เฟซ</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>คลาสสิก</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>โมเดิร์น</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>เริ่ม Corvantis Client ใหม่เพื่อใช้ธีมที่เลือก</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>คลาสสิกคืออินเทอร์เฟซดั้งเดิม โมเดิร์นใช้แดชบอร์ดโทนกรมท่าและเขียวมินต์ การเปลี่ยนธีมจะมีผลหลังเริ่มใหม่</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>ภาษา</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>อัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>โหมดการแสดงผล GUI</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>ขยายเต็ม</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>แสดงคำเตือนคุณภาพการเชื่อมต่อ</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>แสดงตัวเลือกจับคู่ด้วยข้อมูลรับรองเมื่อคลิกพีซี</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>เมื่อเปิดใช้ การคลิกพีซีที่ยังไม่จับคู่จะเปิดกล่องโต้ตอบให้เลือกระหว่าง PIN หรือชื่อผู้ใช้/รหัสผ่าน</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>แสดงคำเตือนการกำหนดค่า</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>การผสานรวม Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>อัปเดตสถานะ Discord ของคุณให้แสดงชื่อเกมที่คุณกำลังสตรีม</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>ไม่ให้หน้าจอดับขณะสตรีม</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>ป้องกันไม่ให้โปรแกรมรักษาหน้าจอเริ่มทำงานหรือหน้าจอเข้าสู่โหมดพักขณะสตรีม</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>การตั้งค่าอินพุต</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>ใช้คลิปบอร์ดของโฮสต์โดยตรงสำหรับ Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>แนะนำสำหรับแอปพลิเคชันเดสก์ท็อป โฮสต์รุ่นเก่าใช้การป้อนข้อความแบบเดิม ปิดตัวเลือกนี้หากต้องการใช้การป้อนข้อความแบบเดิมกับโฮสต์รุ่นใหม่</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>การวางบนโฮสต์</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (เทอร์มินัล)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>ปรับเมาส์ให้เหมาะกับรีโมตเดสก์ท็อปแทนเกม</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>ช่วยให้ควบคุมเมาส์ได้ลื่นไหลโดยไม่จับเคอร์เซอร์เมาส์ของไคลเอนต์ เหมาะกับการใช้รีโมตเดสก์ท็อป แต่จะใช้ไม่ได้กับเกมส่วนใหญ่</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>สลับตัวเลือกนี้ระหว่างสตรีมได้ด้วย Ctrl+Alt+Shift+M</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>หมายเหตุ: เนื่องจากบั๊กใน GeForce Experience ตัวเลือกนี้อาจทำงานไม่ถูกต้องหากพีซีโฮสต์มีหลายจอภาพ</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>จับคีย์ลัดของระบบ</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>เปิดให้จับคีย์ลัดระดับระบบอย่าง Alt+Tab ซึ่งปกติระบบปฏิบัติการของไคลเอนต์จะจัดการระหว่างสตรีม</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>หมายเหตุ: คีย์ลัดบางอย่าง เช่น Ctrl+Alt+Del บน Windows ไม่มีแอปพลิเคชันใดดักจับได้ รวมถึง Corvantis Client</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>เมื่อเต็มหน้าจอ</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>เสมอ</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>ใช้หน้าจอสัมผัสเป็นแทร็กแพดเสมือน</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>เมื่อเลือกไว้ หน้าจอสัมผัสจะทำงานเหมือนแทร็กแพด เมื่อไม่ได้เลือก หน้าจอสัมผัสจะควบคุมตัวชี้เมาส์โดยตรง</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>สลับปุ่มเมาส์ซ้ายและขวา</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>กลับทิศทางการเลื่อนของเมาส์</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>การตั้งค่าเกมแพด</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>สลับปุ่ม A/B และ X/Y ของเกมแพด</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>เปลี่ยนเกมแพดเป็นรูปแบบปุ่มแบบ Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>บังคับให้เกมแพด #1 เชื่อมต่ออยู่เสมอ</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>บังคับให้เกมแพดหนึ่งตัวเชื่อมต่อกับโฮสต์อยู่เสมอ แม้ไม่มีเกมแพดเชื่อมต่อกับพีซีเครื่องนี้จริง</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>เปิดใช้ตัวเลือกนี้เฉพาะเมื่อสตรีมเกมที่ไม่รองรับการเชื่อมต่อเกมแพดหลังเริ่มเกม</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>เปิดใช้การควบคุมเมาส์ด้วยเกมแพดโดยกดปุ่ม 'Start' ค้างไว้</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>ประมวลผลอินพุตเกมแพดเมื่อ Corvantis Client อยู่ในเบื้องหลัง</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>ให้ Corvantis Client รับอินพุตเกมแพดได้แม้ไม่ใช่หน้าต่างที่โฟกัสอยู่</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>ส่งต่อจอยสติ๊กและพวงมาลัย (ตัวอย่าง)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>การตอบสนองแรงสะท้อนมาตรฐานของจอยสติ๊ก/พวงมาลัย</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>แมปแป้นเหยียบแบบสไลเดอร์แยกเป็นเบรกและคันเร่ง</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>สำหรับแกนแป้นเหยียบ DirectInput Slider 0/1: แมป Slider 0 เป็น ABS_BRAKE ของ Linux และ Slider 1 เป็น ABS_GAS ของ Linux เปิดใช้เมื่อแป้นเหยียบ PXN แบบแยกแสดงเป็นสไลเดอร์ เริ่มสตรีมใหม่หลังเปลี่ยนการตั้งค่านี้</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>ต้องใช้โฮสต์ Linux ที่ตรงกัน มีผลกับสตรีมถัดไป กำหนดแกนและปุ่มในเกม ความเข้ากันได้ของฮาร์ดแวร์ยังอยู่ระหว่างทดสอบ ข้อมูลวินิจฉัยด้านล่างเก็บตัวอย่างจากสตรีมล่าสุด</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>การวินิจฉัยจอยสติ๊กและพวงมาลัย</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>ส่งออกข้อมูลวินิจฉัยอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>การตั้งค่าขั้นสูง</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>ตัวถอดรหัสวิดีโอ</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>อัตโนมัติ (แนะนำ)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>บังคับถอดรหัสด้วยซอฟต์แวร์</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>บังคับถอดรหัสด้วยฮาร์ดแวร์</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>ตัวแปลงสัญญาณวิดีโอ</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (ทดลอง)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>เปิดใช้ HDR (ทดลอง)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>สตรีมจะรองรับ HDR แต่บางเกมอาจต้องมีจอภาพ HDR บนพีซีโฮสต์เพื่อเปิดโหมด HDR</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>พีซีเครื่องนี้ไม่รองรับการสตรีม HDR</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>เปิดใช้ YUV 4:4:4 (ทดลอง)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>เหมาะสำหรับสตรีมเดสก์ท็อปและเกมที่มีข้อความมาก แต่ไม่แนะนำสำหรับเกมที่เคลื่อนไหวเร็ว</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>ปลดล็อกขีดจำกัดบิตเรต (ทดลอง)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>ปลดล็อกบิตเรตวิดีโอที่สูงมากสำหรับใช้กับโฮสต์ Sunshine ควรใช้เฉพาะเมื่อสตรีมผ่านการเชื่อมต่อ Ethernet LAN</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>ค้นหาพีซีในเครือข่ายภายในโดยอัตโนมัติ (แนะนำ)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>ตรวจหาการเชื่อมต่อที่ถูกบล็อกโดยอัตโนมัติ (แนะนำ)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>แสดงสถิติประสิทธิภาพขณะสตรีม</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>แสดงข้อมูลประสิทธิภาพของสตรีมแบบเรียลไทม์ขณะสตรีม</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>เปิด/ปิดได้ทุกเมื่อระหว่างสตรีมด้วย Ctrl+Alt+Shift+S หรือ Select+L1+R1+X</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>ไม่รองรับโอเวอร์เลย์ประสิทธิภาพบน Steam Link หรือ Raspberry Pi</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience ไม่รองรับความละเอียดที่กำหนดเองอย่างเป็นทางการ จึงจะไม่ตั้งความละเอียดจอแสดงผลของโฮสต์ให้ คุณต้องตั้งค่าเองขณะอยู่ในเกม</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>ความละเอียดที่ไคลเอนต์หรือพีซีโฮสต์ไม่รองรับอาจทำให้เกิดข้อผิดพลาดในการสตรีม</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>ป้อนความละเอียดที่กำหนดเอง:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>ป้อนอัตราเฟรมที่กำหนดเอง:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Long press Start to deactivate</source>
         <translation>ตรวจสอบไฟร์วอลล์และกฎการส่งต่อพอร์ตสำหรับพอร์ต: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>การเชื่อมต่ออินเทอร์เน็ตของพีซีเครื่องนี้กำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
     </message>
     <message>
@@ -4223,11 +4316,11 @@ Long press Start to deactivate</source>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation>เปิด "ไฟล์" บนพีซีที่จับคู่แล้วเพื่อส่งไฟล์หรือเรียกดูไฟล์ของโฮสต์ ประวัติการถ่ายโอนจะแสดงที่นี่</translation>
+        <translation>เปิด &quot;ไฟล์&quot; บนพีซีที่จับคู่แล้วเพื่อส่งไฟล์หรือเรียกดูไฟล์ของโฮสต์ ประวัติการถ่ายโอนจะแสดงที่นี่</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation>ใช้ "ส่งไฟล์…" บนพีซีที่จับคู่แล้วเพื่อเพิ่มไฟล์</translation>
+        <translation>ใช้ &quot;ส่งไฟล์…&quot; บนพีซีที่จับคู่แล้วเพื่อเพิ่มไฟล์</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
@@ -4316,7 +4409,7 @@ Long press Start to deactivate</source>
         <translation>ตัวจับเวลาการใช้งานไม่พร้อมใช้งาน</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>ไม่มีแผนการใช้งาน ยืนยันตัวตนผ่านการเปิดเครื่องระยะไกลเพื่อดาวน์โหลดตารางของวันนี้</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Long press Start to deactivate</source>
         <translation>กำลังรอให้ระบบปฏิบัติการของ VM ที่เลือกปิดเครื่อง...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>ยืนยันสถานะไฟของ VM ที่เลือกไม่ได้ รีเฟรชสถานะก่อนหยุด</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Long press Start to deactivate</source>
         <translation>ยืนยันความพร้อมของ GPU สำหรับ VM นี้ไม่ได้ รีเฟรชรายการ VM และตรวจสอบว่า Corvantis Host รองรับความพร้อมราย VM</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>กำลังรอให้โฮสต์รีเฟรชความพร้อมของ GPU ของ VM นี้...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Long press Start to deactivate</source>
         <translation>ขอเตรียม VM แล้ว — กำลังรอการกำหนด GPU และ Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>การตอบกลับของโฮสต์ใหญ่เกินไป</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>กลับ</translation>
@@ -4732,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>ชุมชนบน Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>การถ่ายโอนไฟล์ (รอดำเนินการ %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>การถ่ายโอนไฟล์</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>ต้องการออกใช่หรือไม่?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Long press Start to deactivate</source>
         <translation>คลิกปุ่มความช่วยเหลือเพื่อดูข้อมูลเพิ่มเติมเกี่ยวกับการแก้ปัญหานี้</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>การเร่งด้วยฮาร์ดแวร์ใช้ไม่ได้บน XWayland การใช้ต่อบน XWayland อาจทำให้ประสิทธิภาพการสตรีมต่ำ ลองเรียกใช้ด้วย QT_QPA_PLATFORM=wayland หรือเปลี่ยนไปใช้ X11</translation>
     </message>
     <message>
@@ -4752,8 +4856,8 @@ Long press Start to deactivate</source>
         <translation>คลิกปุ่มความช่วยเหลือเพื่อดูข้อมูลเพิ่มเติม</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>Corvantis Client เวอร์ชันนี้ไม่ได้ปรับให้เหมาะกับพีซีของคุณ โปรดดาวน์โหลด Corvantis Client เวอร์ชัน '%1' เพื่อประสิทธิภาพการสตรีมที่ดีที่สุด</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>Corvantis Client เวอร์ชันนี้ไม่ได้ปรับให้เหมาะกับพีซีของคุณ โปรดดาวน์โหลด Corvantis Client เวอร์ชัน &apos;%1&apos; เพื่อประสิทธิภาพการสตรีมที่ดีที่สุด</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>คลิกปุ่มความช่วยเหลือเพื่อดูวิธีแมปเกมแพด</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>การถ่ายโอนไฟล์ (รอดำเนินการ %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>การถ่ายโอนไฟล์</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Long press Start to deactivate</source>
         <translation>พีซีเครื่องนี้ไม่พร้อมแล้ว ตรวจสอบที่พีซีเกมมิ่งแล้วลองอีกครั้ง</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>กำลังเข้าสู่ระบบและเชื่อมต่อ…</translation>
-    </message>
-    </context></TS>
+</TS>

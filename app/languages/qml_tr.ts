@@ -12,7 +12,7 @@
         <translation>Bu bilgisayara bir ad verin (isteğe bağlı)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Her harika bilgisayar bir adı hak eder. Sizinkinin adı ne? (Tamamen isteğe bağlı)</translation>
     </message>
     <message>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Add Host IP</source>
-        <translation>Ana Bilgisayar IP'si Ekle</translation>
+        <translation>Ana Bilgisayar IP&apos;si Ekle</translation>
     </message>
     <message>
         <source>Sign in to start and pair your Gaming PC</source>
@@ -77,11 +77,157 @@
     </message>
     <message>
         <source>Use Host IP instead</source>
-        <translation>Bunun yerine ana bilgisayar IP'si kullan</translation>
+        <translation>Bunun yerine ana bilgisayar IP&apos;si kullan</translation>
     </message>
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Otomatik Eşleştirmeye Dön</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Gelişmiş Ayarlar</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Video kod çözücü</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Otomatik (Önerilir)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Yazılımsal kod çözmeyi zorla</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Donanımsal kod çözmeyi zorla</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Video codec&apos;i</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (Deneysel)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR&apos;yi etkinleştir (Deneysel)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Yayın HDR destekli olacak, ancak bazı oyunlar HDR modunu etkinleştirmek için ana bilgisayarınızda bir HDR monitör gerektirebilir.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Bu bilgisayarda HDR yayını desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4&apos;ü etkinleştir (Deneysel)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Masaüstü ve yoğun metin içeren oyunların yayını için iyidir, ancak hızlı tempolu oyunlar için önerilmez.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Bit hızı sınırını kaldır (Deneysel)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Sunshine ana bilgisayarlarıyla kullanılmak üzere son derece yüksek video bit hızlarının kilidini açar. Yalnızca kablolu Ethernet LAN bağlantısı üzerinden yayın yaparken kullanılmalıdır.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Yerel ağdaki bilgisayarları otomatik bul (Önerilir)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Engellenen bağlantıları otomatik algıla (Önerilir)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Yayın sırasında performans istatistiklerini göster</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Yayın sırasında gerçek zamanlı yayın performansı bilgilerini göster.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Yayın sırasında istediğiniz zaman Ctrl+Alt+Shift+S veya Select+L1+R1+X ile açıp kapatabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Performans katmanı Steam Link veya Raspberry Pi&apos;de desteklenmez.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Oyuna Devam Et</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Oyundan Çık</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM&apos;yi GPU bağlantısı için hazırla</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>VM&apos;ye Bağlan</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Oyunu Başlat</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Doğrudan Başlatma</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Ana bilgisayar seçildiğinde uygulama seçim ızgarasını atlayarak bu uygulamayı hemen başlat.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Oyunu Gizle</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Bu oyunu uygulama ızgarasından gizle. Gizli oyunlara erişmek için ana bilgisayara sağ tıklayıp %1 seçeneğini seçin.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Tüm Uygulamaları Göster</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM&apos;yi Durdur</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM&apos;yi Zorla Durdur</translation>
     </message>
 </context>
 <context>
@@ -155,7 +301,7 @@
     </message>
     <message>
         <source>Unavailable while a VM owns the GPU</source>
-        <translation>GPU bir VM'ye aitken kullanılamaz</translation>
+        <translation>GPU bir VM&apos;ye aitken kullanılamaz</translation>
     </message>
     <message>
         <source>Waiting for the VM operation</source>
@@ -198,7 +344,7 @@
         <translation>Seçilen uygulama değişti veya artık başlatmaya hazır değil. Lütfen yeniden seçin.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Bu bilgisayarda hiç uygulama yok gibi görünüyor veya bazı uygulamalar gizli</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>%1 öge gösteriliyor</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Kullanılamıyor</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Bu uygulamayı bare-metal modunda başlatmadan önce ana bilgisayar kapatılmalıdır. Kapattıktan sonra Bare Metal ana bilgisayarı yeniden başlatmadan önce 6 dakika bekleyin.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Oyuna Devam Et</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Oyundan Çık</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM'yi GPU bağlantısı için hazırla</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>VM'ye Bağlan</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Oyunu Başlat</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Doğrudan Başlatma</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Ana bilgisayar seçildiğinde uygulama seçim ızgarasını atlayarak bu uygulamayı hemen başlat.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Oyunu Gizle</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Bu oyunu uygulama ızgarasından gizle. Gizli oyunlara erişmek için ana bilgisayara sağ tıklayıp %1 seçeneğini seçin.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Tüm Uygulamaları Göster</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>%1 uygulamasından çıkmak istediğinizden emin misiniz? Kaydedilmemiş ilerleme kaybolacak.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Uygulama eylemi kullanılamıyor</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Bu uygulama bir VM değil ve VM olarak başlatılamaz.</translation>
@@ -283,7 +384,7 @@
     </message>
     <message>
         <source>Unable to open the restart dialog. Please update or reinstall Corvantis Client.</source>
-        <translation>Yeniden başlatma iletişim kutusu açılamadı. Lütfen Corvantis Client'ı güncelleyin veya yeniden yükleyin.</translation>
+        <translation>Yeniden başlatma iletişim kutusu açılamadı. Lütfen Corvantis Client&apos;ı güncelleyin veya yeniden yükleyin.</translation>
     </message>
     <message>
         <source>The host address is unknown. Refresh the host and try again.</source>
@@ -291,27 +392,27 @@
     </message>
     <message>
         <source>Stop VM</source>
-        <translation>VM'yi Durdur</translation>
+        <translation>VM&apos;yi Durdur</translation>
     </message>
     <message>
         <source>Force Stop VM</source>
-        <translation>VM'yi Zorla Durdur</translation>
+        <translation>VM&apos;yi Zorla Durdur</translation>
     </message>
     <message>
         <source>Prepare GPU Passthrough</source>
-        <translation>GPU Passthrough'u Hazırla</translation>
+        <translation>GPU Passthrough&apos;u Hazırla</translation>
     </message>
     <message>
         <source>%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?</source>
-        <translation>%1, passthrough GPU olmadan çalışıyor. Hazırlama işlemi VM'yi yeniden başlatır ve ana bilgisayar yayınını kesintiye uğratabilir. Önce çalışmanızı kaydedin. Devam edilsin mi?</translation>
+        <translation>%1, passthrough GPU olmadan çalışıyor. Hazırlama işlemi VM&apos;yi yeniden başlatır ve ana bilgisayar yayınını kesintiye uğratabilir. Önce çalışmanızı kaydedin. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?</source>
-        <translation>%1 zorla durdurulsun mu? Bu işlem VM'yi düzgün kapatmadan, fişini çeker gibi anında kapatır. Kaydedilmemiş çalışmalar kaybolur. Devam edilsin mi?</translation>
+        <translation>%1 zorla durdurulsun mu? Bu işlem VM&apos;yi düzgün kapatmadan, fişini çeker gibi anında kapatır. Kaydedilmemiş çalışmalar kaybolur. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>Stop %1? Any unsaved work in this VM may be lost.</source>
-        <translation>%1 durdurulsun mu? Bu VM'deki kaydedilmemiş çalışmalar kaybolabilir.</translation>
+        <translation>%1 durdurulsun mu? Bu VM&apos;deki kaydedilmemiş çalışmalar kaybolabilir.</translation>
     </message>
     <message>
         <source>VM Error</source>
@@ -323,7 +424,46 @@
     </message>
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
-        <translation>Bu ana bilgisayar için kayıtlı Sunshine kimlik bilgisi yok. Kullanıcı adınızı ve parolanızı kaydetmek için Ayarlar'daki Kimlik Bilgilerini Yönet seçeneğini kullanın, ardından yeniden deneyin.</translation>
+        <translation>Bu ana bilgisayar için kayıtlı Sunshine kimlik bilgisi yok. Kullanıcı adınızı ve parolanızı kaydetmek için Ayarlar&apos;daki Kimlik Bilgilerini Yönet seçeneğini kullanın, ardından yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ses Ayarları</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Ses yapılandırması</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 surround ses</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 surround ses</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Yayın sırasında ana bilgisayar hoparlörlerini sessize al</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Bu ayarın etkili olması için devam eden oyunları yeniden başlatmanız gerekir</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Corvantis Client etkin pencere değilken yayın sesini kapat</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Alt+Tab ile yayından çıktığınızda veya başka bir pencereye tıkladığınızda Corvantis Client&apos;ın sesini kapatır.</translation>
     </message>
 </context>
 <context>
@@ -405,7 +545,7 @@
     </message>
     <message>
         <source>Paired, but credentials could not be saved. Use Manage Credentials to try again.</source>
-        <translation>Eşleştirildi, ancak kimlik bilgileri kaydedilemedi. Yeniden denemek için Kimlik Bilgilerini Yönet'i kullanın.</translation>
+        <translation>Eşleştirildi, ancak kimlik bilgileri kaydedilemedi. Yeniden denemek için Kimlik Bilgilerini Yönet&apos;i kullanın.</translation>
     </message>
     <message>
         <source>Corvantis Credentials Needed – %1</source>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Temel Ayarlar</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Çözünürlük ve FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Bunlar sabit, elle girilen yayın değerleridir. Algılanan ön ayarlar her monitörün piksel boyutunu gösterir; pencereyi izlemez. Yayını başlattığınız monitörde otomatik eşleme için bilgisayarın Ekran Kurulumu menüsünü kullanın.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Bilgisayarınız veya ağ bağlantınız için çok yüksek değerler gecikme, takılma veya hatalara yol açabilir. Kod çözücü desteği, yayın başladığında seçilen monitörde denetlenir.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Yerel: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Yerel (çentik hariç): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Özel (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Video bit hızı:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Video bit hızı: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Yavaş bağlantılarda bit hızını düşürün. Görüntü kalitesini artırmak için bit hızını yükseltin.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Varsayılanı kullan (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Görüntü modu</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Tam ekran genellikle en iyi performansı sağlar, ancak kenarlıksız pencere macOS Spaces, Alt+Tab, ekran görüntüsü araçları, ekran katmanları gibi özelliklerle daha iyi çalışabilir.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tam ekran</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Kenarlıksız pencere</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Pencereli</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Önerilir)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>V-Sync&apos;i kapatmak kare altı oluşturma gecikmesi sağlar, ancak görünür yırtılmaya neden olabilir</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Kare zamanlama</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Kare zamanlama, çok erken gelen kareleri geciktirerek mikro takılmaları azaltır</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Özel çözünürlükler GeForce Experience tarafından resmî olarak desteklenmediğinden ana bilgisayar ekran çözünürlüğünüzü ayarlamaz. Oyundayken elle ayarlamanız gerekir.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>İstemciniz veya ana bilgisayarınız tarafından desteklenmeyen çözünürlükler yayın hatalarına neden olabilir.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Özel bir çözünürlük girin:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Özel bir kare hızı girin:</translation>
     </message>
 </context>
 <context>
@@ -483,7 +734,7 @@
     </message>
     <message>
         <source>%1 is no longer online. Return to Gaming PCs to check its status.</source>
-        <translation>%1 artık çevrimiçi değil. Durumunu denetlemek için Oyun Bilgisayarları'na dönün.</translation>
+        <translation>%1 artık çevrimiçi değil. Durumunu denetlemek için Oyun Bilgisayarları&apos;na dönün.</translation>
     </message>
     <message>
         <source>%1 is online, but its streaming server version is not supported.</source>
@@ -522,7 +773,7 @@
     </message>
     <message>
         <source>Selected camera is unavailable. Choose a camera in Settings.</source>
-        <translation>Seçilen kamera kullanılamıyor. Ayarlar'dan bir kamera seçin.</translation>
+        <translation>Seçilen kamera kullanılamıyor. Ayarlar&apos;dan bir kamera seçin.</translation>
     </message>
     <message>
         <source>No local camera was found.</source>
@@ -616,8 +867,8 @@
         <translation>Kameraları yenile</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
-        <translation>Yayın sırasında kamerayı açmak veya kapatmak için Ctrl+Alt+Shift+B tuşlarına basın. Her oturum kamera kapalı başlar. Qt 6.4+ Multimedia ve yapılandırılmış bir Linux Host sanal kamerası gerekir. Varsa kameranın H.264/H.265 akışını, yoksa donanımsal H.264'ü, son olarak uyumluluk için JPEG'i kullanır. Kamera durumu seçilen yolu gösterir. Yüksek modlar, uygun kamera yetenekleri ve yeterli istemci, ana bilgisayar ve ağ kapasitesi gerektirir.</translation>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <translation>Yayın sırasında kamerayı açmak veya kapatmak için Ctrl+Alt+Shift+B tuşlarına basın. Her oturum kamera kapalı başlar. Qt 6.4+ Multimedia ve yapılandırılmış bir Linux Host sanal kamerası gerekir. Varsa kameranın H.264/H.265 akışını, yoksa donanımsal H.264&apos;ü, son olarak uyumluluk için JPEG&apos;i kullanır. Kamera durumu seçilen yolu gösterir. Yüksek modlar, uygun kamera yetenekleri ve yeterli istemci, ana bilgisayar ve ağ kapasitesi gerektirir.</translation>
     </message>
     <message>
         <source>Camera resolution and frame rate</source>
@@ -649,10 +900,36 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Bu uygulamayı bare-metal modunda başlatmadan önce ana bilgisayar kapatılmalıdır. Kapattıktan sonra Bare Metal ana bilgisayarı yeniden başlatmadan önce 6 dakika bekleyin.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Oyuna Devam Et</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Oyundan Çık</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
-        <translation>%1 bilgisayarı eşleştirilmemiş. Oyun listesini almadan önce eşleştirmek için lütfen Corvantis Client'ı açın.</translation>
+        <translation>%1 bilgisayarı eşleştirilmemiş. Oyun listesini almadan önce eşleştirmek için lütfen Corvantis Client&apos;ı açın.</translation>
     </message>
 </context>
 <context>
@@ -662,8 +939,8 @@
         <translation>Bilgisayara bağlantı kuruluyor...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
-        <translation>Eşleştiriliyor... Lütfen %2 üzerinde '%1' kodunu girin.</translation>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <translation>Eşleştiriliyor... Lütfen %2 üzerinde &apos;%1&apos; kodunu girin.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -729,7 +1006,7 @@
     <name>CliStreamTexts</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before streaming.</source>
-        <translation>%1 bilgisayarı eşleştirilmemiş. Yayından önce eşleştirmek için lütfen Corvantis Client'ı açın.</translation>
+        <translation>%1 bilgisayarı eşleştirilmemiş. Yayından önce eşleştirmek için lütfen Corvantis Client&apos;ı açın.</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
@@ -832,7 +1109,7 @@
     </message>
     <message>
         <source>Host shutdown requires saved Sunshine credentials for this PC. Use Manage Credentials to store credentials and try again.</source>
-        <translation>Ana bilgisayarı kapatmak için bu bilgisayara ait kayıtlı Sunshine kimlik bilgileri gerekir. Kimlik Bilgilerini Yönet'ten kaydedip yeniden deneyin.</translation>
+        <translation>Ana bilgisayarı kapatmak için bu bilgisayara ait kayıtlı Sunshine kimlik bilgileri gerekir. Kimlik Bilgilerini Yönet&apos;ten kaydedip yeniden deneyin.</translation>
     </message>
     <message>
         <source>The shutdown was not confirmed: %1 did not answer. It may already be off, or it may not be reachable from this network.</source>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>&apos;%1&apos; kaldırılsın mı?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,16 +1161,16 @@
         <translation>Bu istemci cihazı ve bu bilgisayar için ekran kurulumunu seçin. Otomatik eşleme, yayını başlattığınız ekranı 60 Hz / 60 FPS ile kullanır. Her yayından önce yeniden denetlenir, oyun sırasında asla.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
-        <translation>Bu, vekil sunucu üzerinden erişilen bir VM uygulamasıdır. Ekranını otomatik eşlemek için VM'nin kendi ana bilgisayar kaydıyla eşleştirin ve oradaki Ekran Kurulumu'nu kullanın. Fiziksel oyun bilgisayarının ekranı değiştirilmez. Bu bağlantı için konuk ekranını ve istemci çözünürlüğünü elle ayarlayın.</translation>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <translation>Bu, vekil sunucu üzerinden erişilen bir VM uygulamasıdır. Ekranını otomatik eşlemek için VM&apos;nin kendi ana bilgisayar kaydıyla eşleştirin ve oradaki Ekran Kurulumu&apos;nu kullanın. Fiziksel oyun bilgisayarının ekranı değiştirilmez. Bu bağlantı için konuk ekranını ve istemci çözünürlüğünü elle ayarlayın.</translation>
     </message>
     <message>
         <source>The current monitor could not be identified with a native pixel mode. Check the display connection and retry Automatic, or choose Manual.</source>
-        <translation>Geçerli monitör yerel piksel moduyla tanımlanamadı. Ekran bağlantısını denetleyip Otomatik'i yeniden deneyin veya Elle'yi seçin.</translation>
+        <translation>Geçerli monitör yerel piksel moduyla tanımlanamadı. Ekran bağlantısını denetleyip Otomatik&apos;i yeniden deneyin veya Elle&apos;yi seçin.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
-        <translation>Elle kurulum, İstemci Ayarları'ndaki çözünürlük ve FPS değerlerini korur. Ana bilgisayarda işletim sisteminin Ekran Ayarları'nı açın, yayın ekranını seçin (Windows'ta VDD) ve aynı çözünürlüğü ayarlayın. 60 Hz ve 60 FPS ile başlayın. Bu seçimi daha sonra bilgisayarın Ekran Kurulumu menüsünden değiştirebilirsiniz.</translation>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
+        <translation>Elle kurulum, İstemci Ayarları&apos;ndaki çözünürlük ve FPS değerlerini korur. Ana bilgisayarda işletim sisteminin Ekran Ayarları&apos;nı açın, yayın ekranını seçin (Windows&apos;ta VDD) ve aynı çözünürlüğü ayarlayın. 60 Hz ve 60 FPS ile başlayın. Bu seçimi daha sonra bilgisayarın Ekran Kurulumu menüsünden değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Using your manual streaming settings.</source>
@@ -897,8 +1181,8 @@
         <translation>%1 × %2, 60 Hz uygulanmadan önce seçilen bilgisayar denetleniyor…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
-        <translation>Ana bilgisayar, ekranınızın %1 × %2 çözünürlüğünü 60 Hz'de desteklemiyor. Aşağıdan desteklenen bir çözünürlük seçin (en yakın en-boy oranı önce) veya her iki tarafı Ekran Ayarları ve İstemci Ayarları'ndan elle ayarlayın.</translation>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <translation>Ana bilgisayar, ekranınızın %1 × %2 çözünürlüğünü 60 Hz&apos;de desteklemiyor. Aşağıdan desteklenen bir çözünürlük seçin (en yakın en-boy oranı önce) veya her iki tarafı Ekran Ayarları ve İstemci Ayarları&apos;ndan elle ayarlayın.</translation>
     </message>
     <message>
         <source>Client and Host matched to %1 × %2 at 60 Hz / 60 FPS.</source>
@@ -906,7 +1190,7 @@
     </message>
     <message>
         <source>The client monitor changed while the Host request was pending. The Host mode may already have changed. Check it or retry Automatic for the monitor shown above.</source>
-        <translation>Ana bilgisayar isteği beklerken istemci monitörü değişti. Ana bilgisayar modu zaten değişmiş olabilir. Denetleyin veya yukarıda gösterilen monitör için Otomatik'i yeniden deneyin.</translation>
+        <translation>Ana bilgisayar isteği beklerken istemci monitörü değişti. Ana bilgisayar modu zaten değişmiş olabilir. Denetleyin veya yukarıda gösterilen monitör için Otomatik&apos;i yeniden deneyin.</translation>
     </message>
     <message>
         <source>The client monitor changed. Automatic matching will use the monitor shown above; retry to check its supported modes.</source>
@@ -914,7 +1198,7 @@
     </message>
     <message>
         <source>A paired, certificate-verified Host connection is required. Pair with this PC before using Automatic Matching.</source>
-        <translation>Eşleştirilmiş, sertifikası doğrulanmış bir ana bilgisayar bağlantısı gerekir. Otomatik Eşleme'yi kullanmadan önce bu bilgisayarla eşleştirin.</translation>
+        <translation>Eşleştirilmiş, sertifikası doğrulanmış bir ana bilgisayar bağlantısı gerekir. Otomatik Eşleme&apos;yi kullanmadan önce bu bilgisayarla eşleştirin.</translation>
     </message>
     <message>
         <source>Applying and verifying the Host display mode…</source>
@@ -929,12 +1213,12 @@
         <translation>Ekran değişikliği onaylanmadı. Zaten uygulanmış olabilir. Yeniden denemeden önce ana bilgisayarın ekran ayarlarını denetleyin veya elle istemci ayarlarıyla devam edin.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation>Bu ana bilgisayar doğrulanmış bir ekran modu listesi sağlamadı. Ekran Eşleme destekli bir ana bilgisayara güncelleyin veya elle kurulum yapın: ana bilgisayarın Ekran Ayarları'nda yayın ekranını seçin, ardından İstemci Ayarları'nda aynı çözünürlüğü ve 60 FPS'yi ayarlayın.</translation>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <translation>Bu ana bilgisayar doğrulanmış bir ekran modu listesi sağlamadı. Ekran Eşleme destekli bir ana bilgisayara güncelleyin veya elle kurulum yapın: ana bilgisayarın Ekran Ayarları&apos;nda yayın ekranını seçin, ardından İstemci Ayarları&apos;nda aynı çözünürlüğü ve 60 FPS&apos;yi ayarlayın.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
-        <translation>Bu ana bilgisayar uyumlu bir ekran modu listesi sağlamadı. Ana bilgisayarı Ekran Eşleme destekli bir sürüme güncelleyin veya elle kurulum yapın: ana bilgisayarın Ekran Ayarları'nda yayın ekranını seçin, ardından İstemci Ayarları'nda aynı çözünürlüğü ve 60 FPS'yi ayarlayın.</translation>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <translation>Bu ana bilgisayar uyumlu bir ekran modu listesi sağlamadı. Ana bilgisayarı Ekran Eşleme destekli bir sürüme güncelleyin veya elle kurulum yapın: ana bilgisayarın Ekran Ayarları&apos;nda yayın ekranını seçin, ardından İstemci Ayarları&apos;nda aynı çözünürlüğü ve 60 FPS&apos;yi ayarlayın.</translation>
     </message>
     <message>
         <source>The display response did not match the selected Host. No stream will start automatically.</source>
@@ -954,7 +1238,7 @@
     </message>
     <message>
         <source>The Host did not confirm the requested resolution and refresh rate. Check its Display Settings manually.</source>
-        <translation>Ana bilgisayar istenen çözünürlüğü ve yenileme hızını onaylamadı. Ekran Ayarları'nı elle denetleyin.</translation>
+        <translation>Ana bilgisayar istenen çözünürlüğü ve yenileme hızını onaylamadı. Ekran Ayarları&apos;nı elle denetleyin.</translation>
     </message>
     <message>
         <source>The Host returned an invalid mode list.</source>
@@ -1040,7 +1324,7 @@
     </message>
     <message>
         <source>Review: %1 new files, %2 keep-both copies, %3 skips, %4 replacements, %5 folders.</source>
-        <translation>İnceleme: %1 yeni dosya, %2 "ikisini de tut" kopyası, %3 atlama, %4 değiştirme, %5 klasör.</translation>
+        <translation>İnceleme: %1 yeni dosya, %2 &quot;ikisini de tut&quot; kopyası, %3 atlama, %4 değiştirme, %5 klasör.</translation>
     </message>
     <message>
         <source>Host identity or pairing changed. Select the intended Host again.</source>
@@ -1088,7 +1372,7 @@
     </message>
     <message>
         <source>Showing a page of entries; use Next to continue.</source>
-        <translation>Bir sayfa öge gösteriliyor; devam etmek için İleri'yi kullanın.</translation>
+        <translation>Bir sayfa öge gösteriliyor; devam etmek için İleri&apos;yi kullanın.</translation>
     </message>
     <message>
         <source>Host identity changed during folder selection.</source>
@@ -1330,7 +1614,7 @@
         <translation>Ana bilgisayar yanıtı çok büyük.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Duraklatıldı. Devam etme, ana bilgisayarın aldığı konumu denetler.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Dosya aktarımı ana bilgisayarda devre dışı. Web arayüzünden etkinleştirip yeniden başlatın.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Dosya, ana bilgisayarın yükleme boyutu sınırını (%1 MiB) aşıyor.</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Oyun Kolu Ayarları</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Oyun kolundaki A/B ve X/Y düğmelerini değiştir</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Oyun kollarını Nintendo tarzı düğme düzenine geçirir</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>1 numaralı oyun kolunu her zaman bağlı tut</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Bu bilgisayara gerçekte hiç oyun kolu bağlı olmasa bile tek bir oyun kolunun ana bilgisayara her zaman bağlı kalmasını sağlar.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Bu seçeneği yalnızca başlatmadan sonra bağlanan oyun kollarını desteklemeyen bir oyunu yayınlarken etkinleştirin.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>&apos;Start&apos; düğmesini basılı tutarak oyun koluyla fare denetimini etkinleştir</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client arka plandayken oyun kolu girişini işle</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Corvantis Client&apos;ın odaktaki pencere olmasa bile oyun kolu girişlerini yakalamasına izin verir</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Joystick ve direksiyonları aktar (önizleme)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standart joystick/direksiyon güç geri bildirimi</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Ayrı kaydırıcı pedalları frene ve gaza eşle</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput Slider 0/1 pedal eksenleri için: Slider 0&apos;ı Linux ABS_BRAKE&apos;e, Slider 1&apos;i Linux ABS_GAS&apos;a eşler. Ayrı PXN pedalları kaydırıcı olarak göründüğünde etkinleştirin. Bu ayarı değiştirdikten sonra yeni bir yayın başlatın.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Uyumlu Linux Host gerekir. Sonraki yayından itibaren geçerlidir. Eksenleri ve düğmeleri oyunda atayın. Donanım uyumluluğu hâlâ test ediliyor. Aşağıdaki tanılamalar son yayın örneğini saklar.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Joystick ve direksiyon tanılamaları</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Cihaz tanılamalarını dışa aktar</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1623,11 +1974,11 @@
     </message>
     <message>
         <source>This WebGL/WebGPU showcase runs on this computer’s GPU. It may require a high-end GPU and may run poorly — or not run — on your local device.</source>
-        <translation>Bu WebGL/WebGPU vitrini bu bilgisayarın GPU'sunda çalışır. Üst düzey bir GPU gerektirebilir ve yerel cihazınızda kötü çalışabilir — ya da hiç çalışmayabilir.</translation>
+        <translation>Bu WebGL/WebGPU vitrini bu bilgisayarın GPU&apos;sunda çalışır. Üst düzey bir GPU gerektirebilir ve yerel cihazınızda kötü çalışabilir — ya da hiç çalışmayabilir.</translation>
     </message>
     <message>
         <source>For the best experience, install Corvantis Client on your Gaming PC and launch the Web Game there, then stream the Gaming PC to this device.</source>
-        <translation>En iyi deneyim için Corvantis Client'ı oyun bilgisayarınıza kurun, web oyununu orada başlatın ve oyun bilgisayarını bu cihaza yayınlayın.</translation>
+        <translation>En iyi deneyim için Corvantis Client&apos;ı oyun bilgisayarınıza kurun, web oyununu orada başlatın ve oyun bilgisayarını bu cihaza yayınlayın.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1664,7 +2015,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Hard Shutdown immediately cuts power to the entire Bare Metal Gaming PC, including any running VMs. Unsaved work will be lost, and this may corrupt the file system or operating system.</source>
-        <translation>Zorla kapatma, çalışan VM'ler dahil tüm Bare Metal oyun bilgisayarının gücünü anında keser. Kaydedilmemiş çalışmalar kaybolur ve dosya sistemi veya işletim sistemi bozulabilir.</translation>
+        <translation>Zorla kapatma, çalışan VM&apos;ler dahil tüm Bare Metal oyun bilgisayarının gücünü anında keser. Kaydedilmemiş çalışmalar kaybolur ve dosya sistemi veya işletim sistemi bozulabilir.</translation>
     </message>
     <message>
         <source>Use normal Shut Down PC when possible. Hard Shutdown may be necessary if startup is stuck before the operating system has finished loading.</source>
@@ -1675,7 +2026,7 @@ Adres: %2</translation>
         <translation>Onaylanmış zorla kapatmayı göndermek için bu bilgisayarın kontrol paneli hesabını girin. Bunlar, oyun bilgisayarını başlatırken kullanılan kimlik bilgileriyle aynıdır.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Zorla kapatma gönderiliyor… Sağlayıcının onayı bekleniyor.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Adres: %2</translation>
         <translation>Zorla kapatma iptal edildi. Hiçbir komut gönderilmedi. Bilgisayar hâlâ başlatılıyor olabilir.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Güç denetimi yanıtı çok büyüktü. Bilgisayarın güç durumunu kontrol panelinden denetleyin.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Adres: %2</translation>
         <translation>Güç denetimi oturum açma kabul edilmedi. Hiçbir komut gönderilmedi.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Bu hesap, seçilen adres ve sistem kimliğiyle eşleşen tam olarak bir Bare Metal bilgisayar belirtmedi. Hiçbir komut gönderilmedi. Bilgisayarın genel adresini ve kontrol paneli hesabını denetleyin.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Adres: %2</translation>
         <translation>Zorla kapatma isteği kabul edildi. Bu, bilgisayarın kapandığını doğrulamaz. Yeniden başlatmadan önce kontrol panelini denetleyin.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Sağlayıcı zorla kapatmayı onaylamadı. Yeniden denemeden önce bilgisayarın güç durumunu kontrol panelinden denetleyin.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Adres: %2</translation>
     <message>
         <source>Web Games</source>
         <translation>Web Oyunları</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> çevrimiçi — bağlanmak için bilgisayara tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Ana Bilgisayar Ayarları</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Oyun ayarlarını yayın için iyileştir</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Yayın bitince ana bilgisayardaki uygulamadan çık</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Yayını bitirdiğinizde yayınladığınız uygulama veya oyun kapanır. Kaydedilmemiş ilerlemeyi kaybedersiniz!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Bilgisayarı Kapat</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 kapatılsın mı? Bu, o bilgisayardaki etkin yayınları sonlandırır.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Bu bilgisayar kapatılsın mı? Bu, etkin yayınları sonlandırır.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Kapatma isteği gönderiliyor: %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Kapatma isteği gönderiliyor…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Kapatılıyor</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Kapatma İstendi</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Kapatma komutu kabul edildi.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Kapatma Onaylanmadı</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Kapatma Başarısız</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Sistem kapatma başlatılamadı.</translation>
     </message>
 </context>
 <context>
@@ -1808,23 +2232,23 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation>Corvantis'ten Çık</translation>
+        <translation>Corvantis&apos;ten Çık</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
-        <translation>%1 (%2) ana bilgisayarına bağlısınız. Corvantis'ten çıkmadan önce ana bilgisayarı kapatmak istiyor musunuz?</translation>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <translation>%1 (%2) ana bilgisayarına bağlısınız. Corvantis&apos;ten çıkmadan önce ana bilgisayarı kapatmak istiyor musunuz?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation>%1 ana bilgisayarına bağlısınız. Corvantis'ten çıkmadan önce ana bilgisayarı kapatmak istiyor musunuz?</translation>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation>%1 ana bilgisayarına bağlısınız. Corvantis&apos;ten çıkmadan önce ana bilgisayarı kapatmak istiyor musunuz?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
-        <translation>Bir %1 ana bilgisayarına bağlısınız. Corvantis'ten çıkmadan önce ana bilgisayarı kapatmak istiyor musunuz?</translation>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <translation>Bir %1 ana bilgisayarına bağlısınız. Corvantis&apos;ten çıkmadan önce ana bilgisayarı kapatmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Do you want to shut down the host before quitting Corvantis?</source>
-        <translation>Corvantis'ten çıkmadan önce ana bilgisayarı kapatmak istiyor musunuz?</translation>
+        <translation>Corvantis&apos;ten çıkmadan önce ana bilgisayarı kapatmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Please enter both a username and password.</source>
@@ -1845,6 +2269,176 @@ Adres: %2</translation>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Sunshine kimlik bilgileri bu kapatma için kullanıldı ancak bir dahaki sefer için kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Giriş Ayarları</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V için ana bilgisayarın yerel panosunu kullan</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Masaüstü uygulamaları için önerilir. Eski ana bilgisayarlar eski metin girişini kullanır. Yeni bir ana bilgisayarda açıkça eski metin girişini kullanmak için bu seçeneği kapatın.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Ana bilgisayarda yapıştırma eylemi</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (uçbirimler)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Fareyi oyunlar yerine uzak masaüstü için iyileştir</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>İstemcinin fare imlecini yakalamadan kesintisiz fare denetimi sağlar. Uzak masaüstü kullanımı için idealdir, ancak çoğu oyunda çalışmaz.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Yayın sırasında Ctrl+Alt+Shift+M ile açıp kapatabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>NOT: GeForce Experience&apos;taki bir hata nedeniyle ana bilgisayarınızda birden fazla monitör varsa bu seçenek düzgün çalışmayabilir.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Sistem klavye kısayollarını yakala</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Yayın sırasında normalde istemci işletim sistemi tarafından işlenecek Alt+Tab gibi sistem genelindeki klavye kısayollarının yakalanmasını sağlar.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>NOT: Windows&apos;taki Ctrl+Alt+Del gibi bazı klavye kısayolları, Corvantis Client dahil hiçbir uygulama tarafından yakalanamaz.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>tam ekranda</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>her zaman</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Dokunmatik ekranı sanal dokunmatik yüzey olarak kullan</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>İşaretlendiğinde dokunmatik ekran bir dokunmatik yüzey gibi davranır. İşaretlenmediğinde dokunmatik ekran fare işaretçisini doğrudan denetler.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Sol ve sağ fare düğmelerini değiştir</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Fare kaydırma yönünü ters çevir</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tam ekran</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Pencereli</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Arayüz Ayarları</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Arayüz teması</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasik</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Seçilen temayı uygulamak için Corvantis Client&apos;ı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klasik, özgün arayüzdür. Modern, lacivert ve nane yeşili panoyu kullanır. Tema değişiklikleri yeniden başlatmadan sonra uygulanır.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Arayüz görüntü modu</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Ekranı kapla</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Bağlantı kalitesi uyarılarını göster</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Bilgisayara tıklandığında kimlik bilgisiyle eşleştirme seçeneğini göster</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Etkinleştirildiğinde, eşleştirilmemiş bir bilgisayara tıklamak PIN veya kullanıcı adı/parola seçebileceğiniz bir seçenekler penceresi açar.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Yapılandırma uyarılarını göster</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence entegrasyonu</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Discord durumunuzu yayınladığınız oyunun adını gösterecek şekilde günceller.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Yayın sırasında ekranı uyanık tut</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Yayın sırasında ekran koruyucunun başlamasını veya ekranın uykuya geçmesini önler.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Adres: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Dizin mevcut değil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Oturum açılıyor ve bağlanılıyor…</translation>
     </message>
 </context>
 <context>
@@ -1992,7 +2593,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Sonobus not found. Install it or place it next to Corvantis Client.</source>
-        <translation>Sonobus bulunamadı. Kurun veya Corvantis Client'ın yanına yerleştirin.</translation>
+        <translation>Sonobus bulunamadı. Kurun veya Corvantis Client&apos;ın yanına yerleştirin.</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2658,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Prepare VM</source>
-        <translation>VM'yi Hazırla</translation>
+        <translation>VM&apos;yi Hazırla</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -2211,7 +2812,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Sign in to Halvenor or connect to your own Host.</source>
-        <translation>Halvenor'da oturum açın veya kendi ana bilgisayarınıza bağlanın.</translation>
+        <translation>Halvenor&apos;da oturum açın veya kendi ana bilgisayarınıza bağlanın.</translation>
     </message>
     <message>
         <source>+ Add Gaming PC</source>
@@ -2348,6 +2949,37 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client, gerekli bağlantı noktalarının engellenip engellenmediğini belirlemek için ağ bağlantınızı test ediyor.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Bu birkaç saniye sürebilir…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Corvantis Client&apos;ın bağlantı test sunucularının hiçbirine bu bilgisayardan erişilemediği için ağ testi yapılamadı. İnternet bağlantınızı denetleyin veya daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Bu ağ Corvantis Client&apos;ı engellemiyor gibi görünüyor. Bağlanmakta hâlâ sorun yaşıyorsanız bilgisayarınızın güvenlik duvarı ayarlarını denetleyin.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>İnternet üzerinden yayın yapmaya çalışıyorsanız oyun bilgisayarınıza Internet Hosting Tool&apos;u kurun ve oyun bilgisayarınızın internet bağlantısını denetlemek için birlikte gelen Internet Streaming Tester&apos;ı çalıştırın.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Bilgisayarınızın mevcut ağ bağlantısı Corvantis Client&apos;ı engelliyor gibi görünüyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Aşağıdaki ağ bağlantı noktaları engellendi:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2355,11 +2987,11 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Unexpected response from Sunshine while requesting shutdown.</source>
-        <translation>Kapatma istenirken Sunshine'dan beklenmeyen yanıt alındı.</translation>
+        <translation>Kapatma istenirken Sunshine&apos;dan beklenmeyen yanıt alındı.</translation>
     </message>
     <message>
         <source>Sunshine is unreachable; assuming the host is already offline. Closing in 3 seconds...</source>
-        <translation>Sunshine'a erişilemiyor; ana bilgisayarın zaten çevrimdışı olduğu varsayılıyor. 3 saniye içinde kapanıyor...</translation>
+        <translation>Sunshine&apos;a erişilemiyor; ana bilgisayarın zaten çevrimdışı olduğu varsayılıyor. 3 saniye içinde kapanıyor...</translation>
     </message>
     <message>
         <source>Shutdown request timed out. The host may already be offline. Closing in 3 seconds...</source>
@@ -2378,7 +3010,7 @@ Adres: %2</translation>
         <translation>Sistem kapatma başlatılamadı.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Ana bilgisayarın kimliği değişti: artık eşleştirildiği sertifikayı sunmuyor. PIN ile yeniden eşleştirin veya silin.</translation>
     </message>
     <message>
@@ -2391,15 +3023,46 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation>Ses yakalama cihazı eksik. GeForce Experience'ı yeniden kurmak bu hatayı çözmelidir.</translation>
+        <translation>Ses yakalama cihazı eksik. GeForce Experience&apos;ı yeniden kurmak bu hatayı çözmelidir.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
-        <translation>Ana bilgisayarın yanıtı %1 MiB'den büyük.</translation>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
+        <translation>Ana bilgisayarın yanıtı %1 MiB&apos;den büyük.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Ana bilgisayar, izlenmeyen bir yönlendirmeyle (HTTP %1) yanıt verdi.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>%1 ile eşleştir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Oturum Aç ve Bağlan</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>PIN ile eşleştir (klasik)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>PIN ile Eşleştirmeyi Başlat</translation>
     </message>
 </context>
 <context>
@@ -2500,7 +3163,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation>%1 üzerindeki GeForce Experience sürümü, Corvantis Client'ın bu derlemesi tarafından desteklenmiyor. %1 üzerinden yayın yapmak için Corvantis Client'ı güncellemelisiniz.</translation>
+        <translation>%1 üzerindeki GeForce Experience sürümü, Corvantis Client&apos;ın bu derlemesi tarafından desteklenmiyor. %1 üzerinden yayın yapmak için Corvantis Client&apos;ı güncellemelisiniz.</translation>
     </message>
     <message>
         <source>Checking host status</source>
@@ -2527,8 +3190,8 @@ Adres: %2</translation>
         <translation>Belirtilen bilgisayara bağlanılamıyor.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Bu bilgisayarın internet bağlantısı Corvantis Client'ı engelliyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Bu bilgisayarın internet bağlantısı Corvantis Client&apos;ı engelliyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
@@ -2539,40 +3202,8 @@ Adres: %2</translation>
         <translation>Yerel ağınızda uyumlu ana bilgisayarlar aranıyor...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>Oyun bilgisayarınıza bağlanmak için üstteki '+' simgesine tıklayın.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> çevrimiçi — bağlanmak için bilgisayara tıklayın</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>%1 ile eşleştir</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Oturum Aç ve Bağlan</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Kullanıcı adı</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Parola</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>PIN ile eşleştir (klasik)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>PIN ile Eşleştirmeyi Başlat</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>Oyun bilgisayarınıza bağlanmak için üstteki &apos;+&apos; simgesine tıklayın.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2580,87 +3211,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>If your host PC is running Corvantis, navigate to the Corvantis web UI to enter the PIN.</source>
-        <translation>Ana bilgisayarınızda Corvantis çalışıyorsa PIN'i girmek için Corvantis web arayüzüne gidin.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>'%1' kaldırılsın mı?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Bu bilgisayar için yeni adı girin:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client, gerekli bağlantı noktalarının engellenip engellenmediğini belirlemek için ağ bağlantınızı test ediyor.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Bu birkaç saniye sürebilir…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Corvantis Client'ın bağlantı test sunucularının hiçbirine bu bilgisayardan erişilemediği için ağ testi yapılamadı. İnternet bağlantınızı denetleyin veya daha sonra yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Bu ağ Corvantis Client'ı engellemiyor gibi görünüyor. Bağlanmakta hâlâ sorun yaşıyorsanız bilgisayarınızın güvenlik duvarı ayarlarını denetleyin.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>İnternet üzerinden yayın yapmaya çalışıyorsanız oyun bilgisayarınıza Internet Hosting Tool'u kurun ve oyun bilgisayarınızın internet bağlantısını denetlemek için birlikte gelen Internet Streaming Tester'ı çalıştırın.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Bilgisayarınızın mevcut ağ bağlantısı Corvantis Client'ı engelliyor gibi görünüyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Aşağıdaki ağ bağlantı noktaları engellendi:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Bilgisayarı Kapat</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 kapatılsın mı? Bu, o bilgisayardaki etkin yayınları sonlandırır.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Bu bilgisayar kapatılsın mı? Bu, etkin yayınları sonlandırır.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Kapatma isteği gönderiliyor: %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Kapatma isteği gönderiliyor…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Kapatılıyor</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Kapatma İstendi</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Kapatma komutu kabul edildi.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Kapatma Onaylanmadı</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Kapatma Başarısız</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Sistem kapatma başlatılamadı.</translation>
+        <translation>Ana bilgisayarınızda Corvantis çalışıyorsa PIN&apos;i girmek için Corvantis web arayüzüne gidin.</translation>
     </message>
     <message>
         <source>Simulated error</source>
@@ -2671,16 +3222,12 @@ Adres: %2</translation>
         <translation>Açma isteği kabul edildi. Ana bilgisayar bekleniyor...</translation>
     </message>
     <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Kimlik değişti, eşleştirme gerekli</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
-        <translation>%1 üzerindeki uygulamalar açılamadı. Yeniden deneyin; sorun sürerse Corvantis Client'ı yeniden başlatın.</translation>
+        <translation>%1 üzerindeki uygulamalar açılamadı. Yeniden deneyin; sorun sürerse Corvantis Client&apos;ı yeniden başlatın.</translation>
     </message>
 </context>
 <context>
@@ -2702,8 +3249,8 @@ Adres: %2</translation>
         <translation>Eşleştirme başarısız. Lütfen ana bilgisayar hazır olduğunda yeniden deneyin.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Bu Sunshine ana bilgisayarı kullanıcı adı/parola ile kimlik doğrulamayı desteklemiyor. Lütfen ana bilgisayarın Sunshine yapılandırmasında 'AuthMethod = SQLITE' seçeneğini etkinleştirin veya elle eşleştirme kullanın.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Bu Sunshine ana bilgisayarı kullanıcı adı/parola ile kimlik doğrulamayı desteklemiyor. Lütfen ana bilgisayarın Sunshine yapılandırmasında &apos;AuthMethod = SQLITE&apos; seçeneğini etkinleştirin veya elle eşleştirme kullanın.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Adres: %2</translation>
         <translation> (Hata %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>Bilgisayardaki PIN eşleşmedi. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Adres: %2</translation>
         <translation>Çalışan uygulama değişti. Yeniden denemeden önce uygulama listesini gözden geçirin.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Çalışan oyun bu bilgisayar tarafından başlatılmadı. Oyundan ana bilgisayarda elle çıkmalı veya oyunu başlatan cihazı kullanmalısınız.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Uzaktan Açma (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Uzaktan Açmayı Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Otomatik eşleştirmeden sonra uygulamaları otomatik aç</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Kayıtlı bir oyun bilgisayarını başlatmak Bağlanmaya Hazır bildirimi gösterir; böylece web oyunları kesintiye uğramaz.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Uzaktan Açma tanılamalarını günlüğe kaydet (hassas veriler gizlenir)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Ana bilgisayara özel ayarlar (VM kimliği, mod, baremetal) hizmetiniz veya gelişmiş araçlar tarafından otomatik olarak yapılandırılır.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Günlük kullanım katmanını varsayılan olarak göster</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Her yayın başladığında Corvantis günlük kotanızdaki kalan süreyi otomatik olarak göster.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>İstediğiniz zaman Ctrl+Alt+Shift+Y ile açıp kapatabilirsiniz.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2885,7 +3471,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Host camera unavailable. Check v4l2loopback, permissions, and close any app holding the old camera format.</source>
-        <translation>Ana bilgisayar kamerası kullanılamıyor. v4l2loopback'i ve izinleri denetleyin, eski kamera biçimini tutan uygulamaları kapatın.</translation>
+        <translation>Ana bilgisayar kamerası kullanılamıyor. v4l2loopback&apos;i ve izinleri denetleyin, eski kamera biçimini tutan uygulamaları kapatın.</translation>
     </message>
     <message>
         <source>Camera upload capacity exceeded.</source>
@@ -2941,7 +3527,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Native clipboard access is unavailable in this Host session. Legacy text input can be selected in Input Settings.</source>
-        <translation>Bu ana bilgisayar oturumunda yerel pano erişimi kullanılamıyor. Giriş Ayarları'ndan eski metin girişi seçilebilir.</translation>
+        <translation>Bu ana bilgisayar oturumunda yerel pano erişimi kullanılamıyor. Giriş Ayarları&apos;ndan eski metin girişi seçilebilir.</translation>
     </message>
     <message>
         <source>Clipboard transfer cancelled.</source>
@@ -2953,10 +3539,10 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Clipboard text is invalid or exceeds 1 MiB.</source>
-        <translation>Pano metni geçersiz veya 1 MiB'yi aşıyor.</translation>
+        <translation>Pano metni geçersiz veya 1 MiB&apos;yi aşıyor.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Ana bilgisayarın pano onayı geçersizdi. Yapıştırma gönderilmedi.</translation>
     </message>
     <message>
@@ -2965,7 +3551,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>The local clipboard has no text. Use Send File to transfer files.</source>
-        <translation>Yerel panoda metin yok. Dosya aktarmak için Dosya Gönder'i kullanın.</translation>
+        <translation>Yerel panoda metin yok. Dosya aktarmak için Dosya Gönder&apos;i kullanın.</translation>
     </message>
     <message>
         <source>Stored Corvantis API credentials are required to load daily allowances.</source>
@@ -3136,6 +3722,13 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Bu bilgisayar için yeni adı girin:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3218,75 +3811,75 @@ Adres: %2</translation>
     <name>Session</name>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation>GPU desteği olmadan AV1'i zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
+        <translation>GPU desteği olmadan AV1&apos;i zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
-        <translation>Ana bilgisayar yazılımınız veya GPU'nuz AV1 kodlamayı desteklemiyor.</translation>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
+        <translation>Ana bilgisayar yazılımınız veya GPU&apos;nuz AV1 kodlamayı desteklemiyor.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation>GPU desteği olmadan HEVC'yi zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
+        <translation>GPU desteği olmadan HEVC&apos;yi zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Ana bilgisayarınız HEVC kodlamayı desteklemiyor.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation>GPU desteği olmadan H.264'ü zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
+        <translation>GPU desteği olmadan H.264&apos;ü zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
-        <translation>Ana bilgisayarınız ve istemci bilgisayarınız aynı video codec'lerini desteklemiyor. Bu, yayın performansını düşürebilir.</translation>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
+        <translation>Ana bilgisayarınız ve istemci bilgisayarınız aynı video codec&apos;lerini desteklemiyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation>İstemci GPU'nuz H.264 kod çözmeyi desteklemiyor. Bu, yayın performansını düşürebilir.</translation>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
+        <translation>İstemci GPU&apos;nuz H.264 kod çözmeyi desteklemiyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation>H.264 codec'i ile HDR desteklenmez.</translation>
+        <translation>H.264 codec&apos;i ile HDR desteklenmez.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation>Bu bilgisayarın GPU'su HDR yayını için 10 bit HEVC veya AV1 kod çözmeyi desteklemiyor.</translation>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <translation>Bu bilgisayarın GPU&apos;su HDR yayını için 10 bit HEVC veya AV1 kod çözmeyi desteklemiyor.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Ana bilgisayarınız HDR yayınını desteklemiyor.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation>GPU desteği olmadan HDR'yi zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
+        <translation>GPU desteği olmadan HDR&apos;yi zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
-        <translation>Bu bilgisayarın GPU'su HDR yayını için AV1 Main10 kod çözmeyi desteklemiyor.</translation>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
+        <translation>Bu bilgisayarın GPU&apos;su HDR yayını için AV1 Main10 kod çözmeyi desteklemiyor.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
-        <translation>Bu bilgisayarın GPU'su HDR yayını için HEVC Main10 kod çözmeyi desteklemiyor.</translation>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
+        <translation>Bu bilgisayarın GPU&apos;su HDR yayını için HEVC Main10 kod çözmeyi desteklemiyor.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
-        <translation>Ana bilgisayarınız ve istemci bilgisayarınız aynı HDR video codec'lerini desteklemiyor.</translation>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
+        <translation>Ana bilgisayarınız ve istemci bilgisayarınız aynı HDR video codec&apos;lerini desteklemiyor.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Ana bilgisayarınız YUV 4:4:4 yayınını desteklemiyor.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation>Ana bilgisayarınız seçilen video codec'i için YUV 4:4:4 yayınını desteklemiyor.</translation>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
+        <translation>Ana bilgisayarınız seçilen video codec&apos;i için YUV 4:4:4 yayınını desteklemiyor.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation>GPU desteği olmadan YUV 4:4:4'ü zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
+        <translation>GPU desteği olmadan YUV 4:4:4&apos;ü zorlamayı seçtiğiniz için yazılımsal kod çözme kullanılıyor. Bu, yayın performansını düşürebilir.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation>Bu bilgisayarın GPU'su seçilen video codec'i için YUV 4:4:4 kod çözmeyi desteklemiyor.</translation>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
+        <translation>Bu bilgisayarın GPU&apos;su seçilen video codec&apos;i için YUV 4:4:4 kod çözmeyi desteklemiyor.</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
@@ -3298,7 +3891,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.</source>
-        <translation>%1 üzerindeki GeForce Experience sürümü, Corvantis Client'ın bu derlemesi tarafından desteklenmiyor. %1 üzerinden yayın yapmak için Corvantis Client'ı güncellemelisiniz.</translation>
+        <translation>%1 üzerindeki GeForce Experience sürümü, Corvantis Client&apos;ın bu derlemesi tarafından desteklenmiyor. %1 üzerinden yayın yapmak için Corvantis Client&apos;ı güncellemelisiniz.</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
@@ -3313,24 +3906,24 @@ Adres: %2</translation>
         <translation>4K yayın için GeForce Experience 3.0 veya üstü gerekir.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Bağlı bir oyun kolunun eşlemesi yok ve kullanılamayacak. Çözmek için Yardım sayfasını ziyaret edin.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
-        <translation>Ana bilgisayarınızın GPU'su 4K'nın üzerindeki video çözünürlüklerinde yayını desteklemiyor.</translation>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
+        <translation>Ana bilgisayarınızın GPU&apos;su 4K&apos;nın üzerindeki video çözünürlüklerinde yayını desteklemiyor.</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation>4K'nın üzerindeki video çözünürlükleri H.264 codec'i tarafından desteklenmez.</translation>
+        <translation>4K&apos;nın üzerindeki video çözünürlükleri H.264 codec&apos;i tarafından desteklenmez.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
-        <translation>Codec seçiminiz ile donanımsal kod çözmeyi zorlama ayarınız uyumlu değil. Bu bilgisayarın GPU'su seçtiğiniz codec'in kodunu çözmeyi desteklemiyor.</translation>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
+        <translation>Codec seçiminiz ile donanımsal kod çözmeyi zorlama ayarınız uyumlu değil. Bu bilgisayarın GPU&apos;su seçtiğiniz codec&apos;in kodunu çözmeyi desteklemiyor.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
-        <translation>Bu bilgisayarın GPU'sunda donanımsal kod çözme desteği olmadığından donanımsal kod çözmeyi zorlama seçiminiz karşılanamıyor.</translation>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
+        <translation>Bu bilgisayarın GPU&apos;sunda donanımsal kod çözme desteği olmadığından donanımsal kod çözmeyi zorlama seçiminiz karşılanamıyor.</translation>
     </message>
     <message>
         <source>The selected local monitor changed or is unavailable. Start again on the monitor you want to use.</source>
@@ -3345,7 +3938,7 @@ Adres: %2</translation>
         <translation>Şu bağlantı noktaları için güvenlik duvarınızı ve bağlantı noktası yönlendirme kurallarınızı denetleyin: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Ağ bağlantınız iyi performans göstermiyor. Video bit hızı ayarınızı düşürün veya daha hızlı bir bağlantı deneyin.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Adres: %2</translation>
         <translation>Yayın başlatılırken ana bilgisayarınızda bir sorun oluştu.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Ana bilgisayarınızda DRM korumalı içerik açık olmadığından emin olun. Ana bilgisayarınızı yeniden başlatmayı da deneyebilirsiniz.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Adres: %2</translation>
         <translation>Ana bilgisayar kritik bir video kodlama hatası bildirdi.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>HDR modunu kapatmayı, yayın çözünürlüğünü veya ana bilgisayarınızın ekran çözünürlüğünü değiştirmeyi deneyin.</translation>
     </message>
     <message>
@@ -3388,11 +3981,11 @@ Bit hızınızı düşürün</translation>
     </message>
     <message>
         <source>Waiting for the VM to finish booting (attempt %1)</source>
-        <translation>VM'nin önyüklemeyi bitirmesi bekleniyor (deneme %1)</translation>
+        <translation>VM&apos;nin önyüklemeyi bitirmesi bekleniyor (deneme %1)</translation>
     </message>
     <message>
         <source>The VM is running, but the streaming service (Corvantis Host) inside it is not responding. Open the VM console and make sure Corvantis Host is installed and running in the guest, then try again.</source>
-        <translation>VM çalışıyor, ancak içindeki yayın hizmeti (Corvantis Host) yanıt vermiyor. VM konsolunu açın, Corvantis Host'un konukta kurulu ve çalışır durumda olduğundan emin olun, ardından yeniden deneyin.</translation>
+        <translation>VM çalışıyor, ancak içindeki yayın hizmeti (Corvantis Host) yanıt vermiyor. VM konsolunu açın, Corvantis Host&apos;un konukta kurulu ve çalışır durumda olduğundan emin olun, ardından yeniden deneyin.</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
@@ -3414,7 +4007,7 @@ Bit hızınızı düşürün</translation>
         <source>Gamepad mouse mode active
 Long press Start to deactivate</source>
         <translation>Oyun kolu fare modu etkin
-Devre dışı bırakmak için Start'a uzun basın</translation>
+Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     </message>
     <message>
         <source>The selected monitor or its native mode changed. Retry display setup on the monitor you want to use.</source>
@@ -3434,7 +4027,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>The window manager placed the stream on a different monitor. Retry on the chosen monitor; on Wayland, use fullscreen or a compositor window-placement rule.</source>
-        <translation>Pencere yöneticisi yayını farklı bir monitöre yerleştirdi. Seçilen monitörde yeniden deneyin; Wayland'de tam ekranı veya bir bileşikleyici pencere yerleşim kuralını kullanın.</translation>
+        <translation>Pencere yöneticisi yayını farklı bir monitöre yerleştirdi. Seçilen monitörde yeniden deneyin; Wayland&apos;de tam ekranı veya bir bileşikleyici pencere yerleşim kuralını kullanın.</translation>
     </message>
     <message>
         <source>Mic muted</source>
@@ -3446,506 +4039,6 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     <message>
         <source>Settings</source>
         <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Uzaktan Açma (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Uzaktan Açmayı Etkinleştir</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Otomatik eşleştirmeden sonra uygulamaları otomatik aç</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Kayıtlı bir oyun bilgisayarını başlatmak Bağlanmaya Hazır bildirimi gösterir; böylece web oyunları kesintiye uğramaz.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Uzaktan Açma tanılamalarını günlüğe kaydet (hassas veriler gizlenir)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Ana bilgisayara özel ayarlar (VM kimliği, mod, baremetal) hizmetiniz veya gelişmiş araçlar tarafından otomatik olarak yapılandırılır.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Günlük kullanım katmanını varsayılan olarak göster</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Her yayın başladığında Corvantis günlük kotanızdaki kalan süreyi otomatik olarak göster.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>İstediğiniz zaman Ctrl+Alt+Shift+Y ile açıp kapatabilirsiniz.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Temel Ayarlar</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Çözünürlük ve FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Bunlar sabit, elle girilen yayın değerleridir. Algılanan ön ayarlar her monitörün piksel boyutunu gösterir; pencereyi izlemez. Yayını başlattığınız monitörde otomatik eşleme için bilgisayarın Ekran Kurulumu menüsünü kullanın.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Bilgisayarınız veya ağ bağlantınız için çok yüksek değerler gecikme, takılma veya hatalara yol açabilir. Kod çözücü desteği, yayın başladığında seçilen monitörde denetlenir.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Yerel: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Yerel (çentik hariç): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Özel</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Özel (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Video bit hızı:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Video bit hızı: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Yavaş bağlantılarda bit hızını düşürün. Görüntü kalitesini artırmak için bit hızını yükseltin.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Varsayılanı kullan (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Görüntü modu</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Tam ekran genellikle en iyi performansı sağlar, ancak kenarlıksız pencere macOS Spaces, Alt+Tab, ekran görüntüsü araçları, ekran katmanları gibi özelliklerle daha iyi çalışabilir.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Tam ekran</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Kenarlıksız pencere</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Pencereli</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Önerilir)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>V-Sync'i kapatmak kare altı oluşturma gecikmesi sağlar, ancak görünür yırtılmaya neden olabilir</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Kare zamanlama</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Kare zamanlama, çok erken gelen kareleri geciktirerek mikro takılmaları azaltır</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Ses Ayarları</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Ses yapılandırması</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 surround ses</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 surround ses</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Yayın sırasında ana bilgisayar hoparlörlerini sessize al</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Bu ayarın etkili olması için devam eden oyunları yeniden başlatmanız gerekir</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Corvantis Client etkin pencere değilken yayın sesini kapat</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Alt+Tab ile yayından çıktığınızda veya başka bir pencereye tıkladığınızda Corvantis Client'ın sesini kapatır.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Ana Bilgisayar Ayarları</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Oyun ayarlarını yayın için iyileştir</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Yayın bitince ana bilgisayardaki uygulamadan çık</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Yayını bitirdiğinizde yayınladığınız uygulama veya oyun kapanır. Kaydedilmemiş ilerlemeyi kaybedersiniz!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Arayüz Ayarları</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Arayüz teması</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasik</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Modern</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Seçilen temayı uygulamak için Corvantis Client'ı yeniden başlatın.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klasik, özgün arayüzdür. Modern, lacivert ve nane yeşili panoyu kullanır. Tema değişiklikleri yeniden başlatmadan sonra uygulanır.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Dil</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Otomatik</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Arayüz görüntü modu</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Ekranı kapla</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Bağlantı kalitesi uyarılarını göster</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Bilgisayara tıklandığında kimlik bilgisiyle eşleştirme seçeneğini göster</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Etkinleştirildiğinde, eşleştirilmemiş bir bilgisayara tıklamak PIN veya kullanıcı adı/parola seçebileceğiniz bir seçenekler penceresi açar.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Yapılandırma uyarılarını göster</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence entegrasyonu</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Discord durumunuzu yayınladığınız oyunun adını gösterecek şekilde günceller.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Yayın sırasında ekranı uyanık tut</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Yayın sırasında ekran koruyucunun başlamasını veya ekranın uykuya geçmesini önler.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Giriş Ayarları</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V için ana bilgisayarın yerel panosunu kullan</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Masaüstü uygulamaları için önerilir. Eski ana bilgisayarlar eski metin girişini kullanır. Yeni bir ana bilgisayarda açıkça eski metin girişini kullanmak için bu seçeneği kapatın.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Ana bilgisayarda yapıştırma eylemi</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (uçbirimler)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Fareyi oyunlar yerine uzak masaüstü için iyileştir</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>İstemcinin fare imlecini yakalamadan kesintisiz fare denetimi sağlar. Uzak masaüstü kullanımı için idealdir, ancak çoğu oyunda çalışmaz.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Yayın sırasında Ctrl+Alt+Shift+M ile açıp kapatabilirsiniz.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>NOT: GeForce Experience'taki bir hata nedeniyle ana bilgisayarınızda birden fazla monitör varsa bu seçenek düzgün çalışmayabilir.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Sistem klavye kısayollarını yakala</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Yayın sırasında normalde istemci işletim sistemi tarafından işlenecek Alt+Tab gibi sistem genelindeki klavye kısayollarının yakalanmasını sağlar.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>NOT: Windows'taki Ctrl+Alt+Del gibi bazı klavye kısayolları, Corvantis Client dahil hiçbir uygulama tarafından yakalanamaz.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>tam ekranda</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>her zaman</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Dokunmatik ekranı sanal dokunmatik yüzey olarak kullan</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>İşaretlendiğinde dokunmatik ekran bir dokunmatik yüzey gibi davranır. İşaretlenmediğinde dokunmatik ekran fare işaretçisini doğrudan denetler.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Sol ve sağ fare düğmelerini değiştir</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Fare kaydırma yönünü ters çevir</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Oyun Kolu Ayarları</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Oyun kolundaki A/B ve X/Y düğmelerini değiştir</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Oyun kollarını Nintendo tarzı düğme düzenine geçirir</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>1 numaralı oyun kolunu her zaman bağlı tut</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Bu bilgisayara gerçekte hiç oyun kolu bağlı olmasa bile tek bir oyun kolunun ana bilgisayara her zaman bağlı kalmasını sağlar.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Bu seçeneği yalnızca başlatmadan sonra bağlanan oyun kollarını desteklemeyen bir oyunu yayınlarken etkinleştirin.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>'Start' düğmesini basılı tutarak oyun koluyla fare denetimini etkinleştir</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client arka plandayken oyun kolu girişini işle</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Corvantis Client'ın odaktaki pencere olmasa bile oyun kolu girişlerini yakalamasına izin verir</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Joystick ve direksiyonları aktar (önizleme)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standart joystick/direksiyon güç geri bildirimi</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Ayrı kaydırıcı pedalları frene ve gaza eşle</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput Slider 0/1 pedal eksenleri için: Slider 0'ı Linux ABS_BRAKE'e, Slider 1'i Linux ABS_GAS'a eşler. Ayrı PXN pedalları kaydırıcı olarak göründüğünde etkinleştirin. Bu ayarı değiştirdikten sonra yeni bir yayın başlatın.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Uyumlu Linux Host gerekir. Sonraki yayından itibaren geçerlidir. Eksenleri ve düğmeleri oyunda atayın. Donanım uyumluluğu hâlâ test ediliyor. Aşağıdaki tanılamalar son yayın örneğini saklar.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Joystick ve direksiyon tanılamaları</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Cihaz tanılamalarını dışa aktar</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Gelişmiş Ayarlar</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Video kod çözücü</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Otomatik (Önerilir)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Yazılımsal kod çözmeyi zorla</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Donanımsal kod çözmeyi zorla</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Video codec'i</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (Deneysel)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR'yi etkinleştir (Deneysel)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Yayın HDR destekli olacak, ancak bazı oyunlar HDR modunu etkinleştirmek için ana bilgisayarınızda bir HDR monitör gerektirebilir.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Bu bilgisayarda HDR yayını desteklenmiyor.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4'ü etkinleştir (Deneysel)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Masaüstü ve yoğun metin içeren oyunların yayını için iyidir, ancak hızlı tempolu oyunlar için önerilmez.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Bit hızı sınırını kaldır (Deneysel)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Sunshine ana bilgisayarlarıyla kullanılmak üzere son derece yüksek video bit hızlarının kilidini açar. Yalnızca kablolu Ethernet LAN bağlantısı üzerinden yayın yaparken kullanılmalıdır.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Yerel ağdaki bilgisayarları otomatik bul (Önerilir)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Engellenen bağlantıları otomatik algıla (Önerilir)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Yayın sırasında performans istatistiklerini göster</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Yayın sırasında gerçek zamanlı yayın performansı bilgilerini göster.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Yayın sırasında istediğiniz zaman Ctrl+Alt+Shift+S veya Select+L1+R1+X ile açıp kapatabilirsiniz.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Performans katmanı Steam Link veya Raspberry Pi'de desteklenmez.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Özel çözünürlükler GeForce Experience tarafından resmî olarak desteklenmediğinden ana bilgisayar ekran çözünürlüğünüzü ayarlamaz. Oyundayken elle ayarlamanız gerekir.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>İstemciniz veya ana bilgisayarınız tarafından desteklenmeyen çözünürlükler yayın hatalarına neden olabilir.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Özel bir çözünürlük girin:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Özel bir kare hızı girin:</translation>
     </message>
 </context>
 <context>
@@ -3974,8 +4067,8 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
         <translation>Şu bağlantı noktaları için güvenlik duvarınızı ve bağlantı noktası yönlendirme kurallarınızı denetleyin: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Bu bilgisayarın internet bağlantısı Corvantis Client'ı engelliyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Bu bilgisayarın internet bağlantısı Corvantis Client&apos;ı engelliyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
     </message>
     <message>
         <source>Tip:</source>
@@ -4223,11 +4316,11 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>Open Files on a paired PC to send files or browse Host files. Your transfer history will appear here.</source>
-        <translation>Dosya göndermek veya ana bilgisayar dosyalarına göz atmak için eşleştirilmiş bir bilgisayarda Dosyalar'ı açın. Aktarım geçmişiniz burada görünecek.</translation>
+        <translation>Dosya göndermek veya ana bilgisayar dosyalarına göz atmak için eşleştirilmiş bir bilgisayarda Dosyalar&apos;ı açın. Aktarım geçmişiniz burada görünecek.</translation>
     </message>
     <message>
         <source>Use Send File… on a paired PC to add files.</source>
-        <translation>Dosya eklemek için eşleştirilmiş bir bilgisayarda Dosya Gönder…'i kullanın.</translation>
+        <translation>Dosya eklemek için eşleştirilmiş bir bilgisayarda Dosya Gönder…&apos;i kullanın.</translation>
     </message>
     <message>
         <source>Clear transfer history?</source>
@@ -4316,7 +4409,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
         <translation>Kullanım zamanlayıcısı kullanılamıyor.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Kullanım planı kullanılamıyor. Bugünün programını indirmek için Uzaktan Açma üzerinden kimlik doğrulayın.</translation>
     </message>
     <message>
@@ -4436,7 +4529,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>%1 has stopped. If the AMD GPU was passed through, stopping the VM does not restore it for host apps. Shut down the host, confirm power-off, wait six minutes, then start Gaming/Bare Metal mode before using host GPU apps.</source>
-        <translation>%1 durdu. AMD GPU aktarıldıysa VM'yi durdurmak onu ana bilgisayar uygulamalarına geri vermez. Ana bilgisayarın GPU uygulamalarını kullanmadan önce ana bilgisayarı kapatın, kapandığını doğrulayın, altı dakika bekleyin ve ardından Gaming/Bare Metal modunu başlatın.</translation>
+        <translation>%1 durdu. AMD GPU aktarıldıysa VM&apos;yi durdurmak onu ana bilgisayar uygulamalarına geri vermez. Ana bilgisayarın GPU uygulamalarını kullanmadan önce ana bilgisayarı kapatın, kapandığını doğrulayın, altı dakika bekleyin ve ardından Gaming/Bare Metal modunu başlatın.</translation>
     </message>
     <message>
         <source>Requesting immediate power-off of %1 and waiting for confirmation.</source>
@@ -4448,7 +4541,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>GPU passthrough is active and the guest Corvantis Host service is reachable. Choose Desktop or an app when you want to connect.</source>
-        <translation>GPU passthrough etkin ve konuktaki Corvantis Host hizmetine erişilebiliyor. Bağlanmak istediğinizde Masaüstü'nü veya bir uygulamayı seçin.</translation>
+        <translation>GPU passthrough etkin ve konuktaki Corvantis Host hizmetine erişilebiliyor. Bağlanmak istediğinizde Masaüstü&apos;nü veya bir uygulamayı seçin.</translation>
     </message>
     <message>
         <source>Checking GPU assignment and waiting for Corvantis Host inside the VM. The host may briefly disconnect during GPU preparation. This can take up to four minutes.</source>
@@ -4456,7 +4549,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>Preparing the VM does not start a stream. You choose Desktop or an app after it is ready.</source>
-        <translation>VM'yi hazırlamak yayın başlatmaz. Hazır olduğunda Masaüstü'nü veya bir uygulamayı seçersiniz.</translation>
+        <translation>VM&apos;yi hazırlamak yayın başlatmaz. Hazır olduğunda Masaüstü&apos;nü veya bir uygulamayı seçersiniz.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -4503,7 +4596,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before stopping a VM.</source>
-        <translation>Ana bilgisayarın sabitlenmiş sertifikası yok. Bir VM'yi durdurmadan önce eşleştirin.</translation>
+        <translation>Ana bilgisayarın sabitlenmiş sertifikası yok. Bir VM&apos;yi durdurmadan önce eşleştirin.</translation>
     </message>
     <message>
         <source>Verifying the selected VM before shutdown...</source>
@@ -4515,15 +4608,15 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>Update Corvantis Host to support identity-checked VM stopping.</source>
-        <translation>Kimliği denetlenen VM durdurmayı desteklemek için Corvantis Host'u güncelleyin.</translation>
+        <translation>Kimliği denetlenen VM durdurmayı desteklemek için Corvantis Host&apos;u güncelleyin.</translation>
     </message>
     <message>
         <source>Waiting for the selected VM OS to power off...</source>
-        <translation>Seçilen VM'nin işletim sisteminin kapanması bekleniyor...</translation>
+        <translation>Seçilen VM&apos;nin işletim sisteminin kapanması bekleniyor...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
-        <translation>Seçilen VM'nin güç durumu doğrulanamadı. Durdurmadan önce durumunu yenileyin.</translation>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
+        <translation>Seçilen VM&apos;nin güç durumu doğrulanamadı. Durdurmadan önce durumunu yenileyin.</translation>
     </message>
     <message>
         <source>Shutdown response was interrupted — checking the selected VM...</source>
@@ -4539,7 +4632,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>The host did not confirm the selected VM identity. Refresh its status before trying again.</source>
-        <translation>Ana bilgisayar seçilen VM'nin kimliğini onaylamadı. Yeniden denemeden önce durumunu yenileyin.</translation>
+        <translation>Ana bilgisayar seçilen VM&apos;nin kimliğini onaylamadı. Yeniden denemeden önce durumunu yenileyin.</translation>
     </message>
     <message>
         <source>VM stopped. If the AMD GPU was passed through, returning to host GPU apps requires host shutdown, confirmed power-off, a six-minute cooldown, then Gaming/Bare Metal startup.</source>
@@ -4547,15 +4640,15 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>The host identity is unavailable. Refresh the host before preparing a VM.</source>
-        <translation>Ana bilgisayar kimliği kullanılamıyor. Bir VM'yi hazırlamadan önce ana bilgisayarı yenileyin.</translation>
+        <translation>Ana bilgisayar kimliği kullanılamıyor. Bir VM&apos;yi hazırlamadan önce ana bilgisayarı yenileyin.</translation>
     </message>
     <message>
         <source>VM identity and GPU readiness are unverified. Refresh the VM list; update Corvantis Host if readiness information is still unavailable.</source>
-        <translation>VM kimliği ve GPU hazırlığı doğrulanmadı. VM listesini yenileyin; hazırlık bilgisi hâlâ yoksa Corvantis Host'u güncelleyin.</translation>
+        <translation>VM kimliği ve GPU hazırlığı doğrulanmadı. VM listesini yenileyin; hazırlık bilgisi hâlâ yoksa Corvantis Host&apos;u güncelleyin.</translation>
     </message>
     <message>
         <source>The host has no pinned certificate. Pair with it before preparing a VM.</source>
-        <translation>Ana bilgisayarın sabitlenmiş sertifikası yok. Bir VM'yi hazırlamadan önce eşleştirin.</translation>
+        <translation>Ana bilgisayarın sabitlenmiş sertifikası yok. Bir VM&apos;yi hazırlamadan önce eşleştirin.</translation>
     </message>
     <message>
         <source>Checking VM GPU readiness...</source>
@@ -4567,15 +4660,15 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>Host identity changed or readiness reporting is unsupported. Refresh the host and update Corvantis Host.</source>
-        <translation>Ana bilgisayar kimliği değişti veya hazırlık bildirimi desteklenmiyor. Ana bilgisayarı yenileyin ve Corvantis Host'u güncelleyin.</translation>
+        <translation>Ana bilgisayar kimliği değişti veya hazırlık bildirimi desteklenmiyor. Ana bilgisayarı yenileyin ve Corvantis Host&apos;u güncelleyin.</translation>
     </message>
     <message>
         <source>GPU readiness cannot be verified for this VM. Refresh the VM list and check that Corvantis Host supports per-VM readiness.</source>
-        <translation>Bu VM için GPU hazırlığı doğrulanamıyor. VM listesini yenileyin ve Corvantis Host'un VM başına hazırlığı desteklediğini denetleyin.</translation>
+        <translation>Bu VM için GPU hazırlığı doğrulanamıyor. VM listesini yenileyin ve Corvantis Host&apos;un VM başına hazırlığı desteklediğini denetleyin.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
-        <translation>Ana bilgisayarın bu VM'nin GPU hazırlığını yenilemesi bekleniyor...</translation>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
+        <translation>Ana bilgisayarın bu VM&apos;nin GPU hazırlığını yenilemesi bekleniyor...</translation>
     </message>
     <message>
         <source>The selected VM was replaced. Select it again from the refreshed app list.</source>
@@ -4583,7 +4676,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>No physical GPU is available on this host. Start Gaming/Bare Metal mode using the existing power controls, then prepare the VM again.</source>
-        <translation>Bu ana bilgisayarda fiziksel GPU yok. Mevcut güç denetimleriyle Gaming/Bare Metal modunu başlatın, ardından VM'yi yeniden hazırlayın.</translation>
+        <translation>Bu ana bilgisayarda fiziksel GPU yok. Mevcut güç denetimleriyle Gaming/Bare Metal modunu başlatın, ardından VM&apos;yi yeniden hazırlayın.</translation>
     </message>
     <message>
         <source>Ready to connect — GPU passthrough active</source>
@@ -4591,7 +4684,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>The GPU is not assigned to this VM. Check which VM owns it before preparing this VM.</source>
-        <translation>GPU bu VM'ye atanmamış. Bu VM'yi hazırlamadan önce GPU'nun hangi VM'ye ait olduğunu denetleyin.</translation>
+        <translation>GPU bu VM&apos;ye atanmamış. Bu VM&apos;yi hazırlamadan önce GPU&apos;nun hangi VM&apos;ye ait olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>VM reported an error during GPU preparation.</source>
@@ -4635,7 +4728,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>GPU preflight passed. This running VM needs a restart to attach the GPU.</source>
-        <translation>GPU ön denetimi geçti. GPU'yu bağlamak için çalışan bu VM'nin yeniden başlatılması gerekiyor.</translation>
+        <translation>GPU ön denetimi geçti. GPU&apos;yu bağlamak için çalışan bu VM&apos;nin yeniden başlatılması gerekiyor.</translation>
     </message>
     <message>
         <source>Preparing GPU passthrough and starting VM...</source>
@@ -4650,7 +4743,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
         <translation>VM hazırlığı istendi — GPU ataması ve Corvantis Host bekleniyor...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Ana bilgisayarın yanıtı çok büyüktü.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Geri</translation>
@@ -4685,7 +4778,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>Join our community on Discord</source>
-        <translation>Discord'daki topluluğumuza katılın</translation>
+        <translation>Discord&apos;daki topluluğumuza katılın</translation>
     </message>
     <message>
         <source>Add Gaming PC</source>
@@ -4732,6 +4825,17 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
         <translation>Discord topluluğu</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Dosya aktarımları (%1 bekliyor)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Dosya aktarımları</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Çıkmak istediğinizden emin misiniz?</translation>
     </message>
@@ -4744,16 +4848,16 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
         <translation>Bu sorunu çözme hakkında daha fazla bilgi için Yardım düğmesine tıklayın.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation>Donanım hızlandırma XWayland'de çalışmaz. XWayland'de devam etmek yayın performansını düşürebilir. QT_QPA_PLATFORM=wayland ile çalıştırmayı deneyin veya X11'e geçin.</translation>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <translation>Donanım hızlandırma XWayland&apos;de çalışmaz. XWayland&apos;de devam etmek yayın performansını düşürebilir. QT_QPA_PLATFORM=wayland ile çalıştırmayı deneyin veya X11&apos;e geçin.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
         <translation>Daha fazla bilgi için Yardım düğmesine tıklayın.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>Corvantis Client'ın bu sürümü bilgisayarınız için iyileştirilmemiş. En iyi yayın performansı için lütfen Corvantis Client'ın '%1' sürümünü indirin.</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>Corvantis Client&apos;ın bu sürümü bilgisayarınız için iyileştirilmemiş. En iyi yayın performansı için lütfen Corvantis Client&apos;ın &apos;%1&apos; sürümünü indirin.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Oyun kollarınızı nasıl eşleyeceğiniz hakkında bilgi için Yardım düğmesine tıklayın.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Dosya aktarımları (%1 bekliyor)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Dosya aktarımları</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4789,11 +4885,7 @@ Devre dışı bırakmak için Start'a uzun basın</translation>
     </message>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
-        <translation>Bu bilgisayar artık hazır değil. Oyun Bilgisayarları'nı kontrol edip yeniden deneyin.</translation>
+        <translation>Bu bilgisayar artık hazır değil. Oyun Bilgisayarları&apos;nı kontrol edip yeniden deneyin.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Oturum açılıyor ve bağlanılıyor…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>Дайте цьому ПК назву (необов’язково)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>Кожен чудовий ПК заслуговує на ім’я. Як назвете свій? (Зовсім необов’язково)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Назад до автосполучення</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Додаткові налаштування</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Відеодекодер</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Автоматично (рекомендовано)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Примусово програмне декодування</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Примусово апаратне декодування</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Відеокодек</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (експериментально)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Увімкнути HDR (експериментально)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Трансляція підтримуватиме HDR, але деяким іграм для ввімкнення режиму HDR може знадобитися HDR-монітор на хост-ПК.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Трансляція HDR не підтримується на цьому ПК.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Увімкнути YUV 4:4:4 (експериментально)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Добре підходить для трансляції робочого столу та ігор із великою кількістю тексту, але не рекомендовано для динамічних ігор.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Зняти обмеження бітрейту (експериментально)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Відкриває дуже високі значення бітрейту для хостів Sunshine. Використовуйте лише під час трансляції дротовою локальною мережею Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Автоматично знаходити ПК у локальній мережі (рекомендовано)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Автоматично виявляти заблоковані з’єднання (рекомендовано)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Показувати статистику продуктивності під час трансляції</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Показувати відомості про продуктивність трансляції в реальному часі.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Під час трансляції її можна будь-коли перемкнути комбінацією Ctrl+Alt+Shift+S або Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Оверлей продуктивності не підтримується на Steam Link і Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продовжити гру</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Вийти з гри</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Підготувати ВМ до підключення GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Підключитися до ВМ</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Запустити гру</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Прямий запуск</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Запускати цей застосунок одразу після вибору хоста, минаючи сітку застосунків.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Приховати гру</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Приховати цю гру із сітки застосунків. Щоб відкрити приховані ігри, клацніть хост правою кнопкою миші та виберіть «%1».</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Показати всі застосунки</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Зупинити ВМ</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Примусово зупинити ВМ</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>Вибраний застосунок змінився або більше не готовий до запуску. Виберіть його знову.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Схоже, на цьому комп’ютері немає застосунків або деякі застосунки приховано</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>Показано записів: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Недоступно</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Перед запуском цього застосунку в режимі bare metal хост потрібно вимкнути. Після вимкнення зачекайте 6 хвилин, перш ніж знову запускати хост Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Продовжити гру</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Вийти з гри</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Підготувати ВМ до підключення GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Підключитися до ВМ</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Запустити гру</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Прямий запуск</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Запускати цей застосунок одразу після вибору хоста, минаючи сітку застосунків.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Приховати гру</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Приховати цю гру із сітки застосунків. Щоб відкрити приховані ігри, клацніть хост правою кнопкою миші та виберіть «%1».</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Показати всі застосунки</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Ви справді хочете вийти з %1? Увесь незбережений прогрес буде втрачено.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Дія із застосунком недоступна</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ця програма не є ВМ і не може бути запущена як ВМ.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Для цього хоста не збережено облікові дані Sunshine. Збережіть ім’я користувача й пароль через «Керування обліковими даними» в налаштуваннях і повторіть спробу.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Налаштування звуку</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Конфігурація звуку</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Об’ємний звук 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Об’ємний звук 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Вимикати динаміки хост-ПК під час трансляції</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Щоб налаштування набуло чинності, перезапустіть поточну гру</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Вимикати звук трансляції, коли вікно Corvantis Client неактивне</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Вимикає звук Corvantis Client, коли ви перемикаєтеся через Alt+Tab або клацаєте інше вікно.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Основні налаштування</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Роздільність і FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Це фіксовані значення ручної трансляції. Знайдені передустановки показують розмір кожного монітора в пікселях; вони не стежать за вікном. Для автоматичного узгодження на моніторі, де починається трансляція, використовуйте меню «Налаштування дисплея» ПК.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Завеликі для вашого ПК або мережі значення можуть спричиняти затримки, ривки чи помилки. Підтримка декодера перевіряється на вибраному моніторі під час запуску трансляції.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Власна: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Власна (без вирізу): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Інше</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Інше (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Бітрейт відео:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Бітрейт відео: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Зменште бітрейт на повільних з’єднаннях. Збільште його, щоб покращити якість зображення.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>За замовчуванням (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Режим відображення</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Повноекранний режим зазвичай забезпечує найкращу продуктивність, але вікно без рамки може краще працювати з такими функціями, як Spaces у macOS, Alt+Tab, інструменти для знімків екрана, екранні оверлеї тощо.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Повноекранний</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Вікно без рамки</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Віконний</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(рекомендовано)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Вимкнення V-Sync зменшує затримку відтворення нижче за кадр, але може спричиняти помітні розриви зображення</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Рівномірність кадрів</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Вирівнювання кадрів зменшує мікроривки, затримуючи кадри, що надходять зарано</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Користувацькі роздільності офіційно не підтримуються GeForce Experience, тому роздільність екрана хоста не буде змінено. Її потрібно встановити вручну в грі.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Роздільності, які не підтримує клієнт або хост-ПК, можуть спричиняти помилки трансляції.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Введіть власну роздільність:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Введіть власну частоту кадрів:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Оновити список камер</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Під час трансляції натисніть Ctrl+Alt+Shift+B, щоб увімкнути або вимкнути камеру. На початку кожного сеансу вона вимкнена. Потрібні Qt 6.4+ Multimedia та налаштована віртуальна камера на Linux Host. Використовується потік H.264/H.265 камери, якщо він доступний, інакше апаратний H.264, потім сумісний режим JPEG. Вибраний спосіб показано в стані камери. Для вищих режимів потрібні відповідні можливості камери та достатня пропускна здатність клієнта, хоста й мережі.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Перед запуском цього застосунку в режимі bare metal хост потрібно вимкнути. Після вимкнення зачекайте 6 хвилин, перш ніж знову запускати хост Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продовжити гру</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Вийти з гри</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>ВЕБ</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>Підключення до ПК...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>Сполучення... Введіть «%1» на %2.</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Ви справді хочете вилучити «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Виберіть налаштування дисплея для цього клієнтського пристрою та цього ПК. Автоматичне узгодження використовує екран, на якому ви починаєте трансляцію, з частотою 60 Гц / 60 FPS. Перевірка повторюється перед кожною трансляцією, але ніколи під час гри.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Це застосунок ВМ, що працює через проксі. Щоб узгодити його дисплей автоматично, виконайте сполучення з власним записом хоста ВМ і скористайтеся там «Налаштуванням дисплея». Дисплей фізичного ігрового ПК не буде змінено. Для цього підключення задайте дисплей гостьової системи та роздільність клієнта вручну.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Не вдалося визначити власний піксельний режим поточного монітора. Перевірте підключення дисплея та повторіть автоматичний режим або виберіть ручний.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Ручне налаштування зберігає роздільність і FPS із налаштувань клієнта. На хості відкрийте параметри дисплея операційної системи, виберіть дисплей трансляції (VDD у Windows) і встановіть ту саму роздільність. Почніть із 60 Гц і 60 FPS. Цей вибір можна змінити пізніше в меню «Налаштування дисплея» ПК.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Перевірка вибраного ПК перед застосуванням %1 × %2 при 60 Гц…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Хост не підтримує роздільність вашого екрана %1 × %2 при 60 Гц. Виберіть підтримувану роздільність нижче (спершу з найближчим співвідношенням сторін) або налаштуйте обидві сторони вручну в параметрах дисплея та налаштуваннях клієнта.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Зміну дисплея не підтверджено. Можливо, її вже застосовано. Перевірте параметри дисплея хоста перед повтором або продовжте з ручними налаштуваннями клієнта.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Цей хост не надав перевіреного списку режимів дисплея. Оновіть хост до версії з підтримкою узгодження дисплея або налаштуйте вручну: виберіть дисплей трансляції в параметрах дисплея хоста, потім задайте ту саму роздільність і 60 FPS у налаштуваннях клієнта.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Цей хост не надав сумісного списку режимів дисплея. Оновіть хост до випуску з підтримкою узгодження дисплея або налаштуйте вручну: виберіть дисплей трансляції в параметрах дисплея хоста, потім задайте ту саму роздільність і 60 FPS у налаштуваннях клієнта.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Відповідь хоста завелика.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Призупинено. Під час відновлення буде перевірено зміщення, отримане хостом.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Передавання файлів вимкнено на хості. Увімкніть його у вебінтерфейсі та перезапустіть.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Файл перевищує обмеження розміру надсилання на хості (%1 МіБ).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Налаштування геймпада</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Поміняти місцями кнопки A/B і X/Y геймпада</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Перемикає геймпади на розкладку кнопок у стилі Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Геймпад №1 завжди підключено</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Один геймпад завжди залишається підключеним до хоста, навіть якщо до цього ПК геймпади фактично не підключено.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Вмикайте, лише якщо гра, яку ви транслюєте, не підтримує підключення геймпадів після запуску.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Керування мишею з геймпада утриманням кнопки «Start»</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Обробляти введення з геймпада, коли Corvantis Client у фоні</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Дає змогу Corvantis Client отримувати введення з геймпада, навіть якщо його вікно не у фокусі</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Передавати джойстики й кермо (попередня версія)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Стандартний зворотний зв’язок джойстика/керма</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Призначити окремі педалі-повзунки на гальмо й газ</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Для осей педалей DirectInput Slider 0/1: Slider 0 призначається на Linux ABS_BRAKE, Slider 1 — на Linux ABS_GAS. Увімкніть, якщо окремі педалі PXN визначаються як повзунки. Після зміни почніть нову трансляцію.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Потрібен відповідний Linux Host. Застосовується до наступної трансляції. Призначте осі й кнопки в грі. Сумісність з обладнанням ще перевіряється. Діагностика нижче зберігає останній зразок трансляції.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Діагностика джойстиків і керма</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Експорт діагностики пристроїв</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Address: %2</source>
         <translation>Введіть обліковий запис панелі керування цього ПК, щоб надіслати підтверджене примусове вимкнення. Це ті самі дані, що використовуються для запуску ігрового ПК.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Надсилання примусового вимкнення… Очікування підтвердження від провайдера.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>Примусове вимкнення скасовано. Команду не надіслано. ПК, можливо, ще запускається.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Відповідь керування живленням завелика. Перевірте стан живлення ПК у панелі керування.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>Вхід у керування живленням не прийнято. Команду не надіслано.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>У цьому обліковому записі не знайдено рівно одного ПК Bare Metal із вибраною адресою та системним ID. Команду не надіслано. Перевірте публічну адресу ПК і обліковий запис панелі керування.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>Запит на примусове вимкнення прийнято. Це не підтверджує, що ПК вимкнено. Перевірте панель керування, перш ніж запускати його знову.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Провайдер не підтвердив примусового вимкнення. Перевірте стан живлення ПК у панелі керування перед повтором.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>Вебігри</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> у мережі — натисніть на ПК, щоб підключитися</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Налаштування хоста</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Оптимізувати налаштування ігор для трансляції</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Закривати застосунок на хост-ПК після завершення трансляції</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Застосунок або гру, які ви транслюєте, буде закрито після завершення трансляції. Увесь незбережений прогрес буде втрачено!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Вимкнути ПК</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Вимкнути %1? Це завершить будь-яку активну трансляцію на цьому ПК.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Вимкнути цей ПК? Це завершить будь-яку активну трансляцію.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Надсилання запиту на вимкнення на %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Надсилання запиту на вимкнення…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Вимкнення</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Вимкнення запитано</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Команду вимкнення прийнято.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Вимкнення не підтверджено</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Помилка вимкнення</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Не вдалося ініціювати вимкнення системи.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>Вихід із Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Ви підключені до %1 (%2). Вимкнути хост перед виходом із Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Ви підключені до %1. Вимкнути хост перед виходом із Corvantis?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Ви підключені до хоста %1. Вимкнути хост перед виходом із Corvantis?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Облікові дані Sunshine використано для цього вимкнення, але зберегти їх на наступний раз не вдалося.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Налаштування введення</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Використовувати буфер обміну хоста для Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Рекомендовано для настільних застосунків. Старі хости використовують застаріле текстове введення. Вимкніть, щоб явно використовувати застаріле текстове введення на новому хості.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Дія вставлення на хості</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (термінали)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Оптимізувати мишу для віддаленого робочого столу, а не для ігор</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Вмикає плавне керування мишею без захоплення курсора клієнта. Ідеально для віддаленого робочого столу, але не працює в більшості ігор.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Під час трансляції режим перемикається комбінацією Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>ПРИМІТКА: через помилку в GeForce Experience ця функція може працювати неправильно, якщо хост-ПК має кілька моніторів.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Перехоплювати системні комбінації клавіш</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Перехоплює загальносистемні комбінації клавіш, як-от Alt+Tab, які під час трансляції зазвичай обробляє ОС клієнта.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>ПРИМІТКА: деякі комбінації, як-от Ctrl+Alt+Del у Windows, не може перехопити жоден застосунок, зокрема Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>у повноекранному режимі</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>завжди</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Використовувати сенсорний екран як віртуальну сенсорну панель</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Якщо ввімкнено, сенсорний екран працює як сенсорна панель. Якщо вимкнено, сенсорний екран безпосередньо керує вказівником миші.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Поміняти місцями ліву й праву кнопки миші</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Зворотний напрямок прокручування</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Повноекранний</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Віконний</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Налаштування інтерфейсу</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Тема інтерфейсу</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Класична</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Сучасна</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Перезапустіть Corvantis Client, щоб застосувати вибрану тему.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Класична — початковий інтерфейс. Сучасна — панель у темно-синіх і м’ятних тонах. Зміна теми застосовується після перезапуску.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Режим вікна інтерфейсу</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Розгорнуте</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Показувати попередження про якість з’єднання</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Пропонувати сполучення за обліковими даними при клацанні на ПК</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Якщо ввімкнено, клацання на несполученому ПК відкриває вікно вибору: PIN-код або ім’я користувача й пароль.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Показувати попередження про конфігурацію</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Інтеграція з Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Показує в статусі Discord назву гри, яку ви транслюєте.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Не вимикати екран під час трансляції</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Не дає запуститися заставці та вимкнутися екрану під час трансляції.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Каталог не існує: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Вхід і підключення…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client перевіряє мережеве з’єднання, щоб визначити, чи не заблоковано потрібні порти.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Це може тривати кілька секунд…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Не вдалося виконати перевірку мережі: жоден із серверів перевірки з’єднання Corvantis Client недоступний із цього ПК. Перевірте підключення до інтернету або повторіть спробу пізніше.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Схоже, ця мережа не блокує Corvantis Client. Якщо проблеми з підключенням не зникають, перевірте налаштування брандмауера на ПК.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Якщо ви намагаєтеся транслювати через інтернет, установіть Internet Hosting Tool на ігровий ПК і запустіть Internet Streaming Tester, що входить до його складу, щоб перевірити інтернет-з’єднання ігрового ПК.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Схоже, поточне мережеве з’єднання вашого ПК блокує Corvantis Client. Трансляція через інтернет може не працювати в цій мережі.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Заблоковано такі мережеві порти:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>Не вдалося ініціювати вимкнення системи.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Ідентифікатор хоста змінився: він більше не пред’являє сертифікат, з яким його було сполучено. Виконайте сполучення знову з PIN-кодом або вилучіть його.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>Відсутній пристрій захоплення звуку. Перевстановлення GeForce Experience має усунути цю помилку.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Відповідь хоста перевищує %1 МіБ.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Хост відповів переспрямуванням (HTTP %1), яке не виконується.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Сполучення з %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Увійти й підключитися</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Ім’я користувача</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Сполучення за PIN-кодом (класичне)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Почати сполучення за PIN-кодом</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>Не вдалося підключитися до вказаного ПК.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Інтернет-з’єднання цього ПК блокує Corvantis Client. Трансляція через інтернет може не працювати в цій мережі.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>Пошук сумісних хостів у локальній мережі...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>Щоб підключитися до ігрового ПК, натисніть «+» угорі.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> у мережі — натисніть на ПК, щоб підключитися</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Сполучення з %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрити</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Увійти й підключитися</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Ім’я користувача</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Сполучення за PIN-кодом (класичне)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Почати сполучення за PIN-кодом</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>Якщо на хост-ПК працює Corvantis, введіть PIN-код у вебінтерфейсі Corvantis.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Ви справді хочете вилучити «%1»?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Введіть нову назву для цього ПК:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client перевіряє мережеве з’єднання, щоб визначити, чи не заблоковано потрібні порти.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Це може тривати кілька секунд…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Не вдалося виконати перевірку мережі: жоден із серверів перевірки з’єднання Corvantis Client недоступний із цього ПК. Перевірте підключення до інтернету або повторіть спробу пізніше.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Схоже, ця мережа не блокує Corvantis Client. Якщо проблеми з підключенням не зникають, перевірте налаштування брандмауера на ПК.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Якщо ви намагаєтеся транслювати через інтернет, установіть Internet Hosting Tool на ігровий ПК і запустіть Internet Streaming Tester, що входить до його складу, щоб перевірити інтернет-з’єднання ігрового ПК.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Схоже, поточне мережеве з’єднання вашого ПК блокує Corvantis Client. Трансляція через інтернет може не працювати в цій мережі.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Заблоковано такі мережеві порти:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Вимкнути ПК</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Вимкнути %1? Це завершить будь-яку активну трансляцію на цьому ПК.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Вимкнути цей ПК? Це завершить будь-яку активну трансляцію.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Надсилання запиту на вимкнення на %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Надсилання запиту на вимкнення…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Вимкнення</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Вимкнення запитано</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Команду вимкнення прийнято.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Вимкнення не підтверджено</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Помилка вимкнення</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Не вдалося ініціювати вимкнення системи.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Імітація помилки</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Запит на ввімкнення прийнято. Очікування хоста...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>ВЕБ</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>Помилка сполучення. Повторіть спробу, коли хост буде готовий.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Цей хост Sunshine не підтримує автентифікацію за ім’ям користувача й паролем. Увімкніть 'AuthMethod = SQLITE' у конфігурації Sunshine на хості або скористайтеся ручним сполученням.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Цей хост Sunshine не підтримує автентифікацію за ім’ям користувача й паролем. Увімкніть &apos;AuthMethod = SQLITE&apos; у конфігурації Sunshine на хості або скористайтеся ручним сполученням.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation> (помилка %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>PIN-код із ПК не збігся. Повторіть спробу.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>Запущений застосунок змінився. Перегляньте список застосунків, перш ніж повторити спробу.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Запущену гру було запущено не з цього ПК. Закрийте гру на хост-ПК вручну або скористайтеся пристроєм, з якого її було запущено.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Віддалене ввімкнення (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Увімкнути віддалене ввімкнення</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Відкривати застосунки після автосполучення</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Під час запуску збереженого ігрового ПК показується сповіщення «Готово до підключення», щоб не переривати вебігри.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Записувати діагностику віддаленого ввімкнення (без особистих даних)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Параметри хоста (ID ВМ, режим, bare metal) налаштовуються автоматично вашим сервісом або додатковими інструментами.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Показувати денне використання за замовчуванням</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Автоматично показувати залишок часу денного ліміту Corvantis під час кожного запуску трансляції.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Його можна будь-коли перемкнути комбінацією Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>Текст у буфері обміну недійсний або перевищує 1 МіБ.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Недійсне підтвердження буфера обміну від хоста. Вставлення не надіслано.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Введіть нову назву для цього ПК:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>Використовується програмне декодування, оскільки ви примусово вибрали AV1 без підтримки GPU. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>ПЗ хоста або GPU не підтримує кодування AV1.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>Використовується програмне декодування, оскільки ви примусово вибрали HEVC без підтримки GPU. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>Хост-ПК не підтримує кодування HEVC.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>Використовується програмне декодування, оскільки ви примусово вибрали H.264 без підтримки GPU. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>Хост-ПК і клієнтський ПК не підтримують спільних відеокодеків. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU клієнта не підтримує декодування H.264. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>HDR не підтримується з кодеком H.264.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU цього ПК не підтримує декодування 10-бітного HEVC або AV1 для трансляції HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>Хост-ПК не підтримує трансляцію HDR.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>Використовується програмне декодування, оскільки ви примусово ввімкнули HDR без підтримки GPU. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU цього ПК не підтримує декодування AV1 Main10 для трансляції HDR.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU цього ПК не підтримує декодування HEVC Main10 для трансляції HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>Хост-ПК і клієнтський ПК не підтримують спільних відеокодеків HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>Хост-ПК не підтримує трансляцію YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>Хост-ПК не підтримує трансляцію YUV 4:4:4 для вибраного відеокодека.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>Використовується програмне декодування, оскільки ви примусово ввімкнули YUV 4:4:4 без підтримки GPU. Це може погіршити якість трансляції.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU цього ПК не підтримує декодування YUV 4:4:4 для вибраного відеокодека.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>Для трансляції в 4K потрібен GeForce Experience 3.0 або новіший.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Для підключеного геймпада немає призначення кнопок, тож ним не можна користуватися. Рішення див. на сторінці довідки.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>GPU хост-ПК не підтримує трансляцію відео з роздільністю понад 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>Роздільність понад 4K не підтримується кодеком H.264.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Вибраний кодек несумісний із примусовим апаратним декодуванням. GPU цього ПК не підтримує декодування вибраного кодека.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Примусове апаратне декодування неможливе: GPU цього ПК не підтримує апаратного декодування.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>Перевірте правила брандмауера та переспрямування для портів: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Мережеве з’єднання працює погано. Зменште бітрейт відео або скористайтеся швидшим з’єднанням.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>Під час запуску трансляції на хост-ПК сталася помилка.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Переконайтеся, що на хост-ПК не відкрито вміст, захищений DRM. Також можна спробувати перезапустити хост-ПК.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>Хост-ПК повідомив про критичну помилку кодування відео.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Спробуйте вимкнути режим HDR, змінити роздільність трансляції або роздільність екрана хост-ПК.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Long press Start to deactivate</source>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Віддалене ввімкнення (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Увімкнути віддалене ввімкнення</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Відкривати застосунки після автосполучення</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Під час запуску збереженого ігрового ПК показується сповіщення «Готово до підключення», щоб не переривати вебігри.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Записувати діагностику віддаленого ввімкнення (без особистих даних)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Параметри хоста (ID ВМ, режим, bare metal) налаштовуються автоматично вашим сервісом або додатковими інструментами.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Показувати денне використання за замовчуванням</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Автоматично показувати залишок часу денного ліміту Corvantis під час кожного запуску трансляції.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Його можна будь-коли перемкнути комбінацією Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Основні налаштування</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Роздільність і FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Це фіксовані значення ручної трансляції. Знайдені передустановки показують розмір кожного монітора в пікселях; вони не стежать за вікном. Для автоматичного узгодження на моніторі, де починається трансляція, використовуйте меню «Налаштування дисплея» ПК.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Завеликі для вашого ПК або мережі значення можуть спричиняти затримки, ривки чи помилки. Підтримка декодера перевіряється на вибраному моніторі під час запуску трансляції.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Власна: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Власна (без вирізу): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Інше</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Інше (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Бітрейт відео:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Бітрейт відео: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Зменште бітрейт на повільних з’єднаннях. Збільште його, щоб покращити якість зображення.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>За замовчуванням (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Режим відображення</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Повноекранний режим зазвичай забезпечує найкращу продуктивність, але вікно без рамки може краще працювати з такими функціями, як Spaces у macOS, Alt+Tab, інструменти для знімків екрана, екранні оверлеї тощо.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Повноекранний</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Вікно без рамки</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Віконний</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(рекомендовано)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Вимкнення V-Sync зменшує затримку відтворення нижче за кадр, але може спричиняти помітні розриви зображення</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Рівномірність кадрів</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Вирівнювання кадрів зменшує мікроривки, затримуючи кадри, що надходять зарано</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Налаштування звуку</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Конфігурація звуку</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Стерео</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Об’ємний звук 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Об’ємний звук 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Вимикати динаміки хост-ПК під час трансляції</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Щоб налаштування набуло чинності, перезапустіть поточну гру</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Вимикати звук трансляції, коли вікно Corvantis Client неактивне</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Вимикає звук Corvantis Client, коли ви перемикаєтеся через Alt+Tab або клацаєте інше вікно.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Налаштування хоста</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Оптимізувати налаштування ігор для трансляції</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Закривати застосунок на хост-ПК після завершення трансляції</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Застосунок або гру, які ви транслюєте, буде закрито після завершення трансляції. Увесь незбережений прогрес буде втрачено!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Налаштування інтерфейсу</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Тема інтерфейсу</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Класична</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Сучасна</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Перезапустіть Corvantis Client, щоб застосувати вибрану тему.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Класична — початковий інтерфейс. Сучасна — панель у темно-синіх і м’ятних тонах. Зміна теми застосовується після перезапуску.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Мова</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Автоматично</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Режим вікна інтерфейсу</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Розгорнуте</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Показувати попередження про якість з’єднання</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Пропонувати сполучення за обліковими даними при клацанні на ПК</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Якщо ввімкнено, клацання на несполученому ПК відкриває вікно вибору: PIN-код або ім’я користувача й пароль.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Показувати попередження про конфігурацію</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Інтеграція з Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Показує в статусі Discord назву гри, яку ви транслюєте.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Не вимикати екран під час трансляції</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Не дає запуститися заставці та вимкнутися екрану під час трансляції.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Налаштування введення</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Використовувати буфер обміну хоста для Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Рекомендовано для настільних застосунків. Старі хости використовують застаріле текстове введення. Вимкніть, щоб явно використовувати застаріле текстове введення на новому хості.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Дія вставлення на хості</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (термінали)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Оптимізувати мишу для віддаленого робочого столу, а не для ігор</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Вмикає плавне керування мишею без захоплення курсора клієнта. Ідеально для віддаленого робочого столу, але не працює в більшості ігор.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Під час трансляції режим перемикається комбінацією Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>ПРИМІТКА: через помилку в GeForce Experience ця функція може працювати неправильно, якщо хост-ПК має кілька моніторів.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Перехоплювати системні комбінації клавіш</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Перехоплює загальносистемні комбінації клавіш, як-от Alt+Tab, які під час трансляції зазвичай обробляє ОС клієнта.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>ПРИМІТКА: деякі комбінації, як-от Ctrl+Alt+Del у Windows, не може перехопити жоден застосунок, зокрема Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>у повноекранному режимі</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>завжди</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Використовувати сенсорний екран як віртуальну сенсорну панель</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Якщо ввімкнено, сенсорний екран працює як сенсорна панель. Якщо вимкнено, сенсорний екран безпосередньо керує вказівником миші.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Поміняти місцями ліву й праву кнопки миші</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Зворотний напрямок прокручування</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Налаштування геймпада</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Поміняти місцями кнопки A/B і X/Y геймпада</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Перемикає геймпади на розкладку кнопок у стилі Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Геймпад №1 завжди підключено</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Один геймпад завжди залишається підключеним до хоста, навіть якщо до цього ПК геймпади фактично не підключено.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Вмикайте, лише якщо гра, яку ви транслюєте, не підтримує підключення геймпадів після запуску.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Керування мишею з геймпада утриманням кнопки «Start»</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Обробляти введення з геймпада, коли Corvantis Client у фоні</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Дає змогу Corvantis Client отримувати введення з геймпада, навіть якщо його вікно не у фокусі</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Передавати джойстики й кермо (попередня версія)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Стандартний зворотний зв’язок джойстика/керма</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Призначити окремі педалі-повзунки на гальмо й газ</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Для осей педалей DirectInput Slider 0/1: Slider 0 призначається на Linux ABS_BRAKE, Slider 1 — на Linux ABS_GAS. Увімкніть, якщо окремі педалі PXN визначаються як повзунки. Після зміни почніть нову трансляцію.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Потрібен відповідний Linux Host. Застосовується до наступної трансляції. Призначте осі й кнопки в грі. Сумісність з обладнанням ще перевіряється. Діагностика нижче зберігає останній зразок трансляції.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Діагностика джойстиків і керма</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Експорт діагностики пристроїв</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Додаткові налаштування</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Відеодекодер</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Автоматично (рекомендовано)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Примусово програмне декодування</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Примусово апаратне декодування</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Відеокодек</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (експериментально)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Увімкнути HDR (експериментально)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Трансляція підтримуватиме HDR, але деяким іграм для ввімкнення режиму HDR може знадобитися HDR-монітор на хост-ПК.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Трансляція HDR не підтримується на цьому ПК.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Увімкнути YUV 4:4:4 (експериментально)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Добре підходить для трансляції робочого столу та ігор із великою кількістю тексту, але не рекомендовано для динамічних ігор.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Зняти обмеження бітрейту (експериментально)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Відкриває дуже високі значення бітрейту для хостів Sunshine. Використовуйте лише під час трансляції дротовою локальною мережею Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Автоматично знаходити ПК у локальній мережі (рекомендовано)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Автоматично виявляти заблоковані з’єднання (рекомендовано)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Показувати статистику продуктивності під час трансляції</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Показувати відомості про продуктивність трансляції в реальному часі.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Під час трансляції її можна будь-коли перемкнути комбінацією Ctrl+Alt+Shift+S або Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Оверлей продуктивності не підтримується на Steam Link і Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Користувацькі роздільності офіційно не підтримуються GeForce Experience, тому роздільність екрана хоста не буде змінено. Її потрібно встановити вручну в грі.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Роздільності, які не підтримує клієнт або хост-ПК, можуть спричиняти помилки трансляції.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Введіть власну роздільність:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Введіть власну частоту кадрів:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Long press Start to deactivate</source>
         <translation>Перевірте правила брандмауера та переспрямування для портів: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Інтернет-з’єднання цього ПК блокує Corvantis Client. Трансляція через інтернет може не працювати в цій мережі.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Long press Start to deactivate</source>
         <translation>Таймер використання недоступний.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>План використання недоступний. Увійдіть через віддалене ввімкнення, щоб завантажити розклад на сьогодні.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Long press Start to deactivate</source>
         <translation>Очікування вимкнення ОС вибраної ВМ...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Не вдалося перевірити стан живлення вибраної ВМ. Оновіть її стан, перш ніж зупиняти.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Long press Start to deactivate</source>
         <translation>Неможливо перевірити готовність GPU для цієї ВМ. Оновіть список ВМ і переконайтеся, що Corvantis Host підтримує перевірку готовності для кожної ВМ.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Очікування, поки хост оновить готовність GPU цієї ВМ...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Long press Start to deactivate</source>
         <translation>Підготовку ВМ запитано — очікування призначення GPU і Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Відповідь хоста була завелика.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
@@ -4732,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Спільнота в Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Передавання файлів (в очікуванні: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Передавання файлів</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Ви справді хочете вийти?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Long press Start to deactivate</source>
         <translation>Натисніть кнопку «Довідка», щоб дізнатися, як розв’язати цю проблему.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Апаратне прискорення не працює в XWayland. Під час роботи в XWayland якість трансляції може бути низькою. Спробуйте запустити з QT_QPA_PLATFORM=wayland або перейдіть на X11.</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Long press Start to deactivate</source>
         <translation>Натисніть кнопку «Довідка», щоб дізнатися більше.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>Ця версія Corvantis Client не оптимізована для вашого ПК. Для найкращої продуктивності трансляції завантажте версію Corvantis Client «%1».</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Натисніть кнопку «Довідка», щоб дізнатися, як призначити кнопки геймпадів.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Передавання файлів (в очікуванні: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Передавання файлів</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Long press Start to deactivate</source>
         <translation>Цей ПК більше не готовий. Перевірте розділ «Ігрові ПК» і повторіть спробу.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Вхід і підключення…</translation>
-    </message>
-    </context></TS>
+</TS>

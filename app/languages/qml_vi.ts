@@ -12,7 +12,7 @@
         <translation>Đặt tên cho PC này (không bắt buộc)</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>PC tuyệt vời nào cũng xứng đáng có một cái tên. Tên PC của bạn là gì? (Hoàn toàn tùy chọn)</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>Quay lại ghép nối tự động</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Cài đặt nâng cao</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Bộ giải mã video</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Tự động (Khuyến nghị)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Ép giải mã phần mềm</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Ép giải mã phần cứng</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec video</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (Thử nghiệm)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Bật HDR (Thử nghiệm)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Luồng phát sẽ hỗ trợ HDR, nhưng một số trò chơi có thể cần màn hình HDR trên PC máy chủ để bật chế độ HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>PC này không hỗ trợ phát HDR.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Bật YUV 4:4:4 (Thử nghiệm)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Phù hợp để phát màn hình nền và trò chơi nhiều chữ, nhưng không khuyến nghị cho trò chơi nhịp độ nhanh.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Mở khóa giới hạn tốc độ bit (Thử nghiệm)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Mở khóa tốc độ bit video cực cao để dùng với máy chủ Sunshine. Chỉ nên dùng khi phát qua kết nối Ethernet LAN có dây.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Tự động tìm PC trong mạng cục bộ (Khuyến nghị)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Tự động phát hiện kết nối bị chặn (Khuyến nghị)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Hiện thống kê hiệu năng khi phát</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Hiển thị thông tin hiệu năng luồng phát theo thời gian thực khi đang phát.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Bạn có thể bật/tắt bất cứ lúc nào khi đang phát bằng Ctrl+Alt+Shift+S hoặc Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Lớp phủ hiệu năng không được hỗ trợ trên Steam Link hoặc Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Không khả dụng</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Tiếp tục trò chơi</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Thoát trò chơi</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Chuẩn bị VM cho kết nối GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Kết nối với VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Khởi chạy trò chơi</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Khởi chạy trực tiếp</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Khởi chạy ứng dụng này ngay khi chọn máy chủ, bỏ qua lưới chọn ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Ẩn trò chơi</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Ẩn trò chơi này khỏi lưới ứng dụng. Để truy cập trò chơi ẩn, nhấp chuột phải vào máy chủ và chọn %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Xem tất cả ứng dụng</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Dừng VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Buộc dừng VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>Ứng dụng đã chọn đã thay đổi hoặc không còn sẵn sàng khởi chạy. Vui lòng chọn lại.</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>Máy tính này dường như không có ứng dụng nào hoặc một số ứng dụng đang bị ẩn</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>Đang hiển thị %1 mục</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Không khả dụng</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Phải tắt máy chủ trước khi khởi chạy ứng dụng này ở chế độ bare-metal. Sau khi tắt, hãy chờ 6 phút rồi mới khởi động lại máy chủ Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Tiếp tục trò chơi</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Thoát trò chơi</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Chuẩn bị VM cho kết nối GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Kết nối với VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Khởi chạy trò chơi</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Khởi chạy trực tiếp</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Khởi chạy ứng dụng này ngay khi chọn máy chủ, bỏ qua lưới chọn ứng dụng.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Ẩn trò chơi</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Ẩn trò chơi này khỏi lưới ứng dụng. Để truy cập trò chơi ẩn, nhấp chuột phải vào máy chủ và chọn %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Xem tất cả ứng dụng</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Bạn có chắc muốn thoát %1? Mọi tiến trình chưa lưu sẽ bị mất.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Thao tác ứng dụng không khả dụng</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ứng dụng này không phải là VM nên không thể khởi động như một VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Chưa lưu thông tin đăng nhập Sunshine cho máy chủ này. Hãy dùng Quản lý thông tin đăng nhập trong Cài đặt để lưu tên người dùng và mật khẩu, rồi thử lại.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Cài đặt âm thanh</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Cấu hình âm thanh</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Âm thanh vòm 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Âm thanh vòm 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Tắt tiếng loa của PC máy chủ khi phát</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Bạn phải khởi động lại trò chơi đang chơi để cài đặt này có hiệu lực</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Tắt tiếng luồng âm thanh khi Corvantis Client không phải cửa sổ đang hoạt động</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Tắt tiếng Corvantis Client khi bạn Alt+Tab ra khỏi luồng phát hoặc nhấp vào cửa sổ khác.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Cài đặt cơ bản</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Độ phân giải và FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Đây là các giá trị phát thủ công cố định. Các mẫu đã phát hiện hiển thị kích thước điểm ảnh của từng màn hình; chúng không theo cửa sổ. Dùng menu Thiết lập màn hình của PC để khớp tự động trên màn hình nơi bạn bắt đầu phát.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Giá trị quá cao so với PC hoặc kết nối mạng có thể gây trễ, giật hoặc lỗi. Khả năng hỗ trợ của bộ giải mã được kiểm tra trên màn hình đã chọn khi bắt đầu phát.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Gốc: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Gốc (không tính tai thỏ): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Tùy chỉnh (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Tốc độ bit video:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Tốc độ bit video: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Giảm tốc độ bit khi kết nối chậm. Tăng tốc độ bit để cải thiện chất lượng hình ảnh.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Dùng mặc định (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Chế độ hiển thị</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Toàn màn hình thường cho hiệu năng tốt nhất, nhưng cửa sổ không viền có thể hoạt động tốt hơn với các tính năng như macOS Spaces, Alt+Tab, công cụ chụp màn hình, lớp phủ trên màn hình, v.v.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Toàn màn hình</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Cửa sổ không viền</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Cửa sổ</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Khuyến nghị)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Tắt V-Sync cho độ trễ kết xuất dưới một khung hình, nhưng có thể gây xé hình thấy rõ</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Điều nhịp khung hình</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Điều nhịp khung hình giảm hiện tượng giật nhẹ bằng cách trì hoãn các khung hình đến quá sớm</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience không chính thức hỗ trợ độ phân giải tùy chỉnh, nên sẽ không đặt độ phân giải màn hình máy chủ. Bạn sẽ cần đặt thủ công khi đang trong trò chơi.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Độ phân giải mà máy khách hoặc PC máy chủ không hỗ trợ có thể gây lỗi phát.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Nhập độ phân giải tùy chỉnh:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Nhập tốc độ khung hình tùy chỉnh:</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>Làm mới danh sách camera</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>Trong khi phát, nhấn Ctrl+Alt+Shift+B để bật hoặc tắt camera. Mỗi phiên đều bắt đầu với camera tắt. Yêu cầu Qt 6.4+ Multimedia và camera ảo Linux Host đã được cấu hình. Dùng luồng H.264/H.265 của camera nếu có, nếu không thì dùng H.264 phần cứng, sau cùng là JPEG để tương thích. Trạng thái camera cho biết đường truyền đã chọn. Các chế độ cao hơn cần camera có khả năng phù hợp và đủ băng thông ở máy khách, máy chủ và mạng.</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Không khả dụng</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Phải tắt máy chủ trước khi khởi chạy ứng dụng này ở chế độ bare-metal. Sau khi tắt, hãy chờ 6 phút rồi mới khởi động lại máy chủ Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Tiếp tục trò chơi</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Thoát trò chơi</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,8 +939,8 @@
         <translation>Đang thiết lập kết nối với PC...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
-        <translation>Đang ghép nối... Vui lòng nhập '%1' trên %2.</translation>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
+        <translation>Đang ghép nối... Vui lòng nhập &apos;%1&apos; trên %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Bạn có chắc muốn xóa &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>Chọn thiết lập màn hình cho thiết bị khách này và PC này. Khớp tự động dùng màn hình nơi bạn bắt đầu phát, ở 60 Hz / 60 FPS. Thiết lập được kiểm tra lại trước mỗi lần phát, không bao giờ trong lúc bạn đang chơi.</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>Đây là ứng dụng VM qua proxy. Để tự động khớp màn hình, hãy ghép nối với mục máy chủ riêng của VM và dùng Thiết lập màn hình tại đó. Màn hình của PC chơi game vật lý sẽ không bị thay đổi. Với kết nối này, hãy đặt thủ công màn hình máy ảo khách và độ phân giải máy khách.</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>Không thể nhận diện màn hình hiện tại với chế độ điểm ảnh gốc. Hãy kiểm tra kết nối màn hình và thử lại Tự động, hoặc chọn Thủ công.</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>Thiết lập thủ công giữ nguyên độ phân giải và FPS trong Cài đặt máy khách. Trên máy chủ, mở Cài đặt hiển thị của hệ điều hành, chọn màn hình phát (VDD trên Windows) và chọn cùng độ phân giải. Bắt đầu với 60 Hz và 60 FPS. Bạn có thể đổi lựa chọn này sau trong menu Thiết lập màn hình của PC.</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>Đang kiểm tra PC đã chọn trước khi áp dụng %1 × %2 ở 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>Máy chủ không hỗ trợ độ phân giải %1 × %2 của màn hình bạn ở 60 Hz. Hãy chọn một độ phân giải được hỗ trợ bên dưới (tỷ lệ khung hình gần nhất ở đầu), hoặc đặt thủ công cả hai phía trong Cài đặt hiển thị và Cài đặt máy khách.</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>Chưa xác nhận thay đổi màn hình. Có thể nó đã được áp dụng. Hãy kiểm tra cài đặt hiển thị của máy chủ trước khi thử lại, hoặc tiếp tục với cài đặt máy khách thủ công.</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Máy chủ này không cung cấp danh sách chế độ hiển thị đã xác minh. Hãy cập nhật lên máy chủ hỗ trợ Khớp màn hình, hoặc thiết lập thủ công: chọn màn hình phát trong Cài đặt hiển thị của máy chủ, rồi đặt cùng độ phân giải và 60 FPS trong Cài đặt máy khách.</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>Máy chủ này không cung cấp danh sách chế độ hiển thị tương thích. Hãy cập nhật máy chủ lên bản hỗ trợ Khớp màn hình, hoặc thiết lập thủ công: chọn màn hình phát trong Cài đặt hiển thị của máy chủ, rồi đặt cùng độ phân giải và 60 FPS trong Cài đặt máy khách.</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>Phản hồi của máy chủ quá lớn.</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>Đã tạm dừng. Tiếp tục sẽ kiểm tra vị trí mà máy chủ đã nhận.</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>Truyền tệp đang bị tắt trên máy chủ. Hãy bật trong Web UI và khởi động lại.</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>Tệp vượt quá giới hạn kích thước tải lên của máy chủ (%1 MiB).</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Cài đặt tay cầm</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Đổi nút A/B và X/Y trên tay cầm</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Chuyển tay cầm sang bố cục nút kiểu Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Luôn giữ tay cầm số 1 kết nối</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Buộc một tay cầm luôn kết nối với máy chủ, kể cả khi thực tế không có tay cầm nào kết nối với PC này.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Chỉ bật tùy chọn này khi phát trò chơi không hỗ trợ tay cầm kết nối sau khi khởi động.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Điều khiển chuột bằng tay cầm khi giữ nút &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Xử lý đầu vào tay cầm khi Corvantis Client chạy nền</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Cho phép Corvantis Client nhận đầu vào tay cầm ngay cả khi không phải cửa sổ đang được chọn</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Chuyển tiếp cần điều khiển và vô lăng (xem trước)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Phản hồi lực tiêu chuẩn cho cần điều khiển/vô lăng</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Ánh xạ bàn đạp thanh trượt riêng sang phanh và ga</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Với trục bàn đạp DirectInput Slider 0/1: ánh xạ Slider 0 sang Linux ABS_BRAKE và Slider 1 sang Linux ABS_GAS. Bật khi bàn đạp PXN riêng hiện dưới dạng thanh trượt. Hãy bắt đầu phiên phát mới sau khi đổi cài đặt này.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Cần Linux Host tương ứng. Áp dụng cho lần phát tiếp theo. Gán trục và nút trong trò chơi. Khả năng tương thích phần cứng vẫn đang được thử nghiệm. Chẩn đoán bên dưới giữ mẫu của lần phát gần nhất.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Chẩn đoán cần điều khiển và vô lăng</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Xuất chẩn đoán thiết bị</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Address: %2</source>
         <translation>Nhập tài khoản bảng điều khiển của PC này để gửi lệnh tắt cưỡng bức đã xác nhận. Đây là thông tin đăng nhập dùng để khởi động PC chơi game.</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>Đang gửi lệnh tắt cưỡng bức… Đang chờ nhà cung cấp xác nhận.</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>Đã hủy tắt cưỡng bức. Chưa gửi lệnh nào. PC có thể vẫn đang khởi động.</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>Phản hồi điều khiển nguồn quá lớn. Hãy kiểm tra trạng thái nguồn của PC trong bảng điều khiển.</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>Đăng nhập điều khiển nguồn không được chấp nhận. Chưa gửi lệnh nào.</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>Tài khoản này không xác định đúng một PC Bare Metal khớp với địa chỉ và ID hệ thống đã chọn. Chưa gửi lệnh nào. Hãy kiểm tra địa chỉ công khai của PC và tài khoản bảng điều khiển.</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>Yêu cầu tắt cưỡng bức đã được chấp nhận. Điều này không xác nhận PC đã tắt. Hãy kiểm tra bảng điều khiển trước khi khởi động lại.</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>Nhà cung cấp không xác nhận lệnh tắt cưỡng bức. Hãy kiểm tra trạng thái nguồn của PC trong bảng điều khiển trước khi thử lại.</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>Trò chơi web</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> đang trực tuyến — nhấp vào PC để kết nối</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Cài đặt máy chủ</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Tối ưu cài đặt trò chơi để phát</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Thoát ứng dụng trên PC máy chủ sau khi kết thúc phát</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Ứng dụng hoặc trò chơi bạn đang phát sẽ đóng khi bạn kết thúc phát. Bạn sẽ mất mọi tiến trình chưa lưu!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Tắt PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Tắt %1? Thao tác này sẽ kết thúc mọi luồng phát đang hoạt động trên PC đó.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Tắt PC này? Thao tác này sẽ kết thúc mọi luồng phát đang hoạt động.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Đang gửi yêu cầu tắt máy tới %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Đang gửi yêu cầu tắt máy…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Đang tắt máy</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Đã yêu cầu tắt máy</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Đã chấp nhận lệnh tắt máy.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Chưa xác nhận tắt máy</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Tắt máy thất bại</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Không thể bắt đầu tắt hệ thống.</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>Thoát Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Bạn đang kết nối với %1 (%2). Bạn có muốn tắt máy chủ trước khi thoát Corvantis không?</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Bạn đang kết nối với %1. Bạn có muốn tắt máy chủ trước khi thoát Corvantis không?</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>Bạn đang kết nối với một máy chủ %1. Bạn có muốn tắt máy chủ trước khi thoát Corvantis không?</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>Đã dùng thông tin đăng nhập Sunshine cho lần tắt máy này nhưng không lưu được cho lần sau.</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Cài đặt nhập liệu</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Dùng bảng nhớ tạm gốc của máy chủ cho Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Khuyến nghị cho ứng dụng màn hình nền. Máy chủ cũ dùng nhập văn bản kiểu cũ. Tắt tùy chọn này để dùng nhập văn bản kiểu cũ trên máy chủ mới hơn.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Thao tác dán trên máy chủ</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminal)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Tối ưu chuột cho máy tính từ xa thay vì trò chơi</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Cho phép điều khiển chuột liền mạch mà không chiếm con trỏ chuột của máy khách. Lý tưởng khi dùng máy tính từ xa nhưng sẽ không hoạt động trong hầu hết trò chơi.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Bạn có thể bật/tắt khi đang phát bằng Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>LƯU Ý: Do lỗi trong GeForce Experience, tùy chọn này có thể không hoạt động đúng nếu PC máy chủ có nhiều màn hình.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Bắt phím tắt hệ thống</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Cho phép bắt các phím tắt toàn hệ thống như Alt+Tab, vốn thường do hệ điều hành máy khách xử lý khi đang phát.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>LƯU Ý: Một số phím tắt như Ctrl+Alt+Del trên Windows không ứng dụng nào chặn được, kể cả Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>khi toàn màn hình</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>luôn luôn</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Dùng màn hình cảm ứng như bàn di chuột ảo</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Khi chọn, màn hình cảm ứng hoạt động như bàn di chuột. Khi bỏ chọn, màn hình cảm ứng điều khiển trực tiếp con trỏ chuột.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Đổi nút chuột trái và phải</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Đảo hướng cuộn chuột</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Toàn màn hình</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Cửa sổ</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Cài đặt giao diện</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Chủ đề giao diện</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Cổ điển</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Hiện đại</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Khởi động lại Corvantis Client để áp dụng chủ đề đã chọn.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Cổ điển là giao diện gốc. Hiện đại dùng bảng điều khiển màu xanh navy và bạc hà. Thay đổi chủ đề có hiệu lực sau khi khởi động lại.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Chế độ hiển thị giao diện</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Phóng to</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Hiện cảnh báo chất lượng kết nối</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Hiện tùy chọn ghép nối bằng thông tin đăng nhập khi nhấp vào PC</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Khi bật, nhấp vào PC chưa ghép nối sẽ mở hộp thoại để chọn PIN hoặc tên người dùng/mật khẩu.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Hiện cảnh báo cấu hình</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Tích hợp Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Cập nhật trạng thái Discord để hiển thị tên trò chơi bạn đang phát.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Giữ màn hình luôn bật khi phát</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Ngăn trình bảo vệ màn hình khởi động hoặc màn hình chuyển sang chế độ ngủ khi phát.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Thư mục không tồn tại: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Đang đăng nhập và kết nối…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client đang kiểm tra kết nối mạng để xác định có cổng bắt buộc nào bị chặn không.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Việc này có thể mất vài giây…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Không thể kiểm tra mạng vì PC này không truy cập được máy chủ kiểm tra kết nối nào của Corvantis Client. Hãy kiểm tra kết nối Internet hoặc thử lại sau.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Mạng này dường như không chặn Corvantis Client. Nếu vẫn gặp sự cố kết nối, hãy kiểm tra cài đặt tường lửa của PC.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Nếu bạn đang muốn phát qua Internet, hãy cài Internet Hosting Tool trên PC chơi game và chạy Internet Streaming Tester đi kèm để kiểm tra kết nối Internet của PC chơi game.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Kết nối mạng hiện tại của PC dường như đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Các cổng mạng sau đã bị chặn:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>Không thể bắt đầu tắt hệ thống.</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>Danh tính máy chủ đã thay đổi: máy chủ không còn xuất trình chứng chỉ đã dùng khi ghép nối. Hãy ghép nối lại bằng PIN hoặc xóa máy chủ.</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>Thiếu thiết bị thu âm. Cài đặt lại GeForce Experience sẽ khắc phục lỗi này.</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>Phản hồi của máy chủ lớn hơn %1 MiB.</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Máy chủ trả lời bằng chuyển hướng (HTTP %1), chuyển hướng này không được theo.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Ghép nối với %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Đăng nhập và kết nối</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Ghép nối bằng PIN (cổ điển)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Bắt đầu ghép nối bằng PIN</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>Không thể kết nối với PC đã chỉ định.</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Kết nối Internet của PC này đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>Đang tìm máy chủ tương thích trên mạng cục bộ...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
-        <translation>Để kết nối với PC chơi game, hãy nhấp biểu tượng '+' ở trên cùng.</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> đang trực tuyến — nhấp vào PC để kết nối</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Ghép nối với %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Đóng</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Đăng nhập và kết nối</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Tên người dùng</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mật khẩu</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Ghép nối bằng PIN (cổ điển)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Bắt đầu ghép nối bằng PIN</translation>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
+        <translation>Để kết nối với PC chơi game, hãy nhấp biểu tượng &apos;+&apos; ở trên cùng.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>Nếu PC máy chủ đang chạy Corvantis, hãy vào giao diện web Corvantis để nhập PIN.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>Bạn có chắc muốn xóa '%1'?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Nhập tên mới cho PC này:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client đang kiểm tra kết nối mạng để xác định có cổng bắt buộc nào bị chặn không.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Việc này có thể mất vài giây…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Không thể kiểm tra mạng vì PC này không truy cập được máy chủ kiểm tra kết nối nào của Corvantis Client. Hãy kiểm tra kết nối Internet hoặc thử lại sau.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>Mạng này dường như không chặn Corvantis Client. Nếu vẫn gặp sự cố kết nối, hãy kiểm tra cài đặt tường lửa của PC.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>Nếu bạn đang muốn phát qua Internet, hãy cài Internet Hosting Tool trên PC chơi game và chạy Internet Streaming Tester đi kèm để kiểm tra kết nối Internet của PC chơi game.</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Kết nối mạng hiện tại của PC dường như đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Các cổng mạng sau đã bị chặn:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Tắt PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Tắt %1? Thao tác này sẽ kết thúc mọi luồng phát đang hoạt động trên PC đó.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Tắt PC này? Thao tác này sẽ kết thúc mọi luồng phát đang hoạt động.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Đang gửi yêu cầu tắt máy tới %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Đang gửi yêu cầu tắt máy…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Đang tắt máy</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Đã yêu cầu tắt máy</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Đã chấp nhận lệnh tắt máy.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Chưa xác nhận tắt máy</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Tắt máy thất bại</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Không thể bắt đầu tắt hệ thống.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Lỗi mô phỏng</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Đã chấp nhận yêu cầu bật nguồn. Đang chờ máy chủ...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>Ghép nối thất bại. Vui lòng thử lại khi máy chủ đã sẵn sàng.</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>Máy chủ Sunshine này không hỗ trợ xác thực bằng tên người dùng/mật khẩu. Vui lòng bật 'AuthMethod = SQLITE' trong cấu hình Sunshine của máy chủ, hoặc dùng ghép nối thủ công.</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>Máy chủ Sunshine này không hỗ trợ xác thực bằng tên người dùng/mật khẩu. Vui lòng bật &apos;AuthMethod = SQLITE&apos; trong cấu hình Sunshine của máy chủ, hoặc dùng ghép nối thủ công.</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation> (Lỗi %1)</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>PIN từ PC không khớp. Vui lòng thử lại.</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>Ứng dụng đang chạy đã thay đổi. Hãy xem lại danh sách ứng dụng trước khi thử lại.</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>Trò chơi đang chạy không được khởi động bởi PC này. Bạn phải thoát trò chơi thủ công trên PC máy chủ hoặc dùng thiết bị đã khởi động trò chơi ban đầu.</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Bật nguồn từ xa (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Bật tính năng bật nguồn từ xa</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Tự động mở ứng dụng sau khi ghép nối tự động</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Khởi động một PC chơi game đã lưu sẽ hiện thông báo Sẵn sàng kết nối, để trò chơi web không bị gián đoạn.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Ghi nhật ký chẩn đoán bật nguồn từ xa (đã ẩn dữ liệu nhạy cảm)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Cài đặt riêng cho từng máy chủ (ID VM, chế độ, baremetal) được dịch vụ của bạn hoặc công cụ nâng cao tự động cấu hình.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Mặc định hiện lớp phủ mức sử dụng hằng ngày</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Tự động hiển thị thời gian còn lại trong hạn mức hằng ngày Corvantis mỗi khi bắt đầu phát.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Bạn vẫn có thể bật/tắt bất cứ lúc nào bằng Ctrl+Alt+Shift+Y.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>Văn bản trong bảng nhớ tạm không hợp lệ hoặc vượt quá 1 MiB.</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>Xác nhận bảng nhớ tạm của máy chủ không hợp lệ. Chưa gửi lệnh dán.</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Nhập tên mới cho PC này:</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng AV1 khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>Phần mềm hoặc GPU của máy chủ không hỗ trợ mã hóa AV1.</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng HEVC khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>PC máy chủ không hỗ trợ mã hóa HEVC.</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng H.264 khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>PC máy chủ và PC máy khách không hỗ trợ cùng codec video. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>GPU của máy khách không hỗ trợ giải mã H.264. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>HDR không được hỗ trợ với codec H.264.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>GPU của PC này không hỗ trợ giải mã HEVC hoặc AV1 10-bit để phát HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>PC máy chủ không hỗ trợ phát HDR.</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng HDR khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>GPU của PC này không hỗ trợ giải mã AV1 Main10 để phát HDR.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>GPU của PC này không hỗ trợ giải mã HEVC Main10 để phát HDR.</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>PC máy chủ và PC máy khách không hỗ trợ cùng codec video HDR.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>PC máy chủ không hỗ trợ phát YUV 4:4:4.</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>PC máy chủ không hỗ trợ phát YUV 4:4:4 với codec video đã chọn.</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>Đang dùng giải mã phần mềm vì bạn chọn ép dùng YUV 4:4:4 khi không có hỗ trợ GPU. Điều này có thể làm giảm hiệu năng phát.</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>GPU của PC này không hỗ trợ giải mã YUV 4:4:4 với codec video đã chọn.</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>Cần GeForce Experience 3.0 trở lên để phát 4K.</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>Một tay cầm đã kết nối chưa có ánh xạ và sẽ không dùng được. Hãy xem trang Trợ giúp để khắc phục.</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>GPU của PC máy chủ không hỗ trợ phát video ở độ phân giải trên 4K.</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>Codec H.264 không hỗ trợ độ phân giải video trên 4K.</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>Lựa chọn codec và cài đặt ép giải mã phần cứng không tương thích. GPU của PC này không hỗ trợ giải mã codec bạn đã chọn.</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>Không thể đáp ứng lựa chọn ép giải mã phần cứng vì GPU của PC này không hỗ trợ giải mã phần cứng.</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>Hãy kiểm tra tường lửa và quy tắc chuyển tiếp cổng cho (các) cổng: %1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>Kết nối mạng của bạn đang hoạt động kém. Hãy giảm tốc độ bit video hoặc dùng kết nối nhanh hơn.</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>Đã xảy ra sự cố trên PC máy chủ khi bắt đầu phát.</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>Hãy đảm bảo không có nội dung được bảo vệ bằng DRM nào đang mở trên PC máy chủ. Bạn cũng có thể thử khởi động lại PC máy chủ.</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>PC máy chủ báo lỗi mã hóa video nghiêm trọng.</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>Hãy thử tắt chế độ HDR, đổi độ phân giải phát, hoặc đổi độ phân giải màn hình của PC máy chủ.</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Nhấn giữ Start để tắt</translation>
         <source>Settings</source>
         <translation>Cài đặt</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Bật nguồn từ xa (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Bật tính năng bật nguồn từ xa</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Tự động mở ứng dụng sau khi ghép nối tự động</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Khởi động một PC chơi game đã lưu sẽ hiện thông báo Sẵn sàng kết nối, để trò chơi web không bị gián đoạn.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Ghi nhật ký chẩn đoán bật nguồn từ xa (đã ẩn dữ liệu nhạy cảm)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Cài đặt riêng cho từng máy chủ (ID VM, chế độ, baremetal) được dịch vụ của bạn hoặc công cụ nâng cao tự động cấu hình.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Mặc định hiện lớp phủ mức sử dụng hằng ngày</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Tự động hiển thị thời gian còn lại trong hạn mức hằng ngày Corvantis mỗi khi bắt đầu phát.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Bạn vẫn có thể bật/tắt bất cứ lúc nào bằng Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Cài đặt cơ bản</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Độ phân giải và FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Đây là các giá trị phát thủ công cố định. Các mẫu đã phát hiện hiển thị kích thước điểm ảnh của từng màn hình; chúng không theo cửa sổ. Dùng menu Thiết lập màn hình của PC để khớp tự động trên màn hình nơi bạn bắt đầu phát.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Giá trị quá cao so với PC hoặc kết nối mạng có thể gây trễ, giật hoặc lỗi. Khả năng hỗ trợ của bộ giải mã được kiểm tra trên màn hình đã chọn khi bắt đầu phát.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Gốc: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Gốc (không tính tai thỏ): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Tùy chỉnh</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Tùy chỉnh (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Tốc độ bit video:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Tốc độ bit video: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Giảm tốc độ bit khi kết nối chậm. Tăng tốc độ bit để cải thiện chất lượng hình ảnh.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Dùng mặc định (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Chế độ hiển thị</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Toàn màn hình thường cho hiệu năng tốt nhất, nhưng cửa sổ không viền có thể hoạt động tốt hơn với các tính năng như macOS Spaces, Alt+Tab, công cụ chụp màn hình, lớp phủ trên màn hình, v.v.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Toàn màn hình</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Cửa sổ không viền</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Cửa sổ</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Khuyến nghị)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Tắt V-Sync cho độ trễ kết xuất dưới một khung hình, nhưng có thể gây xé hình thấy rõ</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Điều nhịp khung hình</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Điều nhịp khung hình giảm hiện tượng giật nhẹ bằng cách trì hoãn các khung hình đến quá sớm</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Cài đặt âm thanh</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Cấu hình âm thanh</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Âm thanh vòm 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Âm thanh vòm 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Tắt tiếng loa của PC máy chủ khi phát</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Bạn phải khởi động lại trò chơi đang chơi để cài đặt này có hiệu lực</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Tắt tiếng luồng âm thanh khi Corvantis Client không phải cửa sổ đang hoạt động</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Tắt tiếng Corvantis Client khi bạn Alt+Tab ra khỏi luồng phát hoặc nhấp vào cửa sổ khác.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Cài đặt máy chủ</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Tối ưu cài đặt trò chơi để phát</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Thoát ứng dụng trên PC máy chủ sau khi kết thúc phát</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Ứng dụng hoặc trò chơi bạn đang phát sẽ đóng khi bạn kết thúc phát. Bạn sẽ mất mọi tiến trình chưa lưu!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Cài đặt giao diện</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Chủ đề giao diện</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Cổ điển</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Hiện đại</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Khởi động lại Corvantis Client để áp dụng chủ đề đã chọn.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Cổ điển là giao diện gốc. Hiện đại dùng bảng điều khiển màu xanh navy và bạc hà. Thay đổi chủ đề có hiệu lực sau khi khởi động lại.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Ngôn ngữ</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Tự động</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Chế độ hiển thị giao diện</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Phóng to</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Hiện cảnh báo chất lượng kết nối</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Hiện tùy chọn ghép nối bằng thông tin đăng nhập khi nhấp vào PC</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Khi bật, nhấp vào PC chưa ghép nối sẽ mở hộp thoại để chọn PIN hoặc tên người dùng/mật khẩu.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Hiện cảnh báo cấu hình</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Tích hợp Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>Cập nhật trạng thái Discord để hiển thị tên trò chơi bạn đang phát.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Giữ màn hình luôn bật khi phát</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Ngăn trình bảo vệ màn hình khởi động hoặc màn hình chuyển sang chế độ ngủ khi phát.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Cài đặt nhập liệu</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Dùng bảng nhớ tạm gốc của máy chủ cho Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Khuyến nghị cho ứng dụng màn hình nền. Máy chủ cũ dùng nhập văn bản kiểu cũ. Tắt tùy chọn này để dùng nhập văn bản kiểu cũ trên máy chủ mới hơn.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Thao tác dán trên máy chủ</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminal)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Tối ưu chuột cho máy tính từ xa thay vì trò chơi</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Cho phép điều khiển chuột liền mạch mà không chiếm con trỏ chuột của máy khách. Lý tưởng khi dùng máy tính từ xa nhưng sẽ không hoạt động trong hầu hết trò chơi.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Bạn có thể bật/tắt khi đang phát bằng Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>LƯU Ý: Do lỗi trong GeForce Experience, tùy chọn này có thể không hoạt động đúng nếu PC máy chủ có nhiều màn hình.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Bắt phím tắt hệ thống</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Cho phép bắt các phím tắt toàn hệ thống như Alt+Tab, vốn thường do hệ điều hành máy khách xử lý khi đang phát.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>LƯU Ý: Một số phím tắt như Ctrl+Alt+Del trên Windows không ứng dụng nào chặn được, kể cả Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>khi toàn màn hình</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>luôn luôn</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Dùng màn hình cảm ứng như bàn di chuột ảo</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Khi chọn, màn hình cảm ứng hoạt động như bàn di chuột. Khi bỏ chọn, màn hình cảm ứng điều khiển trực tiếp con trỏ chuột.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Đổi nút chuột trái và phải</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Đảo hướng cuộn chuột</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Cài đặt tay cầm</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Đổi nút A/B và X/Y trên tay cầm</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Chuyển tay cầm sang bố cục nút kiểu Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Luôn giữ tay cầm số 1 kết nối</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Buộc một tay cầm luôn kết nối với máy chủ, kể cả khi thực tế không có tay cầm nào kết nối với PC này.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>Chỉ bật tùy chọn này khi phát trò chơi không hỗ trợ tay cầm kết nối sau khi khởi động.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>Điều khiển chuột bằng tay cầm khi giữ nút 'Start'</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Xử lý đầu vào tay cầm khi Corvantis Client chạy nền</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>Cho phép Corvantis Client nhận đầu vào tay cầm ngay cả khi không phải cửa sổ đang được chọn</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Chuyển tiếp cần điều khiển và vô lăng (xem trước)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Phản hồi lực tiêu chuẩn cho cần điều khiển/vô lăng</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Ánh xạ bàn đạp thanh trượt riêng sang phanh và ga</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Với trục bàn đạp DirectInput Slider 0/1: ánh xạ Slider 0 sang Linux ABS_BRAKE và Slider 1 sang Linux ABS_GAS. Bật khi bàn đạp PXN riêng hiện dưới dạng thanh trượt. Hãy bắt đầu phiên phát mới sau khi đổi cài đặt này.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Cần Linux Host tương ứng. Áp dụng cho lần phát tiếp theo. Gán trục và nút trong trò chơi. Khả năng tương thích phần cứng vẫn đang được thử nghiệm. Chẩn đoán bên dưới giữ mẫu của lần phát gần nhất.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Chẩn đoán cần điều khiển và vô lăng</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Xuất chẩn đoán thiết bị</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Cài đặt nâng cao</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Bộ giải mã video</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Tự động (Khuyến nghị)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Ép giải mã phần mềm</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Ép giải mã phần cứng</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec video</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (Thử nghiệm)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Bật HDR (Thử nghiệm)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Luồng phát sẽ hỗ trợ HDR, nhưng một số trò chơi có thể cần màn hình HDR trên PC máy chủ để bật chế độ HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>PC này không hỗ trợ phát HDR.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Bật YUV 4:4:4 (Thử nghiệm)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Phù hợp để phát màn hình nền và trò chơi nhiều chữ, nhưng không khuyến nghị cho trò chơi nhịp độ nhanh.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Mở khóa giới hạn tốc độ bit (Thử nghiệm)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Mở khóa tốc độ bit video cực cao để dùng với máy chủ Sunshine. Chỉ nên dùng khi phát qua kết nối Ethernet LAN có dây.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Tự động tìm PC trong mạng cục bộ (Khuyến nghị)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Tự động phát hiện kết nối bị chặn (Khuyến nghị)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Hiện thống kê hiệu năng khi phát</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Hiển thị thông tin hiệu năng luồng phát theo thời gian thực khi đang phát.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Bạn có thể bật/tắt bất cứ lúc nào khi đang phát bằng Ctrl+Alt+Shift+S hoặc Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Lớp phủ hiệu năng không được hỗ trợ trên Steam Link hoặc Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience không chính thức hỗ trợ độ phân giải tùy chỉnh, nên sẽ không đặt độ phân giải màn hình máy chủ. Bạn sẽ cần đặt thủ công khi đang trong trò chơi.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Độ phân giải mà máy khách hoặc PC máy chủ không hỗ trợ có thể gây lỗi phát.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Nhập độ phân giải tùy chỉnh:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Nhập tốc độ khung hình tùy chỉnh:</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Hãy kiểm tra tường lửa và quy tắc chuyển tiếp cổng cho (các) cổng: %1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>Kết nối Internet của PC này đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Bộ hẹn giờ sử dụng không khả dụng.</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>Gói sử dụng không khả dụng. Hãy xác thực qua Bật nguồn từ xa để tải lịch hôm nay.</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Đang chờ hệ điều hành của VM đã chọn tắt nguồn...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>Không xác minh được trạng thái nguồn của VM đã chọn. Hãy làm mới trạng thái trước khi dừng.</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Không thể xác minh độ sẵn sàng GPU cho VM này. Hãy làm mới danh sách VM và kiểm tra Corvantis Host có hỗ trợ độ sẵn sàng theo từng VM không.</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>Đang chờ máy chủ làm mới độ sẵn sàng GPU của VM này...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Đã yêu cầu chuẩn bị VM — đang chờ gán GPU và Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>Phản hồi của máy chủ quá lớn.</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Nhấn giữ Start để tắt</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Quay lại</translation>
@@ -4732,6 +4825,17 @@ Nhấn giữ Start để tắt</translation>
         <translation>Cộng đồng trên Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Truyền tệp (%1 đang chờ)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Truyền tệp</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Bạn có chắc muốn thoát?</translation>
     </message>
@@ -4744,7 +4848,7 @@ Nhấn giữ Start để tắt</translation>
         <translation>Nhấp nút Trợ giúp để biết thêm thông tin về cách khắc phục sự cố này.</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>Tăng tốc phần cứng không hoạt động trên XWayland. Tiếp tục trên XWayland có thể khiến hiệu năng phát kém. Hãy thử chạy với QT_QPA_PLATFORM=wayland hoặc chuyển sang X11.</translation>
     </message>
     <message>
@@ -4752,8 +4856,8 @@ Nhấn giữ Start để tắt</translation>
         <translation>Nhấp nút Trợ giúp để biết thêm thông tin.</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
-        <translation>Phiên bản Corvantis Client này chưa được tối ưu cho PC của bạn. Vui lòng tải phiên bản '%1' của Corvantis Client để có hiệu năng phát tốt nhất.</translation>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
+        <translation>Phiên bản Corvantis Client này chưa được tối ưu cho PC của bạn. Vui lòng tải phiên bản &apos;%1&apos; của Corvantis Client để có hiệu năng phát tốt nhất.</translation>
     </message>
     <message>
         <source>Corvantis Client detected gamepads without a mapping:</source>
@@ -4762,14 +4866,6 @@ Nhấn giữ Start để tắt</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Nhấp nút Trợ giúp để biết cách ánh xạ tay cầm.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Truyền tệp (%1 đang chờ)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Truyền tệp</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Nhấn giữ Start để tắt</translation>
         <translation>PC này không còn sẵn sàng. Hãy kiểm tra PC chơi game và thử lại.</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>Đang đăng nhập và kết nối…</translation>
-    </message>
-    </context></TS>
+</TS>

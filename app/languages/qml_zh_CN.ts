@@ -12,7 +12,7 @@
         <translation>为这台电脑命名（可选）</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>好电脑都值得拥有一个名字。你的叫什么？（完全可选）</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>返回自动配对</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>视频解码器</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>自动（推荐）</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>强制软件解码</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>强制硬件解码</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>视频编解码器</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1（实验性）</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>启用 HDR（实验性）</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>串流将支持 HDR，但某些游戏可能需要主机电脑连接 HDR 显示器才能启用 HDR 模式。</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>这台电脑不支持 HDR 串流。</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>启用 YUV 4:4:4（实验性）</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>适合串流桌面和文字较多的游戏，但不推荐用于快节奏游戏。</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>解除码率限制（实验性）</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>为 Sunshine 主机解锁极高的视频码率。仅应在通过以太网局域网连接串流时使用。</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>自动查找本地网络中的电脑（推荐）</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>自动检测被阻止的连接（推荐）</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>串流时显示性能统计</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>串流时显示实时的串流性能信息。</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>串流期间可随时使用 Ctrl+Alt+Shift+S 或 Select+L1+R1+X 切换。</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Steam Link 和 Raspberry Pi 不支持性能叠加层。</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>继续游戏</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>退出游戏</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>为虚拟机准备 GPU 连接</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>连接到虚拟机</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>启动游戏</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>直接启动</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>选择主机后立即启动此应用，跳过应用选择界面。</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>隐藏游戏</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>在应用列表中隐藏此游戏。要访问已隐藏的游戏，请右键单击主机并选择 %1。</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>查看所有应用</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>停止虚拟机</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>强制停止虚拟机</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>所选应用已变更或不再可以启动。请重新选择。</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>这台电脑似乎没有任何应用程序，或者部分应用程序已被隐藏</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>已显示 %1 项</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>不可用</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>必须先关闭主机，才能以裸机模式启动此应用。关机后，请等待 6 分钟再重新启动裸机主机。</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>继续游戏</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>退出游戏</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>为虚拟机准备 GPU 连接</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>连接到虚拟机</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>启动游戏</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>直接启动</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>选择主机后立即启动此应用，跳过应用选择界面。</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>隐藏游戏</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>在应用列表中隐藏此游戏。要访问已隐藏的游戏，请右键单击主机并选择 %1。</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>查看所有应用</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>确定要退出 %1 吗？所有未保存的进度都将丢失。</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>无法执行应用操作</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>此应用不是虚拟机，无法作为虚拟机启动。</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>此主机没有已保存的 Sunshine 凭据。请在设置的“管理凭据”中保存你的用户名和密码，然后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>音频设置</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>音频配置</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立体声</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 环绕声</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 环绕声</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>串流时将主机电脑扬声器静音</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>必须重启当前正在进行的游戏，此设置才能生效</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>当 Corvantis Client 不是活动窗口时将音频流静音</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>当你使用 Alt+Tab 切出串流或单击其他窗口时，将 Corvantis Client 的音频静音。</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>分辨率和 FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>这些是固定的手动串流值。检测到的预设显示的是各显示器的像素尺寸，不会随窗口变化。要在开始串流的显示器上使用自动匹配，请使用电脑的“显示设置”菜单。</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>设置的值超出电脑或网络连接的承受能力时，可能导致延迟、卡顿或错误。开始串流时会在所选显示器上检查解码器支持情况。</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>原生：%1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>原生（不含刘海）：%1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>自定义（%1 FPS）</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>视频码率：</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>视频码率：%1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>连接较慢时请降低码率。提高码率可改善画质。</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>使用默认值（%1 Mbps）</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>全屏通常性能最佳，但无边框窗口可能更适合 macOS 空间、Alt+Tab、截图工具、屏幕叠加层等功能。</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>无边框窗口</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>（推荐）</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>禁用 V-Sync 可将渲染延迟降到一帧以内，但可能出现明显的画面撕裂</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>帧节奏控制</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>帧节奏控制会延迟过早到达的帧，从而减少微卡顿</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience 未正式支持自定义分辨率，因此不会设置主机的显示分辨率。你需要在游戏中手动设置。</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>客户端或主机电脑不支持的分辨率可能会导致串流错误。</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>输入自定义分辨率：</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>输入自定义帧率：</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>刷新摄像头</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>串流期间按 Ctrl+Alt+Shift+B 可开启或关闭摄像头。每次会话开始时摄像头均为关闭状态。需要 Qt 6.4+ Multimedia 以及已配置的 Linux 主机虚拟摄像头。如果摄像头提供 H.264/H.265 流则直接使用，否则依次使用硬件 H.264 和 JPEG 兼容方式。摄像头状态会显示所选的路径。更高的模式需要摄像头具备相应能力，并且客户端、主机和网络有足够的吞吐量。</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>必须先关闭主机，才能以裸机模式启动此应用。关机后，请等待 6 分钟再重新启动裸机主机。</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>继续游戏</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>退出游戏</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>网页</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>正在建立与电脑的连接...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>正在配对... 请在 %2 上输入“%1”。</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>确定要移除“%1”吗？</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>为此客户端设备和这台电脑选择显示设置。自动匹配会使用你开始串流时所在的屏幕，并以 60 Hz / 60 FPS 运行。每次串流前都会重新检查，游戏过程中不会检查。</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>这是一个经代理的虚拟机应用程序。要自动匹配其显示，请与该虚拟机自己的主机条目配对，并在那里使用“显示设置”。物理游戏电脑的显示不会被更改。对于此连接，请手动设置客户机显示和客户端分辨率。</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>无法以原生像素模式识别当前显示器。请检查显示器连接后重试自动匹配，或选择手动设置。</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>手动设置会保留客户端设置中的分辨率和 FPS。请在主机上打开操作系统的显示设置，选择用于串流的显示器（Windows 上为 VDD），并选择相同的分辨率。建议先从 60 Hz 和 60 FPS 开始。之后可以通过电脑的“显示设置”菜单更改此选择。</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>正在检查所选电脑，然后应用 %1 × %2 @ 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>主机不支持你屏幕的 %1 × %2 @ 60 Hz 分辨率。请在下方选择受支持的分辨率（宽高比最接近的排在前面），或在显示设置和客户端设置中手动设置两端。</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>显示更改未得到确认，可能已经生效。重试前请检查主机的显示设置，或使用客户端手动设置继续。</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>此主机未提供经过验证的显示模式列表。请更新到支持显示匹配的主机，或使用手动设置：在主机的显示设置中选择串流显示器，然后在客户端设置中设置相同的分辨率和 60 FPS。</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>此主机未提供兼容的显示模式列表。请将主机更新到支持显示匹配的版本，或使用手动设置：在主机的显示设置中选择串流显示器，然后在客户端设置中设置相同的分辨率和 60 FPS。</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>主机响应过大。</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>已暂停。继续时将检查主机已接收的偏移量。</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>主机已禁用文件传输。请在 Web UI 中启用后重启。</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>文件超出主机的上传大小限制（%1 MiB）。</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>手柄设置</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>交换手柄的 A/B 和 X/Y 按钮</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>将手柄切换为 Nintendo 风格的按钮布局</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>强制 1 号手柄始终保持连接</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>即使这台电脑实际上没有连接任何手柄，也强制让一个手柄始终保持与主机的连接。</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>仅在串流不支持启动后再连接手柄的游戏时启用此选项。</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>按住“Start”按钮以启用手柄鼠标控制</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client 在后台时也处理手柄输入</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>允许 Corvantis Client 在不是当前焦点窗口时也能捕获手柄输入</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>转发摇杆和方向盘（预览）</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>标准摇杆/方向盘力反馈</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>将独立滑块踏板映射为刹车和油门</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>适用于 DirectInput Slider 0/1 踏板轴：将 Slider 0 映射到 Linux ABS_BRAKE，将 Slider 1 映射到 Linux ABS_GAS。当独立的 PXN 踏板显示为滑块时启用。更改此设置后请开始新的串流。</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>需要配套的 Linux 主机。将在下一次串流时生效。请在游戏中绑定轴和按钮。硬件兼容性仍在测试中。下方的诊断信息会保留最近一次串流的样本。</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>摇杆和方向盘诊断</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>导出设备诊断信息</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Address: %2</source>
         <translation>输入这台电脑的控制面板账户以发送已确认的强制关机命令。这与启动游戏电脑所用的凭据相同。</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>正在发送强制关机命令… 正在等待服务商确认。</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>已取消强制关机。未发送任何命令。电脑可能仍在启动。</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>电源控制响应过大。请在控制面板中查看电脑的电源状态。</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>电源控制登录未被接受。未发送任何命令。</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>无法通过此账户确定唯一一台与所选地址和系统 ID 匹配的裸机电脑。未发送任何命令。请检查电脑的公网地址和控制面板账户。</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>强制关机请求已被接受。这并不代表电脑已关闭。再次启动前请查看控制面板。</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>服务商未确认强制关机。重试前请在控制面板中查看电脑的电源状态。</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>网页游戏</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> 已在线 — 单击电脑即可连接</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>主机设置</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>为串流优化游戏设置</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>结束串流后退出主机电脑上的应用</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>结束串流时将关闭你正在串流的应用或游戏。所有未保存的进度都将丢失！</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>关闭电脑</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>要关闭 %1 吗？这将结束该电脑上所有进行中的串流。</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>要关闭这台电脑吗？这将结束所有进行中的串流。</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>正在向 %1 发送关机请求…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>正在发送关机请求…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>正在关机</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>已请求关机</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>关机命令已被接受。</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>关机未确认</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>关机失败</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>无法发起系统关机。</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>退出 Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已连接到 %1（%2）。要在退出 Corvantis 前关闭主机吗？</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已连接到 %1。要在退出 Corvantis 前关闭主机吗？</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已连接到 %1 主机。要在退出 Corvantis 前关闭主机吗？</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>已使用 Sunshine 凭据执行此次关机，但无法保存以供下次使用。</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>输入设置</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V 使用主机原生剪贴板</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>推荐用于桌面应用程序。旧版主机使用旧版文本输入。在新版主机上如需明确使用旧版文本输入，请禁用此选项。</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>主机粘贴操作</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V（终端）</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>针对远程桌面而非游戏优化鼠标</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>启用后无需捕获客户端鼠标光标即可实现无缝鼠标控制。非常适合远程桌面使用，但在大多数游戏中无法正常工作。</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>串流时可以使用 Ctrl+Alt+Shift+M 切换此功能。</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>注意：由于 GeForce Experience 中的一个缺陷，如果主机电脑有多台显示器，此选项可能无法正常工作。</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>捕获系统键盘快捷键</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>启用后可在串流时捕获系统级键盘快捷键（如 Alt+Tab），这些快捷键通常由客户端操作系统处理。</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>注意：某些键盘快捷键（如 Windows 上的 Ctrl+Alt+Del）无法被任何应用程序拦截，包括 Corvantis Client。</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>全屏时</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>始终</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>将触摸屏用作虚拟触控板</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>勾选后，触摸屏的行为类似触控板。取消勾选后，触摸屏将直接控制鼠标指针。</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>交换鼠标左右键</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>反转鼠标滚动方向</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>界面设置</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>界面主题</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>现代</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>重启 Corvantis Client 以应用所选主题。</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>经典是原始界面。现代使用海军蓝与薄荷绿配色的仪表板。主题更改将在重启后生效。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>界面显示模式</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>显示连接质量警告</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>单击电脑时显示凭据配对选项</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>启用后，单击未配对的电脑会打开选项对话框，让你选择 PIN 或用户名/密码。</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>显示配置警告</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence 集成</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>更新你的 Discord 状态，显示你正在串流的游戏名称。</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>串流时保持显示器唤醒</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>串流时防止屏幕保护程序启动或显示器进入睡眠。</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>目录不存在：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>正在登录并连接…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client 正在测试你的网络连接，以确定是否有必需的端口被阻止。</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>这可能需要几秒钟…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>无法执行网络测试，因为这台电脑无法访问任何 Corvantis Client 连接测试服务器。请检查你的互联网连接或稍后重试。</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>此网络似乎没有阻止 Corvantis Client。如果仍然无法连接，请检查电脑的防火墙设置。</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>如果你要通过互联网串流，请在游戏电脑上安装 Internet Hosting Tool，并运行其中的 Internet Streaming Tester 来检查游戏电脑的互联网连接。</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>你电脑当前的网络连接似乎正在阻止 Corvantis Client。连接到此网络时，通过互联网串流可能无法正常工作。</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>以下网络端口被阻止：</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>无法发起系统关机。</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>主机身份已更改：它出示的证书已不是配对时的证书。请使用 PIN 重新配对，或将其删除。</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>缺少音频采集设备。重新安装 GeForce Experience 应可解决此错误。</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>主机的响应大于 %1 MiB。</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>主机返回了重定向（HTTP %1），不会跟随该重定向。</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>与 %1 配对</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>登录并连接</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>使用 PIN 配对（经典）</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>开始 PIN 配对</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>无法连接到指定的电脑。</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>这台电脑的互联网连接正在阻止 Corvantis Client。连接到此网络时，通过互联网串流可能无法正常工作。</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>正在本地网络中搜索兼容的主机...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>要连接到你的游戏电脑，请单击顶部的“+”符号。</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> 已在线 — 单击电脑即可连接</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>与 %1 配对</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>登录并连接</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>使用 PIN 配对（经典）</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>开始 PIN 配对</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>如果你的主机电脑运行的是 Corvantis，请打开 Corvantis Web UI 输入 PIN。</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>确定要移除“%1”吗？</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>输入这台电脑的新名称：</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client 正在测试你的网络连接，以确定是否有必需的端口被阻止。</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>这可能需要几秒钟…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>无法执行网络测试，因为这台电脑无法访问任何 Corvantis Client 连接测试服务器。请检查你的互联网连接或稍后重试。</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>此网络似乎没有阻止 Corvantis Client。如果仍然无法连接，请检查电脑的防火墙设置。</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>如果你要通过互联网串流，请在游戏电脑上安装 Internet Hosting Tool，并运行其中的 Internet Streaming Tester 来检查游戏电脑的互联网连接。</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>你电脑当前的网络连接似乎正在阻止 Corvantis Client。连接到此网络时，通过互联网串流可能无法正常工作。</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>以下网络端口被阻止：</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>关闭电脑</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>要关闭 %1 吗？这将结束该电脑上所有进行中的串流。</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>要关闭这台电脑吗？这将结束所有进行中的串流。</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>正在向 %1 发送关机请求…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>正在发送关机请求…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>正在关机</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>已请求关机</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>关机命令已被接受。</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>关机未确认</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>关机失败</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>无法发起系统关机。</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>模拟错误</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>开机请求已接受。正在等待主机...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>网页</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>配对失败。请在主机就绪后重试。</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>此 Sunshine 主机不支持用户名/密码身份验证。请在主机的 Sunshine 配置中启用 'AuthMethod = SQLITE'，或使用手动配对。</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>此 Sunshine 主机不支持用户名/密码身份验证。请在主机的 Sunshine 配置中启用 &apos;AuthMethod = SQLITE&apos;，或使用手动配对。</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation>（错误 %1）</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>电脑上的 PIN 不匹配。请重试。</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>正在运行的应用已变更。请先查看应用列表再重试。</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>正在运行的游戏不是由这台电脑启动的。你必须在主机电脑上手动退出游戏，或使用最初启动该游戏的设备。</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>远程开机（API）</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>启用远程开机</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>自动配对后自动打开应用</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>启动已保存的游戏电脑时会显示“可以连接”通知，因此网页游戏不会被打断。</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>记录远程开机诊断日志（已脱敏）</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>每台主机的设置（虚拟机 ID、模式、裸机）由你的服务或高级工具自动配置。</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>默认显示每日用量叠加层</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>每次开始串流时，自动显示 Corvantis 每日配额的剩余时间。</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>你仍可随时使用 Ctrl+Alt+Shift+Y 切换显示。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>剪贴板文本无效或超过 1 MiB。</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>主机的剪贴板确认无效。未发送粘贴。</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>输入这台电脑的新名称：</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>由于你选择了在没有 GPU 支持的情况下强制使用 AV1，正在使用软件解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>你的主机软件或 GPU 不支持 AV1 编码。</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>由于你选择了在没有 GPU 支持的情况下强制使用 HEVC，正在使用软件解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>你的主机电脑不支持 HEVC 编码。</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>由于你选择了在没有 GPU 支持的情况下强制使用 H.264，正在使用软件解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>你的主机电脑和客户端电脑支持的视频编解码器不一致。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>你的客户端 GPU 不支持 H.264 解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>H.264 编解码器不支持 HDR。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>这台电脑的 GPU 不支持用于 HDR 串流的 10 位 HEVC 或 AV1 解码。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>你的主机电脑不支持 HDR 串流。</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>由于你选择了在没有 GPU 支持的情况下强制使用 HDR，正在使用软件解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>这台电脑的 GPU 不支持用于 HDR 串流的 AV1 Main10 解码。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>这台电脑的 GPU 不支持用于 HDR 串流的 HEVC Main10 解码。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>你的主机电脑和客户端电脑支持的 HDR 视频编解码器不一致。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>你的主机电脑不支持 YUV 4:4:4 串流。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>你的主机电脑不支持使用所选视频编解码器进行 YUV 4:4:4 串流。</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>由于你选择了在没有 GPU 支持的情况下强制使用 YUV 4:4:4，正在使用软件解码。这可能导致串流性能不佳。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>这台电脑的 GPU 不支持所选视频编解码器的 YUV 4:4:4 解码。</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>4K 串流需要 GeForce Experience 3.0 或更高版本。</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>已连接的某个手柄没有映射，将无法使用。请访问帮助页面解决此问题。</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>你的主机电脑的 GPU 不支持超过 4K 的串流分辨率。</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>H.264 编解码器不支持超过 4K 的视频分辨率。</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>你选择的编解码器与强制硬件解码设置不兼容。这台电脑的 GPU 不支持解码你所选的编解码器。</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>这台电脑的 GPU 缺少硬件解码支持，无法满足你强制硬件解码的选择。</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>请检查防火墙和端口转发规则中的以下端口：%1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>你的网络连接状况不佳。请降低视频码率设置，或尝试使用更快的连接。</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>开始串流时主机电脑出现问题。</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>请确保主机电脑上没有打开任何受 DRM 保护的内容。你也可以尝试重启主机电脑。</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>主机电脑报告了严重的视频编码错误。</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>请尝试禁用 HDR 模式、更改串流分辨率，或更改主机电脑的显示分辨率。</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Long press Start to deactivate</source>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>远程开机（API）</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>启用远程开机</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>自动配对后自动打开应用</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>启动已保存的游戏电脑时会显示“可以连接”通知，因此网页游戏不会被打断。</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>记录远程开机诊断日志（已脱敏）</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>每台主机的设置（虚拟机 ID、模式、裸机）由你的服务或高级工具自动配置。</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>默认显示每日用量叠加层</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>每次开始串流时，自动显示 Corvantis 每日配额的剩余时间。</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>你仍可随时使用 Ctrl+Alt+Shift+Y 切换显示。</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>基本设置</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>分辨率和 FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>这些是固定的手动串流值。检测到的预设显示的是各显示器的像素尺寸，不会随窗口变化。要在开始串流的显示器上使用自动匹配，请使用电脑的“显示设置”菜单。</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>设置的值超出电脑或网络连接的承受能力时，可能导致延迟、卡顿或错误。开始串流时会在所选显示器上检查解码器支持情况。</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>原生：%1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>原生（不含刘海）：%1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>自定义（%1 FPS）</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>视频码率：</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>视频码率：%1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>连接较慢时请降低码率。提高码率可改善画质。</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>使用默认值（%1 Mbps）</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>显示模式</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>全屏通常性能最佳，但无边框窗口可能更适合 macOS 空间、Alt+Tab、截图工具、屏幕叠加层等功能。</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>无边框窗口</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>窗口</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>（推荐）</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>禁用 V-Sync 可将渲染延迟降到一帧以内，但可能出现明显的画面撕裂</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>帧节奏控制</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>帧节奏控制会延迟过早到达的帧，从而减少微卡顿</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>音频设置</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>音频配置</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>立体声</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 环绕声</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 环绕声</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>串流时将主机电脑扬声器静音</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>必须重启当前正在进行的游戏，此设置才能生效</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>当 Corvantis Client 不是活动窗口时将音频流静音</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>当你使用 Alt+Tab 切出串流或单击其他窗口时，将 Corvantis Client 的音频静音。</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>主机设置</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>为串流优化游戏设置</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>结束串流后退出主机电脑上的应用</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>结束串流时将关闭你正在串流的应用或游戏。所有未保存的进度都将丢失！</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>界面设置</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>界面主题</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>经典</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>现代</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>重启 Corvantis Client 以应用所选主题。</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>经典是原始界面。现代使用海军蓝与薄荷绿配色的仪表板。主题更改将在重启后生效。</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>界面显示模式</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>显示连接质量警告</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>单击电脑时显示凭据配对选项</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>启用后，单击未配对的电脑会打开选项对话框，让你选择 PIN 或用户名/密码。</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>显示配置警告</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence 集成</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>更新你的 Discord 状态，显示你正在串流的游戏名称。</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>串流时保持显示器唤醒</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>串流时防止屏幕保护程序启动或显示器进入睡眠。</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>输入设置</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V 使用主机原生剪贴板</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>推荐用于桌面应用程序。旧版主机使用旧版文本输入。在新版主机上如需明确使用旧版文本输入，请禁用此选项。</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>主机粘贴操作</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V（终端）</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>针对远程桌面而非游戏优化鼠标</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>启用后无需捕获客户端鼠标光标即可实现无缝鼠标控制。非常适合远程桌面使用，但在大多数游戏中无法正常工作。</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>串流时可以使用 Ctrl+Alt+Shift+M 切换此功能。</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>注意：由于 GeForce Experience 中的一个缺陷，如果主机电脑有多台显示器，此选项可能无法正常工作。</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>捕获系统键盘快捷键</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>启用后可在串流时捕获系统级键盘快捷键（如 Alt+Tab），这些快捷键通常由客户端操作系统处理。</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>注意：某些键盘快捷键（如 Windows 上的 Ctrl+Alt+Del）无法被任何应用程序拦截，包括 Corvantis Client。</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>全屏时</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>始终</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>将触摸屏用作虚拟触控板</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>勾选后，触摸屏的行为类似触控板。取消勾选后，触摸屏将直接控制鼠标指针。</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>交换鼠标左右键</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>反转鼠标滚动方向</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>手柄设置</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>交换手柄的 A/B 和 X/Y 按钮</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>将手柄切换为 Nintendo 风格的按钮布局</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>强制 1 号手柄始终保持连接</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>即使这台电脑实际上没有连接任何手柄，也强制让一个手柄始终保持与主机的连接。</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>仅在串流不支持启动后再连接手柄的游戏时启用此选项。</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>按住“Start”按钮以启用手柄鼠标控制</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client 在后台时也处理手柄输入</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>允许 Corvantis Client 在不是当前焦点窗口时也能捕获手柄输入</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>转发摇杆和方向盘（预览）</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>标准摇杆/方向盘力反馈</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>将独立滑块踏板映射为刹车和油门</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>适用于 DirectInput Slider 0/1 踏板轴：将 Slider 0 映射到 Linux ABS_BRAKE，将 Slider 1 映射到 Linux ABS_GAS。当独立的 PXN 踏板显示为滑块时启用。更改此设置后请开始新的串流。</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>需要配套的 Linux 主机。将在下一次串流时生效。请在游戏中绑定轴和按钮。硬件兼容性仍在测试中。下方的诊断信息会保留最近一次串流的样本。</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>摇杆和方向盘诊断</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>导出设备诊断信息</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>高级设置</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>视频解码器</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>自动（推荐）</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>强制软件解码</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>强制硬件解码</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>视频编解码器</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1（实验性）</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>启用 HDR（实验性）</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>串流将支持 HDR，但某些游戏可能需要主机电脑连接 HDR 显示器才能启用 HDR 模式。</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>这台电脑不支持 HDR 串流。</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>启用 YUV 4:4:4（实验性）</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>适合串流桌面和文字较多的游戏，但不推荐用于快节奏游戏。</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>解除码率限制（实验性）</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>为 Sunshine 主机解锁极高的视频码率。仅应在通过以太网局域网连接串流时使用。</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>自动查找本地网络中的电脑（推荐）</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>自动检测被阻止的连接（推荐）</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>串流时显示性能统计</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>串流时显示实时的串流性能信息。</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>串流期间可随时使用 Ctrl+Alt+Shift+S 或 Select+L1+R1+X 切换。</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Steam Link 和 Raspberry Pi 不支持性能叠加层。</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience 未正式支持自定义分辨率，因此不会设置主机的显示分辨率。你需要在游戏中手动设置。</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>客户端或主机电脑不支持的分辨率可能会导致串流错误。</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>输入自定义分辨率：</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>输入自定义帧率：</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Long press Start to deactivate</source>
         <translation>请检查防火墙和端口转发规则中的以下端口：%1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>这台电脑的互联网连接正在阻止 Corvantis Client。连接到此网络时，通过互联网串流可能无法正常工作。</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Long press Start to deactivate</source>
         <translation>用量计时器不可用。</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>用量方案不可用。请通过远程开机进行身份验证以下载今天的时间表。</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Long press Start to deactivate</source>
         <translation>正在等待所选虚拟机的操作系统断电...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>无法验证所选虚拟机的电源状态。停止前请刷新其状态。</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Long press Start to deactivate</source>
         <translation>无法验证此虚拟机的 GPU 就绪状态。请刷新虚拟机列表，并确认 Corvantis Host 支持按虚拟机报告就绪状态。</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>正在等待主机刷新此虚拟机的 GPU 就绪状态...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Long press Start to deactivate</source>
         <translation>已请求准备虚拟机 — 正在等待 GPU 分配和 Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>主机的响应过大。</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>返回</translation>
@@ -4732,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Discord 社区</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>文件传输（%1 个待处理）</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>文件传输</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>确定要退出吗？</translation>
     </message>
@@ -4744,7 +4848,7 @@ Long press Start to deactivate</source>
         <translation>单击“帮助”按钮，了解有关解决此问题的更多信息。</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>硬件加速在 XWayland 上不可用。继续使用 XWayland 可能导致串流性能不佳。请尝试使用 QT_QPA_PLATFORM=wayland 运行，或切换到 X11。</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Long press Start to deactivate</source>
         <translation>单击“帮助”按钮了解更多信息。</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>此版本的 Corvantis Client 未针对你的电脑进行优化。请下载 Corvantis Client 的“%1”版本以获得最佳串流性能。</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>单击“帮助”按钮，了解如何映射你的手柄。</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>文件传输（%1 个待处理）</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>文件传输</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Long press Start to deactivate</source>
         <translation>这台电脑已不再就绪。请检查“游戏电脑”后重试。</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>正在登录并连接…</translation>
-    </message>
-    </context></TS>
+</TS>

@@ -12,7 +12,7 @@
         <translation>為這台電腦命名（選填）</translation>
     </message>
     <message>
-        <source>All great PCs deserve a name. What's yours? (Totally optional)</source>
+        <source>All great PCs deserve a name. What&apos;s yours? (Totally optional)</source>
         <translation>好電腦都值得擁有一個名字。你的叫什麼？（完全選填）</translation>
     </message>
     <message>
@@ -82,6 +82,152 @@
     <message>
         <source>Back to Automatic Pairing</source>
         <translation>返回自動配對</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>視訊解碼器</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>自動（建議）</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>強制軟體解碼</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>強制硬體解碼</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>視訊編解碼器</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1（實驗性）</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>啟用 HDR（實驗性）</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>串流將支援 HDR，但某些遊戲可能需要主機電腦連接 HDR 顯示器才能啟用 HDR 模式。</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>這台電腦不支援 HDR 串流。</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>啟用 YUV 4:4:4（實驗性）</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>適合串流桌面與文字較多的遊戲，但不建議用於快節奏的遊戲。</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>解除位元速率限制（實驗性）</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>為 Sunshine 主機解除極高視訊位元速率的限制。僅應在透過乙太網路區域網路連線串流時使用。</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>自動尋找區域網路上的電腦（建議）</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>自動偵測遭封鎖的連線（建議）</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>串流時顯示效能統計資料</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>串流時顯示即時的串流效能資訊。</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>串流期間可隨時使用 Ctrl+Alt+Shift+S 或 Select+L1+R1+X 切換。</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Steam Link 與 Raspberry Pi 不支援效能疊加層。</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>無法使用</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>繼續遊戲</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>結束遊戲</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>為 VM 準備 GPU 連線</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>連線至 VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>啟動遊戲</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>直接啟動</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>選取主機時立即啟動此應用程式，略過應用程式選擇畫面。</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>隱藏遊戲</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>在應用程式清單中隱藏此遊戲。若要存取已隱藏的遊戲，請在主機上按一下滑鼠右鍵並選擇 %1。</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>檢視所有應用程式</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>停止 VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>強制停止 VM</translation>
     </message>
 </context>
 <context>
@@ -198,7 +344,7 @@
         <translation>選取的應用程式已變更或已無法啟動。請重新選取。</translation>
     </message>
     <message>
-        <source>This computer doesn't seem to have any applications or some applications are hidden</source>
+        <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
         <translation>這台電腦似乎沒有任何應用程式，或部分應用程式已隱藏</translation>
     </message>
     <message>
@@ -214,54 +360,6 @@
         <translation>已顯示 %1 個項目</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>無法使用</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>必須先將主機關機，才能以裸機模式啟動此應用程式。關機後，請等候 6 分鐘再重新啟動裸機主機。</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>繼續遊戲</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>結束遊戲</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>為 VM 準備 GPU 連線</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>連線至 VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>啟動遊戲</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>直接啟動</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>選取主機時立即啟動此應用程式，略過應用程式選擇畫面。</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>隱藏遊戲</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>在應用程式清單中隱藏此遊戲。若要存取已隱藏的遊戲，請在主機上按一下滑鼠右鍵並選擇 %1。</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>檢視所有應用程式</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>確定要結束 %1 嗎？所有未儲存的進度都將遺失。</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>無法執行應用程式操作</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>此應用程式不是 VM，無法以 VM 方式啟動。</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>此主機沒有已儲存的 Sunshine 認證資訊。請在設定的「管理認證資訊」中儲存你的使用者名稱和密碼，然後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>音訊設定</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>音訊組態</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立體聲</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 環繞音效</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 環繞音效</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>串流時將主機電腦喇叭靜音</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>必須重新啟動目前進行中的遊戲，此設定才會生效</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Corvantis Client 不是作用中視窗時將音訊串流靜音</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>當你使用 Alt+Tab 切離串流或按一下其他視窗時，將 Corvantis Client 的音訊靜音。</translation>
     </message>
 </context>
 <context>
@@ -430,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>基本設定</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>解析度與 FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>這些是固定的手動串流值。偵測到的預設值顯示各顯示器的像素大小，不會隨視窗變化。若要在開始串流的顯示器上使用自動比對，請使用電腦的「顯示設定」選單。</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>設定的值若超出電腦或網路連線的負荷，可能導致延遲、卡頓或錯誤。開始串流時會在選取的顯示器上檢查解碼器支援情況。</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>原生：%1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>原生（不含瀏海）：%1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>自訂（%1 FPS）</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>視訊位元速率：</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>視訊位元速率：%1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>連線較慢時請降低位元速率。提高位元速率可提升畫質。</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>使用預設值（%1 Mbps）</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>顯示模式</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>全螢幕通常可提供最佳效能，但無邊框視窗可能更適合 macOS 空間、Alt+Tab、螢幕截圖工具、螢幕疊加層等功能。</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>無邊框視窗</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>（建議）</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>停用 V-Sync 可將轉譯延遲降至一個影格以內，但可能出現明顯的畫面撕裂</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>影格節奏控制</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>影格節奏控制會延後過早抵達的影格，以減少微卡頓</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience 未正式支援自訂解析度，因此不會設定主機的顯示解析度。你需要在遊戲中手動設定。</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>用戶端或主機電腦不支援的解析度可能導致串流錯誤。</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>輸入自訂解析度：</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>輸入自訂影格率：</translation>
     </message>
 </context>
 <context>
@@ -616,7 +867,7 @@
         <translation>重新整理攝影機</translation>
     </message>
     <message>
-        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera's H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
+        <source>During a stream, press Ctrl+Alt+Shift+B to turn the camera on or off. Starts off for every session. Requires Qt 6.4+ Multimedia and a configured Linux Host virtual camera. Uses the camera&apos;s H.264/H.265 stream when exposed, otherwise hardware H.264, then JPEG compatibility. The camera status shows the selected path. Higher modes require matching camera capabilities and enough client, Host and network throughput.</source>
         <translation>串流期間按 Ctrl+Alt+Shift+B 可開啟或關閉攝影機。每個工作階段開始時攝影機皆為關閉。需要 Qt 6.4+ Multimedia 以及已設定的 Linux 主機虛擬攝影機。若攝影機提供 H.264/H.265 串流則直接使用，否則依序使用硬體 H.264 與 JPEG 相容模式。攝影機狀態會顯示所選的路徑。較高的模式需要攝影機具備相應能力，且用戶端、主機和網路有足夠的傳輸量。</translation>
     </message>
     <message>
@@ -649,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>無法使用</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>必須先將主機關機，才能以裸機模式啟動此應用程式。關機後，請等候 6 分鐘再重新啟動裸機主機。</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>繼續遊戲</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>結束遊戲</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>網頁</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -662,7 +939,7 @@
         <translation>正在建立與電腦的連線...</translation>
     </message>
     <message>
-        <source>Pairing... Please enter '%1' on %2.</source>
+        <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
         <translation>正在配對... 請在 %2 上輸入「%1」。</translation>
     </message>
     <message>
@@ -867,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>確定要移除「%1」嗎？</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMatchController</name>
     <message>
         <source>This PC is no longer available. Cancel and select it again.</source>
@@ -877,7 +1161,7 @@
         <translation>為此用戶端裝置與這台電腦選擇顯示設定。自動比對會使用你開始串流時所在的螢幕，並以 60 Hz / 60 FPS 執行。每次串流前都會重新檢查，遊戲進行中不會檢查。</translation>
     </message>
     <message>
-        <source>This is a proxied VM application. To match its display automatically, pair with the VM's own Host entry and use Display Setup there. The physical Gaming PC's display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
+        <source>This is a proxied VM application. To match its display automatically, pair with the VM&apos;s own Host entry and use Display Setup there. The physical Gaming PC&apos;s display will not be changed. For this connection, set the guest display and Client resolution manually.</source>
         <translation>這是經由代理的 VM 應用程式。若要自動比對其顯示，請與該 VM 本身的主機項目配對，並在那裡使用「顯示設定」。實體遊戲電腦的顯示不會變更。此連線請手動設定客體顯示與用戶端解析度。</translation>
     </message>
     <message>
@@ -885,7 +1169,7 @@
         <translation>無法以原生像素模式識別目前的顯示器。請檢查顯示器連接後重試自動比對，或選擇手動設定。</translation>
     </message>
     <message>
-        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC's Display Setup menu.</source>
+        <source>Manual setup keeps your Client Settings resolution and FPS. On the Host, open its operating-system Display Settings, select the streaming display (the VDD on Windows), and choose the same resolution. Start with 60 Hz and 60 FPS. You can change this choice later with the PC&apos;s Display Setup menu.</source>
         <translation>手動設定會保留用戶端設定中的解析度與 FPS。請在主機上開啟作業系統的顯示設定，選取用於串流的顯示器（Windows 上為 VDD），並選擇相同的解析度。建議先從 60 Hz 和 60 FPS 開始。之後可透過電腦的「顯示設定」選單變更此選擇。</translation>
     </message>
     <message>
@@ -897,7 +1181,7 @@
         <translation>正在檢查選取的電腦，之後將套用 %1 × %2 @ 60 Hz…</translation>
     </message>
     <message>
-        <source>The Host does not support your screen's %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
+        <source>The Host does not support your screen&apos;s %1 × %2 resolution at 60 Hz. Choose a supported resolution below (closest aspect ratio first), or set both sides manually in Display Settings and Client Settings.</source>
         <translation>主機不支援你螢幕的 %1 × %2 @ 60 Hz 解析度。請在下方選擇支援的解析度（長寬比最接近者優先），或在顯示設定與用戶端設定中手動設定兩端。</translation>
     </message>
     <message>
@@ -929,11 +1213,11 @@
         <translation>顯示變更未獲確認，可能已經套用。重試前請檢查主機的顯示設定，或使用用戶端手動設定繼續。</translation>
     </message>
     <message>
-        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>此主機未提供經驗證的顯示模式清單。請更新為支援顯示比對的主機，或使用手動設定：在主機的顯示設定中選取串流顯示器，再於用戶端設定中設定相同的解析度與 60 FPS。</translation>
     </message>
     <message>
-        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host's Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
+        <source>This Host did not provide a compatible display-mode list. Update the Host to a release with Display Matching support, or use manual setup: choose the streaming display in the Host&apos;s Display Settings, then set the same resolution and 60 FPS in Client Settings.</source>
         <translation>此主機未提供相容的顯示模式清單。請將主機更新為支援顯示比對的版本，或使用手動設定：在主機的顯示設定中選取串流顯示器，再於用戶端設定中設定相同的解析度與 60 FPS。</translation>
     </message>
     <message>
@@ -1330,7 +1614,7 @@
         <translation>主機回應過大。</translation>
     </message>
     <message>
-        <source>Paused. Resume checks the Host's received offset.</source>
+        <source>Paused. Resume checks the Host&apos;s received offset.</source>
         <translation>已暫停。繼續時將檢查主機已接收的位移量。</translation>
     </message>
     <message>
@@ -1414,7 +1698,7 @@
         <translation>主機已停用檔案傳輸。請在 Web UI 中啟用後重新啟動。</translation>
     </message>
     <message>
-        <source>File exceeds the Host's upload size limit (%1 MiB).</source>
+        <source>File exceeds the Host&apos;s upload size limit (%1 MiB).</source>
         <translation>檔案超出主機的上傳大小限制（%1 MiB）。</translation>
     </message>
     <message>
@@ -1601,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>控制器設定</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>交換控制器的 A/B 與 X/Y 按鈕</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>將控制器切換為 Nintendo 風格的按鈕配置</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>強制 1 號控制器一律保持連接</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>即使這台電腦實際上沒有連接任何控制器，也強制讓一個控制器一律保持與主機的連線。</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>僅在串流不支援啟動後才連接控制器的遊戲時啟用此選項。</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>按住「Start」按鈕以啟用控制器滑鼠控制</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client 在背景時也處理控制器輸入</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>允許 Corvantis Client 在非目前焦點視窗時也能擷取控制器輸入</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>轉送搖桿與方向盤（預覽）</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>標準搖桿/方向盤力回饋</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>將獨立滑桿踏板對應為煞車與油門</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>適用於 DirectInput Slider 0/1 踏板軸：將 Slider 0 對應至 Linux ABS_BRAKE，將 Slider 1 對應至 Linux ABS_GAS。當獨立的 PXN 踏板顯示為滑桿時請啟用。變更此設定後請開始新的串流。</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>需要相符的 Linux 主機。將於下次串流時套用。請在遊戲中綁定軸與按鈕。硬體相容性仍在測試中。下方的診斷資訊會保留最近一次串流的樣本。</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>搖桿與方向盤診斷</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>匯出裝置診斷資訊</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1675,7 +2026,7 @@ Address: %2</source>
         <translation>輸入這台電腦的控制台帳戶以傳送已確認的強制關機指令。這與啟動遊戲電腦所用的認證資訊相同。</translation>
     </message>
     <message>
-        <source>Sending hard shutdown… Waiting for the provider's acknowledgement.</source>
+        <source>Sending hard shutdown… Waiting for the provider&apos;s acknowledgement.</source>
         <translation>正在傳送強制關機指令… 正在等待供應商確認。</translation>
     </message>
     <message>
@@ -1718,7 +2069,7 @@ Address: %2</source>
         <translation>已取消強制關機。未傳送任何指令。電腦可能仍在啟動中。</translation>
     </message>
     <message>
-        <source>Power-control response was too large. Check the control panel for the PC's power state.</source>
+        <source>Power-control response was too large. Check the control panel for the PC&apos;s power state.</source>
         <translation>電源控制回應過大。請在控制台中查看電腦的電源狀態。</translation>
     </message>
     <message>
@@ -1742,7 +2093,7 @@ Address: %2</source>
         <translation>電源控制登入未被接受。未傳送任何指令。</translation>
     </message>
     <message>
-        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC's public address and control-panel account.</source>
+        <source>This account did not identify exactly one Bare Metal PC matching the selected address and system ID. No command was sent. Check the PC&apos;s public address and control-panel account.</source>
         <translation>無法透過此帳戶確定唯一一台符合所選位址與系統 ID 的裸機電腦。未傳送任何指令。請檢查電腦的公用位址與控制台帳戶。</translation>
     </message>
     <message>
@@ -1750,7 +2101,7 @@ Address: %2</source>
         <translation>強制關機要求已被接受。這並不代表電腦已關機。再次啟動前請查看控制台。</translation>
     </message>
     <message>
-        <source>The provider did not confirm hard shutdown. Check the control panel for the PC's power state before retrying.</source>
+        <source>The provider did not confirm hard shutdown. Check the control panel for the PC&apos;s power state before retrying.</source>
         <translation>供應商未確認強制關機。重試前請在控制台中查看電腦的電源狀態。</translation>
     </message>
     <message>
@@ -1767,6 +2118,79 @@ Address: %2</source>
     <message>
         <source>Web Games</source>
         <translation>網頁遊戲</translation>
+    </message>
+</context>
+<context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> 已上線 — 按一下電腦即可連線</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>主機設定</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>針對串流最佳化遊戲設定</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>結束串流後結束主機電腦上的應用程式</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>結束串流時將關閉你正在串流的應用程式或遊戲。所有未儲存的進度都將遺失！</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>關閉電腦</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>要關閉 %1 嗎？這會結束該電腦上所有進行中的串流。</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>要關閉這台電腦嗎？這會結束所有進行中的串流。</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>正在傳送關機要求至 %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>正在傳送關機要求…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>正在關機</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>已要求關機</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>關機指令已被接受。</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>關機未獲確認</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>關機失敗</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>無法啟動系統關機。</translation>
     </message>
 </context>
 <context>
@@ -1811,15 +2235,15 @@ Address: %2</source>
         <translation>結束 Corvantis</translation>
     </message>
     <message>
-        <source>You're connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1 (%2). Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已連線到 %1（%2）。要在結束 Corvantis 前關閉主機嗎？</translation>
     </message>
     <message>
-        <source>You're connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to %1. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已連線到 %1。要在結束 Corvantis 前關閉主機嗎？</translation>
     </message>
     <message>
-        <source>You're connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
+        <source>You&apos;re connected to a %1 host. Do you want to shut down the host before quitting Corvantis?</source>
         <translation>你已連線到 %1 主機。要在結束 Corvantis 前關閉主機嗎？</translation>
     </message>
     <message>
@@ -1845,6 +2269,176 @@ Address: %2</source>
     <message>
         <source>The Sunshine credentials were used for this shutdown but could not be saved for next time.</source>
         <translation>已使用 Sunshine 認證資訊執行此次關機，但無法儲存供下次使用。</translation>
+    </message>
+</context>
+<context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>輸入設定</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V 使用主機原生剪貼簿</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>建議用於桌面應用程式。較舊的主機使用舊版文字輸入。若要在較新的主機上明確使用舊版文字輸入，請停用此選項。</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>主機貼上動作</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V（終端機）</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>針對遠端桌面而非遊戲最佳化滑鼠</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>啟用後不需擷取用戶端的滑鼠游標，即可無縫控制滑鼠。非常適合遠端桌面使用，但在大多數遊戲中無法運作。</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>串流時可使用 Ctrl+Alt+Shift+M 切換此功能。</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>注意：由於 GeForce Experience 的錯誤，若主機電腦有多台顯示器，此選項可能無法正常運作。</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>擷取系統鍵盤快速鍵</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>啟用後可在串流時擷取系統層級的鍵盤快速鍵（例如 Alt+Tab），這些快速鍵通常由用戶端作業系統處理。</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>注意：某些鍵盤快速鍵（例如 Windows 上的 Ctrl+Alt+Del）無法被任何應用程式攔截，包括 Corvantis Client。</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>全螢幕時</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>一律</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>將觸控螢幕用作虛擬觸控板</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>勾選時，觸控螢幕的運作方式類似觸控板。取消勾選時，觸控螢幕會直接控制滑鼠指標。</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>交換滑鼠左右按鍵</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>反轉滑鼠捲動方向</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>介面設定</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>介面主題</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>經典</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>現代</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>重新啟動 Corvantis Client 以套用選取的主題。</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>經典為原始介面。現代使用海軍藍與薄荷綠配色的儀表板。主題變更會在重新啟動後套用。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>介面顯示模式</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>顯示連線品質警告</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>按一下電腦時顯示認證資訊配對選項</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>啟用後，按一下未配對的電腦會開啟選項對話方塊，讓你選擇 PIN 或使用者名稱/密碼。</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>顯示組態警告</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence 整合</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>更新你的 Discord 狀態，顯示你正在串流的遊戲名稱。</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>串流時讓顯示器保持喚醒</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>串流時防止螢幕保護程式啟動或顯示器進入睡眠。</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>目錄不存在：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>正在登入並連線…</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client 正在測試你的網路連線，以判斷是否有必要的連接埠遭到封鎖。</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>這可能需要幾秒鐘…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>無法執行網路測試，因為這台電腦無法連線至任何 Corvantis Client 連線測試伺服器。請檢查你的網際網路連線或稍後再試。</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>此網路似乎沒有封鎖 Corvantis Client。如果仍無法連線，請檢查電腦的防火牆設定。</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>如果你要透過網際網路串流，請在遊戲電腦上安裝 Internet Hosting Tool，並執行其中的 Internet Streaming Tester，以檢查遊戲電腦的網際網路連線。</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>你電腦目前的網路連線似乎正在封鎖 Corvantis Client。連線至此網路時，透過網際網路串流可能無法運作。</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>下列網路連接埠遭到封鎖：</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2378,7 +3010,7 @@ Address: %2</source>
         <translation>無法啟動系統關機。</translation>
     </message>
     <message>
-        <source>The host's identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
+        <source>The host&apos;s identity has changed: it no longer presents the certificate it was paired with. Pair it again with a PIN, or delete it.</source>
         <translation>主機身分已變更：它出示的憑證已不是配對時的憑證。請使用 PIN 重新配對，或將它刪除。</translation>
     </message>
     <message>
@@ -2394,12 +3026,43 @@ Address: %2</source>
         <translation>缺少音訊擷取裝置。重新安裝 GeForce Experience 應可解決此錯誤。</translation>
     </message>
     <message>
-        <source>The host's reply is larger than %1 MiB.</source>
+        <source>The host&apos;s reply is larger than %1 MiB.</source>
         <translation>主機的回應大於 %1 MiB。</translation>
     </message>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>主機以重新導向（HTTP %1）回應，將不會跟隨。</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>與 %1 配對</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>登入並連線</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>使用 PIN 配對（傳統）</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>開始 PIN 配對</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +3190,7 @@ Address: %2</source>
         <translation>無法連線至指定的電腦。</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>這台電腦的網際網路連線正在封鎖 Corvantis Client。連線至此網路時，透過網際網路串流可能無法運作。</translation>
     </message>
     <message>
@@ -2539,40 +3202,8 @@ Address: %2</source>
         <translation>正在區域網路中搜尋相容的主機...</translation>
     </message>
     <message>
-        <source>To connect to your Gaming PC, click the '+' symbol at the top.</source>
+        <source>To connect to your Gaming PC, click the &apos;+&apos; symbol at the top.</source>
         <translation>若要連線至你的遊戲電腦，請按一下頂端的「+」符號。</translation>
-    </message>
-    <message>
-        <source> is online — click the PC to connect</source>
-        <translation> 已上線 — 按一下電腦即可連線</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>與 %1 配對</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>登入並連線</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>使用者名稱</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密碼</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>使用 PIN 配對（傳統）</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>開始 PIN 配對</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
@@ -2583,96 +3214,12 @@ Address: %2</source>
         <translation>如果你的主機電腦執行的是 Corvantis，請前往 Corvantis 網頁 UI 輸入 PIN。</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove '%1'?</source>
-        <translation>確定要移除「%1」嗎？</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>輸入這台電腦的新名稱：</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client 正在測試你的網路連線，以判斷是否有必要的連接埠遭到封鎖。</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>這可能需要幾秒鐘…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>無法執行網路測試，因為這台電腦無法連線至任何 Corvantis Client 連線測試伺服器。請檢查你的網際網路連線或稍後再試。</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.</source>
-        <translation>此網路似乎沒有封鎖 Corvantis Client。如果仍無法連線，請檢查電腦的防火牆設定。</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.</source>
-        <translation>如果你要透過網際網路串流，請在遊戲電腦上安裝 Internet Hosting Tool，並執行其中的 Internet Streaming Tester，以檢查遊戲電腦的網際網路連線。</translation>
-    </message>
-    <message>
-        <source>Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>你電腦目前的網路連線似乎正在封鎖 Corvantis Client。連線至此網路時，透過網際網路串流可能無法運作。</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>下列網路連接埠遭到封鎖：</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>關閉電腦</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>要關閉 %1 嗎？這會結束該電腦上所有進行中的串流。</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>要關閉這台電腦嗎？這會結束所有進行中的串流。</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>正在傳送關機要求至 %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>正在傳送關機要求…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>正在關機</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>已要求關機</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>關機指令已被接受。</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>關機未獲確認</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>關機失敗</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>無法啟動系統關機。</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>模擬錯誤</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>開機要求已接受。正在等待主機...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>網頁</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2702,8 +3249,8 @@ Address: %2</source>
         <translation>配對失敗。請在主機就緒後再試一次。</translation>
     </message>
     <message>
-        <source>This Sunshine host does not support username/password authentication. Please enable 'AuthMethod = SQLITE' in the host's Sunshine configuration, or use manual pairing.</source>
-        <translation>此 Sunshine 主機不支援使用者名稱/密碼驗證。請在主機的 Sunshine 設定中啟用 'AuthMethod = SQLITE'，或使用手動配對。</translation>
+        <source>This Sunshine host does not support username/password authentication. Please enable &apos;AuthMethod = SQLITE&apos; in the host&apos;s Sunshine configuration, or use manual pairing.</source>
+        <translation>此 Sunshine 主機不支援使用者名稱/密碼驗證。請在主機的 Sunshine 設定中啟用 &apos;AuthMethod = SQLITE&apos;，或使用手動配對。</translation>
     </message>
     <message>
         <source>Pairing failed: Could not reach the host. Please check the network connection and try again.</source>
@@ -2718,7 +3265,7 @@ Address: %2</source>
         <translation>（錯誤 %1）</translation>
     </message>
     <message>
-        <source>The PIN from the PC didn't match. Please try again.</source>
+        <source>The PIN from the PC didn&apos;t match. Please try again.</source>
         <translation>電腦上的 PIN 不符。請再試一次。</translation>
     </message>
     <message>
@@ -2741,7 +3288,7 @@ Address: %2</source>
         <translation>執行中的應用程式已變更。請先檢查應用程式清單再重試。</translation>
     </message>
     <message>
-        <source>The running game wasn't started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
+        <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
         <translation>執行中的遊戲不是由這台電腦啟動的。你必須在主機電腦上手動結束遊戲，或使用最初啟動該遊戲的裝置。</translation>
     </message>
     <message>
@@ -2866,6 +3413,45 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>遠端開機（API）</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>啟用遠端開機</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>自動配對後自動開啟應用程式</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>啟動已儲存的遊戲電腦時會顯示「可以連線」通知，因此網頁遊戲不會被中斷。</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>記錄遠端開機診斷資訊（已遮蔽敏感資料）</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>各主機的設定（VM ID、模式、裸機）會由你的服務或進階工具自動設定。</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>預設顯示每日用量疊加層</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>每次開始串流時，自動顯示 Corvantis 每日配額的剩餘時間。</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>你仍可隨時使用 Ctrl+Alt+Shift+Y 切換顯示。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Compressed camera capture stopped. Retry uses the decoded capture path.</source>
@@ -2956,7 +3542,7 @@ Address: %2</source>
         <translation>剪貼簿文字無效或超過 1 MiB。</translation>
     </message>
     <message>
-        <source>The Host's clipboard acknowledgement was invalid. No paste was sent.</source>
+        <source>The Host&apos;s clipboard acknowledgement was invalid. No paste was sent.</source>
         <translation>主機的剪貼簿確認無效。未傳送貼上內容。</translation>
     </message>
     <message>
@@ -3136,6 +3722,13 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>輸入這台電腦的新名稱：</translation>
+    </message>
+</context>
+<context>
     <name>SendFilesDialog</name>
     <message>
         <source>Please choose at least one file.</source>
@@ -3221,7 +3814,7 @@ Address: %2</source>
         <translation>由於你選擇在沒有 GPU 支援的情況下強制使用 AV1，目前使用軟體解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>Your host software or GPU doesn't support encoding AV1.</source>
+        <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
         <translation>你的主機軟體或 GPU 不支援 AV1 編碼。</translation>
     </message>
     <message>
@@ -3229,7 +3822,7 @@ Address: %2</source>
         <translation>由於你選擇在沒有 GPU 支援的情況下強制使用 HEVC，目前使用軟體解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support encoding HEVC.</source>
+        <source>Your host PC doesn&apos;t support encoding HEVC.</source>
         <translation>你的主機電腦不支援 HEVC 編碼。</translation>
     </message>
     <message>
@@ -3237,11 +3830,11 @@ Address: %2</source>
         <translation>由於你選擇在沒有 GPU 支援的情況下強制使用 H.264，目前使用軟體解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same video codecs. This may cause poor streaming performance.</source>
+        <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
         <translation>你的主機電腦與用戶端電腦支援的視訊編解碼器不一致。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>Your client GPU doesn't support H.264 decoding. This may cause poor streaming performance.</source>
+        <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
         <translation>你的用戶端 GPU 不支援 H.264 解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
@@ -3249,11 +3842,11 @@ Address: %2</source>
         <translation>H.264 編解碼器不支援 HDR。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
         <translation>這台電腦的 GPU 不支援用於 HDR 串流的 10 位元 HEVC 或 AV1 解碼。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support HDR streaming.</source>
+        <source>Your host PC doesn&apos;t support HDR streaming.</source>
         <translation>你的主機電腦不支援 HDR 串流。</translation>
     </message>
     <message>
@@ -3261,23 +3854,23 @@ Address: %2</source>
         <translation>由於你選擇在沒有 GPU 支援的情況下強制使用 HDR，目前使用軟體解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support AV1 Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
         <translation>這台電腦的 GPU 不支援用於 HDR 串流的 AV1 Main10 解碼。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support HEVC Main10 decoding for HDR streaming.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
         <translation>這台電腦的 GPU 不支援用於 HDR 串流的 HEVC Main10 解碼。</translation>
     </message>
     <message>
-        <source>Your host PC and client PC don't support the same HDR video codecs.</source>
+        <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
         <translation>你的主機電腦與用戶端電腦支援的 HDR 視訊編解碼器不一致。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
         <translation>你的主機電腦不支援 YUV 4:4:4 串流。</translation>
     </message>
     <message>
-        <source>Your host PC doesn't support YUV 4:4:4 streaming for selected video codec.</source>
+        <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
         <translation>你的主機電腦不支援以選取的視訊編解碼器進行 YUV 4:4:4 串流。</translation>
     </message>
     <message>
@@ -3285,7 +3878,7 @@ Address: %2</source>
         <translation>由於你選擇在沒有 GPU 支援的情況下強制使用 YUV 4:4:4，目前使用軟體解碼。這可能導致串流效能不佳。</translation>
     </message>
     <message>
-        <source>This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec.</source>
+        <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
         <translation>這台電腦的 GPU 不支援選取之視訊編解碼器的 YUV 4:4:4 解碼。</translation>
     </message>
     <message>
@@ -3313,11 +3906,11 @@ Address: %2</source>
         <translation>4K 串流需要 GeForce Experience 3.0 或更新版本。</translation>
     </message>
     <message>
-        <source>An attached gamepad has no mapping and won't be usable. Visit the Help page to resolve this.</source>
+        <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Help page to resolve this.</source>
         <translation>某個已連接的控制器沒有對應設定，因此無法使用。請前往說明頁面解決此問題。</translation>
     </message>
     <message>
-        <source>Your host PC's GPU doesn't support streaming video resolutions over 4K.</source>
+        <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
         <translation>你的主機電腦的 GPU 不支援超過 4K 的串流解析度。</translation>
     </message>
     <message>
@@ -3325,11 +3918,11 @@ Address: %2</source>
         <translation>H.264 編解碼器不支援超過 4K 的視訊解析度。</translation>
     </message>
     <message>
-        <source>Your codec selection and force hardware decoding setting are not compatible. This PC's GPU lacks support for decoding your chosen codec.</source>
+        <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
         <translation>你選取的編解碼器與強制硬體解碼設定不相容。這台電腦的 GPU 不支援解碼你選擇的編解碼器。</translation>
     </message>
     <message>
-        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC's GPU.</source>
+        <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
         <translation>這台電腦的 GPU 缺少硬體解碼支援，無法滿足你強制硬體解碼的選擇。</translation>
     </message>
     <message>
@@ -3345,7 +3938,7 @@ Address: %2</source>
         <translation>請檢查防火牆與連接埠轉送規則中的下列連接埠：%1</translation>
     </message>
     <message>
-        <source>Your network connection isn't performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
         <translation>你的網路連線狀況不佳。請降低視訊位元速率設定，或改用更快的連線。</translation>
     </message>
     <message>
@@ -3353,7 +3946,7 @@ Address: %2</source>
         <translation>開始串流時主機電腦發生問題。</translation>
     </message>
     <message>
-        <source>Make sure you don't have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
         <translation>請確認主機電腦上沒有開啟任何受 DRM 保護的內容。你也可以嘗試重新啟動主機電腦。</translation>
     </message>
     <message>
@@ -3361,7 +3954,7 @@ Address: %2</source>
         <translation>主機電腦回報了嚴重的視訊編碼錯誤。</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC's display resolution.</source>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
         <translation>請嘗試停用 HDR 模式、變更串流解析度，或變更主機電腦的顯示解析度。</translation>
     </message>
     <message>
@@ -3447,506 +4040,6 @@ Long press Start to deactivate</source>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>遠端開機（API）</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>啟用遠端開機</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>自動配對後自動開啟應用程式</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>啟動已儲存的遊戲電腦時會顯示「可以連線」通知，因此網頁遊戲不會被中斷。</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>記錄遠端開機診斷資訊（已遮蔽敏感資料）</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>各主機的設定（VM ID、模式、裸機）會由你的服務或進階工具自動設定。</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>預設顯示每日用量疊加層</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>每次開始串流時，自動顯示 Corvantis 每日配額的剩餘時間。</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>你仍可隨時使用 Ctrl+Alt+Shift+Y 切換顯示。</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>基本設定</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>解析度與 FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor's pixel size; they do not follow the window. Use the PC's Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>這些是固定的手動串流值。偵測到的預設值顯示各顯示器的像素大小，不會隨視窗變化。若要在開始串流的顯示器上使用自動比對，請使用電腦的「顯示設定」選單。</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>設定的值若超出電腦或網路連線的負荷，可能導致延遲、卡頓或錯誤。開始串流時會在選取的顯示器上檢查解碼器支援情況。</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>原生：%1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>原生（不含瀏海）：%1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自訂</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>自訂（%1 FPS）</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>視訊位元速率：</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>視訊位元速率：%1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>連線較慢時請降低位元速率。提高位元速率可提升畫質。</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>使用預設值（%1 Mbps）</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>顯示模式</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>全螢幕通常可提供最佳效能，但無邊框視窗可能更適合 macOS 空間、Alt+Tab、螢幕截圖工具、螢幕疊加層等功能。</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>全螢幕</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>無邊框視窗</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>視窗</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>（建議）</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>停用 V-Sync 可將轉譯延遲降至一個影格以內，但可能出現明顯的畫面撕裂</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>影格節奏控制</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>影格節奏控制會延後過早抵達的影格，以減少微卡頓</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>音訊設定</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>音訊組態</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>立體聲</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 環繞音效</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 環繞音效</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>串流時將主機電腦喇叭靜音</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>必須重新啟動目前進行中的遊戲，此設定才會生效</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Corvantis Client 不是作用中視窗時將音訊串流靜音</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client's audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>當你使用 Alt+Tab 切離串流或按一下其他視窗時，將 Corvantis Client 的音訊靜音。</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>主機設定</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>針對串流最佳化遊戲設定</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>結束串流後結束主機電腦上的應用程式</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>結束串流時將關閉你正在串流的應用程式或遊戲。所有未儲存的進度都將遺失！</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>介面設定</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>介面主題</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>經典</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>現代</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>重新啟動 Corvantis Client 以套用選取的主題。</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>經典為原始介面。現代使用海軍藍與薄荷綠配色的儀表板。主題變更會在重新啟動後套用。</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>介面顯示模式</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>顯示連線品質警告</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>按一下電腦時顯示認證資訊配對選項</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>啟用後，按一下未配對的電腦會開啟選項對話方塊，讓你選擇 PIN 或使用者名稱/密碼。</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>顯示組態警告</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence 整合</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you're streaming.</source>
-        <translation>更新你的 Discord 狀態，顯示你正在串流的遊戲名稱。</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>串流時讓顯示器保持喚醒</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>串流時防止螢幕保護程式啟動或顯示器進入睡眠。</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>輸入設定</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V 使用主機原生剪貼簿</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>建議用於桌面應用程式。較舊的主機使用舊版文字輸入。若要在較新的主機上明確使用舊版文字輸入，請停用此選項。</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>主機貼上動作</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V（終端機）</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>針對遠端桌面而非遊戲最佳化滑鼠</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>啟用後不需擷取用戶端的滑鼠游標，即可無縫控制滑鼠。非常適合遠端桌面使用，但在大多數遊戲中無法運作。</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>串流時可使用 Ctrl+Alt+Shift+M 切換此功能。</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>注意：由於 GeForce Experience 的錯誤，若主機電腦有多台顯示器，此選項可能無法正常運作。</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>擷取系統鍵盤快速鍵</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>啟用後可在串流時擷取系統層級的鍵盤快速鍵（例如 Alt+Tab），這些快速鍵通常由用戶端作業系統處理。</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>注意：某些鍵盤快速鍵（例如 Windows 上的 Ctrl+Alt+Del）無法被任何應用程式攔截，包括 Corvantis Client。</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>全螢幕時</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>一律</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>將觸控螢幕用作虛擬觸控板</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>勾選時，觸控螢幕的運作方式類似觸控板。取消勾選時，觸控螢幕會直接控制滑鼠指標。</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>交換滑鼠左右按鍵</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>反轉滑鼠捲動方向</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>控制器設定</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>交換控制器的 A/B 與 X/Y 按鈕</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>將控制器切換為 Nintendo 風格的按鈕配置</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>強制 1 號控制器一律保持連接</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>即使這台電腦實際上沒有連接任何控制器，也強制讓一個控制器一律保持與主機的連線。</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn't support gamepads being connected after startup.</source>
-        <translation>僅在串流不支援啟動後才連接控制器的遊戲時啟用此選項。</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the 'Start' button</source>
-        <translation>按住「Start」按鈕以啟用控制器滑鼠控制</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client 在背景時也處理控制器輸入</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it's not the current window in focus</source>
-        <translation>允許 Corvantis Client 在非目前焦點視窗時也能擷取控制器輸入</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>轉送搖桿與方向盤（預覽）</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>標準搖桿/方向盤力回饋</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>將獨立滑桿踏板對應為煞車與油門</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>適用於 DirectInput Slider 0/1 踏板軸：將 Slider 0 對應至 Linux ABS_BRAKE，將 Slider 1 對應至 Linux ABS_GAS。當獨立的 PXN 踏板顯示為滑桿時請啟用。變更此設定後請開始新的串流。</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>需要相符的 Linux 主機。將於下次串流時套用。請在遊戲中綁定軸與按鈕。硬體相容性仍在測試中。下方的診斷資訊會保留最近一次串流的樣本。</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>搖桿與方向盤診斷</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>匯出裝置診斷資訊</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>進階設定</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>視訊解碼器</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>自動（建議）</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>強制軟體解碼</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>強制硬體解碼</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>視訊編解碼器</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1（實驗性）</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>啟用 HDR（實驗性）</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>串流將支援 HDR，但某些遊戲可能需要主機電腦連接 HDR 顯示器才能啟用 HDR 模式。</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>這台電腦不支援 HDR 串流。</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>啟用 YUV 4:4:4（實驗性）</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>適合串流桌面與文字較多的遊戲，但不建議用於快節奏的遊戲。</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>解除位元速率限制（實驗性）</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>為 Sunshine 主機解除極高視訊位元速率的限制。僅應在透過乙太網路區域網路連線串流時使用。</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>自動尋找區域網路上的電腦（建議）</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>自動偵測遭封鎖的連線（建議）</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>串流時顯示效能統計資料</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>串流時顯示即時的串流效能資訊。</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>串流期間可隨時使用 Ctrl+Alt+Shift+S 或 Select+L1+R1+X 切換。</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Steam Link 與 Raspberry Pi 不支援效能疊加層。</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience 未正式支援自訂解析度，因此不會設定主機的顯示解析度。你需要在遊戲中手動設定。</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>用戶端或主機電腦不支援的解析度可能導致串流錯誤。</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>輸入自訂解析度：</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>輸入自訂影格率：</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -3974,7 +4067,7 @@ Long press Start to deactivate</source>
         <translation>請檢查防火牆與連接埠轉送規則中的下列連接埠：%1</translation>
     </message>
     <message>
-        <source>This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <source>This PC&apos;s Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
         <translation>這台電腦的網際網路連線正在封鎖 Corvantis Client。連線至此網路時，透過網際網路串流可能無法運作。</translation>
     </message>
     <message>
@@ -4316,7 +4409,7 @@ Long press Start to deactivate</source>
         <translation>無法使用用量計時器。</translation>
     </message>
     <message>
-        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today's schedule.</source>
+        <source>Usage plan unavailable. Authenticate through Remote Power-On to download today&apos;s schedule.</source>
         <translation>無法取得用量方案。請透過遠端開機進行驗證，以下載今天的時間表。</translation>
     </message>
     <message>
@@ -4522,7 +4615,7 @@ Long press Start to deactivate</source>
         <translation>正在等待選取的 VM 作業系統斷電...</translation>
     </message>
     <message>
-        <source>The selected VM's power state could not be verified. Refresh its status before stopping it.</source>
+        <source>The selected VM&apos;s power state could not be verified. Refresh its status before stopping it.</source>
         <translation>無法驗證選取的 VM 的電源狀態。停止前請重新整理其狀態。</translation>
     </message>
     <message>
@@ -4574,7 +4667,7 @@ Long press Start to deactivate</source>
         <translation>無法驗證此 VM 的 GPU 就緒狀態。請重新整理 VM 清單，並確認 Corvantis Host 支援個別 VM 的就緒狀態。</translation>
     </message>
     <message>
-        <source>Waiting for the host to refresh this VM's GPU readiness...</source>
+        <source>Waiting for the host to refresh this VM&apos;s GPU readiness...</source>
         <translation>正在等待主機重新整理此 VM 的 GPU 就緒狀態...</translation>
     </message>
     <message>
@@ -4650,7 +4743,7 @@ Long press Start to deactivate</source>
         <translation>已要求準備 VM — 正在等待 GPU 指派與 Corvantis Host...</translation>
     </message>
     <message>
-        <source>The host's reply was too large.</source>
+        <source>The host&apos;s reply was too large.</source>
         <translation>主機的回應過大。</translation>
     </message>
     <message>
@@ -4674,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>返回</translation>
@@ -4732,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Discord 社群</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>檔案傳輸（%1 個待處理）</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>檔案傳輸</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>確定要結束嗎？</translation>
     </message>
@@ -4744,7 +4848,7 @@ Long press Start to deactivate</source>
         <translation>按一下「說明」按鈕，以取得解決此問題的更多資訊。</translation>
     </message>
     <message>
-        <source>Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
+        <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
         <translation>硬體加速無法在 XWayland 上運作。繼續使用 XWayland 可能導致串流效能不佳。請嘗試以 QT_QPA_PLATFORM=wayland 執行，或切換至 X11。</translation>
     </message>
     <message>
@@ -4752,7 +4856,7 @@ Long press Start to deactivate</source>
         <translation>按一下「說明」按鈕以取得更多資訊。</translation>
     </message>
     <message>
-        <source>This version of Corvantis Client isn't optimized for your PC. Please download the '%1' version of Corvantis Client for the best streaming performance.</source>
+        <source>This version of Corvantis Client isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis Client for the best streaming performance.</source>
         <translation>此版本的 Corvantis Client 未針對你的電腦最佳化。請下載「%1」版本的 Corvantis Client 以獲得最佳串流效能。</translation>
     </message>
     <message>
@@ -4762,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>按一下「說明」按鈕，以了解如何設定控制器對應。</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>檔案傳輸（%1 個待處理）</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>檔案傳輸</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>
@@ -4792,8 +4888,4 @@ Long press Start to deactivate</source>
         <translation>這台電腦已不再就緒。請檢查「遊戲電腦」後再試一次。</translation>
     </message>
 </context>
-<context><name>LoginProgressDialog</name><message>
-        <source>Logging in and connecting…</source>
-        <translation>正在登入並連線…</translation>
-    </message>
-    </context></TS>
+</TS>

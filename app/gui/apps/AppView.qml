@@ -31,22 +31,20 @@ Item {
     property AppModel appModel: null
 
     readonly property bool modern: ApplicationWindow.window !== null && ApplicationWindow.window.modernInterface === true
-    readonly property alias vmManager: vmTransition
-    readonly property bool vmFlowActive: vmTransition.flowActive
+    readonly property alias vmManager: vmFlows.manager
+    readonly property bool vmFlowActive: vmFlows.manager.flowActive
     readonly property alias grid: appGrid
     readonly property alias quitDialog: quitAppDialog
     readonly property alias actionErrorDialog: appActionErrorDialog
-    readonly property alias vmDialog: vmStartingDialog
+    readonly property alias vmDialog: vmFlows.startingDialog
 
     // What a VM request is about, from the request to its outcome.
-    property int pendingVmAppId: -1
-    property string pendingVmHostUuid: ""
-    property string pendingVmName: ""
-    property bool pendingIsVm: false
-    // The signal handlers connected for the flow in progress: [{ signal, handler }].
-    property var flowHandlers: []
+    property alias pendingVmAppId: vmFlows.pendingVmAppId
+    property alias pendingVmHostUuid: vmFlows.pendingVmHostUuid
+    property alias pendingVmName: vmFlows.pendingVmName
+    property alias pendingIsVm: vmFlows.pendingIsVm
     // The host restart dialog of a cold-boot recovery, while it exists.
-    property var modeTransitionDialog: null
+    property alias modeTransitionDialog: vmFlows.modeTransitionDialog
 
     readonly property string quitSegueUrl: ScreenIndex.url("QuitSegue")
 
@@ -180,7 +178,7 @@ Item {
 
     function computerLost() {
         // Starting a VM can briefly take the host's streaming service away.
-        if (pendingVmAppId >= 0 || vmTransition.flowActive || vmTransition.vmStarting || vmTransition.waitingForOnline) {
+        if (pendingVmAppId >= 0 || vmManager.flowActive || vmManager.vmStarting || vmManager.waitingForOnline) {
             return
         }
         if (StackView.view && StackView.status === StackView.Active) {
@@ -188,212 +186,16 @@ Item {
         }
     }
 
-    // ---- VM flows ----
-
-    function connectFlow(signal, handler) {
-        signal.connect(handler)
-        flowHandlers = flowHandlers.concat([{ signal: signal, handler: handler }])
+    // The VM start, stop and cold-boot flows of the grid, with their dialogs.
+    AppVmFlows {
+        id: vmFlows
     }
 
-    function transitionCleanup(clearPending) {
-        for (const entry of flowHandlers) {
-            entry.signal.disconnect(entry.handler)
-        }
-        flowHandlers = []
-        if (clearPending !== false) {
-            pendingVmAppId = -1
-            pendingVmHostUuid = ""
-            pendingVmName = ""
-            pendingIsVm = false
-        }
-    }
-
-    function showVmError(text) {
-        vmErrorDialog.text = text
-        vmErrorDialog.open()
-    }
-
-    function closeVmDialogs() {
-        gpuConfirmDialog.close()
-        vmStopConfirmDialog.close()
-        vmStartingDialog.close()
-    }
-
-    // The stored web-interface account is the only one the VM flows send.
-    function checkCredentials() {
-        if (appModel.hasStoredCredentials()) {
-            return true
-        }
-        noCredentialsDialog.open()
-        transitionCleanup()
-        return false
-    }
-
-    function startVmDirectly(index, appId) {
-        if (vmTransition.flowActive) {
-            return
-        }
-        transitionCleanup()
-        pendingVmAppId = appId
-        pendingVmHostUuid = appModel.getHostUuid()
-        pendingVmName = rowValue(index, AppModel.NameRole)
-        pendingIsVm = true
-        if (!checkCredentials()) {
-            return
-        }
-        appModel.configureVmTransition(vmTransition)
-        const vmId = appModel.getVmId(index)
-        if (vmId < 0) {
-            transitionCleanup()
-            showVmError(qsTr("This app is not a VM and cannot be started as one."))
-            return
-        }
-
-        vmStartingDialog.stopping = false
-        vmStartingDialog.forceStop = false
-        const address = appModel.getHostAddress()
-        vmStartingDialog.hostName = address !== "" ? address : qsTr("Computer")
-        // The stream never starts by itself: the tile turns ready and the user connects.
-        const hostUuid = pendingVmHostUuid
-        connectFlow(vmTransition.vmReady, function() {
-            if (appModel.getHostUuid() === hostUuid) {
-                appModel.applyVmReadiness(vmTransition)
-            }
-            transitionCleanup()
-        })
-        vmStartingDialog.open()
-        vmTransition.startVm(vmId, appModel.getVmUuid(index))
-    }
-
-    function requestVmStop(index, force) {
-        if (vmTransition.flowActive || vmStopConfirmDialog.visible) {
-            return
-        }
-        const target = appModel.captureStopTarget(index)
-        if (!target.vm_uuid || !target.host_uuid) {
-            showVmError(qsTr("VM identity is unavailable. Refresh the VM list before stopping it."))
-            return
-        }
-        vmStopConfirmDialog.target = target
-        vmStopConfirmDialog.force = force === true
-        vmStopConfirmDialog.open()
-    }
-
-    function confirmVmStop(target, force) {
-        vmStartingDialog.stopping = true
-        vmStartingDialog.forceStop = force === true
-        vmStartingDialog.hostName = target.name
-        vmStartingDialog.open()
-        appModel.stopVm(vmTransition, target, force === true)
-    }
-
-    // Launching a host application while a VM holds the GPU: the host shuts down, cools down
-    // and is powered on in bare-metal mode, then the application launches.
-    function startColdBootRecovery(index, appId, isVm) {
-        transitionCleanup()
-        pendingVmAppId = appId
-        pendingVmHostUuid = appModel.getHostUuid()
-        pendingVmName = rowValue(index, AppModel.NameRole)
-        pendingIsVm = isVm === true
-        if (!checkCredentials()) {
-            return
-        }
-        appModel.configureVmTransition(vmTransition)
-
-        const dialog = modeTransitionComponent.createObject(appView, { transitionManager: vmTransition,
-                                                                       powerManager: PowerOnManager,
-                                                                       targetMode: "baremetal",
-                                                                       hostName: qsTr("Computer") })
-        if (dialog === null) {
-            transitionCleanup()
-            showVmError(qsTr("Unable to open the restart dialog. Please update or reinstall Corvantis Client."))
-            return
-        }
-        modeTransitionDialog = dialog
-
-        const hostUuid = pendingVmHostUuid
-        connectFlow(vmTransition.powerOnNeeded, function() {
-            // The probe goes to this host alone: without its address there is nothing to wait for.
-            const address = appModel.getHostAddress()
-            if (address === "") {
-                transitionCleanup()
-                vmTransition.cancel()
-                if (modeTransitionDialog !== null) {
-                    modeTransitionDialog.close()
-                }
-                showVmError(qsTr("The host address is unknown. Refresh the host and try again."))
-                return
-            }
-            PowerOnManager.startWake(hostUuid, qsTr("Computer"), address, 47984,
-                                     appModel.getPowerOnApiBase(), appModel.getPowerOnVid(),
-                                     appModel.getPowerOnBaremetal(), appModel.getPowerOnMode())
-        })
-        connectFlow(PowerOnManager.onlineDetected, function() {
-            const launchId = pendingVmAppId
-            transitionCleanup()
-            const row = appModel.findAppIndexByAppId(launchId)
-            if (row >= 0) {
-                appGrid.currentIndex = row
-                launchOrResumeSelectedApp(row, false)
-            }
-        })
-        connectFlow(PowerOnManager.errorOccurred, function(message) { transitionCleanup() })
-        connectFlow(PowerOnManager.finished, function() { transitionCleanup() })
-
-        vmTransition.shutdownHost()
-        // A refusal before anything was sent has already been reported.
-        if (!vmTransition.flowActive) {
-            dialog.destroy()
-            modeTransitionDialog = null
-        }
-    }
-
-    VmTransitionManager {
-        id: vmTransition
-    }
-
-    Connections {
-        target: vmTransition
-
-        function onPreparationConfirmationRequired() {
-            gpuConfirmDialog.vmName = appView.pendingVmName
-            gpuConfirmDialog.open()
-        }
-        function onCancelled() {
-            gpuConfirmDialog.close()
-            appView.transitionCleanup()
-        }
-        function onErrorOccurred(message) {
-            appView.closeVmDialogs()
-            appView.transitionCleanup()
-            appView.showVmError(message)
-        }
-        function onVmStopped(vmId, vmUuid) {
-            appView.appModel.markVmStopped(vmId, vmUuid)
-        }
-    }
-
-    Connections {
-        target: appView.appModel
-
-        function onVmStopRejected(message) {
-            vmStartingDialog.close()
-            appView.showVmError(message)
-        }
-    }
-
-    Component {
-        id: modeTransitionComponent
-        ModeTransitionSegue {
-            id: modeDialog
-            onClosed: {
-                if (appView.modeTransitionDialog === modeDialog) {
-                    appView.modeTransitionDialog = null
-                }
-                destroy()
-            }
-        }
-    }
+    function startVmDirectly(index, appId) { vmFlows.startVmDirectly(index, appId) }
+    function requestVmStop(index, force) { vmFlows.requestVmStop(index, force) }
+    function startColdBootRecovery(index, appId, isVm) { vmFlows.startColdBootRecovery(index, appId, isVm) }
+    function closeVmDialogs() { vmFlows.closeVmDialogs() }
+    function transitionCleanup(clearPending) { vmFlows.transitionCleanup(clearPending) }
 
     StackView.onActivated: {
         activated = true
@@ -416,7 +218,7 @@ Item {
         activated = false
         appModel.computerLost.disconnect(computerLost)
         appContextMenu.close()
-        vmTransition.cancel()
+        vmManager.cancel()
         closeVmDialogs()
         transitionCleanup()
     }
@@ -609,153 +411,7 @@ Item {
     Component {
         id: classicDelegate
 
-        NavigableItemDelegate {
-            id: tile
-            grid: appGrid
-            width: 220
-            height: 287
-            scale: (highlighted || hovered) ? 1.04 : 1.0
-            opacity: appView.isUnavailable(model.appType, model.gpuMode) ? 0.38 : model.hidden ? 0.4 : 1.0
-
-            readonly property bool vm: appView.isVm(model.appType)
-            readonly property var dot: appView.dotState(model.appType, model.gpuMode, model.vmStatus, model.vmReady,
-                                                        model.vmGpuStateKnown, model.vmGpuAttached)
-
-            Image {
-                id: boxArt
-                objectName: "boxArt"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 10
-                width: 200
-                height: 267
-                source: model.boxart
-                asynchronous: true
-                cache: false
-            }
-
-            // The known placeholder images (the hosts' and ours) carry no name of their own.
-            PlainLabel {
-                objectName: "boxArtName"
-                visible: !model.appCollectorGame && boxArt.status === Image.Ready &&
-                         (String(boxArt.source) === "qrc:/res/no_app_image.png" ||
-                          (boxArt.implicitWidth === 130 && boxArt.implicitHeight === 180) ||
-                          (boxArt.implicitWidth === 628 && boxArt.implicitHeight === 888) ||
-                          (boxArt.implicitWidth === 200 && boxArt.implicitHeight === 266))
-                anchors.fill: boxArt
-                anchors.margins: 10
-                text: model.name
-                font.pointSize: 22
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: "white"
-                elide: Text.ElideRight
-            }
-
-            Rectangle {
-                objectName: "availabilityDot"
-                width: 18
-                height: 18
-                radius: 9
-                anchors.top: boxArt.top
-                anchors.right: boxArt.right
-                anchors.margins: 6
-                color: tile.dot.color
-                border.color: "#202020"
-                Accessible.name: tile.dot.text
-                HoverHandler { id: dotHover }
-                ToolTip.visible: dotHover.hovered
-                ToolTip.text: tile.dot.text
-            }
-
-            Label {
-                objectName: "unavailableBadge"
-                visible: appView.isUnavailable(model.appType, model.gpuMode)
-                anchors.bottom: boxArt.bottom
-                anchors.horizontalCenter: boxArt.horizontalCenter
-                anchors.bottomMargin: 8
-                padding: 6
-                text: qsTr("Unavailable")
-                color: "white"
-                background: Rectangle { color: "#b71c1c"; radius: 4 }
-                HoverHandler { id: badgeHover }
-                ToolTip.visible: badgeHover.hovered
-                ToolTip.text: qsTr("The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.")
-            }
-
-            Label {
-                objectName: "vmStatusLabel"
-                visible: tile.vm
-                anchors.bottom: boxArt.bottom
-                anchors.left: boxArt.left
-                anchors.right: boxArt.right
-                anchors.margins: 6
-                padding: 4
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                text: appView.vmStatusLabel(model.vmStatus, model.vmReady, model.vmGpuStateKnown, model.vmGpuAttached)
-                color: "white"
-                background: Rectangle { color: model.vmReady ? "#2e7d32" : "#cc202020"; radius: 4 }
-            }
-
-            Row {
-                visible: model.running
-                anchors.centerIn: boxArt
-                spacing: 20
-
-                RoundButton {
-                    objectName: "resumeButton"
-                    width: 70
-                    height: 70
-                    text: "▶"
-                    font.pointSize: 20
-                    Accessible.name: qsTr("Resume Game")
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Resume Game")
-                    onClicked: {
-                        appGrid.currentIndex = index
-                        appView.launchOrResumeSelectedApp(index, true)
-                    }
-                }
-                RoundButton {
-                    objectName: "quitButton"
-                    width: 70
-                    height: 70
-                    text: "✕"
-                    font.pointSize: 20
-                    Accessible.name: qsTr("Quit Game")
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Quit Game")
-                    onClicked: {
-                        appGrid.currentIndex = index
-                        appView.doQuitGame(index)
-                    }
-                }
-            }
-
-            onClicked: {
-                appGrid.currentIndex = index
-                // A running application acts through its own buttons.
-                if (!model.running) {
-                    appView.activateTile(index)
-                }
-            }
-            onPressAndHold: appView.openAppMenu(index, tile)
-            // The delegate itself turns Return and Enter into a click, which a running tile ignores.
-            Keys.onReturnPressed: if (model.running) appView.openAppMenu(index, tile)
-            Keys.onEnterPressed: if (model.running) appView.openAppMenu(index, tile)
-            Keys.onMenuPressed: appView.openAppMenu(index, tile)
-
-            // The right button opens the menu. On an item of its own: a handler on the tile itself
-            // lets every button's press click it, which launched the application behind the menu.
-            Item {
-                anchors.fill: parent
-                TapHandler {
-                    acceptedButtons: Qt.RightButton
-                    onTapped: appView.openAppMenu(index, tile)
-                }
-            }
-        }
+        ClassicAppTile {}
     }
 
     Component {
@@ -807,82 +463,8 @@ Item {
         }
     }
 
-    NavigableMenu {
+    AppContextMenu {
         id: appContextMenu
-        objectName: "appContextMenu"
-
-        property int appIndex: -1
-        property string appName: ""
-        property string appType: ""
-        property string gpuMode: ""
-        property bool running: false
-        property bool ready: false
-        property bool hiddenApp: false
-        property bool directLaunch: false
-        property string vmStatus: ""
-        readonly property bool unavailable: appView.isUnavailable(appType, gpuMode)
-        readonly property bool vm: appView.isVm(appType)
-
-        defaultFocusItem: launchItem
-
-        NavigableMenuItem {
-            id: launchItem
-            objectName: "launchMenuItem"
-            parentMenu: appContextMenu
-            text: appContextMenu.unavailable ? qsTr("Unavailable")
-                  : appContextMenu.vm && !appContextMenu.ready ? qsTr("Prepare VM for GPU connection")
-                  : appContextMenu.running ? qsTr("Resume Game")
-                  : appContextMenu.vm ? qsTr("Connect to VM")
-                  : qsTr("Launch Game")
-            enabled: appView.launchAvailable(appContextMenu.appType, appContextMenu.gpuMode)
-            onTriggered: appView.launchOrResumeSelectedApp(appContextMenu.appIndex, true)
-        }
-        NavigableMenuItem {
-            objectName: "quitMenuItem"
-            parentMenu: appContextMenu
-            visible: appContextMenu.running
-            text: qsTr("Quit Game")
-            onTriggered: appView.doQuitGame(appContextMenu.appIndex)
-        }
-        NavigableMenuItem {
-            objectName: "directLaunchMenuItem"
-            parentMenu: appContextMenu
-            checkable: true
-            checked: appContextMenu.directLaunch
-            enabled: !appContextMenu.hiddenApp && !appContextMenu.unavailable
-            text: qsTr("Direct Launch")
-            ToolTip.visible: hovered
-            ToolTip.delay: 1000
-            ToolTip.text: qsTr("Launch this app immediately when the host is selected, bypassing the app selection grid.")
-            onTriggered: appModel.setAppDirectLaunch(appContextMenu.appIndex, !appContextMenu.directLaunch)
-        }
-        NavigableMenuItem {
-            objectName: "hideMenuItem"
-            parentMenu: appContextMenu
-            checkable: true
-            checked: appContextMenu.hiddenApp
-            enabled: appContextMenu.hiddenApp || (!appContextMenu.running && !appContextMenu.directLaunch)
-            text: qsTr("Hide Game")
-            ToolTip.visible: hovered
-            ToolTip.delay: 1000
-            ToolTip.text: qsTr("Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.").arg(qsTr("View All Apps"))
-            onTriggered: appModel.setAppHidden(appContextMenu.appIndex, !appContextMenu.hiddenApp)
-        }
-        NavigableMenuItem {
-            objectName: "stopVmMenuItem"
-            parentMenu: appContextMenu
-            visible: appContextMenu.vm && appContextMenu.vmStatus === "running"
-            text: qsTr("Stop VM")
-            onTriggered: appView.requestVmStop(appContextMenu.appIndex, false)
-        }
-        NavigableMenuItem {
-            objectName: "forceStopVmMenuItem"
-            parentMenu: appContextMenu
-            visible: appContextMenu.vm && appContextMenu.vmStatus === "running"
-            text: qsTr("Force Stop VM")
-            destructive: true
-            onTriggered: appView.requestVmStop(appContextMenu.appIndex, true)
-        }
     }
 
     NavigableMessageDialog {
@@ -904,52 +486,6 @@ Item {
         id: appActionErrorDialog
         objectName: "appActionErrorDialog"
         title: qsTr("App action unavailable")
-        standardButtons: Dialog.Ok
-    }
-
-    VmStartingSegue {
-        id: vmStartingDialog
-        transitionManager: vmTransition
-    }
-
-    NavigableMessageDialog {
-        id: gpuConfirmDialog
-        objectName: "gpuConfirmDialog"
-        property string vmName: ""
-        title: qsTr("Prepare GPU Passthrough")
-        text: qsTr("%1 is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?").arg(vmName)
-        standardButtons: Dialog.Yes | Dialog.No
-        onAccepted: vmTransition.confirmGpuPreparation()
-        onRejected: {
-            vmTransition.cancel()
-            vmStartingDialog.close()
-        }
-    }
-
-    NavigableMessageDialog {
-        id: vmStopConfirmDialog
-        objectName: "vmStopConfirmDialog"
-        property var target: ({})
-        property bool force: false
-        title: force ? qsTr("Force Stop VM") : qsTr("Stop VM")
-        text: force ? qsTr("Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?").arg(target.name || "")
-                    : qsTr("Stop %1? Any unsaved work in this VM may be lost.").arg(target.name || "")
-        standardButtons: Dialog.Yes | Dialog.No
-        onAccepted: appView.confirmVmStop(target, force)
-    }
-
-    NavigableMessageDialog {
-        id: vmErrorDialog
-        objectName: "vmErrorDialog"
-        title: qsTr("VM Error")
-        standardButtons: Dialog.Ok
-    }
-
-    NavigableMessageDialog {
-        id: noCredentialsDialog
-        objectName: "noCredentialsDialog"
-        title: qsTr("No Stored Credentials")
-        text: qsTr("No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.")
         standardButtons: Dialog.Ok
     }
 }

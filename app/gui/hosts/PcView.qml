@@ -192,7 +192,7 @@ FocusScope {
             break
         case "shutdown":
             if (info.online && info.paired) {
-                shutdownConfirmDialog.openFor(uuid, info.name)
+                hostShutdownFlow.openFor(uuid, info.name)
             }
             break
         case "apps":
@@ -455,198 +455,8 @@ FocusScope {
         fillMode: Image.PreserveAspectCrop
     }
 
-    CenteredGridView {
+    ClassicPcGrid {
         id: pcGrid
-        objectName: "pcGrid"
-        anchors.fill: parent
-        anchors.topMargin: 20
-        anchors.bottomMargin: 5
-        cellWidth: 310
-        cellHeight: 330
-        focus: !pcView.modernInterface
-        visible: !pcView.modernInterface
-        currentIndex: -1
-        activeFocusOnTab: true
-        model: pcView.modernInterface ? null : gridModel
-        ScrollBar.vertical: ScrollBar {}
-
-        delegate: NavigableItemDelegate {
-            id: tile
-            objectName: webGames ? "webGamesTile" : "pcTile_" + model.uuid
-
-            required property int index
-            required property var model
-            // The fixed first cell that opens the web games instead of a host.
-            readonly property bool webGames: model.webGames === true
-            readonly property var info: ({ index: index, online: model.online, paired: model.paired,
-                                           checking: model.statusUnknown, supported: model.serverSupported,
-                                           identityChanged: model.identityChanged === true })
-
-            grid: pcGrid
-            width: 300
-            height: 320
-            scale: highlighted || hovered ? 1.05 : 1.0
-            Behavior on scale { NumberAnimation { duration: 120 } }
-            Accessible.name: model.name
-
-            function openMenu() {
-                if (!webGames) {
-                    menuLoader.active = true
-                }
-            }
-
-            Loader {
-                id: menuLoader
-                active: false
-                asynchronous: true
-                sourceComponent: PcContextMenu {
-                    page: pcView
-                    uuid: tile.model.uuid
-                    onClosed: menuLoader.active = false
-                }
-                onLoaded: item.popup(tile, tile.width / 2, tile.height / 2)
-            }
-
-            contentItem: Item {
-                // The right button opens the menu. Here and not on the tile itself: a handler on
-                // the button lets every button's press click it, which opened the host as well.
-                TapHandler {
-                    acceptedButtons: Qt.RightButton
-                    onTapped: tile.openMenu()
-                }
-
-                // The web games' cell: the same disc with the games icon and a "WEB" badge.
-                Rectangle {
-                    objectName: "webGamesDisc"
-                    visible: tile.webGames
-                    width: 200
-                    height: 200
-                    radius: 100
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 10
-                    color: "#1b2631"
-
-                    Image {
-                        anchors.centerIn: parent
-                        source: "qrc:/res/games.svg"
-                        sourceSize: Qt.size(110, 110)
-                    }
-
-                    Rectangle {
-                        x: parent.width - width - 18
-                        y: parent.height - height - 26
-                        width: webBadge.implicitWidth + 14
-                        height: webBadge.implicitHeight + 6
-                        radius: height / 2
-                        color: "#1e88e5"
-                        border.width: 3
-                        border.color: "#1b2631"
-                        Label {
-                            id: webBadge
-                            anchors.centerIn: parent
-                            text: qsTr("WEB")
-                            font.bold: true
-                            font.pixelSize: 14
-                            color: "white"
-                        }
-                    }
-                }
-
-                // Files dropped on the tile are sent to its host.
-                PcFileDropArea {
-                    anchors.fill: parent
-                    hostUuid: tile.model.uuid
-                    controller: pcView
-                    enabled: !tile.webGames && tile.model.online && tile.model.paired
-                    z: 1
-                }
-
-                Rectangle {
-                    id: disc
-                    visible: !tile.webGames
-                    width: 200
-                    height: 200
-                    radius: 100
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 10
-                    color: "#1b2631"
-
-                    Image {
-                        anchors.centerIn: parent
-                        source: "qrc:/res/desktop.svg"
-                        sourceSize: Qt.size(120, 120)
-                    }
-
-                    Image {
-                        objectName: "tileOverlayIcon"
-                        anchors.centerIn: parent
-                        anchors.verticalCenterOffset: -10
-                        visible: !tile.model.statusUnknown && (!tile.model.online || !tile.model.paired)
-                        source: !tile.model.online ? "qrc:/res/warning.svg" : "qrc:/res/lock.svg"
-                        sourceSize: Qt.size(56, 56)
-                    }
-
-                    BusyIndicator {
-                        anchors.centerIn: parent
-                        anchors.verticalCenterOffset: -10
-                        visible: tile.model.statusUnknown
-                        running: visible
-                    }
-
-                    Rectangle {
-                        id: statusDot
-                        objectName: "statusDot"
-                        width: 26
-                        height: 26
-                        radius: 13
-                        x: parent.width - width - 22
-                        y: parent.height - height - 22
-                        color: pcView.statusColor(tile.info)
-                        border.width: 3
-                        border.color: "#1b2631"
-                        Accessible.role: Accessible.Indicator
-                        Accessible.name: pcView.statusText(tile.info)
-
-                        HoverHandler { id: dotHover }
-                        ToolTip.visible: dotHover.hovered
-                        ToolTip.delay: 500
-                        ToolTip.timeout: 4000
-                        ToolTip.text: pcView.statusText(tile.info)
-                    }
-                }
-
-                Label {
-                    objectName: "tileName"
-                    anchors.top: disc.bottom
-                    anchors.topMargin: 12
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: tile.model.name
-                    // Host names arrive from the network: shown as they are, never as markup.
-                    textFormat: Text.PlainText
-                    font.pointSize: 22
-                    color: "white"
-                    elide: Text.ElideRight
-                    maximumLineCount: 2
-                    wrapMode: Text.Wrap
-                }
-            }
-
-            onClicked: {
-                if (webGames) {
-                    pcView.openWebGames()
-                } else {
-                    pcView.clickTile(model.uuid, openMenu)
-                }
-            }
-            onPressAndHold: openMenu()
-            Keys.onMenuPressed: openMenu()
-            Keys.onDeletePressed: {
-                if (!webGames) {
-                    pcView.performHostAction("delete", model.uuid)
-                }
-            }
-        }
     }
 
     Column {
@@ -725,44 +535,8 @@ FocusScope {
         }
     }
 
-    // "<name> is online — click the PC to connect", for 5 seconds.
-    Popup {
+    HostOnlineNotice {
         id: onlineNotice
-        objectName: "onlineNotice"
-        property string hostName: ""
-        parent: Overlay.overlay
-        x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: 16
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        padding: 14
-
-        function show(name) {
-            hostName = name
-            open()
-            onlineNoticeTimer.restart()
-        }
-
-        Timer {
-            id: onlineNoticeTimer
-            interval: 5000
-            onTriggered: onlineNotice.close()
-        }
-
-        contentItem: Row {
-            spacing: 10
-            Rectangle {
-                width: 12
-                height: 12
-                radius: 6
-                color: "#43a047"
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Label {
-                text: onlineNotice.hostName + qsTr(" is online — click the PC to connect")
-                textFormat: Text.PlainText
-            }
-        }
-        TapHandler { onTapped: onlineNotice.close() }
     }
 
     ErrorMessageDialog {
@@ -773,124 +547,8 @@ FocusScope {
         onClosed: autoPair.progressDialog.closeProgress()
     }
 
-    // Pairing options: the host web interface's account, or a PIN typed on the host.
-    NavigableDialog {
+    PairingOptionsDialog {
         id: pairingOptionsDialog
-        objectName: "pairingOptionsDialog"
-
-        property string uuid: ""
-        property string hostName: ""
-
-        function openFor(hostUuid, name) {
-            uuid = hostUuid
-            hostName = name
-            open()
-        }
-
-        modal: true
-        title: qsTr("Pair with %1").arg(hostName)
-        width: Math.min(480, parent ? parent.width - 32 : 480)
-
-        header: Control {
-            background: Item {}
-            contentItem: RowLayout {
-                Label {
-                    text: pairingOptionsDialog.title
-                    textFormat: Text.PlainText
-                    font.pixelSize: 20
-                    font.bold: true
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 20
-                    Layout.topMargin: 16
-                }
-                Button {
-                    objectName: "pairingOptionsClose"
-                    flat: true
-                    text: "✕"
-                    Accessible.name: qsTr("Close")
-                    onClicked: pairingOptionsDialog.close()
-                    Layout.rightMargin: 8
-                    Layout.topMargin: 8
-                }
-            }
-        }
-
-        onOpened: pairUserField.forceActiveFocus()
-        onClosed: {
-            uuid = ""
-            pairPasswordField.text = ""
-        }
-
-        function loginAndConnect() {
-            if (pairUserField.text === "" || pairPasswordField.text === "") {
-                return
-            }
-            const row = pcView.confirmedHostIndex(uuid)
-            if (row >= 0) {
-                pcView.computerModel.pairComputer(row, pairUserField.text + ":" + pairPasswordField.text)
-                loginProgressDialog.open()
-            }
-            pairPasswordField.text = ""
-            close()
-        }
-
-        function pairWithPin() {
-            const row = pcView.confirmedHostIndex(uuid)
-            if (row >= 0) {
-                const pin = pcView.computerModel.generatePinString()
-                pcView.computerModel.pairComputer(row, pin)
-                pinDialog.pin = pin
-                pinDialog.open()
-            }
-            close()
-        }
-
-        ColumnLayout {
-            width: parent ? parent.width : implicitWidth
-            spacing: 10
-
-            Label {
-                text: qsTr("Login and Connect")
-                font.bold: true
-            }
-            TextField {
-                id: pairUserField
-                objectName: "pairUserField"
-                placeholderText: qsTr("Username")
-                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                Layout.fillWidth: true
-                Keys.onReturnPressed: pairPasswordField.forceActiveFocus(Qt.TabFocusReason)
-                Keys.onEnterPressed: pairPasswordField.forceActiveFocus(Qt.TabFocusReason)
-            }
-            TextField {
-                id: pairPasswordField
-                objectName: "pairPasswordField"
-                placeholderText: qsTr("Password")
-                echoMode: TextInput.Password
-                Layout.fillWidth: true
-                Keys.onReturnPressed: pairingOptionsDialog.loginAndConnect()
-                Keys.onEnterPressed: pairingOptionsDialog.loginAndConnect()
-            }
-            Button {
-                objectName: "loginAndConnectButton"
-                text: qsTr("Login and Connect")
-                highlighted: true
-                enabled: pairUserField.text !== "" && pairPasswordField.text !== ""
-                onClicked: pairingOptionsDialog.loginAndConnect()
-            }
-
-            Label {
-                text: qsTr("Pair using PIN (classic)")
-                font.bold: true
-                Layout.topMargin: 10
-            }
-            Button {
-                objectName: "startPinPairingButton"
-                text: qsTr("Start Pairing with PIN")
-                onClicked: pairingOptionsDialog.pairWithPin()
-            }
-        }
     }
 
     NavigableMessageDialog {
@@ -913,79 +571,12 @@ FocusScope {
         onRejected: pcView.cancelPairingFlow()
     }
 
-    NavigableMessageDialog {
+    DeleteHostDialog {
         id: deleteDialog
-        objectName: "deleteDialog"
-        property string uuid: ""
-        property string hostName: ""
-
-        function openFor(hostUuid, name) {
-            uuid = hostUuid
-            hostName = name
-            open()
-        }
-
-        modal: true
-        standardButtons: Dialog.Yes | Dialog.No
-        text: qsTr("Are you sure you want to remove '%1'?").arg(hostName)
-        onAccepted: {
-            const row = pcView.confirmedHostIndex(uuid)
-            if (row >= 0) {
-                pcView.computerModel.deleteComputer(row)
-            }
-        }
-        onClosed: uuid = ""
     }
 
-    NavigableDialog {
+    RenameHostDialog {
         id: renameDialog
-        objectName: "renameDialog"
-        property string uuid: ""
-        property string hostName: ""
-
-        function openFor(hostUuid, name) {
-            uuid = hostUuid
-            hostName = name
-            renameField.text = ""
-            open()
-        }
-
-        function confirm() {
-            const name = renameField.text.trim()
-            if (name === "") {
-                return
-            }
-            const row = pcView.confirmedHostIndex(uuid)
-            if (row >= 0) {
-                pcView.computerModel.renameComputer(row, name)
-            }
-            close()
-        }
-
-        modal: true
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        onOpened: {
-            renameField.forceActiveFocus()
-            standardButton(Dialog.Ok).enabled = Qt.binding(function() { return renameField.text.trim() !== "" })
-        }
-        onAccepted: confirm()
-        onClosed: uuid = ""
-
-        ColumnLayout {
-            spacing: 10
-            Label {
-                text: qsTr("Enter the new name for this PC:")
-            }
-            TextField {
-                id: renameField
-                objectName: "renameField"
-                placeholderText: renameDialog.hostName
-                Layout.minimumWidth: 320
-                Layout.fillWidth: true
-                Keys.onReturnPressed: renameDialog.confirm()
-                Keys.onEnterPressed: renameDialog.confirm()
-            }
-        }
     }
 
     NavigableMessageDialog {
@@ -996,110 +587,12 @@ FocusScope {
         imageSrc: "qrc:/res/baseline-help_outline-24px.svg"
     }
 
-    NavigableMessageDialog {
+    NetworkTestDialog {
         id: networkTestDialog
-        objectName: "networkTestDialog"
-        modal: true
-        standardButtons: Dialog.Ok
-
-        function openTesting() {
-            showSpinner = true
-            imageSrc = "qrc:/res/baseline-error_outline-24px.svg"
-            text = qsTr("Corvantis Client is testing your network connection to determine if any required ports are blocked.") +
-                   "\n\n" + qsTr("This may take a few seconds…")
-            open()
-        }
-
-        function showResult(result, blockedPorts) {
-            showSpinner = false
-            if (result === -1) {
-                imageSrc = "qrc:/res/warning.svg"
-                text = qsTr("The network test could not be performed because none of Corvantis Client's connection testing servers were reachable from this PC. Check your Internet connection or try again later.")
-            } else if (result === 0) {
-                imageSrc = "qrc:/res/check.svg"
-                text = qsTr("This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC's firewall settings.") +
-                       "\n\n" + qsTr("If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection.")
-            } else {
-                imageSrc = "qrc:/res/baseline-error_outline-24px.svg"
-                text = qsTr("Your PC's current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.") +
-                       "\n\n" + qsTr("The following network ports were blocked:") + "\n" + blockedPorts
-            }
-        }
     }
 
-    NavigableMessageDialog {
-        id: shutdownConfirmDialog
-        objectName: "shutdownConfirmDialog"
-        property string uuid: ""
-        property string hostName: ""
-
-        function openFor(hostUuid, name) {
-            uuid = hostUuid
-            hostName = name
-            open()
-        }
-
-        modal: true
-        title: qsTr("Shut Down PC")
-        standardButtons: Dialog.Yes | Dialog.No
-        text: hostName !== "" ? qsTr("Shut down %1? This will end any active stream on that PC.").arg(hostName)
-                              : qsTr("Shut down this PC? This will end any active stream.")
-        onAccepted: {
-            shutdownProgressDialog.uuid = uuid
-            shutdownProgressDialog.text = hostName !== "" ? qsTr("Sending shutdown request to %1…").arg(hostName)
-                                                          : qsTr("Sending shutdown request…")
-            shutdownProgressDialog.open()
-            // The request blocks for up to 5 seconds: let the progress show first.
-            shutdownTimer.start()
-        }
-    }
-
-    Timer {
-        id: shutdownTimer
-        interval: 0
-        onTriggered: {
-            const row = pcView.computerModel.indexOfUuid(shutdownProgressDialog.uuid)
-            const result = row >= 0 ? pcView.computerModel.shutdownComputer(row)
-                                    : { success: false, confirmed: false, message: pcView.hostGoneText }
-            shutdownProgressDialog.close()
-            shutdownResultDialog.showResult(result)
-        }
-    }
-
-    NavigableMessageDialog {
-        id: shutdownProgressDialog
-        objectName: "shutdownProgressDialog"
-        property string uuid: ""
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        title: qsTr("Shutting Down")
-        showSpinner: true
-        standardButtons: Dialog.NoButton
-    }
-
-    NavigableMessageDialog {
-        id: shutdownResultDialog
-        objectName: "shutdownResultDialog"
-        modal: true
-        standardButtons: Dialog.Ok
-
-        function showResult(result) {
-            const message = String(result.message || "")
-            if (result.success && result.confirmed) {
-                title = qsTr("Shutdown Requested")
-                imageSrc = "qrc:/res/check.svg"
-                text = message !== "" ? message : qsTr("Shutdown command accepted.")
-            } else if (result.success) {
-                title = qsTr("Shutdown Not Confirmed")
-                imageSrc = "qrc:/res/warning.svg"
-                text = message
-            } else {
-                title = qsTr("Shutdown Failed")
-                imageSrc = "qrc:/res/baseline-error_outline-24px.svg"
-                text = message !== "" ? message : qsTr("Failed to initiate system shutdown.")
-            }
-            open()
-        }
+    HostShutdownFlow {
+        id: hostShutdownFlow
     }
 
     DisplayMatchDialog {
