@@ -10,10 +10,6 @@ import RemotePowerOn 1.0
 import SdlGamepadKeyNavigation 1.0
 import VmTransitionManager 1.0
 
-import "../stream/StreamLaunch.js" as StreamLaunch
-
-import ScreenIndex 1.0
-
 import ".."
 
 // The actions of one application or VM on the grid: launch or resume, quit, direct launch, hide,

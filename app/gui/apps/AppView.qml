@@ -10,8 +10,9 @@ import RemotePowerOn 1.0
 import SdlGamepadKeyNavigation 1.0
 import VmTransitionManager 1.0
 
-import "../stream/StreamLaunch.js" as StreamLaunch
 import ScreenIndex 1.0
+
+import "../stream/StreamLaunch.js" as StreamLaunch
 import ".."
 
 // One paired host's applications and virtual machines as a grid (classic tiles or modern

@@ -5,8 +5,9 @@ import Corvantis.Controls
 
 import ComputerManager 1.0
 
-import "../stream/StreamLaunch.js" as StreamLaunch
 import ScreenIndex 1.0
+
+import "../stream/StreamLaunch.js" as StreamLaunch
 import ".."
 
 // `corvantis stream`: follows the launcher through the host and application search, asks before
