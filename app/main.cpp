@@ -21,6 +21,7 @@
 #include "cli/pair.h"
 #include "cli/quitstream.h"
 #include "cli/startstream.h"
+#include "gui/screenindex.h"
 #include "logrouting.h"
 #include "settings/streamingpreferences.h"
 #include "startup.h"
@@ -116,11 +117,11 @@ int main(int argc, char *argv[])
 
     switch (mode) {
     case GlobalCommandLineParser::NormalStartRequested:
-        initialView = QStringLiteral("qrc:/gui/PcView.qml");
+        initialView = ScreenIndex::screenUrl(QStringLiteral("PcView")).toString();
         break;
 
     case GlobalCommandLineParser::StreamRequested: {
-        initialView = QStringLiteral("qrc:/gui/CliStartStreamSegue.qml");
+        initialView = ScreenIndex::screenUrl(QStringLiteral("CliStartStreamSegue")).toString();
         StreamingPreferences *preferences = StreamingPreferences::get();
         StreamCommandLineParser streamParser;
         streamParser.parse(app->arguments(), preferences);
@@ -130,7 +131,7 @@ int main(int argc, char *argv[])
     }
 
     case GlobalCommandLineParser::QuitRequested: {
-        initialView = QStringLiteral("qrc:/gui/CliQuitStreamSegue.qml");
+        initialView = ScreenIndex::screenUrl(QStringLiteral("CliQuitStreamSegue")).toString();
         QuitCommandLineParser quitParser;
         quitParser.parse(app->arguments());
         auto *launcher = new CliQuitStream::Launcher(quitParser.getHost(), app);
@@ -145,7 +146,7 @@ int main(int argc, char *argv[])
         maskPasswordArguments(argc, argv);
         auto *launcher = new CliPair::Launcher(pairParser.getHost(), pairParser.getPredefinedPin(), app);
         if (pairParser.getPredefinedPin().isEmpty()) {
-            initialView = QStringLiteral("qrc:/gui/CliPair.qml");
+            initialView = ScreenIndex::screenUrl(QStringLiteral("CliPair")).toString();
             engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
         } else {
             headlessManager = runHeadlessPairing(launcher, pairParser.getHost(), pairParser.getPredefinedPin());

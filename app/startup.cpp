@@ -11,6 +11,7 @@
 #include "gui/appmodel.h"
 #include "gui/computermodel.h"
 #include "gui/hostgridmodel.h"
+#include "gui/screenindex.h"
 #include "gui/sdlgamepadkeynavigation.h"
 #include "gui/webgamescatalog.h"
 #include "logrouting.h"
@@ -387,6 +388,10 @@ void registerQmlTypes()
                                                  });
     // Each application page makes its own, for the host it shows.
     qmlRegisterType<VmTransitionManager>("VmTransitionManager", 1, 0, "VmTransitionManager");
+    qmlRegisterSingletonType<ScreenIndex>("ScreenIndex", 1, 0, "ScreenIndex",
+                                          [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                              return new ScreenIndex();
+                                          });
     registerFileTransfers();
 }
 

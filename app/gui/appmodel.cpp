@@ -1,4 +1,5 @@
 #include "gui/appmodel.h"
+#include "gui/computermodel.h"
 
 #include "backend/credentials/securestore.h"
 #include "service/serviceendpoint.h"
@@ -6,7 +7,6 @@
 #include "settings/streamingpreferences.h"
 
 #include <QReadLocker>
-#include <QSettings>
 #include <QWriteLocker>
 #include <QtDebug>
 
@@ -178,7 +178,7 @@ QVariant AppModel::powerOnValue(const char* key, const QVariant& fallback)
     if (uuid.isEmpty()) {
         return fallback;
     }
-    return QSettings().value(QStringLiteral("poweron/%1/%2").arg(uuid, QLatin1String(key)), fallback);
+    return ComputerModel::powerOnValue(uuid, key, fallback);
 }
 
 QString AppModel::getPowerOnVid()

@@ -291,32 +291,32 @@ QString ComputerModel::poGroup(const QString& uuid)
     return QStringLiteral("poweron/%1").arg(uuid);
 }
 
-QVariant ComputerModel::powerOnValue(int computerIndex, const char* key, const QVariant& fallback) const
+QVariant ComputerModel::powerOnValue(const QString& uuid, const char* key, const QVariant& fallback)
 {
-    return QSettings().value(poGroup(getUuid(computerIndex)) + QLatin1Char('/') + QLatin1String(key), fallback);
+    return QSettings().value(poGroup(uuid) + QLatin1Char('/') + QLatin1String(key), fallback);
 }
 
 QString ComputerModel::getPowerOnVid(int computerIndex) const
 {
-    return computerAt(computerIndex) != nullptr ? powerOnValue(computerIndex, "vid", QString()).toString() : QString();
+    return computerAt(computerIndex) != nullptr ? powerOnValue(getUuid(computerIndex), "vid", QString()).toString() : QString();
 }
 
 bool ComputerModel::getPowerOnBaremetal(int computerIndex) const
 {
-    return computerAt(computerIndex) != nullptr && powerOnValue(computerIndex, "baremetal", true).toBool();
+    return computerAt(computerIndex) != nullptr && powerOnValue(getUuid(computerIndex), "baremetal", true).toBool();
 }
 
 QString ComputerModel::getPowerOnMode(int computerIndex) const
 {
     return computerAt(computerIndex) != nullptr
-               ? powerOnValue(computerIndex, "mode", QStringLiteral("gaming")).toString()
+               ? powerOnValue(getUuid(computerIndex), "mode", QStringLiteral("gaming")).toString()
                : QString();
 }
 
 QString ComputerModel::getPowerOnApiBase(int computerIndex) const
 {
     return computerAt(computerIndex) != nullptr
-               ? powerOnValue(computerIndex, "api_base_url", ServiceEndpoint::defaultBaseUrl().toString()).toString()
+               ? powerOnValue(getUuid(computerIndex), "api_base_url", ServiceEndpoint::defaultBaseUrl().toString()).toString()
                : QString();
 }
 

@@ -53,7 +53,8 @@ class ComputerModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    // The screens read some of these by number (Qt::UserRole + n), so the numbers are fixed.
+    // The numbers are fixed: the screens read the roles by these names (ComputerModel.OnlineRole)
+    // and other readers by number (Qt::UserRole + n).
     enum Roles
     {
         NameRole = Qt::UserRole,
@@ -138,6 +139,8 @@ public:
     static QString detailsText(const NvComputer& computer);
     // "poweron/<uuid>": the settings group of a host's power-on values.
     static QString poGroup(const QString& uuid);
+    // One value of that group (key "vid", "baremetal", "mode" or "api_base_url"), or fallback.
+    static QVariant powerOnValue(const QString& uuid, const char* key, const QVariant& fallback);
 
 signals:
     // error: null on success, else the message; hostUuid empty for an unknown record.
@@ -151,7 +154,6 @@ private slots:
 
 private:
     NvComputer* computerAt(int computerIndex) const;
-    QVariant powerOnValue(int computerIndex, const char* key, const QVariant& fallback) const;
 
     QList<NvComputer*> m_Computers;
     ComputerManager* m_ComputerManager = nullptr;

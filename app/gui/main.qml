@@ -15,6 +15,7 @@ import FileTransfers 1.0
 import HostShutdown 1.0
 import PortalFileChooser 1.0
 import RemotePowerOn 1.0
+import ScreenIndex 1.0
 
 // The application window: the page stack under the classic tool bar or the modern sidebar and
 // header, the dialogs any page may raise, and the rules for when the host list is polled.
@@ -44,17 +45,17 @@ ApplicationWindow {
     property bool clearOnBack: false
 
     // Where the window's links lead.
-    readonly property string helpUrl: "https://corvantis-client.org/docs"
-    readonly property string portalUrl: "https://corvantis-client.org/portal"
-    readonly property string speedTestUrl: "https://corvantis-client.org/speedtest"
-    readonly property string communityUrl: "https://corvantis-client.org/community"
-    readonly property string releasesUrl: "https://corvantis-client.org/releases"
-    readonly property string hardwareDecodingHelpUrl: "https://corvantis-client.org/docs/hardware-decoding"
-    readonly property string gamepadMappingHelpUrl: "https://corvantis-client.org/docs/gamepad-mapping"
+    readonly property string helpUrl: WebLinks.help
+    readonly property string portalUrl: WebLinks.portal
+    readonly property string speedTestUrl: WebLinks.speedTest
+    readonly property string communityUrl: WebLinks.community
+    readonly property string releasesUrl: WebLinks.releases
+    readonly property string hardwareDecodingHelpUrl: WebLinks.hardwareDecoding
+    readonly property string gamepadMappingHelpUrl: WebLinks.gamepadMapping
 
-    readonly property string pcViewUrl: "qrc:/gui/PcView.qml"
-    readonly property string settingsViewUrl: "qrc:/gui/SettingsView.qml"
-    readonly property string gamesViewUrl: "qrc:/gui/GamesView.qml"
+    readonly property string pcViewUrl: ScreenIndex.url("PcView")
+    readonly property string settingsViewUrl: ScreenIndex.url("SettingsView")
+    readonly property string gamesViewUrl: ScreenIndex.url("GamesView")
 
     readonly property Item currentPage: stackView.currentItem
     readonly property bool onPcView: qmltypeof(currentPage, "PcView")
@@ -154,7 +155,7 @@ ApplicationWindow {
     // the host's row in its own host list, its UUID, its name as the page title and whether
     // hidden applications show. False when the page could not be opened.
     // Writable for tests that make the page fail to load.
-    property string appViewUrl: "qrc:/gui/AppView.qml"
+    property string appViewUrl: ScreenIndex.url("AppView")
     // False when the page cannot be made: a page that failed to load would still be pushed, empty.
     function openAppView(computerIndex, computerUuid, computerName, showHiddenGames) {
         const component = Qt.createComponent(appViewUrl)
@@ -442,268 +443,9 @@ ApplicationWindow {
         }
     }
 
-    header: ToolBar {
+    header: WindowToolBar {
         id: toolBar
         objectName: "toolBar"
-        height: window.headerHeight
-        leftPadding: window.modernInterface ? window.modernContentLeft : 5
-        rightPadding: window.modernInterface ? window.modernContentRight : 5
-        topPadding: !window.modernInterface ? 0 : window.height >= 800 ? 40 : 24
-        bottomPadding: !window.modernInterface ? 0 : window.height >= 800 ? 56 : 16
-
-        background: Rectangle {
-            color: window.modernInterface ? modernPalette.window : "#001b29"
-        }
-
-        // Down from a tool-bar button goes into the page.
-        function focusPage() {
-            if (stackView.currentItem) {
-                stackView.currentItem.forceActiveFocus(Qt.TabFocusReason)
-            }
-        }
-
-        Label {
-            id: centredTitle
-            objectName: "centredTitle"
-            visible: !window.modernInterface && toolBar.width > 700
-            anchors.centerIn: parent
-            text: window.pageTitle
-            // A host's page is titled with the name the host sent: never markup.
-            textFormat: Text.PlainText
-            font.pointSize: 20
-            color: "white"
-            elide: Label.ElideRight
-            horizontalAlignment: Qt.AlignHCenter
-            verticalAlignment: Qt.AlignVCenter
-        }
-
-        RowLayout {
-            id: classicRow
-            visible: !window.modernInterface
-            anchors.fill: parent
-            spacing: 10
-
-            Image {
-                visible: SystemProperties.isRunningWayland
-                source: "qrc:/res/kvtlogo_hd_24.png"
-                sourceSize: Qt.size(24, 24)
-                Layout.leftMargin: 5
-            }
-            Label {
-                visible: SystemProperties.isRunningWayland
-                text: window.title
-                color: "white"
-                font.pointSize: 12
-            }
-
-            NavigableToolButton {
-                objectName: "backButton"
-                visible: stackView.depth > 1
-                iconSource: "qrc:/res/back.svg"
-                Accessible.name: qsTr("Back")
-                onClicked: window.goBack()
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            Label {
-                visible: !centredTitle.visible
-                text: window.pageTitle
-                textFormat: Text.PlainText
-                color: "white"
-                font.pointSize: 15
-                elide: Label.ElideRight
-            }
-
-            Item { Layout.fillWidth: true }
-
-            Label {
-                visible: window.onSettingsView
-                text: qsTr("Version %1").arg(SystemProperties.versionString)
-                color: "white"
-                font.pointSize: 12
-                Layout.rightMargin: 5
-            }
-
-            NavigableToolButton {
-                objectName: "communityButton"
-                visible: window.onSettingsView && SystemProperties.hasBrowser
-                iconSource: "qrc:/res/chat.svg"
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Join our community on Discord")
-                Accessible.name: ToolTip.text
-                onClicked: window.openExternalUrl(window.communityUrl)
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            NavigableToolButton {
-                objectName: "addPcButton"
-                visible: window.onPcView
-                iconSource: "qrc:/res/add.svg"
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Add Gaming PC") + window.shortcutSuffix(newPcShortcut)
-                Accessible.name: qsTr("Add Gaming PC")
-                onClicked: window.addGamingPc()
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            NavigableToolButton {
-                objectName: "openTransfers"
-                text: "⇅"
-                font.pointSize: 16
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("File transfers (%1 pending)").arg(FileTransfers.activeCount)
-                Accessible.name: qsTr("File transfers")
-                onClicked: window.openTransfers()
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            NavigableToolButton {
-                objectName: "portalButton"
-                visible: SystemProperties.hasBrowser
-                iconSource: "qrc:/res/portal.svg"
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Customer Portal")
-                Accessible.name: ToolTip.text
-                onClicked: window.openExternalUrl(window.portalUrl)
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            NavigableToolButton {
-                objectName: "speedTestButton"
-                visible: SystemProperties.hasBrowser
-                iconSource: "qrc:/res/speedtest.svg"
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Connection Test")
-                Accessible.name: ToolTip.text
-                onClicked: window.openExternalUrl(window.speedTestUrl)
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            UpdateNotificationButton {
-                checker: AutoUpdateChecker
-                canOpenBrowser: SystemProperties.hasBrowser
-                onOpenRequested: function(url) { window.openExternalUrl(url) }
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            NavigableToolButton {
-                objectName: "helpButton"
-                visible: SystemProperties.hasBrowser
-                iconSource: "qrc:/res/baseline-help_outline-24px.svg"
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Help") + window.shortcutSuffix(helpShortcut)
-                Accessible.name: qsTr("Help")
-                onClicked: window.openExternalUrl(window.helpUrl)
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            NavigableToolButton {
-                objectName: "settingsButton"
-                iconSource: "qrc:/res/settings.svg"
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Settings") + window.shortcutSuffix(settingsShortcut)
-                Accessible.name: qsTr("Settings")
-                onClicked: window.openSettings()
-                Keys.onDownPressed: toolBar.focusPage()
-                Layout.rightMargin: 5
-            }
-        }
-
-        RowLayout {
-            id: modernRow
-            visible: window.modernInterface
-            anchors.fill: parent
-            spacing: 12
-
-            Button {
-                objectName: "modernBackButton"
-                visible: stackView.depth > 1
-                flat: true
-                symbol: "back"
-                Accessible.name: qsTr("Back")
-                onClicked: window.goBack()
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            Label {
-                objectName: "modernPageTitle"
-                text: window.pageTitle
-                textFormat: Text.PlainText
-                font.pixelSize: window.width >= 1000 ? 34 : 28
-                font.bold: true
-                color: modernPalette.foreground
-                elide: Label.ElideRight
-                Layout.fillWidth: true
-            }
-
-            Button {
-                objectName: "modernAddPcButton"
-                visible: window.onPcView
-                highlighted: true
-                symbol: "plus"
-                text: qsTr("Add PC")
-                onClicked: window.addGamingPc()
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            UpdateNotificationButton {
-                checker: AutoUpdateChecker
-                canOpenBrowser: SystemProperties.hasBrowser
-                onOpenRequested: function(url) { window.openExternalUrl(url) }
-                Keys.onDownPressed: toolBar.focusPage()
-            }
-
-            Button {
-                id: moreButton
-                objectName: "modernMoreButton"
-                visible: SystemProperties.hasBrowser
-                flat: true
-                symbol: "more"
-                Accessible.name: qsTr("Help, account and tools")
-                onClicked: moreMenu.open()
-                Keys.onDownPressed: toolBar.focusPage()
-
-                NavigableMenu {
-                    id: moreMenu
-                    y: moreButton.height
-
-                    NavigableMenuItem {
-                        parentMenu: moreMenu
-                        text: qsTr("Help and support")
-                        onTriggered: window.openExternalUrl(window.helpUrl)
-                    }
-                    NavigableMenuItem {
-                        parentMenu: moreMenu
-                        text: qsTr("Customer portal")
-                        onTriggered: window.openExternalUrl(window.portalUrl)
-                    }
-                    NavigableMenuItem {
-                        parentMenu: moreMenu
-                        text: qsTr("Internet speed test")
-                        onTriggered: window.openExternalUrl(window.speedTestUrl)
-                    }
-                    NavigableMenuItem {
-                        parentMenu: moreMenu
-                        text: qsTr("Community on Discord")
-                        onTriggered: window.openExternalUrl(window.communityUrl)
-                    }
-                }
-            }
-        }
     }
 
     NavigableMessageDialog {

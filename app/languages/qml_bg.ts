@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Разширени настройки</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Видеодекодер</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Автоматично (препоръчително)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Принудително софтуерно декодиране</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Принудително хардуерно декодиране</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Видеокодек</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (експериментално)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Включване на HDR (експериментално)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Стриймингът ще поддържа HDR, но някои игри може да изискват HDR монитор на хост компютъра, за да включат режим HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR стриймингът не се поддържа на този компютър.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Включване на YUV 4:4:4 (експериментално)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Подходящо за стрийминг на работния плот и игри с много текст, но не се препоръчва за динамични игри.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Премахване на лимита на битрейта (експериментално)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Отключва изключително високи битрейтове за хостове Sunshine. Използвайте само при стрийминг през кабелна локална мрежа Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Автоматично откриване на компютри в локалната мрежа (препоръчително)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Автоматично откриване на блокирани връзки (препоръчително)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Статистика за производителността по време на стрийминг</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Показва информация за производителността на стрийминга в реално време.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Можете да я превключвате по всяко време на стрийминга с Ctrl+Alt+Shift+S или Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Наслагването за производителност не се поддържа на Steam Link и Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недостъпно</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продължаване на играта</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Изход от играта</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Подготовка на ВМ за връзка с GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Свързване с ВМ</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Стартиране на играта</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Директно стартиране</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Стартира това приложение веднага при избиране на хоста, без мрежата с приложения.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Скриване на играта</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Скрива тази игра от мрежата с приложения. За достъп до скритите игри щракнете с десния бутон върху хоста и изберете „%1“.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Показване на всички приложения</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Спиране на ВМ</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Принудително спиране на ВМ</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>Показани записи: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Недостъпно</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Хостът трябва да бъде изключен, преди това приложение да се стартира в режим bare metal. След изключването изчакайте 6 минути, преди да стартирате отново хоста Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Продължаване на играта</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Изход от играта</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Подготовка на ВМ за връзка с GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Свързване с ВМ</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Стартиране на играта</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Директно стартиране</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Стартира това приложение веднага при избиране на хоста, без мрежата с приложения.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Скриване на играта</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Скрива тази игра от мрежата с приложения. За достъп до скритите игри щракнете с десния бутон върху хоста и изберете „%1“.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Показване на всички приложения</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Наистина ли искате да излезете от %1? Незапазеният напредък ще бъде загубен.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Действието с приложението е недостъпно</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Това приложение не е ВМ и не може да бъде стартирано като такава.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>За този хост няма запазени данни за вход в Sunshine. Запазете потребителското име и паролата от „Управление на данните за вход“ в настройките и опитайте отново.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Настройки на звука</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Конфигурация на звука</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Съраунд звук 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Съраунд звук 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Заглушаване на високоговорителите на хост компютъра по време на стрийминг</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Трябва да рестартирате текущата игра, за да влезе настройката в сила</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Заглушаване на звука, когато Corvantis Client не е активният прозорец</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Заглушава звука на Corvantis Client, когато излезете от стрийминга с Alt+Tab или щракнете в друг прозорец.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Сдвояването е успешно, но данните за вход не можаха да бъдат запазени. Опитайте отново от „Управление на данните за вход“.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Влизане и свързване…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Нужни са данни за вход в Corvantis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Отказ</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Основни настройки</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Резолюция и FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Това са фиксирани ръчни стойности за стрийминг. Откритите предварителни настройки показват размера на всеки монитор в пиксели; те не следват прозореца. Използвайте менюто „Настройка на дисплея“ на компютъра за автоматично съгласуване на монитора, от който стартирате стрийминг.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Твърде високите стойности за вашия компютър или мрежа могат да причинят забавяне, накъсване или грешки. Поддръжката на декодера се проверява на избрания монитор при стартиране на стрийминга.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Естествена: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Естествена (без изрязването): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Персонализирана</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Персонализирана (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Битрейт на видеото:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Битрейт на видеото: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Намалете битрейта при по-бавни връзки. Увеличете го, за да подобрите качеството на картината.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>По подразбиране (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Режим на показване</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Цял екран обикновено дава най-добра производителност, но прозорец без рамка може да работи по-добре с функции като Spaces в macOS, Alt+Tab, инструменти за екранни снимки, наслагвания на екрана и др.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Цял екран</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Прозорец без рамка</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>В прозорец</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(препоръчително)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Изключването на V-Sync позволява закъснение под един кадър, но може да причини видимо разкъсване на картината</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Равномерност на кадрите</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Изравняването на кадрите намалява микронакъсването, като забавя кадрите, които пристигат твърде рано</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Персонализираните резолюции не се поддържат официално от GeForce Experience, затова резолюцията на дисплея на хоста няма да бъде зададена. Ще трябва да я зададете ръчно в играта.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Резолюции, които не се поддържат от клиента или хост компютъра, могат да причинят грешки при стрийминга.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Въведете персонализирана резолюция:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Въведете персонализирана честота на кадрите:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недостъпно</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Хостът трябва да бъде изключен, преди това приложение да се стартира в режим bare metal. След изключването изчакайте 6 минути, преди да стартирате отново хоста Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продължаване на играта</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Изход от играта</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>УЕБ</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Изчистване</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Наистина ли искате да премахнете „%1“?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Настройки на геймпада</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Размяна на бутоните A/B и X/Y на геймпада</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Превключва геймпадовете към подредба на бутоните в стил Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Геймпад №1 винаги свързан</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Един геймпад винаги остава свързан с хоста, дори ако към този компютър реално няма свързани геймпадове.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Включвайте тази опция само при стрийминг на игра, която не поддържа свързване на геймпадове след стартиране.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Управление на мишката с геймпад чрез задържане на бутона „Start“</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Обработка на входа от геймпад, когато Corvantis Client е във фонов режим</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Позволява на Corvantis Client да получава входа от геймпад, дори ако прозорецът му не е на фокус</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Пренасочване на джойстици и волани (предварителна версия)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Стандартна обратна връзка за джойстик/волан</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Отделни педали-плъзгачи към спирачка и газ</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>За осите на педали DirectInput Slider 0/1: съпоставя Slider 0 към Linux ABS_BRAKE и Slider 1 към Linux ABS_GAS. Включете, когато отделни педали PXN се показват като плъзгачи. След промяна на тази настройка стартирайте нов стрийминг.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Изисква съответния Linux Host. Важи за следващия стрийминг. Задайте осите и бутоните в играта. Хардуерната съвместимост все още се тества. Диагностиката по-долу пази последната извадка от стрийминга.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Диагностика на джойстици и волани</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Експортиране на диагностика на устройствата</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> е онлайн — щракнете върху компютъра, за да се свържете</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Настройки на хоста</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Оптимизиране на настройките на игрите за стрийминг</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Изход от приложението на хост компютъра след края на стрийминга</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Това ще затвори приложението или играта, които стриймвате, когато прекратите стрийминга. Ще загубите незапазения напредък!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Изключване на компютъра</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Изключване на %1? Това ще прекрати всеки активен стрийминг на този компютър.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Изключване на този компютър? Това ще прекрати всеки активен стрийминг.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Изпращане на заявка за изключване до %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Изпращане на заявка за изключване…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Изключване</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Заявено е изключване</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Командата за изключване е приета.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Изключването не е потвърдено</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Неуспешно изключване</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Неуспешно иницииране на изключване на системата.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Настройки за въвеждане</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Системен клипборд на хоста за Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Препоръчително за настолни приложения. По-старите хостове използват стария текстов вход. Изключете тази опция, за да използвате изрично стария текстов вход на по-нов хост.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Действие за поставяне на хоста</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (терминали)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Оптимизиране на мишката за отдалечен работен плот вместо за игри</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Позволява плавно управление на мишката, без да се прихваща курсорът на клиента. Идеално за отдалечен работен плот, но няма да работи в повечето игри.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Можете да превключвате това по време на стрийминг с Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>ЗАБЕЛЕЖКА: Поради грешка в GeForce Experience тази опция може да не работи правилно, ако хост компютърът има няколко монитора.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Прихващане на системните клавишни комбинации</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Позволява прихващане на системни клавишни комбинации като Alt+Tab, които обикновено се обработват от ОС на клиента по време на стрийминг.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>ЗАБЕЛЕЖКА: Някои клавишни комбинации, като Ctrl+Alt+Del в Windows, не могат да бъдат прихванати от никое приложение, включително Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>на цял екран</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>винаги</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Сензорният екран като виртуален тъчпад</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Когато е отметнато, сензорният екран действа като тъчпад. Когато не е, сензорният екран управлява директно показалеца на мишката.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Размяна на левия и десния бутон на мишката</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Обратна посока на превъртане с мишката</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Цял екран</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>В прозорец</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Настройки на интерфейса</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Тема на интерфейса</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Класическа</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Модерна</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Рестартирайте Corvantis Client, за да приложите избраната тема.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Класическата тема е оригиналният интерфейс. Модерната използва табло в тъмносиньо и ментово. Промяната на темата се прилага след рестартиране.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Език</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Режим на прозореца на интерфейса</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Максимизиран</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Предупреждения за качеството на връзката</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Опция за сдвояване с данни за вход при щракване върху компютър</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Когато е включено, щракването върху несдвоен компютър отваря прозорец за избор между PIN и потребителско име/парола.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Предупреждения за конфигурацията</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Интеграция с Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Обновява статуса ви в Discord с името на играта, която стриймвате.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Дисплеят да остава активен по време на стрийминг</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Предотвратява стартирането на скрийнсейвъра или заспиването на дисплея по време на стрийминг.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Директорията не съществува: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Влизане и свързване…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client тества мрежовата ви връзка, за да установи дали нужните портове са блокирани.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Това може да отнеме няколко секунди…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Мрежовият тест не можа да се извърши, защото никой от сървърите за тест на връзката на Corvantis Client не е достъпен от този компютър. Проверете интернет връзката си или опитайте отново по-късно.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Изглежда тази мрежа не блокира Corvantis Client. Ако все още имате проблеми със свързването, проверете настройките на защитната стена на компютъра.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Ако се опитвате да стриймвате през интернет, инсталирайте Internet Hosting Tool на геймърския си компютър и стартирайте включения Internet Streaming Tester, за да проверите интернет връзката му.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Изглежда текущата мрежова връзка на компютъра ви блокира Corvantis Client. Стриймингът през интернет може да не работи в тази мрежа.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Следните мрежови портове бяха блокирани:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Хостът отговори с пренасочване (HTTP %1), което не се следва.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Сдвояване с %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затваряне</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Вход и свързване</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Потребителско име</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Парола</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Сдвояване с PIN (класическо)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Начало на сдвояване с PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>За да се свържете с геймърския си компютър, щракнете върху символа „+“ горе.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> е онлайн — щракнете върху компютъра, за да се свържете</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Сдвояване с %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Затваряне</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Вход и свързване</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Потребителско име</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Парола</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Сдвояване с PIN (класическо)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Начало на сдвояване с PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Въведете %1 на хост компютъра. Този прозорец ще се затвори, когато сдвояването завърши.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>Ако на хост компютъра работи Corvantis, въведете PIN кода в уеб интерфейса на Corvantis.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Влизане и свързване…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Наистина ли искате да премахнете „%1“?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Въведете новото име на този компютър:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client тества мрежовата ви връзка, за да установи дали нужните портове са блокирани.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Това може да отнеме няколко секунди…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Мрежовият тест не можа да се извърши, защото никой от сървърите за тест на връзката на Corvantis Client не е достъпен от този компютър. Проверете интернет връзката си или опитайте отново по-късно.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Изглежда тази мрежа не блокира Corvantis Client. Ако все още имате проблеми със свързването, проверете настройките на защитната стена на компютъра.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Ако се опитвате да стриймвате през интернет, инсталирайте Internet Hosting Tool на геймърския си компютър и стартирайте включения Internet Streaming Tester, за да проверите интернет връзката му.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Изглежда текущата мрежова връзка на компютъра ви блокира Corvantis Client. Стриймингът през интернет може да не работи в тази мрежа.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Следните мрежови портове бяха блокирани:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Изключване на компютъра</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Изключване на %1? Това ще прекрати всеки активен стрийминг на този компютър.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Изключване на този компютър? Това ще прекрати всеки активен стрийминг.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Изпращане на заявка за изключване до %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Изпращане на заявка за изключване…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Изключване</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Заявено е изключване</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Командата за изключване е приета.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Изключването не е потвърдено</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Неуспешно изключване</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Неуспешно иницииране на изключване на системата.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Симулирана грешка</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Включването е прието. Изчакване на хоста...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>УЕБ</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Данните за вход не можаха да бъдат запазени. Влизането може да продължи, но ще трябва да ги въведете отново след рестартиране на клиента.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Отдалечено включване (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Разрешаване на отдалечено включване</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Автоматично отваряне на приложенията след автоматично сдвояване</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>При стартиране на запазен геймърски компютър се показва известие „Готово за свързване“, за да не се прекъсват уеб игрите.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Запис на диагностика за отдалечено включване (без лични данни)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Настройките за всеки хост (ID на ВМ, режим, bare metal) се конфигурират автоматично от вашата услуга или от разширени инструменти.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Показване на дневното използване по подразбиране</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Автоматично показване на оставащото време от дневния лимит в Corvantis при всяко стартиране на стрийминг.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Можете да го превключвате по всяко време с Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>Отказ</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Въведете новото име на този компютър:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Отдалечено включване (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Разрешаване на отдалечено включване</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Автоматично отваряне на приложенията след автоматично сдвояване</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>При стартиране на запазен геймърски компютър се показва известие „Готово за свързване“, за да не се прекъсват уеб игрите.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Запис на диагностика за отдалечено включване (без лични данни)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Настройките за всеки хост (ID на ВМ, режим, bare metal) се конфигурират автоматично от вашата услуга или от разширени инструменти.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Показване на дневното използване по подразбиране</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Автоматично показване на оставащото време от дневния лимит в Corvantis при всяко стартиране на стрийминг.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Можете да го превключвате по всяко време с Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Основни настройки</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Резолюция и FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Това са фиксирани ръчни стойности за стрийминг. Откритите предварителни настройки показват размера на всеки монитор в пиксели; те не следват прозореца. Използвайте менюто „Настройка на дисплея“ на компютъра за автоматично съгласуване на монитора, от който стартирате стрийминг.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Твърде високите стойности за вашия компютър или мрежа могат да причинят забавяне, накъсване или грешки. Поддръжката на декодера се проверява на избрания монитор при стартиране на стрийминга.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Естествена: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Естествена (без изрязването): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Персонализирана</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Персонализирана (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Битрейт на видеото:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Битрейт на видеото: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Намалете битрейта при по-бавни връзки. Увеличете го, за да подобрите качеството на картината.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>По подразбиране (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Режим на показване</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Цял екран обикновено дава най-добра производителност, но прозорец без рамка може да работи по-добре с функции като Spaces в macOS, Alt+Tab, инструменти за екранни снимки, наслагвания на екрана и др.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Цял екран</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Прозорец без рамка</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>В прозорец</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(препоръчително)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Изключването на V-Sync позволява закъснение под един кадър, но може да причини видимо разкъсване на картината</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Равномерност на кадрите</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Изравняването на кадрите намалява микронакъсването, като забавя кадрите, които пристигат твърде рано</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Настройки на звука</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Конфигурация на звука</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Стерео</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Съраунд звук 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Съраунд звук 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Заглушаване на високоговорителите на хост компютъра по време на стрийминг</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Трябва да рестартирате текущата игра, за да влезе настройката в сила</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Заглушаване на звука, когато Corvantis Client не е активният прозорец</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Заглушава звука на Corvantis Client, когато излезете от стрийминга с Alt+Tab или щракнете в друг прозорец.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Настройки на хоста</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Оптимизиране на настройките на игрите за стрийминг</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Изход от приложението на хост компютъра след края на стрийминга</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Това ще затвори приложението или играта, които стриймвате, когато прекратите стрийминга. Ще загубите незапазения напредък!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Настройки на интерфейса</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Тема на интерфейса</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Класическа</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Модерна</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Рестартирайте Corvantis Client, за да приложите избраната тема.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Класическата тема е оригиналният интерфейс. Модерната използва табло в тъмносиньо и ментово. Промяната на темата се прилага след рестартиране.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Език</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Автоматично</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Режим на прозореца на интерфейса</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Максимизиран</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Предупреждения за качеството на връзката</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Опция за сдвояване с данни за вход при щракване върху компютър</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Когато е включено, щракването върху несдвоен компютър отваря прозорец за избор между PIN и потребителско име/парола.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Предупреждения за конфигурацията</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Интеграция с Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Обновява статуса ви в Discord с името на играта, която стриймвате.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Дисплеят да остава активен по време на стрийминг</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Предотвратява стартирането на скрийнсейвъра или заспиването на дисплея по време на стрийминг.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Настройки за въвеждане</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Системен клипборд на хоста за Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Препоръчително за настолни приложения. По-старите хостове използват стария текстов вход. Изключете тази опция, за да използвате изрично стария текстов вход на по-нов хост.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Действие за поставяне на хоста</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (терминали)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Оптимизиране на мишката за отдалечен работен плот вместо за игри</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Позволява плавно управление на мишката, без да се прихваща курсорът на клиента. Идеално за отдалечен работен плот, но няма да работи в повечето игри.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Можете да превключвате това по време на стрийминг с Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>ЗАБЕЛЕЖКА: Поради грешка в GeForce Experience тази опция може да не работи правилно, ако хост компютърът има няколко монитора.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Прихващане на системните клавишни комбинации</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Позволява прихващане на системни клавишни комбинации като Alt+Tab, които обикновено се обработват от ОС на клиента по време на стрийминг.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>ЗАБЕЛЕЖКА: Някои клавишни комбинации, като Ctrl+Alt+Del в Windows, не могат да бъдат прихванати от никое приложение, включително Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>на цял екран</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>винаги</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Сензорният екран като виртуален тъчпад</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Когато е отметнато, сензорният екран действа като тъчпад. Когато не е, сензорният екран управлява директно показалеца на мишката.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Размяна на левия и десния бутон на мишката</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Обратна посока на превъртане с мишката</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Настройки на геймпада</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Размяна на бутоните A/B и X/Y на геймпада</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Превключва геймпадовете към подредба на бутоните в стил Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Геймпад №1 винаги свързан</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Един геймпад винаги остава свързан с хоста, дори ако към този компютър реално няма свързани геймпадове.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Включвайте тази опция само при стрийминг на игра, която не поддържа свързване на геймпадове след стартиране.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Управление на мишката с геймпад чрез задържане на бутона „Start“</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Обработка на входа от геймпад, когато Corvantis Client е във фонов режим</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Позволява на Corvantis Client да получава входа от геймпад, дори ако прозорецът му не е на фокус</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Пренасочване на джойстици и волани (предварителна версия)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Стандартна обратна връзка за джойстик/волан</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Отделни педали-плъзгачи към спирачка и газ</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>За осите на педали DirectInput Slider 0/1: съпоставя Slider 0 към Linux ABS_BRAKE и Slider 1 към Linux ABS_GAS. Включете, когато отделни педали PXN се показват като плъзгачи. След промяна на тази настройка стартирайте нов стрийминг.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Изисква съответния Linux Host. Важи за следващия стрийминг. Задайте осите и бутоните в играта. Хардуерната съвместимост все още се тества. Диагностиката по-долу пази последната извадка от стрийминга.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Диагностика на джойстици и волани</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Експортиране на диагностика на устройствата</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Разширени настройки</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Видеодекодер</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Автоматично (препоръчително)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Принудително софтуерно декодиране</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Принудително хардуерно декодиране</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Видеокодек</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (експериментално)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Включване на HDR (експериментално)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Стриймингът ще поддържа HDR, но някои игри може да изискват HDR монитор на хост компютъра, за да включат режим HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR стриймингът не се поддържа на този компютър.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Включване на YUV 4:4:4 (експериментално)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Подходящо за стрийминг на работния плот и игри с много текст, но не се препоръчва за динамични игри.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Премахване на лимита на битрейта (експериментално)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Отключва изключително високи битрейтове за хостове Sunshine. Използвайте само при стрийминг през кабелна локална мрежа Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Автоматично откриване на компютри в локалната мрежа (препоръчително)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Автоматично откриване на блокирани връзки (препоръчително)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Статистика за производителността по време на стрийминг</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Показва информация за производителността на стрийминга в реално време.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Можете да я превключвате по всяко време на стрийминга с Ctrl+Alt+Shift+S или Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Наслагването за производителност не се поддържа на Steam Link и Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Персонализираните резолюции не се поддържат официално от GeForce Experience, затова резолюцията на дисплея на хоста няма да бъде зададена. Ще трябва да я зададете ръчно в играта.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Резолюции, които не се поддържат от клиента или хост компютъра, могат да причинят грешки при стрийминга.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Въведете персонализирана резолюция:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Въведете персонализирана честота на кадрите:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Общност в Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Пренос на файлове (чакащи: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Пренос на файлове</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Наистина ли искате да излезете?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Натиснете бутона „Помощ“ за информация как да съпоставите геймпадовете си.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Пренос на файлове (чакащи: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Пренос на файлове</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>ڕێکخستنە پێشکەوتووەکان</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>دیکۆدەری ڤیدیۆ</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>خۆکار (پێشنیارکراو)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>ناچارکردنی دیکۆدکردنی نەرمەکاڵا</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>ناچارکردنی دیکۆدکردنی ڕەقەکاڵا</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>کۆدێکی ڤیدیۆ</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (تاقیکاری)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>چالاککردنی HDR (تاقیکاری)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>پەخشەکە توانای HDR ی دەبێت، بەڵام لەوانەیە هەندێک یاری شاشەیەکی HDR لەسەر کۆمپیوتەری خانەخوێ پێویست بێت بۆ چالاککردنی دۆخی HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>پەخشی HDR لەسەر ئەم کۆمپیوتەرە پشتگیری ناکرێت.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>چالاککردنی YUV 4:4:4 (تاقیکاری)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>بۆ پەخشی ڕوومێز و یارییە پڕ دەقەکان باشە، بەڵام بۆ یارییە خێراکان پێشنیار ناکرێت.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>لابردنی سنووری ڕێژەی بیت (تاقیکاری)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>ئەمە ڕێژەی بیتی ڤیدیۆی زۆر بەرز بۆ بەکارهێنان لەگەڵ خانەخوێکانی Sunshine دەکاتەوە. تەنها کاتێک بەکاری بهێنە کە لە ڕێگەی پەیوەندیی Ethernet ی LAN ەوە پەخش دەکەیت.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>دۆزینەوەی خۆکاری کۆمپیوتەرەکان لە تۆڕی ناوخۆییدا (پێشنیارکراو)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>دۆزینەوەی خۆکاری پەیوەندییە داخراوەکان (پێشنیارکراو)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>پیشاندانی ئاماری کارایی لە کاتی پەخشدا</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>پیشاندانی زانیاریی کاتی ڕاستەقینەی کارایی پەخش لە کاتی پەخشدا.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>دەتوانیت هەر کاتێک لە کاتی پەخشدا بە Ctrl+Alt+Shift+S یان Select+L1+R1+X بیگۆڕیت.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>چینی کارایی لەسەر Steam Link یان Raspberry Pi پشتگیری ناکرێت.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>بەردەست نییە</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>بەردەوامبوونی یاری</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>دەرچوون لە یاری</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>ئامادەکردنی VM بۆ پەیوەندیی GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>پەیوەستبوون بە VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>دەستپێکردنی یاری</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>دەستپێکردنی ڕاستەوخۆ</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>ئەم بەرنامەیە یەکسەر دەست پێدەکات کاتێک خانەخوێ هەڵدەبژێردرێت، بەبێ تۆڕی هەڵبژاردنی بەرنامە.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>شاردنەوەی یاری</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>ئەم یارییە لە تۆڕی بەرنامەکان بشارەوە. بۆ دەستگەیشتن بە یارییە شاراوەکان، کلیکی ڕاست لەسەر خانەخوێ بکە و %1 هەڵبژێرە.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>پیشاندانی هەموو بەرنامەکان</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>وەستاندنی VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>وەستاندنی بەزۆری VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 تۆمار پیشان دراون</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>بەردەست نییە</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>پێش کارپێکردنی ئەم بەرنامەیە لە دۆخی Bare Metal، دەبێت خانەخوێ بکوژێنرێتەوە. دوای کوژاندنەوە، ٦ خولەک چاوەڕێ بکە پێش ئەوەی خانەخوێی Bare Metal دووبارە دەستپێبکەیتەوە.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>بەردەوامبوونی یاری</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>دەرچوون لە یاری</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>ئامادەکردنی VM بۆ پەیوەندیی GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>پەیوەستبوون بە VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>دەستپێکردنی یاری</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>دەستپێکردنی ڕاستەوخۆ</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>ئەم بەرنامەیە یەکسەر دەست پێدەکات کاتێک خانەخوێ هەڵدەبژێردرێت، بەبێ تۆڕی هەڵبژاردنی بەرنامە.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>شاردنەوەی یاری</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>ئەم یارییە لە تۆڕی بەرنامەکان بشارەوە. بۆ دەستگەیشتن بە یارییە شاراوەکان، کلیکی ڕاست لەسەر خانەخوێ بکە و %1 هەڵبژێرە.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>پیشاندانی هەموو بەرنامەکان</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>دڵنیایت دەتەوێت لە %1 دەربچیت؟ هەر پێشکەوتنێکی پاشەکەوتنەکراو لەدەست دەچێت.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>کرداری بەرنامە بەردەست نییە</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>ئەم بەرنامەیە VM نییە و ناتوانرێت وەک VM دەست پێبکرێت.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>هیچ زانیارییەکی چوونەژوورەوەی Sunshine بۆ ئەم خانەخوێیە پاشەکەوت نەکراوە. تکایە لە ڕێکخستنەکان «بەڕێوەبردنی زانیاریی چوونەژوورەوە» بەکاربهێنە بۆ هەڵگرتنی ناوی بەکارهێنەر و تێپەڕەوشە، پاشان دووبارە هەوڵ بدەرەوە.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>ڕێکخستنەکانی دەنگ</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>ڕێکخستنی دەنگ</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>ستیریۆ</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>دەنگی دەوروبەری 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>دەنگی دەوروبەری 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>بێدەنگکردنی بڵندگۆکانی کۆمپیوتەری خانەخوێ لە کاتی پەخشدا</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>دەبێت هەر یارییەکی ئێستا بەردەوام دووبارە دەست پێبکەیتەوە تا ئەم ڕێکخستنە کاریگەر بێت</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>بێدەنگکردنی پەخشی دەنگ کاتێک Corvantis Client پەنجەرەی چالاک نییە</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>دەنگی Corvantis Client بێدەنگ دەکات کاتێک بە Alt+Tab لە پەخش دەردەچیت یان کلیک لە پەنجەرەیەکی تر دەکەیت.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>جووتکرا، بەڵام زانیاریی چوونەژوورەوە پاشەکەوت نەکرا. بۆ هەوڵدانەوە «بەڕێوەبردنی زانیاریی چوونەژوورەوە» بەکاربهێنە.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>چوونەژوورەوە و پەیوەستبوون…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>زانیاریی چوونەژوورەوەی Corvantis پێویستە – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>هەڵوەشاندنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>ڕێکخستنە بنەڕەتییەکان</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>ڕوونی و FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>ئەمانە بەهای پەخشی دەستیی جێگیرن. ئامادەکراوە دۆزراوەکان قەبارەی پیکسڵی هەر شاشەیەک پیشان دەدەن؛ بەدوای پەنجەرەدا ناچن. بۆ گونجاندنی خۆکار لەسەر ئەو شاشەیەی پەخشی لێ دەست پێدەکەیت، پێڕستی «ڕێکخستنی شاشە»ی کۆمپیوتەرەکە بەکاربهێنە.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>دانانی بەهای زۆر بەرز بۆ کۆمپیوتەر یان پەیوەندیی تۆڕەکەت لەوانەیە ببێتە هۆی دواکەوتن، پچڕپچڕی یان هەڵە. پشتگیریی دیکۆدەر لە کاتی دەستپێکردنی پەخش لەسەر شاشەی هەڵبژێردراو دەپشکنرێت.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>ڕەسەن: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>ڕەسەن (بەبێ نۆچ): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>تایبەت</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>تایبەت (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>ڕێژەی بیتی ڤیدیۆ:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>ڕێژەی بیتی ڤیدیۆ: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>لە پەیوەندییە خاوەکاندا ڕێژەی بیت کەم بکەرەوە. بۆ باشترکردنی کوالیتیی وێنە ڕێژەی بیت بەرز بکەرەوە.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>بەکارهێنانی بنەڕەت (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>دۆخی پیشاندان</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>پڕشاشە بە گشتی باشترین کارایی دەدات، بەڵام پەنجەرەی بێ چوارچێوە لەوانەیە لەگەڵ تایبەتمەندییەکانی وەک macOS Spaces، Alt+Tab، ئامرازەکانی وێنەگرتنی شاشە، چینەکانی سەر شاشە و هتد باشتر کار بکات.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>پڕشاشە</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>پەنجەرەی بێ چوارچێوە</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>پەنجەرەیی</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(پێشنیارکراو)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>ناچالاککردنی V-Sync دواکەوتنی نیشاندانی کەمتر لە فرەیمێک ڕێگەپێدەدات، بەڵام لەوانەیە دڕانی بینراوی وێنە پیشان بدات</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>ڕێکخستنی ڕیتمی فرەیم</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>ڕێکخستنی ڕیتمی فرەیم پچڕپچڕیی وورد کەم دەکاتەوە بە دواخستنی ئەو فرەیمانەی زۆر زوو دێن</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>ڕوونییە تایبەتەکان بە فەرمی لەلایەن GeForce Experience ەوە پشتگیری ناکرێن، بۆیە ڕوونیی شاشەی خانەخوێکەت دانانێت. دەبێت لە کاتی یاریدا بە دەستی دایبنێیت.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>ڕوونییەک کە لەلایەن کلاینت یان کۆمپیوتەری خانەخوێوە پشتگیری نەکرێت لەوانەیە ببێتە هۆی هەڵەی پەخش.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>ڕوونییەکی تایبەت بنووسە:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>ڕێژەی فرەیمی تایبەت بنووسە:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>بەردەست نییە</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>پێش کارپێکردنی ئەم بەرنامەیە لە دۆخی Bare Metal، دەبێت خانەخوێ بکوژێنرێتەوە. دوای کوژاندنەوە، ٦ خولەک چاوەڕێ بکە پێش ئەوەی خانەخوێی Bare Metal دووبارە دەستپێبکەیتەوە.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>بەردەوامبوونی یاری</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>دەرچوون لە یاری</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>وێب</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>سڕینەوە</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>دڵنیایت دەتەوێت &apos;%1&apos; لاببەیت؟</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>ڕێکخستنەکانی دەسکی یاری</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>گۆڕینەوەی دوگمەکانی A/B و X/Y ی دەسکی یاری</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>ئەمە دەسکەکانی یاری دەگۆڕێت بۆ ڕێکخستنی دوگمەی شێوازی Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>ناچارکردنی دەسکی یاریی #1 بە هەمیشە پەیوەستبوو</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>دەسکێکی یاری ناچار دەکات هەمیشە بە خانەخوێوە پەیوەست بمێنێت، تەنانەت ئەگەر هیچ دەسکێک بە ڕاستی بەم کۆمپیوتەرەوە نەبەسترابێت.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>تەنها کاتێک ئەم هەڵبژاردەیە چالاک بکە کە یارییەک پەخش دەکەیت کە پشتگیریی بەستنی دەسکی یاری دوای دەستپێکردن ناکات.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>چالاککردنی کۆنترۆڵی مشک بە دەسکی یاری بە داگرتنی دوگمەی &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>مامەڵەکردن لەگەڵ تێخستنی دەسکی یاری کاتێک Corvantis Client لە پاشبنەمادایە</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>ڕێگە بە Corvantis Client دەدات تێخستنی دەسکی یاری بگرێت تەنانەت ئەگەر پەنجەرەی چالاک نەبێت</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>ناردنی جۆیستیک و سووکان (پێشبینین)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>فیدباکی هێزی ستاندەردی جۆیستیک/سووکان</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>نەخشەکردنی پێدالە سلایدەرە جیاکان بۆ بریک و بەنزین</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>بۆ تەوەرەکانی پێدالی DirectInput Slider 0/1: Slider 0 بۆ ABS_BRAKE ی Linux و Slider 1 بۆ ABS_GAS ی Linux نەخشە دەکات. کاتێک پێدالە جیاکانی PXN وەک سلایدەر دەردەکەون چالاکی بکە. دوای گۆڕینی ئەم ڕێکخستنە پەخشێکی نوێ دەست پێبکە.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>خانەخوێی Linux ی گونجاو پێویستە. بۆ پەخشی داهاتوو جێبەجێ دەبێت. تەوەرە و دوگمەکان لەناو یارییەکەدا ببەستە. گونجانی ڕەقەکاڵا هێشتا تاقی دەکرێتەوە. دەستنیشانکردنەکانی خوارەوە دوایین نموونەی پەخش دەپارێزن.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>دەستنیشانکردنی جۆیستیک و سووکان</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>هەناردەکردنی دەستنیشانکردنی ئامێر</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> سەرهێڵە — کلیک لە کۆمپیوتەرەکە بکە بۆ پەیوەستبوون</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>ڕێکخستنەکانی خانەخوێ</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>باشکردنی ڕێکخستنەکانی یاری بۆ پەخش</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>دەرچوون لە بەرنامە لەسەر کۆمپیوتەری خانەخوێ دوای کۆتاییهاتنی پەخش</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>ئەمە ئەو بەرنامە یان یارییەی پەخشی دەکەیت دادەخات کاتێک پەخشەکەت کۆتایی پێدەهێنیت. هەر پێشکەوتنێکی پاشەکەوتنەکراو لەدەست دەدەیت!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>کوژاندنەوەی کۆمپیوتەر</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 بکوژێنرێتەوە؟ ئەمە هەر پەخشێکی چالاک لەسەر ئەو کۆمپیوتەرە کۆتایی پێدەهێنێت.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>ئەم کۆمپیوتەرە بکوژێنرێتەوە؟ ئەمە هەر پەخشێکی چالاک کۆتایی پێدەهێنێت.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>ناردنی داواکاریی کوژاندنەوە بۆ %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>ناردنی داواکاریی کوژاندنەوە…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>دەکوژێتەوە</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>کوژاندنەوە داواکرا</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>فەرمانی کوژاندنەوە قبووڵ کرا.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>کوژاندنەوە پشتڕاست نەکرایەوە</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>کوژاندنەوە سەرکەوتوو نەبوو</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>خۆکار</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>ڕێکخستنەکانی تێخستن</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>بەکارهێنانی کلیپبۆردی ڕەسەنی خانەخوێ بۆ Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>بۆ بەرنامەکانی ڕوومێز پێشنیار دەکرێت. خانەخوێ کۆنەکان تێخستنی دەقی کۆن بەکاردەهێنن. ئەم هەڵبژاردەیە ناچالاک بکە بۆ بەکارهێنانی ئاشکرای تێخستنی دەقی کۆن لەسەر خانەخوێیەکی نوێ.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>کرداری لکاندن لەسەر خانەخوێ</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (تێرمیناڵەکان)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>باشکردنی مشک بۆ ڕوومێزی دوور لەبری یارییەکان</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>ئەمە کۆنترۆڵی مشکی بێ بڕان ڕێگەپێدەدات بەبێ گرتنی نیشاندەری مشکی کلاینت. بۆ بەکارهێنانی ڕوومێزی دوور گونجاوە بەڵام لە زۆربەی یارییەکاندا کار ناکات.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>دەتوانیت لە کاتی پەخشدا بە Ctrl+Alt+Shift+M ئەمە بگۆڕیت.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>تێبینی: بەهۆی هەڵەیەک لە GeForce Experience، لەوانەیە ئەم هەڵبژاردەیە بە دروستی کار نەکات ئەگەر کۆمپیوتەری خانەخوێکەت چەند شاشەیەکی هەبێت.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>گرتنی کورتبڕەکانی تەختەکلیلی سیستەم</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>ئەمە گرتنی کورتبڕەکانی تەختەکلیلی سەرتاسەری سیستەم وەک Alt+Tab چالاک دەکات کە بە ئاسایی لە کاتی پەخشدا لەلایەن سیستەمی کارپێکەری کلاینتەوە مامەڵەیان لەگەڵ دەکرێت.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>تێبینی: هەندێک کورتبڕی تەختەکلیل وەک Ctrl+Alt+Del لە Windows لەلایەن هیچ بەرنامەیەکەوە ناگیرێن، لەوانە Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>لە پڕشاشەدا</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>هەمیشە</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>بەکارهێنانی شاشەی دەستلێدان وەک تراکپادێکی خەیاڵی</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>کاتێک نیشانە کرابێت، شاشەی دەستلێدان وەک تراکپاد کار دەکات. کاتێک نیشانە نەکرابێت، شاشەی دەستلێدان ڕاستەوخۆ نیشاندەری مشک کۆنترۆڵ دەکات.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>گۆڕینەوەی دوگمەی چەپ و ڕاستی مشک</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>پێچەوانەکردنەوەی ئاراستەی خشاندنی مشک</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>پڕشاشە</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>پەنجەرەیی</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>ڕێکخستنەکانی ڕووکار</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>ڕووکاری ناوبەرگ</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>کلاسیک</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>مۆدێرن</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Corvantis Client دووبارە دەست پێبکەرەوە بۆ جێبەجێکردنی ڕووکاری هەڵبژێردراو.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>کلاسیک ڕووکاری ڕەسەنە. مۆدێرن داشبۆردی شینی تاریک و نەعنایی بەکاردەهێنێت. گۆڕینی ڕووکار دوای دەستپێکردنەوە جێبەجێ دەبێت.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>خۆکار</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>دۆخی پیشاندانی ڕووکار</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>گەورەکراو</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>پیشاندانی ئاگادارکردنەوەکانی کوالیتیی پەیوەندی</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>پیشاندانی هەڵبژاردەی جووتکردن بە زانیاریی چوونەژوورەوە لە کاتی کلیککردن لە کۆمپیوتەر</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>کاتێک چالاک بێت، کلیککردن لە کۆمپیوتەرێکی جووتنەکراو پەنجەرەیەکی هەڵبژاردە دەکاتەوە بۆ هەڵبژاردنی PIN یان ناوی بەکارهێنەر/تێپەڕەوشە.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>پیشاندانی ئاگادارکردنەوەکانی ڕێکخستن</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>یەکخستنی Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>دۆخی Discord ەکەت نوێ دەکاتەوە بۆ پیشاندانی ناوی ئەو یارییەی پەخشی دەکەیت.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>شاشە لە کاتی پەخشدا بە ئاگایی بهێڵەوە</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>ڕێگری دەکات لە دەستپێکردنی پاسەوانی شاشە یان خەوتنی شاشە لە کاتی پەخشدا.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>فۆڵدەر بوونی نییە: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>چوونەژوورەوە و پەیوەستبوون…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client پەیوەندیی تۆڕەکەت تاقی دەکاتەوە بۆ ئەوەی بزانێت هیچ دەروازەیەکی پێویست داخراوە یان نا.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>لەوانەیە چەند چرکەیەک بخایەنێت…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>تاقیکردنەوەی تۆڕ نەکرا چونکە هیچ کام لە ڕاژەکارەکانی تاقیکردنەوەی پەیوەندیی Corvantis Client لەم کۆمپیوتەرەوە نەگەیشتن. پەیوەندیی ئینتەرنێتەکەت بپشکنە یان دواتر دووبارە هەوڵ بدەرەوە.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>وادیار نییە ئەم تۆڕە ڕێگری لە Corvantis Client بکات. ئەگەر هێشتا کێشەی پەیوەستبوونت هەیە، ڕێکخستنەکانی دیواری ئاگری کۆمپیوتەرەکەت بپشکنە.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>ئەگەر دەتەوێت لە ڕێگەی ئینتەرنێتەوە پەخش بکەیت، Internet Hosting Tool لەسەر کۆمپیوتەری یارییەکەت دابمەزرێنە و Internet Streaming Tester ی لەگەڵیدا هاتوو کار پێبکە بۆ پشکنینی پەیوەندیی ئینتەرنێتی کۆمپیوتەری یارییەکەت.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>وادیارە پەیوەندیی تۆڕی ئێستای کۆمپیوتەرەکەت ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>ئەم دەروازانەی خوارەوە داخراون:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>خانەخوێ بە ئاراستەکردنەوە (HTTP %1) وەڵامی دایەوە، کە پەیڕەوی ناکرێت.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>جووتکردن لەگەڵ %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>داخستن</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>چوونەژوورەوە و پەیوەستبوون</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ناوی بەکارهێنەر</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>تێپەڕەوشە</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>جووتکردن بە PIN (کلاسیک)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>دەستپێکردنی جووتکردن بە PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>بۆ پەیوەستبوون بە کۆمپیوتەری یارییەکەت، کلیک لە هێمای &apos;+&apos; لە سەرەوە بکە.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> سەرهێڵە — کلیک لە کۆمپیوتەرەکە بکە بۆ پەیوەستبوون</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>جووتکردن لەگەڵ %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>داخستن</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>چوونەژوورەوە و پەیوەستبوون</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>ناوی بەکارهێنەر</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>تێپەڕەوشە</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>جووتکردن بە PIN (کلاسیک)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>دەستپێکردنی جووتکردن بە PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>تکایە %1 لەسەر کۆمپیوتەری خانەخوێ بنووسە. ئەم پەنجەرەیە دادەخرێت کاتێک جووتکردن تەواو دەبێت.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>ئەگەر Corvantis لەسەر کۆمپیوتەری خانەخوێ کار دەکات، بچۆ بۆ ڕووکاری وێبی Corvantis بۆ نووسینی PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>چوونەژوورەوە و پەیوەستبوون…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>دڵنیایت دەتەوێت &apos;%1&apos; لاببەیت؟</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>ناوی نوێی ئەم کۆمپیوتەرە بنووسە:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client پەیوەندیی تۆڕەکەت تاقی دەکاتەوە بۆ ئەوەی بزانێت هیچ دەروازەیەکی پێویست داخراوە یان نا.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>لەوانەیە چەند چرکەیەک بخایەنێت…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>تاقیکردنەوەی تۆڕ نەکرا چونکە هیچ کام لە ڕاژەکارەکانی تاقیکردنەوەی پەیوەندیی Corvantis Client لەم کۆمپیوتەرەوە نەگەیشتن. پەیوەندیی ئینتەرنێتەکەت بپشکنە یان دواتر دووبارە هەوڵ بدەرەوە.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>وادیار نییە ئەم تۆڕە ڕێگری لە Corvantis Client بکات. ئەگەر هێشتا کێشەی پەیوەستبوونت هەیە، ڕێکخستنەکانی دیواری ئاگری کۆمپیوتەرەکەت بپشکنە.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>ئەگەر دەتەوێت لە ڕێگەی ئینتەرنێتەوە پەخش بکەیت، Internet Hosting Tool لەسەر کۆمپیوتەری یارییەکەت دابمەزرێنە و Internet Streaming Tester ی لەگەڵیدا هاتوو کار پێبکە بۆ پشکنینی پەیوەندیی ئینتەرنێتی کۆمپیوتەری یارییەکەت.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>وادیارە پەیوەندیی تۆڕی ئێستای کۆمپیوتەرەکەت ڕێگری لە Corvantis Client دەکات. لەوانەیە پەخش لە ڕێگەی ئینتەرنێتەوە کار نەکات تا بەم تۆڕەوە پەیوەست بێت.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>ئەم دەروازانەی خوارەوە داخراون:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>کوژاندنەوەی کۆمپیوتەر</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 بکوژێنرێتەوە؟ ئەمە هەر پەخشێکی چالاک لەسەر ئەو کۆمپیوتەرە کۆتایی پێدەهێنێت.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>ئەم کۆمپیوتەرە بکوژێنرێتەوە؟ ئەمە هەر پەخشێکی چالاک کۆتایی پێدەهێنێت.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>ناردنی داواکاریی کوژاندنەوە بۆ %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>ناردنی داواکاریی کوژاندنەوە…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>دەکوژێتەوە</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>کوژاندنەوە داواکرا</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>فەرمانی کوژاندنەوە قبووڵ کرا.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>کوژاندنەوە پشتڕاست نەکرایەوە</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>کوژاندنەوە سەرکەوتوو نەبوو</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>دەستپێکردنی کوژاندنەوەی سیستەم سەرکەوتوو نەبوو.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>هەڵەی لاسایی</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>هەڵکردن قبووڵ کرا. چاوەڕوانی خانەخوێ...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>وێب</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>زانیاریی چوونەژوورەوە پاشەکەوت نەکرا. ئەم چوونەژوورەوەیە دەتوانێت بەردەوام بێت، بەڵام دوای دەستپێکردنەوەی کلاینت دەبێت دووبارە بیاننووسیتەوە.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>هەڵکردن لە دوورەوە (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>چالاککردنی هەڵکردن لە دوورەوە</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>کردنەوەی خۆکاری بەرنامەکان دوای جووتکردنی خۆکار</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>دەستپێکردنی کۆمپیوتەرێکی یاریی پاشەکەوتکراو ئاگادارکردنەوەی «ئامادەیە بۆ پەیوەستبوون» پیشان دەدات، بۆیە یارییە وێبییەکان ناپچڕێن.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>تۆمارکردنی دەستنیشانکردنی هەڵکردن لە دوورەوە (شاراوەکراو)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>ڕێکخستنەکانی هەر خانەخوێیەک (ناسێنەری VM، دۆخ، Bare Metal) خۆکارانە لەلایەن خزمەتگوزارییەکەت یان ئامرازە پێشکەوتووەکانەوە ڕێکدەخرێن.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>پیشاندانی چینی بەکارهێنانی ڕۆژانە بە بنەڕەت</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>هەر کاتێک پەخشێک دەست پێدەکات، کاتی ماوە لە بەشی ڕۆژانەی Corvantis خۆکارانە پیشان بدە.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>هێشتا دەتوانیت هەر کاتێک بە Ctrl+Alt+Shift+Y بیگۆڕیت.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>هەڵوەشاندنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>ناوی نوێی ئەم کۆمپیوتەرە بنووسە:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>ڕێکخستنەکان</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>هەڵکردن لە دوورەوە (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>چالاککردنی هەڵکردن لە دوورەوە</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>کردنەوەی خۆکاری بەرنامەکان دوای جووتکردنی خۆکار</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>دەستپێکردنی کۆمپیوتەرێکی یاریی پاشەکەوتکراو ئاگادارکردنەوەی «ئامادەیە بۆ پەیوەستبوون» پیشان دەدات، بۆیە یارییە وێبییەکان ناپچڕێن.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>تۆمارکردنی دەستنیشانکردنی هەڵکردن لە دوورەوە (شاراوەکراو)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>ڕێکخستنەکانی هەر خانەخوێیەک (ناسێنەری VM، دۆخ، Bare Metal) خۆکارانە لەلایەن خزمەتگوزارییەکەت یان ئامرازە پێشکەوتووەکانەوە ڕێکدەخرێن.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>پیشاندانی چینی بەکارهێنانی ڕۆژانە بە بنەڕەت</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>هەر کاتێک پەخشێک دەست پێدەکات، کاتی ماوە لە بەشی ڕۆژانەی Corvantis خۆکارانە پیشان بدە.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>هێشتا دەتوانیت هەر کاتێک بە Ctrl+Alt+Shift+Y بیگۆڕیت.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>ڕێکخستنە بنەڕەتییەکان</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>ڕوونی و FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>ئەمانە بەهای پەخشی دەستیی جێگیرن. ئامادەکراوە دۆزراوەکان قەبارەی پیکسڵی هەر شاشەیەک پیشان دەدەن؛ بەدوای پەنجەرەدا ناچن. بۆ گونجاندنی خۆکار لەسەر ئەو شاشەیەی پەخشی لێ دەست پێدەکەیت، پێڕستی «ڕێکخستنی شاشە»ی کۆمپیوتەرەکە بەکاربهێنە.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>دانانی بەهای زۆر بەرز بۆ کۆمپیوتەر یان پەیوەندیی تۆڕەکەت لەوانەیە ببێتە هۆی دواکەوتن، پچڕپچڕی یان هەڵە. پشتگیریی دیکۆدەر لە کاتی دەستپێکردنی پەخش لەسەر شاشەی هەڵبژێردراو دەپشکنرێت.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>ڕەسەن: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>ڕەسەن (بەبێ نۆچ): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>تایبەت</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>تایبەت (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>ڕێژەی بیتی ڤیدیۆ:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>ڕێژەی بیتی ڤیدیۆ: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>لە پەیوەندییە خاوەکاندا ڕێژەی بیت کەم بکەرەوە. بۆ باشترکردنی کوالیتیی وێنە ڕێژەی بیت بەرز بکەرەوە.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>بەکارهێنانی بنەڕەت (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>دۆخی پیشاندان</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>پڕشاشە بە گشتی باشترین کارایی دەدات، بەڵام پەنجەرەی بێ چوارچێوە لەوانەیە لەگەڵ تایبەتمەندییەکانی وەک macOS Spaces، Alt+Tab، ئامرازەکانی وێنەگرتنی شاشە، چینەکانی سەر شاشە و هتد باشتر کار بکات.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>پڕشاشە</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>پەنجەرەی بێ چوارچێوە</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>پەنجەرەیی</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(پێشنیارکراو)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>ناچالاککردنی V-Sync دواکەوتنی نیشاندانی کەمتر لە فرەیمێک ڕێگەپێدەدات، بەڵام لەوانەیە دڕانی بینراوی وێنە پیشان بدات</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>ڕێکخستنی ڕیتمی فرەیم</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>ڕێکخستنی ڕیتمی فرەیم پچڕپچڕیی وورد کەم دەکاتەوە بە دواخستنی ئەو فرەیمانەی زۆر زوو دێن</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>ڕێکخستنەکانی دەنگ</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>ڕێکخستنی دەنگ</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>ستیریۆ</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>دەنگی دەوروبەری 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>دەنگی دەوروبەری 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>بێدەنگکردنی بڵندگۆکانی کۆمپیوتەری خانەخوێ لە کاتی پەخشدا</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>دەبێت هەر یارییەکی ئێستا بەردەوام دووبارە دەست پێبکەیتەوە تا ئەم ڕێکخستنە کاریگەر بێت</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>بێدەنگکردنی پەخشی دەنگ کاتێک Corvantis Client پەنجەرەی چالاک نییە</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>دەنگی Corvantis Client بێدەنگ دەکات کاتێک بە Alt+Tab لە پەخش دەردەچیت یان کلیک لە پەنجەرەیەکی تر دەکەیت.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>ڕێکخستنەکانی خانەخوێ</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>باشکردنی ڕێکخستنەکانی یاری بۆ پەخش</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>دەرچوون لە بەرنامە لەسەر کۆمپیوتەری خانەخوێ دوای کۆتاییهاتنی پەخش</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>ئەمە ئەو بەرنامە یان یارییەی پەخشی دەکەیت دادەخات کاتێک پەخشەکەت کۆتایی پێدەهێنیت. هەر پێشکەوتنێکی پاشەکەوتنەکراو لەدەست دەدەیت!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>ڕێکخستنەکانی ڕووکار</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>ڕووکاری ناوبەرگ</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>کلاسیک</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>مۆدێرن</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Corvantis Client دووبارە دەست پێبکەرەوە بۆ جێبەجێکردنی ڕووکاری هەڵبژێردراو.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>کلاسیک ڕووکاری ڕەسەنە. مۆدێرن داشبۆردی شینی تاریک و نەعنایی بەکاردەهێنێت. گۆڕینی ڕووکار دوای دەستپێکردنەوە جێبەجێ دەبێت.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>زمان</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>خۆکار</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>دۆخی پیشاندانی ڕووکار</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>گەورەکراو</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>پیشاندانی ئاگادارکردنەوەکانی کوالیتیی پەیوەندی</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>پیشاندانی هەڵبژاردەی جووتکردن بە زانیاریی چوونەژوورەوە لە کاتی کلیککردن لە کۆمپیوتەر</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>کاتێک چالاک بێت، کلیککردن لە کۆمپیوتەرێکی جووتنەکراو پەنجەرەیەکی هەڵبژاردە دەکاتەوە بۆ هەڵبژاردنی PIN یان ناوی بەکارهێنەر/تێپەڕەوشە.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>پیشاندانی ئاگادارکردنەوەکانی ڕێکخستن</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>یەکخستنی Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>دۆخی Discord ەکەت نوێ دەکاتەوە بۆ پیشاندانی ناوی ئەو یارییەی پەخشی دەکەیت.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>شاشە لە کاتی پەخشدا بە ئاگایی بهێڵەوە</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>ڕێگری دەکات لە دەستپێکردنی پاسەوانی شاشە یان خەوتنی شاشە لە کاتی پەخشدا.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>ڕێکخستنەکانی تێخستن</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>بەکارهێنانی کلیپبۆردی ڕەسەنی خانەخوێ بۆ Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>بۆ بەرنامەکانی ڕوومێز پێشنیار دەکرێت. خانەخوێ کۆنەکان تێخستنی دەقی کۆن بەکاردەهێنن. ئەم هەڵبژاردەیە ناچالاک بکە بۆ بەکارهێنانی ئاشکرای تێخستنی دەقی کۆن لەسەر خانەخوێیەکی نوێ.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>کرداری لکاندن لەسەر خانەخوێ</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (تێرمیناڵەکان)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>باشکردنی مشک بۆ ڕوومێزی دوور لەبری یارییەکان</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>ئەمە کۆنترۆڵی مشکی بێ بڕان ڕێگەپێدەدات بەبێ گرتنی نیشاندەری مشکی کلاینت. بۆ بەکارهێنانی ڕوومێزی دوور گونجاوە بەڵام لە زۆربەی یارییەکاندا کار ناکات.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>دەتوانیت لە کاتی پەخشدا بە Ctrl+Alt+Shift+M ئەمە بگۆڕیت.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>تێبینی: بەهۆی هەڵەیەک لە GeForce Experience، لەوانەیە ئەم هەڵبژاردەیە بە دروستی کار نەکات ئەگەر کۆمپیوتەری خانەخوێکەت چەند شاشەیەکی هەبێت.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>گرتنی کورتبڕەکانی تەختەکلیلی سیستەم</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>ئەمە گرتنی کورتبڕەکانی تەختەکلیلی سەرتاسەری سیستەم وەک Alt+Tab چالاک دەکات کە بە ئاسایی لە کاتی پەخشدا لەلایەن سیستەمی کارپێکەری کلاینتەوە مامەڵەیان لەگەڵ دەکرێت.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>تێبینی: هەندێک کورتبڕی تەختەکلیل وەک Ctrl+Alt+Del لە Windows لەلایەن هیچ بەرنامەیەکەوە ناگیرێن، لەوانە Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>لە پڕشاشەدا</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>هەمیشە</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>بەکارهێنانی شاشەی دەستلێدان وەک تراکپادێکی خەیاڵی</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>کاتێک نیشانە کرابێت، شاشەی دەستلێدان وەک تراکپاد کار دەکات. کاتێک نیشانە نەکرابێت، شاشەی دەستلێدان ڕاستەوخۆ نیشاندەری مشک کۆنترۆڵ دەکات.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>گۆڕینەوەی دوگمەی چەپ و ڕاستی مشک</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>پێچەوانەکردنەوەی ئاراستەی خشاندنی مشک</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>ڕێکخستنەکانی دەسکی یاری</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>گۆڕینەوەی دوگمەکانی A/B و X/Y ی دەسکی یاری</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>ئەمە دەسکەکانی یاری دەگۆڕێت بۆ ڕێکخستنی دوگمەی شێوازی Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>ناچارکردنی دەسکی یاریی #1 بە هەمیشە پەیوەستبوو</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>دەسکێکی یاری ناچار دەکات هەمیشە بە خانەخوێوە پەیوەست بمێنێت، تەنانەت ئەگەر هیچ دەسکێک بە ڕاستی بەم کۆمپیوتەرەوە نەبەسترابێت.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>تەنها کاتێک ئەم هەڵبژاردەیە چالاک بکە کە یارییەک پەخش دەکەیت کە پشتگیریی بەستنی دەسکی یاری دوای دەستپێکردن ناکات.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>چالاککردنی کۆنترۆڵی مشک بە دەسکی یاری بە داگرتنی دوگمەی &apos;Start&apos;</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>مامەڵەکردن لەگەڵ تێخستنی دەسکی یاری کاتێک Corvantis Client لە پاشبنەمادایە</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>ڕێگە بە Corvantis Client دەدات تێخستنی دەسکی یاری بگرێت تەنانەت ئەگەر پەنجەرەی چالاک نەبێت</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>ناردنی جۆیستیک و سووکان (پێشبینین)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>فیدباکی هێزی ستاندەردی جۆیستیک/سووکان</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>نەخشەکردنی پێدالە سلایدەرە جیاکان بۆ بریک و بەنزین</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>بۆ تەوەرەکانی پێدالی DirectInput Slider 0/1: Slider 0 بۆ ABS_BRAKE ی Linux و Slider 1 بۆ ABS_GAS ی Linux نەخشە دەکات. کاتێک پێدالە جیاکانی PXN وەک سلایدەر دەردەکەون چالاکی بکە. دوای گۆڕینی ئەم ڕێکخستنە پەخشێکی نوێ دەست پێبکە.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>خانەخوێی Linux ی گونجاو پێویستە. بۆ پەخشی داهاتوو جێبەجێ دەبێت. تەوەرە و دوگمەکان لەناو یارییەکەدا ببەستە. گونجانی ڕەقەکاڵا هێشتا تاقی دەکرێتەوە. دەستنیشانکردنەکانی خوارەوە دوایین نموونەی پەخش دەپارێزن.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>دەستنیشانکردنی جۆیستیک و سووکان</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>هەناردەکردنی دەستنیشانکردنی ئامێر</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>ڕێکخستنە پێشکەوتووەکان</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>دیکۆدەری ڤیدیۆ</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>خۆکار (پێشنیارکراو)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>ناچارکردنی دیکۆدکردنی نەرمەکاڵا</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>ناچارکردنی دیکۆدکردنی ڕەقەکاڵا</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>کۆدێکی ڤیدیۆ</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (تاقیکاری)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>چالاککردنی HDR (تاقیکاری)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>پەخشەکە توانای HDR ی دەبێت، بەڵام لەوانەیە هەندێک یاری شاشەیەکی HDR لەسەر کۆمپیوتەری خانەخوێ پێویست بێت بۆ چالاککردنی دۆخی HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>پەخشی HDR لەسەر ئەم کۆمپیوتەرە پشتگیری ناکرێت.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>چالاککردنی YUV 4:4:4 (تاقیکاری)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>بۆ پەخشی ڕوومێز و یارییە پڕ دەقەکان باشە، بەڵام بۆ یارییە خێراکان پێشنیار ناکرێت.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>لابردنی سنووری ڕێژەی بیت (تاقیکاری)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>ئەمە ڕێژەی بیتی ڤیدیۆی زۆر بەرز بۆ بەکارهێنان لەگەڵ خانەخوێکانی Sunshine دەکاتەوە. تەنها کاتێک بەکاری بهێنە کە لە ڕێگەی پەیوەندیی Ethernet ی LAN ەوە پەخش دەکەیت.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>دۆزینەوەی خۆکاری کۆمپیوتەرەکان لە تۆڕی ناوخۆییدا (پێشنیارکراو)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>دۆزینەوەی خۆکاری پەیوەندییە داخراوەکان (پێشنیارکراو)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>پیشاندانی ئاماری کارایی لە کاتی پەخشدا</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>پیشاندانی زانیاریی کاتی ڕاستەقینەی کارایی پەخش لە کاتی پەخشدا.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>دەتوانیت هەر کاتێک لە کاتی پەخشدا بە Ctrl+Alt+Shift+S یان Select+L1+R1+X بیگۆڕیت.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>چینی کارایی لەسەر Steam Link یان Raspberry Pi پشتگیری ناکرێت.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>ڕوونییە تایبەتەکان بە فەرمی لەلایەن GeForce Experience ەوە پشتگیری ناکرێن، بۆیە ڕوونیی شاشەی خانەخوێکەت دانانێت. دەبێت لە کاتی یاریدا بە دەستی دایبنێیت.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>ڕوونییەک کە لەلایەن کلاینت یان کۆمپیوتەری خانەخوێوە پشتگیری نەکرێت لەوانەیە ببێتە هۆی هەڵەی پەخش.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>ڕوونییەکی تایبەت بنووسە:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>ڕێژەی فرەیمی تایبەت بنووسە:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>گەڕانەوە</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>کۆمەڵگا لە Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>گواستنەوەی فایلەکان (%1 چاوەڕوان)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>گواستنەوەی فایلەکان</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>دڵنیایت دەتەوێت دەربچیت؟</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>بۆ زانیاری دەربارەی نەخشەکردنی دەسکەکانی یاری کلیک لە دوگمەی یارمەتی بکە.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>گواستنەوەی فایلەکان (%1 چاوەڕوان)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>گواستنەوەی فایلەکان</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

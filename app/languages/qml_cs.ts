@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Pokročilá nastavení</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Video dekodér</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automaticky (doporučeno)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Vynutit softwarové dekódování</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Vynutit hardwarové dekódování</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Video kodek</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (experimentální)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Povolit HDR (experimentální)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Stream bude podporovat HDR, ale některé hry mohou k zapnutí režimu HDR vyžadovat monitor HDR na hostitelském počítači.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Streamování HDR není na tomto počítači podporováno.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Povolit YUV 4:4:4 (experimentální)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Vhodné pro streamování plochy a her s množstvím textu, ale nedoporučuje se pro rychlé hry.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Odemknout limit datového toku (experimentální)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Odemkne extrémně vysoké datové toky pro hostitele Sunshine. Používejte pouze při streamování přes kabelovou síť LAN Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Automaticky vyhledávat počítače v místní síti (doporučeno)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Automaticky zjišťovat blokovaná připojení (doporučeno)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Při streamování zobrazovat statistiky výkonu</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Během streamování zobrazuje informace o výkonu streamu v reálném čase.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Během streamování je můžete kdykoli přepnout pomocí Ctrl+Alt+Shift+S nebo Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Překryv výkonu není na Steam Link ani Raspberry Pi podporován.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nedostupné</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Pokračovat ve hře</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Ukončit hru</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Připravit VM pro připojení GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Připojit k VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Spustit hru</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Přímé spuštění</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Spustit tuto aplikaci ihned po výběru hostitele, bez mřížky aplikací.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Skrýt hru</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Skrýt tuto hru z mřížky aplikací. Ke skrytým hrám se dostanete kliknutím pravým tlačítkem na hostitele a volbou „%1“.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Zobrazit všechny aplikace</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Zastavit VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Vynutit zastavení VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>Zobrazeno položek: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Nedostupné</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Před spuštěním této aplikace v režimu bare metal je nutné hostitele vypnout. Po vypnutí počkejte 6 minut, než hostitele Bare Metal znovu spustíte.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Pokračovat ve hře</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Ukončit hru</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Připravit VM pro připojení GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Připojit k VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Spustit hru</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Přímé spuštění</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Spustit tuto aplikaci ihned po výběru hostitele, bez mřížky aplikací.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Skrýt hru</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Skrýt tuto hru z mřížky aplikací. Ke skrytým hrám se dostanete kliknutím pravým tlačítkem na hostitele a volbou „%1“.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Zobrazit všechny aplikace</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Opravdu chcete ukončit %1? Veškerý neuložený postup bude ztracen.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Akce aplikace není k dispozici</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Tato aplikace není VM a nelze ji spustit jako VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Pro tohoto hostitele nejsou uloženy žádné přihlašovací údaje Sunshine. Uložte uživatelské jméno a heslo pomocí volby Spravovat přihlašovací údaje v Nastavení a zkuste to znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Nastavení zvuku</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Konfigurace zvuku</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Prostorový zvuk 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Prostorový zvuk 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Při streamování ztlumit reproduktory hostitelského počítače</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Aby se nastavení projevilo, musíte restartovat právě spuštěnou hru</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Ztlumit zvuk streamu, když Corvantis Client není aktivním oknem</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Ztlumí zvuk Corvantis Client, když ze streamu přepnete pomocí Alt+Tab nebo kliknete do jiného okna.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Spárováno, ale přihlašovací údaje se nepodařilo uložit. Zkuste to znovu přes Spravovat přihlašovací údaje.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Přihlašování a připojování…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Vyžadovány přihlašovací údaje Corvantis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Základní nastavení</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Rozlišení a FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Toto jsou pevné ruční hodnoty streamování. Zjištěné předvolby ukazují velikost každého monitoru v pixelech; neřídí se oknem. Pro automatické přizpůsobení na monitoru, kde spouštíte stream, použijte nabídku Nastavení displeje počítače.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Příliš vysoké hodnoty pro váš počítač nebo síťové připojení mohou způsobit zpoždění, trhání nebo chyby. Podpora dekodéru se kontroluje na vybraném monitoru při spuštění streamu.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Nativní: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Nativní (bez výřezu): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Vlastní (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Datový tok videa:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Datový tok videa: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Na pomalejších připojeních datový tok snižte. Zvýšením datového toku zlepšíte kvalitu obrazu.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Použít výchozí (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Režim zobrazení</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Celá obrazovka obvykle poskytuje nejlepší výkon, ale okno bez okrajů může lépe fungovat s funkcemi jako macOS Spaces, Alt+Tab, nástroje pro snímky obrazovky, překryvy na obrazovce atd.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Celá obrazovka</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Okno bez okrajů</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>V okně</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(doporučeno)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Vypnutí V-Sync umožňuje latenci vykreslování pod jeden snímek, ale může způsobit viditelné trhání obrazu</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Časování snímků</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Časování snímků omezuje mikrotrhání zpožděním snímků, které dorazí příliš brzy</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Vlastní rozlišení nejsou v GeForce Experience oficiálně podporována, takže rozlišení displeje hostitele nebude nastaveno. Budete jej muset nastavit ručně ve hře.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Rozlišení, která klient nebo hostitelský počítač nepodporuje, mohou způsobit chyby streamování.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Zadejte vlastní rozlišení:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Zadejte vlastní snímkovou frekvenci:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nedostupné</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Před spuštěním této aplikace v režimu bare metal je nutné hostitele vypnout. Po vypnutí počkejte 6 minut, než hostitele Bare Metal znovu spustíte.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Pokračovat ve hře</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Ukončit hru</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Vymazat</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Opravdu chcete odebrat „%1“?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Nastavení gamepadu</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Prohodit tlačítka A/B a X/Y gamepadu</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Přepne gamepady na rozložení tlačítek ve stylu Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Gamepad č. 1 vždy připojen</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Vynutí, aby jeden gamepad zůstal vždy připojen k hostiteli, i když k tomuto počítači žádný gamepad připojen není.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Tuto volbu zapněte jen při streamování hry, která nepodporuje připojení gamepadů po spuštění.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Ovládání myši gamepadem podržením tlačítka „Start“</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Zpracovávat vstup gamepadu, když je Corvantis Client na pozadí</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Umožňuje Corvantis Client zachytávat vstup gamepadu, i když jeho okno není aktivní</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Předávat joysticky a volanty (náhled)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standardní silová zpětná vazba joysticku/volantu</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Mapovat samostatné posuvné pedály na brzdu a plyn</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Pro osy pedálů DirectInput Slider 0/1: mapuje Slider 0 na Linux ABS_BRAKE a Slider 1 na Linux ABS_GAS. Zapněte, pokud se samostatné pedály PXN zobrazují jako posuvníky. Po změně tohoto nastavení spusťte nový stream.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Vyžaduje odpovídající Linux Host. Platí pro příští stream. Osy a tlačítka přiřaďte ve hře. Kompatibilita hardwaru se stále testuje. Diagnostika níže uchovává poslední vzorek streamu.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnostika joysticků a volantů</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Exportovat diagnostiku zařízení</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Adresa: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> je online — kliknutím na PC se připojíte</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Nastavení hostitele</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimalizovat nastavení her pro streamování</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Po ukončení streamu ukončit aplikaci na hostitelském počítači</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Po ukončení streamu se zavře streamovaná aplikace nebo hra. Přijdete o veškerý neuložený postup!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Vypnout PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Vypnout %1? Ukončí se tím všechny aktivní streamy na tomto počítači.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Vypnout tento počítač? Ukončí se tím všechny aktivní streamy.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Odesílání požadavku na vypnutí do %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Odesílání požadavku na vypnutí…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Vypínání</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Vypnutí vyžádáno</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Příkaz k vypnutí přijat.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Vypnutí nepotvrzeno</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Vypnutí se nezdařilo</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Zahájení vypnutí systému se nezdařilo.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Adresa: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Nastavení vstupu</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Pro Ctrl+Alt+Shift+V použít nativní schránku hostitele</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Doporučeno pro desktopové aplikace. Starší hostitelé používají starší textový vstup. Vypnutím této volby vynutíte starší textový vstup i na novějším hostiteli.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Akce vložení na hostiteli</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminály)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimalizovat myš pro vzdálenou plochu místo her</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Umožňuje plynulé ovládání myši bez zachytávání kurzoru klienta. Ideální pro vzdálenou plochu, ale ve většině her nebude fungovat.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Během streamování to můžete přepnout pomocí Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>POZNÁMKA: Kvůli chybě v GeForce Experience nemusí tato volba fungovat správně, pokud má hostitelský počítač více monitorů.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Zachytávat systémové klávesové zkratky</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Umožňuje zachytávat systémové klávesové zkratky jako Alt+Tab, které by během streamování normálně zpracoval operační systém klienta.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>POZNÁMKA: Některé klávesové zkratky, například Ctrl+Alt+Del ve Windows, nemůže zachytit žádná aplikace, ani Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>na celé obrazovce</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>vždy</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Použít dotykovou obrazovku jako virtuální touchpad</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Je-li zaškrtnuto, dotyková obrazovka funguje jako touchpad. Není-li, dotyková obrazovka přímo ovládá ukazatel myši.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Prohodit levé a pravé tlačítko myši</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Obrátit směr posouvání myší</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Celá obrazovka</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>V okně</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Nastavení rozhraní</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Motiv rozhraní</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasický</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderní</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Pro použití vybraného motivu restartujte Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klasický je původní rozhraní. Moderní používá přehled v barvách námořnické modři a máty. Změna motivu se projeví po restartu.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Režim zobrazení rozhraní</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maximalizováno</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Zobrazovat upozornění na kvalitu připojení</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Po kliknutí na PC nabídnout párování pomocí údajů</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Je-li zapnuto, kliknutí na nespárovaný počítač otevře dialog s volbou PIN nebo uživatelské jméno/heslo.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Zobrazovat upozornění na konfiguraci</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integrace Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Aktualizuje váš stav na Discordu o název streamované hry.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Při streamování nenechat displej usnout</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Brání spuštění spořiče obrazovky nebo uspání displeje během streamování.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Adresa: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Adresář neexistuje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Přihlašování a připojování…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Adresa: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client testuje vaše síťové připojení, aby zjistil, zda nejsou blokovány potřebné porty.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Může to trvat několik sekund…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Test sítě nebylo možné provést, protože z tohoto počítače není dosažitelný žádný ze serverů pro testování připojení Corvantis Client. Zkontrolujte připojení k internetu nebo to zkuste později.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Zdá se, že tato síť Corvantis Client neblokuje. Pokud máte stále potíže s připojením, zkontrolujte nastavení brány firewall na počítači.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Pokud se pokoušíte streamovat přes internet, nainstalujte na herní PC Internet Hosting Tool a spusťte přiložený Internet Streaming Tester, který zkontroluje internetové připojení herního PC.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Zdá se, že aktuální síťové připojení vašeho počítače blokuje Corvantis Client. Streamování přes internet nemusí v této síti fungovat.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Byly blokovány tyto síťové porty:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Adresa: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Hostitel odpověděl přesměrováním (HTTP %1), které se nesleduje.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Spárovat s %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Přihlásit a připojit</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Spárovat pomocí PIN (klasicky)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Zahájit párování pomocí PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Adresa: %2</translation>
         <translation>Chcete-li se připojit k hernímu PC, klikněte na symbol „+“ nahoře.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> je online — kliknutím na PC se připojíte</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Spárovat s %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zavřít</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Přihlásit a připojit</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Uživatelské jméno</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Heslo</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Spárovat pomocí PIN (klasicky)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Zahájit párování pomocí PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Zadejte %1 na hostitelském počítači. Toto okno se po dokončení párování zavře.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Adresa: %2</translation>
         <translation>Pokud na hostitelském počítači běží Corvantis, zadejte PIN ve webovém rozhraní Corvantis.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Přihlašování a připojování…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Opravdu chcete odebrat „%1“?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Zadejte nový název tohoto počítače:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client testuje vaše síťové připojení, aby zjistil, zda nejsou blokovány potřebné porty.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Může to trvat několik sekund…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Test sítě nebylo možné provést, protože z tohoto počítače není dosažitelný žádný ze serverů pro testování připojení Corvantis Client. Zkontrolujte připojení k internetu nebo to zkuste později.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Zdá se, že tato síť Corvantis Client neblokuje. Pokud máte stále potíže s připojením, zkontrolujte nastavení brány firewall na počítači.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Pokud se pokoušíte streamovat přes internet, nainstalujte na herní PC Internet Hosting Tool a spusťte přiložený Internet Streaming Tester, který zkontroluje internetové připojení herního PC.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Zdá se, že aktuální síťové připojení vašeho počítače blokuje Corvantis Client. Streamování přes internet nemusí v této síti fungovat.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Byly blokovány tyto síťové porty:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Vypnout PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Vypnout %1? Ukončí se tím všechny aktivní streamy na tomto počítači.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Vypnout tento počítač? Ukončí se tím všechny aktivní streamy.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Odesílání požadavku na vypnutí do %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Odesílání požadavku na vypnutí…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Vypínání</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Vypnutí vyžádáno</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Příkaz k vypnutí přijat.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Vypnutí nepotvrzeno</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Vypnutí se nezdařilo</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Zahájení vypnutí systému se nezdařilo.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Simulovaná chyba</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Zapnutí přijato. Čekání na hostitele...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Adresa: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Přihlašovací údaje nelze uložit. Přihlášení může pokračovat, ale po restartu klienta je budete muset zadat znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Vzdálené zapnutí (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Povolit vzdálené zapnutí</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Po automatickém párování otevřít aplikace</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Spuštění uloženého herního PC zobrazí oznámení Připraveno k připojení, takže webové hry nejsou přerušeny.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Zaznamenávat diagnostiku vzdáleného zapnutí (anonymizovaně)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Nastavení jednotlivých hostitelů (ID VM, režim, bare metal) konfiguruje automaticky vaše služba nebo pokročilé nástroje.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Ve výchozím stavu zobrazovat překryv denního využití</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Při každém spuštění streamu automaticky zobrazit zbývající čas denního přídělu Corvantis.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Kdykoli jej můžete přepnout pomocí Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Adresa: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Zadejte nový název tohoto počítače:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Dlouhým stiskem Start jej vypnete</translation>
     <message>
         <source>Settings</source>
         <translation>Nastavení</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Vzdálené zapnutí (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Povolit vzdálené zapnutí</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Po automatickém párování otevřít aplikace</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Spuštění uloženého herního PC zobrazí oznámení Připraveno k připojení, takže webové hry nejsou přerušeny.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Zaznamenávat diagnostiku vzdáleného zapnutí (anonymizovaně)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Nastavení jednotlivých hostitelů (ID VM, režim, bare metal) konfiguruje automaticky vaše služba nebo pokročilé nástroje.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Ve výchozím stavu zobrazovat překryv denního využití</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Při každém spuštění streamu automaticky zobrazit zbývající čas denního přídělu Corvantis.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Kdykoli jej můžete přepnout pomocí Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Základní nastavení</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Rozlišení a FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Toto jsou pevné ruční hodnoty streamování. Zjištěné předvolby ukazují velikost každého monitoru v pixelech; neřídí se oknem. Pro automatické přizpůsobení na monitoru, kde spouštíte stream, použijte nabídku Nastavení displeje počítače.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Příliš vysoké hodnoty pro váš počítač nebo síťové připojení mohou způsobit zpoždění, trhání nebo chyby. Podpora dekodéru se kontroluje na vybraném monitoru při spuštění streamu.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Nativní: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Nativní (bez výřezu): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Vlastní</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Vlastní (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Datový tok videa:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Datový tok videa: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Na pomalejších připojeních datový tok snižte. Zvýšením datového toku zlepšíte kvalitu obrazu.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Použít výchozí (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Režim zobrazení</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Celá obrazovka obvykle poskytuje nejlepší výkon, ale okno bez okrajů může lépe fungovat s funkcemi jako macOS Spaces, Alt+Tab, nástroje pro snímky obrazovky, překryvy na obrazovce atd.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Celá obrazovka</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Okno bez okrajů</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>V okně</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(doporučeno)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Vypnutí V-Sync umožňuje latenci vykreslování pod jeden snímek, ale může způsobit viditelné trhání obrazu</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Časování snímků</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Časování snímků omezuje mikrotrhání zpožděním snímků, které dorazí příliš brzy</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Nastavení zvuku</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Konfigurace zvuku</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Prostorový zvuk 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Prostorový zvuk 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Při streamování ztlumit reproduktory hostitelského počítače</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Aby se nastavení projevilo, musíte restartovat právě spuštěnou hru</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Ztlumit zvuk streamu, když Corvantis Client není aktivním oknem</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Ztlumí zvuk Corvantis Client, když ze streamu přepnete pomocí Alt+Tab nebo kliknete do jiného okna.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Nastavení hostitele</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimalizovat nastavení her pro streamování</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Po ukončení streamu ukončit aplikaci na hostitelském počítači</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Po ukončení streamu se zavře streamovaná aplikace nebo hra. Přijdete o veškerý neuložený postup!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Nastavení rozhraní</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Motiv rozhraní</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasický</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderní</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Pro použití vybraného motivu restartujte Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klasický je původní rozhraní. Moderní používá přehled v barvách námořnické modři a máty. Změna motivu se projeví po restartu.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jazyk</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automaticky</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Režim zobrazení rozhraní</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maximalizováno</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Zobrazovat upozornění na kvalitu připojení</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Po kliknutí na PC nabídnout párování pomocí údajů</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Je-li zapnuto, kliknutí na nespárovaný počítač otevře dialog s volbou PIN nebo uživatelské jméno/heslo.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Zobrazovat upozornění na konfiguraci</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integrace Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Aktualizuje váš stav na Discordu o název streamované hry.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Při streamování nenechat displej usnout</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Brání spuštění spořiče obrazovky nebo uspání displeje během streamování.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Nastavení vstupu</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Pro Ctrl+Alt+Shift+V použít nativní schránku hostitele</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Doporučeno pro desktopové aplikace. Starší hostitelé používají starší textový vstup. Vypnutím této volby vynutíte starší textový vstup i na novějším hostiteli.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Akce vložení na hostiteli</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminály)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimalizovat myš pro vzdálenou plochu místo her</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Umožňuje plynulé ovládání myši bez zachytávání kurzoru klienta. Ideální pro vzdálenou plochu, ale ve většině her nebude fungovat.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Během streamování to můžete přepnout pomocí Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>POZNÁMKA: Kvůli chybě v GeForce Experience nemusí tato volba fungovat správně, pokud má hostitelský počítač více monitorů.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Zachytávat systémové klávesové zkratky</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Umožňuje zachytávat systémové klávesové zkratky jako Alt+Tab, které by během streamování normálně zpracoval operační systém klienta.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>POZNÁMKA: Některé klávesové zkratky, například Ctrl+Alt+Del ve Windows, nemůže zachytit žádná aplikace, ani Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>na celé obrazovce</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>vždy</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Použít dotykovou obrazovku jako virtuální touchpad</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Je-li zaškrtnuto, dotyková obrazovka funguje jako touchpad. Není-li, dotyková obrazovka přímo ovládá ukazatel myši.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Prohodit levé a pravé tlačítko myši</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Obrátit směr posouvání myší</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Nastavení gamepadu</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Prohodit tlačítka A/B a X/Y gamepadu</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Přepne gamepady na rozložení tlačítek ve stylu Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Gamepad č. 1 vždy připojen</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Vynutí, aby jeden gamepad zůstal vždy připojen k hostiteli, i když k tomuto počítači žádný gamepad připojen není.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Tuto volbu zapněte jen při streamování hry, která nepodporuje připojení gamepadů po spuštění.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Ovládání myši gamepadem podržením tlačítka „Start“</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Zpracovávat vstup gamepadu, když je Corvantis Client na pozadí</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Umožňuje Corvantis Client zachytávat vstup gamepadu, i když jeho okno není aktivní</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Předávat joysticky a volanty (náhled)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standardní silová zpětná vazba joysticku/volantu</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Mapovat samostatné posuvné pedály na brzdu a plyn</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Pro osy pedálů DirectInput Slider 0/1: mapuje Slider 0 na Linux ABS_BRAKE a Slider 1 na Linux ABS_GAS. Zapněte, pokud se samostatné pedály PXN zobrazují jako posuvníky. Po změně tohoto nastavení spusťte nový stream.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Vyžaduje odpovídající Linux Host. Platí pro příští stream. Osy a tlačítka přiřaďte ve hře. Kompatibilita hardwaru se stále testuje. Diagnostika níže uchovává poslední vzorek streamu.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnostika joysticků a volantů</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Exportovat diagnostiku zařízení</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Pokročilá nastavení</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Video dekodér</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automaticky (doporučeno)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Vynutit softwarové dekódování</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Vynutit hardwarové dekódování</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Video kodek</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (experimentální)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Povolit HDR (experimentální)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Stream bude podporovat HDR, ale některé hry mohou k zapnutí režimu HDR vyžadovat monitor HDR na hostitelském počítači.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Streamování HDR není na tomto počítači podporováno.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Povolit YUV 4:4:4 (experimentální)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Vhodné pro streamování plochy a her s množstvím textu, ale nedoporučuje se pro rychlé hry.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Odemknout limit datového toku (experimentální)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Odemkne extrémně vysoké datové toky pro hostitele Sunshine. Používejte pouze při streamování přes kabelovou síť LAN Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Automaticky vyhledávat počítače v místní síti (doporučeno)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Automaticky zjišťovat blokovaná připojení (doporučeno)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Při streamování zobrazovat statistiky výkonu</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Během streamování zobrazuje informace o výkonu streamu v reálném čase.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Během streamování je můžete kdykoli přepnout pomocí Ctrl+Alt+Shift+S nebo Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Překryv výkonu není na Steam Link ani Raspberry Pi podporován.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Vlastní rozlišení nejsou v GeForce Experience oficiálně podporována, takže rozlišení displeje hostitele nebude nastaveno. Budete jej muset nastavit ručně ve hře.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Rozlišení, která klient nebo hostitelský počítač nepodporuje, mohou způsobit chyby streamování.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Zadejte vlastní rozlišení:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Zadejte vlastní snímkovou frekvenci:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Dlouhým stiskem Start jej vypnete</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Zpět</translation>
@@ -4740,6 +4825,17 @@ Dlouhým stiskem Start jej vypnete</translation>
         <translation>Komunita na Discordu</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Přenosy souborů (čekající: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Přenosy souborů</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Opravdu chcete aplikaci ukončit?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Dlouhým stiskem Start jej vypnete</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Informace o mapování gamepadů najdete po kliknutí na tlačítko Nápověda.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Přenosy souborů (čekající: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Přenosy souborů</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videodecoder</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatisch (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Software-Dekodierung erzwingen</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Hardware-Dekodierung erzwingen</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videocodec</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (experimentell)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR aktivieren (experimentell)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Der Stream ist HDR-fähig, aber einige Spiele benötigen einen HDR-Monitor am Host-PC, um den HDR-Modus zu aktivieren.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR-Streaming wird auf diesem PC nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4 aktivieren (experimentell)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Gut zum Streamen des Desktops und textlastiger Spiele, für schnelle Spiele aber nicht empfohlen.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Bitrate-Grenze aufheben (experimentell)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Schaltet extrem hohe Video-Bitraten für Sunshine-Hosts frei. Nur über eine kabelgebundene Ethernet-LAN-Verbindung verwenden.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>PCs im lokalen Netzwerk automatisch finden (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Blockierte Verbindungen automatisch erkennen (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Leistungsstatistiken beim Streamen anzeigen</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Zeigt beim Streamen Leistungsdaten des Streams in Echtzeit an.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Sie können sie beim Streamen jederzeit mit Ctrl+Alt+Shift+S oder Select+L1+R1+X ein- und ausblenden.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Das Leistungs-Overlay wird auf Steam Link und Raspberry Pi nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM für GPU-Verbindung vorbereiten</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Mit VM verbinden</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Direktstart</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Diese App sofort starten, wenn der Host ausgewählt wird, ohne das App-Raster anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Spiel ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Dieses Spiel im App-Raster ausblenden. Um ausgeblendete Spiele aufzurufen, klicken Sie mit der rechten Maustaste auf den Host und wählen Sie %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Alle Apps anzeigen</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM stoppen</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM erzwungen stoppen</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Der Host muss heruntergefahren werden, bevor diese App im Bare-Metal-Modus gestartet werden kann. Warten Sie nach dem Herunterfahren 6 Minuten, bevor Sie den Bare-Metal-Host wieder starten.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Spiel fortsetzen</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Spiel beenden</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM für GPU-Verbindung vorbereiten</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Mit VM verbinden</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Spiel starten</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Direktstart</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Diese App sofort starten, wenn der Host ausgewählt wird, ohne das App-Raster anzuzeigen.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Spiel ausblenden</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Dieses Spiel im App-Raster ausblenden. Um ausgeblendete Spiele aufzurufen, klicken Sie mit der rechten Maustaste auf den Host und wählen Sie %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Alle Apps anzeigen</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Möchten Sie %1 wirklich beenden? Nicht gespeicherter Fortschritt geht verloren.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>App-Aktion nicht verfügbar</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Diese App ist keine VM und kann nicht als VM gestartet werden.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Für diesen Host sind keine Sunshine-Zugangsdaten gespeichert. Speichern Sie Benutzername und Passwort unter „Zugangsdaten verwalten“ in den Einstellungen und versuchen Sie es dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audioeinstellungen</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Audiokonfiguration</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1-Surround-Sound</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1-Surround-Sound</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Lautsprecher des Host-PCs beim Streamen stummschalten</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Laufende Spiele müssen neu gestartet werden, damit diese Einstellung wirksam wird</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Audiostream stummschalten, wenn Corvantis Client nicht das aktive Fenster ist</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Schaltet den Ton von Corvantis Client stumm, wenn Sie per Alt+Tab den Stream verlassen oder auf ein anderes Fenster klicken.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Gekoppelt, aber die Zugangsdaten konnten nicht gespeichert werden. Versuchen Sie es über „Zugangsdaten verwalten“ erneut.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Anmelden und verbinden…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis-Zugangsdaten erforderlich – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Auflösung und FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Dies sind feste manuelle Streaming-Werte. Erkannte Voreinstellungen zeigen die Pixelgröße jedes Monitors; sie folgen nicht dem Fenster. Verwenden Sie das Menü „Anzeigeeinrichtung“ des PCs für die automatische Anpassung auf dem Monitor, auf dem Sie einen Stream starten.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Zu hohe Werte für Ihren PC oder Ihre Netzwerkverbindung können Verzögerungen, Ruckeln oder Fehler verursachen. Die Decoder-Unterstützung wird beim Streamstart auf dem ausgewählten Monitor geprüft.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Nativ: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Nativ (ohne Notch): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Benutzerdefiniert (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Video-Bitrate:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Video-Bitrate: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Verringern Sie die Bitrate bei langsameren Verbindungen. Erhöhen Sie sie für eine bessere Bildqualität.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Standard verwenden (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Anzeigemodus</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Der Vollbildmodus bietet in der Regel die beste Leistung, randloses Fenster funktioniert aber eventuell besser mit Funktionen wie macOS Spaces, Alt+Tab, Screenshot-Tools, Overlays usw.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Randloses Fenster</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Empfohlen)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Ohne V-Sync ist eine Render-Latenz unter einem Frame möglich, es kann aber sichtbares Tearing auftreten</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Frame-Pacing</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Frame-Pacing verringert Mikroruckler, indem zu früh eintreffende Frames verzögert werden</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Benutzerdefinierte Auflösungen werden von GeForce Experience nicht offiziell unterstützt, daher wird die Bildschirmauflösung des Hosts nicht eingestellt. Sie müssen sie im Spiel manuell einstellen.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Auflösungen, die Ihr Client- oder Host-PC nicht unterstützt, können Streaming-Fehler verursachen.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Benutzerdefinierte Auflösung eingeben:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Benutzerdefinierte Bildrate eingeben:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Der Host muss heruntergefahren werden, bevor diese App im Bare-Metal-Modus gestartet werden kann. Warten Sie nach dem Herunterfahren 6 Minuten, bevor Sie den Bare-Metal-Host wieder starten.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Möchten Sie „%1“ wirklich entfernen?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Gamepad-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Gamepad-Tasten A/B und X/Y vertauschen</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Schaltet Gamepads auf eine Tastenbelegung im Nintendo-Stil um</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Gamepad 1 immer als verbunden melden</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Hält ein einzelnes Gamepad immer mit dem Host verbunden, auch wenn an diesem PC tatsächlich kein Gamepad angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Aktivieren Sie diese Option nur, wenn Sie ein Spiel streamen, das nach dem Start verbundene Gamepads nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Maussteuerung mit Gamepads durch Halten der &apos;Start&apos;-Taste aktivieren</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Gamepad-Eingaben verarbeiten, wenn Corvantis Client im Hintergrund ist</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Ermöglicht Corvantis Client, Gamepad-Eingaben zu erfassen, auch wenn es nicht das fokussierte Fenster ist</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Joysticks und Lenkräder weiterleiten (Vorschau)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standard-Force-Feedback für Joystick/Lenkrad</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Getrennte Schieberegler-Pedale auf Bremse und Gas abbilden</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Für DirectInput-Pedalachsen Slider 0/1: bildet Slider 0 auf Linux ABS_BRAKE und Slider 1 auf Linux ABS_GAS ab. Aktivieren, wenn getrennte PXN-Pedale als Schieberegler erscheinen. Starten Sie nach der Änderung einen neuen Stream.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Erfordert den passenden Linux-Host. Gilt ab dem nächsten Stream. Belegen Sie Achsen und Tasten im Spiel. Die Hardware-Kompatibilität wird noch getestet. Die Diagnose unten enthält die letzte Stream-Probe.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Joystick- und Lenkraddiagnose</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Gerätediagnose exportieren</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> ist online – klicken Sie auf den PC, um sich zu verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Host-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Spieleinstellungen für Streaming optimieren</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>App auf dem Host-PC nach Streamende beenden</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Dadurch wird die gestreamte App bzw. das Spiel geschlossen, wenn Sie den Stream beenden. Nicht gespeicherter Fortschritt geht verloren!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>PC herunterfahren</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 herunterfahren? Dadurch wird jeder aktive Stream auf diesem PC beendet.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Diesen PC herunterfahren? Dadurch wird jeder aktive Stream beendet.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Anfrage zum Herunterfahren wird an %1 gesendet…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Anfrage zum Herunterfahren wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Wird heruntergefahren</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Herunterfahren angefordert</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Befehl zum Herunterfahren angenommen.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Herunterfahren nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Herunterfahren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Herunterfahren des Systems konnte nicht eingeleitet werden.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Eingabeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Native Host-Zwischenablage für Ctrl+Alt+Shift+V verwenden</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Empfohlen für Desktopanwendungen. Ältere Hosts verwenden die klassische Texteingabe. Deaktivieren Sie diese Option, um auf einem neueren Host ausdrücklich die klassische Texteingabe zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Einfügeaktion auf dem Host</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (Terminals)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Maus für Remote-Desktop statt für Spiele optimieren</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Ermöglicht eine nahtlose Maussteuerung, ohne den Mauszeiger des Clients einzufangen. Ideal für die Remote-Desktop-Nutzung, funktioniert aber in den meisten Spielen nicht.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Sie können dies beim Streamen mit Ctrl+Alt+Shift+M umschalten.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>HINWEIS: Aufgrund eines Fehlers in GeForce Experience funktioniert diese Option möglicherweise nicht richtig, wenn Ihr Host-PC mehrere Monitore hat.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>System-Tastenkürzel erfassen</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Ermöglicht das Erfassen systemweiter Tastenkürzel wie Alt+Tab, die beim Streamen normalerweise vom Betriebssystem des Clients verarbeitet würden.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>HINWEIS: Bestimmte Tastenkürzel wie Ctrl+Alt+Del unter Windows können von keiner Anwendung abgefangen werden, auch nicht von Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>im Vollbild</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Touchscreen als virtuelles Trackpad verwenden</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Wenn aktiviert, verhält sich der Touchscreen wie ein Trackpad. Wenn deaktiviert, steuert der Touchscreen den Mauszeiger direkt.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Linke und rechte Maustaste vertauschen</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Scrollrichtung der Maus umkehren</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Oberflächeneinstellungen</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Oberflächendesign</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Starten Sie Corvantis Client neu, um das gewählte Design anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>„Klassisch“ ist die ursprüngliche Oberfläche. „Modern“ verwendet das Dashboard in Marineblau und Mint. Designänderungen werden nach einem Neustart wirksam.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Anzeigemodus der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maximiert</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Warnungen zur Verbindungsqualität anzeigen</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Kopplung mit Zugangsdaten beim Klick auf einen PC anbieten</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Wenn aktiviert, öffnet ein Klick auf einen nicht gekoppelten PC einen Dialog zur Wahl zwischen PIN und Benutzername/Passwort.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Konfigurationswarnungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence-Integration</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Zeigt in Ihrem Discord-Status den Namen des gestreamten Spiels an.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Bildschirm beim Streamen aktiv halten</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Verhindert, dass beim Streamen der Bildschirmschoner startet oder der Bildschirm in den Ruhezustand wechselt.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Adresse: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Verzeichnis existiert nicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Anmelden und verbinden…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client testet Ihre Netzwerkverbindung, um festzustellen, ob benötigte Ports blockiert sind.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Dies kann einige Sekunden dauern…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Der Netzwerktest konnte nicht durchgeführt werden, da keiner der Verbindungstestserver von Corvantis Client von diesem PC aus erreichbar war. Prüfen Sie Ihre Internetverbindung oder versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Dieses Netzwerk scheint Corvantis Client nicht zu blockieren. Wenn Sie weiterhin Verbindungsprobleme haben, prüfen Sie die Firewall-Einstellungen Ihres PCs.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Wenn Sie über das Internet streamen möchten, installieren Sie das Internet Hosting Tool auf Ihrem Gaming-PC und führen Sie den enthaltenen Internet Streaming Tester aus, um die Internetverbindung Ihres Gaming-PCs zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Die aktuelle Netzwerkverbindung Ihres PCs scheint Corvantis Client zu blockieren. Streaming über das Internet funktioniert in diesem Netzwerk möglicherweise nicht.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Folgende Netzwerkports wurden blockiert:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Adresse: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Der Host hat mit einer Weiterleitung (HTTP %1) geantwortet, der nicht gefolgt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Mit %1 koppeln</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Anmelden und verbinden</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Mit PIN koppeln (klassisch)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Kopplung mit PIN starten</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Adresse: %2</translation>
         <translation>Um sich mit Ihrem Gaming-PC zu verbinden, klicken Sie oben auf das Symbol „+“.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> ist online – klicken Sie auf den PC, um sich zu verbinden</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Mit %1 koppeln</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Anmelden und verbinden</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Benutzername</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Mit PIN koppeln (klassisch)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Kopplung mit PIN starten</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Bitte geben Sie %1 auf Ihrem Host-PC ein. Dieser Dialog schließt sich, sobald die Kopplung abgeschlossen ist.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Adresse: %2</translation>
         <translation>Wenn auf Ihrem Host-PC Corvantis läuft, geben Sie die PIN in der Corvantis-Web-Oberfläche ein.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Anmelden und verbinden…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Möchten Sie „%1“ wirklich entfernen?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Geben Sie den neuen Namen für diesen PC ein:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client testet Ihre Netzwerkverbindung, um festzustellen, ob benötigte Ports blockiert sind.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Dies kann einige Sekunden dauern…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Der Netzwerktest konnte nicht durchgeführt werden, da keiner der Verbindungstestserver von Corvantis Client von diesem PC aus erreichbar war. Prüfen Sie Ihre Internetverbindung oder versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Dieses Netzwerk scheint Corvantis Client nicht zu blockieren. Wenn Sie weiterhin Verbindungsprobleme haben, prüfen Sie die Firewall-Einstellungen Ihres PCs.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Wenn Sie über das Internet streamen möchten, installieren Sie das Internet Hosting Tool auf Ihrem Gaming-PC und führen Sie den enthaltenen Internet Streaming Tester aus, um die Internetverbindung Ihres Gaming-PCs zu prüfen.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Die aktuelle Netzwerkverbindung Ihres PCs scheint Corvantis Client zu blockieren. Streaming über das Internet funktioniert in diesem Netzwerk möglicherweise nicht.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Folgende Netzwerkports wurden blockiert:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>PC herunterfahren</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 herunterfahren? Dadurch wird jeder aktive Stream auf diesem PC beendet.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Diesen PC herunterfahren? Dadurch wird jeder aktive Stream beendet.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Anfrage zum Herunterfahren wird an %1 gesendet…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Anfrage zum Herunterfahren wird gesendet…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Wird heruntergefahren</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Herunterfahren angefordert</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Befehl zum Herunterfahren angenommen.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Herunterfahren nicht bestätigt</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Herunterfahren fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Herunterfahren des Systems konnte nicht eingeleitet werden.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Simulierter Fehler</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Einschalten angenommen. Warte auf Host...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Adresse: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Die Zugangsdaten konnten nicht gespeichert werden. Diese Anmeldung kann fortgesetzt werden, aber nach einem Neustart des Clients müssen Sie sie erneut eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Ferneinschaltung (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Ferneinschaltung aktivieren</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Apps nach automatischer Kopplung automatisch öffnen</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Beim Starten eines gespeicherten Gaming-PCs erscheint eine Benachrichtigung „Bereit zum Verbinden“, damit Web-Spiele nicht unterbrochen werden.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Diagnose der Ferneinschaltung protokollieren (geschwärzt)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Host-spezifische Einstellungen (VM-ID, Modus, Bare Metal) werden automatisch von Ihrem Dienst oder erweiterten Tools konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Tägliche Nutzungsanzeige standardmäßig einblenden</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Bei jedem Streamstart automatisch die verbleibende Zeit Ihres täglichen Corvantis-Kontingents anzeigen.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Sie können sie jederzeit mit Ctrl+Alt+Shift+Y ein- und ausblenden.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Adresse: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Geben Sie den neuen Namen für diesen PC ein:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Start lange drücken zum Deaktivieren</translation>
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Ferneinschaltung (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Ferneinschaltung aktivieren</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Apps nach automatischer Kopplung automatisch öffnen</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Beim Starten eines gespeicherten Gaming-PCs erscheint eine Benachrichtigung „Bereit zum Verbinden“, damit Web-Spiele nicht unterbrochen werden.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Diagnose der Ferneinschaltung protokollieren (geschwärzt)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Host-spezifische Einstellungen (VM-ID, Modus, Bare Metal) werden automatisch von Ihrem Dienst oder erweiterten Tools konfiguriert.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Tägliche Nutzungsanzeige standardmäßig einblenden</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Bei jedem Streamstart automatisch die verbleibende Zeit Ihres täglichen Corvantis-Kontingents anzeigen.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Sie können sie jederzeit mit Ctrl+Alt+Shift+Y ein- und ausblenden.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Grundeinstellungen</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Auflösung und FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Dies sind feste manuelle Streaming-Werte. Erkannte Voreinstellungen zeigen die Pixelgröße jedes Monitors; sie folgen nicht dem Fenster. Verwenden Sie das Menü „Anzeigeeinrichtung“ des PCs für die automatische Anpassung auf dem Monitor, auf dem Sie einen Stream starten.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Zu hohe Werte für Ihren PC oder Ihre Netzwerkverbindung können Verzögerungen, Ruckeln oder Fehler verursachen. Die Decoder-Unterstützung wird beim Streamstart auf dem ausgewählten Monitor geprüft.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Nativ: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Nativ (ohne Notch): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Benutzerdefiniert (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Video-Bitrate:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Video-Bitrate: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Verringern Sie die Bitrate bei langsameren Verbindungen. Erhöhen Sie sie für eine bessere Bildqualität.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Standard verwenden (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Anzeigemodus</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Der Vollbildmodus bietet in der Regel die beste Leistung, randloses Fenster funktioniert aber eventuell besser mit Funktionen wie macOS Spaces, Alt+Tab, Screenshot-Tools, Overlays usw.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Vollbild</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Randloses Fenster</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Empfohlen)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Ohne V-Sync ist eine Render-Latenz unter einem Frame möglich, es kann aber sichtbares Tearing auftreten</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Frame-Pacing</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Frame-Pacing verringert Mikroruckler, indem zu früh eintreffende Frames verzögert werden</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Audioeinstellungen</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Audiokonfiguration</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1-Surround-Sound</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1-Surround-Sound</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Lautsprecher des Host-PCs beim Streamen stummschalten</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Laufende Spiele müssen neu gestartet werden, damit diese Einstellung wirksam wird</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Audiostream stummschalten, wenn Corvantis Client nicht das aktive Fenster ist</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Schaltet den Ton von Corvantis Client stumm, wenn Sie per Alt+Tab den Stream verlassen oder auf ein anderes Fenster klicken.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Host-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Spieleinstellungen für Streaming optimieren</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>App auf dem Host-PC nach Streamende beenden</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Dadurch wird die gestreamte App bzw. das Spiel geschlossen, wenn Sie den Stream beenden. Nicht gespeicherter Fortschritt geht verloren!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Oberflächeneinstellungen</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Oberflächendesign</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassisch</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Modern</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Starten Sie Corvantis Client neu, um das gewählte Design anzuwenden.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>„Klassisch“ ist die ursprüngliche Oberfläche. „Modern“ verwendet das Dashboard in Marineblau und Mint. Designänderungen werden nach einem Neustart wirksam.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Anzeigemodus der Oberfläche</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maximiert</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Warnungen zur Verbindungsqualität anzeigen</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Kopplung mit Zugangsdaten beim Klick auf einen PC anbieten</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Wenn aktiviert, öffnet ein Klick auf einen nicht gekoppelten PC einen Dialog zur Wahl zwischen PIN und Benutzername/Passwort.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Konfigurationswarnungen anzeigen</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence-Integration</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Zeigt in Ihrem Discord-Status den Namen des gestreamten Spiels an.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Bildschirm beim Streamen aktiv halten</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Verhindert, dass beim Streamen der Bildschirmschoner startet oder der Bildschirm in den Ruhezustand wechselt.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Eingabeeinstellungen</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Native Host-Zwischenablage für Ctrl+Alt+Shift+V verwenden</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Empfohlen für Desktopanwendungen. Ältere Hosts verwenden die klassische Texteingabe. Deaktivieren Sie diese Option, um auf einem neueren Host ausdrücklich die klassische Texteingabe zu verwenden.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Einfügeaktion auf dem Host</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (Terminals)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Maus für Remote-Desktop statt für Spiele optimieren</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Ermöglicht eine nahtlose Maussteuerung, ohne den Mauszeiger des Clients einzufangen. Ideal für die Remote-Desktop-Nutzung, funktioniert aber in den meisten Spielen nicht.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Sie können dies beim Streamen mit Ctrl+Alt+Shift+M umschalten.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>HINWEIS: Aufgrund eines Fehlers in GeForce Experience funktioniert diese Option möglicherweise nicht richtig, wenn Ihr Host-PC mehrere Monitore hat.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>System-Tastenkürzel erfassen</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Ermöglicht das Erfassen systemweiter Tastenkürzel wie Alt+Tab, die beim Streamen normalerweise vom Betriebssystem des Clients verarbeitet würden.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>HINWEIS: Bestimmte Tastenkürzel wie Ctrl+Alt+Del unter Windows können von keiner Anwendung abgefangen werden, auch nicht von Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>im Vollbild</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>immer</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Touchscreen als virtuelles Trackpad verwenden</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Wenn aktiviert, verhält sich der Touchscreen wie ein Trackpad. Wenn deaktiviert, steuert der Touchscreen den Mauszeiger direkt.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Linke und rechte Maustaste vertauschen</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Scrollrichtung der Maus umkehren</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Gamepad-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Gamepad-Tasten A/B und X/Y vertauschen</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Schaltet Gamepads auf eine Tastenbelegung im Nintendo-Stil um</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Gamepad 1 immer als verbunden melden</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Hält ein einzelnes Gamepad immer mit dem Host verbunden, auch wenn an diesem PC tatsächlich kein Gamepad angeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Aktivieren Sie diese Option nur, wenn Sie ein Spiel streamen, das nach dem Start verbundene Gamepads nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Maussteuerung mit Gamepads durch Halten der &apos;Start&apos;-Taste aktivieren</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Gamepad-Eingaben verarbeiten, wenn Corvantis Client im Hintergrund ist</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Ermöglicht Corvantis Client, Gamepad-Eingaben zu erfassen, auch wenn es nicht das fokussierte Fenster ist</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Joysticks und Lenkräder weiterleiten (Vorschau)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standard-Force-Feedback für Joystick/Lenkrad</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Getrennte Schieberegler-Pedale auf Bremse und Gas abbilden</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Für DirectInput-Pedalachsen Slider 0/1: bildet Slider 0 auf Linux ABS_BRAKE und Slider 1 auf Linux ABS_GAS ab. Aktivieren, wenn getrennte PXN-Pedale als Schieberegler erscheinen. Starten Sie nach der Änderung einen neuen Stream.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Erfordert den passenden Linux-Host. Gilt ab dem nächsten Stream. Belegen Sie Achsen und Tasten im Spiel. Die Hardware-Kompatibilität wird noch getestet. Die Diagnose unten enthält die letzte Stream-Probe.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Joystick- und Lenkraddiagnose</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Gerätediagnose exportieren</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Erweiterte Einstellungen</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videodecoder</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatisch (empfohlen)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Software-Dekodierung erzwingen</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Hardware-Dekodierung erzwingen</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videocodec</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (experimentell)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR aktivieren (experimentell)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Der Stream ist HDR-fähig, aber einige Spiele benötigen einen HDR-Monitor am Host-PC, um den HDR-Modus zu aktivieren.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR-Streaming wird auf diesem PC nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4 aktivieren (experimentell)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Gut zum Streamen des Desktops und textlastiger Spiele, für schnelle Spiele aber nicht empfohlen.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Bitrate-Grenze aufheben (experimentell)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Schaltet extrem hohe Video-Bitraten für Sunshine-Hosts frei. Nur über eine kabelgebundene Ethernet-LAN-Verbindung verwenden.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>PCs im lokalen Netzwerk automatisch finden (empfohlen)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Blockierte Verbindungen automatisch erkennen (empfohlen)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Leistungsstatistiken beim Streamen anzeigen</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Zeigt beim Streamen Leistungsdaten des Streams in Echtzeit an.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Sie können sie beim Streamen jederzeit mit Ctrl+Alt+Shift+S oder Select+L1+R1+X ein- und ausblenden.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Das Leistungs-Overlay wird auf Steam Link und Raspberry Pi nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Benutzerdefinierte Auflösungen werden von GeForce Experience nicht offiziell unterstützt, daher wird die Bildschirmauflösung des Hosts nicht eingestellt. Sie müssen sie im Spiel manuell einstellen.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Auflösungen, die Ihr Client- oder Host-PC nicht unterstützt, können Streaming-Fehler verursachen.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Benutzerdefinierte Auflösung eingeben:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Benutzerdefinierte Bildrate eingeben:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Start lange drücken zum Deaktivieren</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
@@ -4740,6 +4825,17 @@ Start lange drücken zum Deaktivieren</translation>
         <translation>Community auf Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Dateiübertragungen (%1 ausstehend)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Dateiübertragungen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Möchten Sie wirklich beenden?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Start lange drücken zum Deaktivieren</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Klicken Sie auf die Hilfe-Schaltfläche, um zu erfahren, wie Sie Ihre Gamepads zuordnen.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Dateiübertragungen (%1 ausstehend)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Dateiübertragungen</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Ρυθμίσεις για προχωρημένους</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Αποκωδικοποιητής βίντεο</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Αυτόματα (Συνιστάται)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Επιβολή αποκωδικοποίησης λογισμικού</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Επιβολή αποκωδικοποίησης υλικού</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec βίντεο</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (Πειραματικό)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Ενεργοποίηση HDR (Πειραματικό)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Η ροή θα υποστηρίζει HDR, αλλά ορισμένα παιχνίδια ίσως απαιτούν οθόνη HDR στον υπολογιστή host για να ενεργοποιηθεί η λειτουργία HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Η ροή HDR δεν υποστηρίζεται σε αυτόν τον υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Ενεργοποίηση YUV 4:4:4 (Πειραματικό)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Καλό για ροή επιφάνειας εργασίας και παιχνίδια με πολύ κείμενο, αλλά δεν συνιστάται για γρήγορα παιχνίδια.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Ξεκλείδωμα ορίου ρυθμού bit (Πειραματικό)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Ξεκλειδώνει εξαιρετικά υψηλούς ρυθμούς bit βίντεο για χρήση με hosts Sunshine. Χρησιμοποιήστε το μόνο για ροή μέσω ενσύρματης σύνδεσης Ethernet LAN.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Αυτόματη εύρεση υπολογιστών στο τοπικό δίκτυο (Συνιστάται)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Αυτόματος εντοπισμός μπλοκαρισμένων συνδέσεων (Συνιστάται)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Εμφάνιση στατιστικών απόδοσης κατά τη ροή</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Εμφάνιση πληροφοριών απόδοσης της ροής σε πραγματικό χρόνο κατά τη ροή.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Μπορείτε να το εναλλάσσετε ανά πάσα στιγμή κατά τη ροή με Ctrl+Alt+Shift+S ή Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Η επικάλυψη απόδοσης δεν υποστηρίζεται στο Steam Link ή στο Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Μη διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Συνέχιση παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Έξοδος από το παιχνίδι</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Προετοιμασία VM για σύνδεση GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Σύνδεση στο VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Εκκίνηση παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Άμεση εκκίνηση</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Εκκίνηση αυτής της εφαρμογής αμέσως μόλις επιλεγεί ο host, παρακάμπτοντας το πλέγμα επιλογής εφαρμογών.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Απόκρυψη παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Απόκρυψη αυτού του παιχνιδιού από το πλέγμα εφαρμογών. Για πρόσβαση στα κρυφά παιχνίδια, κάντε δεξί κλικ στον host και επιλέξτε %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Προβολή όλων των εφαρμογών</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Διακοπή VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Αναγκαστική διακοπή VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>Εμφανίζονται %1 καταχωρίσεις</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Μη διαθέσιμο</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Ο host πρέπει να τερματιστεί πριν εκκινήσετε αυτήν την εφαρμογή σε λειτουργία bare-metal. Μετά τον τερματισμό, περιμένετε 6 λεπτά πριν εκκινήσετε ξανά τον host Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Συνέχιση παιχνιδιού</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Έξοδος από το παιχνίδι</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Προετοιμασία VM για σύνδεση GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Σύνδεση στο VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Εκκίνηση παιχνιδιού</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Άμεση εκκίνηση</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Εκκίνηση αυτής της εφαρμογής αμέσως μόλις επιλεγεί ο host, παρακάμπτοντας το πλέγμα επιλογής εφαρμογών.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Απόκρυψη παιχνιδιού</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Απόκρυψη αυτού του παιχνιδιού από το πλέγμα εφαρμογών. Για πρόσβαση στα κρυφά παιχνίδια, κάντε δεξί κλικ στον host και επιλέξτε %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Προβολή όλων των εφαρμογών</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Θέλετε σίγουρα να τερματίσετε το %1; Η πρόοδος που δεν έχει αποθηκευτεί θα χαθεί.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Η ενέργεια εφαρμογής δεν είναι διαθέσιμη</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Αυτή η εφαρμογή δεν είναι VM και δεν μπορεί να εκκινηθεί ως VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Δεν έχουν αποθηκευτεί διαπιστευτήρια Sunshine για αυτόν τον host. Αποθηκεύστε όνομα χρήστη και κωδικό πρόσβασης από τη Διαχείριση διαπιστευτηρίων στις Ρυθμίσεις και δοκιμάστε ξανά.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ρυθμίσεις ήχου</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Διαμόρφωση ήχου</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Στερεοφωνικός</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Ήχος surround 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Ήχος surround 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Σίγαση ηχείων του υπολογιστή host κατά τη ροή</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Πρέπει να επανεκκινήσετε κάθε παιχνίδι σε εξέλιξη για να εφαρμοστεί αυτή η ρύθμιση</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Σίγαση ήχου ροής όταν το Corvantis Client δεν είναι το ενεργό παράθυρο</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Θέτει σε σίγαση τον ήχο του Corvantis Client όταν βγαίνετε από τη ροή με Alt+Tab ή κάνετε κλικ σε άλλο παράθυρο.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Η σύζευξη έγινε, αλλά τα διαπιστευτήρια δεν αποθηκεύτηκαν. Χρησιμοποιήστε τη Διαχείριση διαπιστευτηρίων για νέα προσπάθεια.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Σύνδεση και επικοινωνία…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Απαιτούνται διαπιστευτήρια Corvantis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Βασικές ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Ανάλυση και FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Αυτές είναι σταθερές χειροκίνητες τιμές ροής. Οι εντοπισμένες προεπιλογές δείχνουν το μέγεθος pixel κάθε οθόνης· δεν ακολουθούν το παράθυρο. Χρησιμοποιήστε το μενού Ρύθμιση οθόνης του υπολογιστή για αυτόματη αντιστοίχιση στην οθόνη όπου ξεκινάτε μια ροή.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Πολύ υψηλές τιμές για τον υπολογιστή ή τη σύνδεσή σας μπορεί να προκαλέσουν καθυστέρηση, τρεμόπαιγμα ή σφάλματα. Η υποστήριξη του αποκωδικοποιητή ελέγχεται στην επιλεγμένη οθόνη όταν ξεκινά η ροή.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Εγγενής: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Εγγενής (χωρίς εγκοπή): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμοσμένη</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Προσαρμοσμένο (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Ρυθμός bit βίντεο:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Ρυθμός bit βίντεο: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Μειώστε τον ρυθμό bit σε πιο αργές συνδέσεις. Αυξήστε τον για καλύτερη ποιότητα εικόνας.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Χρήση προεπιλογής (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Λειτουργία προβολής</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Η πλήρης οθόνη προσφέρει συνήθως την καλύτερη απόδοση, αλλά το παράθυρο χωρίς περίγραμμα ίσως λειτουργεί καλύτερα με λειτουργίες όπως τα macOS Spaces, το Alt+Tab, εργαλεία στιγμιότυπων οθόνης, επικαλύψεις οθόνης κ.λπ.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Πλήρης οθόνη</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Παράθυρο χωρίς περίγραμμα</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Σε παράθυρο</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Συνιστάται)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Η απενεργοποίηση του V-Sync επιτρέπει καθυστέρηση απόδοσης κάτω από ένα καρέ, αλλά μπορεί να προκαλέσει ορατό σκίσιμο εικόνας</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Ρυθμός παράδοσης καρέ</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Ο ρυθμός παράδοσης καρέ μειώνει τα μικροκολλήματα καθυστερώντας τα καρέ που φτάνουν πολύ νωρίς</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Οι προσαρμοσμένες αναλύσεις δεν υποστηρίζονται επίσημα από το GeForce Experience, οπότε δεν θα ορίσει την ανάλυση οθόνης του host. Θα πρέπει να την ορίσετε χειροκίνητα μέσα στο παιχνίδι.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Αναλύσεις που δεν υποστηρίζονται από τον πελάτη ή τον υπολογιστή host μπορεί να προκαλέσουν σφάλματα ροής.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Εισαγάγετε προσαρμοσμένη ανάλυση:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Εισαγάγετε προσαρμοσμένο ρυθμό καρέ:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Μη διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Ο host πρέπει να τερματιστεί πριν εκκινήσετε αυτήν την εφαρμογή σε λειτουργία bare-metal. Μετά τον τερματισμό, περιμένετε 6 λεπτά πριν εκκινήσετε ξανά τον host Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Συνέχιση παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Έξοδος από το παιχνίδι</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Εκκαθάριση</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Θέλετε σίγουρα να αφαιρέσετε το &apos;%1&apos;;</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Ρυθμίσεις χειριστηρίου</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Εναλλαγή κουμπιών A/B και X/Y του χειριστηρίου</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Αλλάζει τη διάταξη κουμπιών των χειριστηρίων σε στυλ Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Το χειριστήριο #1 πάντα συνδεδεμένο</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Διατηρεί ένα χειριστήριο πάντα συνδεδεμένο στον host, ακόμη κι αν δεν είναι πραγματικά συνδεδεμένο κανένα χειριστήριο σε αυτόν τον υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Ενεργοποιήστε αυτήν την επιλογή μόνο όταν μεταδίδετε παιχνίδι που δεν υποστηρίζει σύνδεση χειριστηρίων μετά την εκκίνηση.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Έλεγχος ποντικιού με χειριστήρια κρατώντας πατημένο το κουμπί &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Επεξεργασία εισόδου χειριστηρίου όταν το Corvantis Client είναι στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Επιτρέπει στο Corvantis Client να λαμβάνει την είσοδο χειριστηρίων ακόμη κι αν δεν είναι το εστιασμένο παράθυρο</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Προώθηση joystick και τιμονιών (προεπισκόπηση)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Τυπική ανάδραση δύναμης joystick/τιμονιού</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Αντιστοίχιση χωριστών πεταλιών slider σε φρένο και γκάζι</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Για άξονες πεταλιών DirectInput Slider 0/1: αντιστοιχίζει το Slider 0 στο Linux ABS_BRAKE και το Slider 1 στο Linux ABS_GAS. Ενεργοποιήστε το όταν χωριστά πετάλια PXN εμφανίζονται ως sliders. Ξεκινήστε νέα ροή μετά την αλλαγή αυτής της ρύθμισης.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Απαιτεί τον αντίστοιχο Linux Host. Ισχύει από την επόμενη ροή. Αντιστοιχίστε άξονες και κουμπιά μέσα στο παιχνίδι. Η συμβατότητα υλικού δοκιμάζεται ακόμη. Τα παρακάτω διαγνωστικά κρατούν το τελευταίο δείγμα ροής.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Διαγνωστικά joystick και τιμονιού</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Εξαγωγή διαγνωστικών συσκευών</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> είναι συνδεδεμένο — πατήστε τον υπολογιστή για σύνδεση</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Ρυθμίσεις host</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Βελτιστοποίηση ρυθμίσεων παιχνιδιού για ροή</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Τερματισμός εφαρμογής στον υπολογιστή host μετά τη λήξη της ροής</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Η εφαρμογή ή το παιχνίδι που μεταδίδετε θα κλείσει όταν τερματίσετε τη ροή. Θα χάσετε κάθε μη αποθηκευμένη πρόοδο!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Τερματισμός PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Τερματισμός του %1; Θα τερματιστεί κάθε ενεργή ροή σε αυτόν τον υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Τερματισμός αυτού του υπολογιστή; Θα τερματιστεί κάθε ενεργή ροή.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Αποστολή αιτήματος τερματισμού στο %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Αποστολή αιτήματος τερματισμού…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Τερματισμός</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Ζητήθηκε τερματισμός</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Η εντολή τερματισμού έγινε δεκτή.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Ο τερματισμός δεν επιβεβαιώθηκε</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Ο τερματισμός απέτυχε</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Αποτυχία έναρξης τερματισμού του συστήματος.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Αυτόματα</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Ρυθμίσεις εισόδου</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Χρήση εγγενούς προχείρου του Host για Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Συνιστάται για εφαρμογές επιφάνειας εργασίας. Οι παλαιότεροι Hosts χρησιμοποιούν την παλαιά εισαγωγή κειμένου. Απενεργοποιήστε την επιλογή για ρητή χρήση της παλαιάς εισαγωγής κειμένου σε νεότερο Host.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Ενέργεια επικόλλησης στον Host</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (τερματικά)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Βελτιστοποίηση ποντικιού για απομακρυσμένη επιφάνεια εργασίας αντί για παιχνίδια</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Επιτρέπει ομαλό έλεγχο του ποντικιού χωρίς δέσμευση του δείκτη του πελάτη. Ιδανικό για απομακρυσμένη επιφάνεια εργασίας, αλλά δεν λειτουργεί στα περισσότερα παιχνίδια.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Μπορείτε να το εναλλάσσετε κατά τη ροή με Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>ΣΗΜΕΙΩΣΗ: Λόγω σφάλματος στο GeForce Experience, αυτή η επιλογή ίσως δεν λειτουργεί σωστά αν ο υπολογιστής host έχει πολλές οθόνες.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Δέσμευση συντομεύσεων πληκτρολογίου συστήματος</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Επιτρέπει τη δέσμευση συντομεύσεων πληκτρολογίου όλου του συστήματος, όπως το Alt+Tab, που κανονικά θα χειριζόταν το λειτουργικό σύστημα του πελάτη κατά τη ροή.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>ΣΗΜΕΙΩΣΗ: Ορισμένες συντομεύσεις, όπως το Ctrl+Alt+Del στα Windows, δεν μπορούν να υποκλαπούν από καμία εφαρμογή, ούτε από το Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>σε πλήρη οθόνη</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>πάντα</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Χρήση οθόνης αφής ως εικονικής επιφάνειας αφής</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Όταν είναι επιλεγμένο, η οθόνη αφής λειτουργεί σαν επιφάνεια αφής. Όταν δεν είναι, η οθόνη αφής ελέγχει απευθείας τον δείκτη του ποντικιού.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Εναλλαγή αριστερού και δεξιού κουμπιού ποντικιού</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Αντιστροφή κατεύθυνσης κύλισης ποντικιού</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Πλήρης οθόνη</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Σε παράθυρο</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Ρυθμίσεις διεπαφής</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Θέμα διεπαφής</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Κλασικό</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Μοντέρνο</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Επανεκκινήστε το Corvantis Client για να εφαρμοστεί το επιλεγμένο θέμα.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Το Κλασικό είναι η αρχική διεπαφή. Το Μοντέρνο χρησιμοποιεί τον πίνακα ελέγχου σε ναυτικό μπλε και μέντα. Οι αλλαγές θέματος εφαρμόζονται μετά την επανεκκίνηση.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Αυτόματα</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Λειτουργία προβολής διεπαφής</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Μεγιστοποιημένο</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Εμφάνιση προειδοποιήσεων ποιότητας σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Εμφάνιση επιλογής σύζευξης με διαπιστευτήρια στο κλικ υπολογιστή</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Όταν είναι ενεργό, το κλικ σε μη συζευγμένο υπολογιστή ανοίγει παράθυρο επιλογών για να διαλέξετε PIN ή όνομα χρήστη/κωδικό.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Εμφάνιση προειδοποιήσεων διαμόρφωσης</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Ενσωμάτωση Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Ενημερώνει την κατάστασή σας στο Discord με το όνομα του παιχνιδιού που μεταδίδετε.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Η οθόνη να παραμένει ενεργή κατά τη ροή</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Αποτρέπει την εκκίνηση της προφύλαξης οθόνης ή την αναστολή της οθόνης κατά τη ροή.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Ο κατάλογος δεν υπάρχει: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Σύνδεση και επικοινωνία…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Το Corvantis Client ελέγχει τη σύνδεση δικτύου σας για να διαπιστώσει αν μπλοκάρεται κάποια απαιτούμενη θύρα.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Αυτό μπορεί να διαρκέσει λίγα δευτερόλεπτα…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Η δοκιμή δικτύου δεν ήταν δυνατή, επειδή κανένας από τους διακομιστές δοκιμής σύνδεσης του Corvantis Client δεν ήταν προσβάσιμος από αυτόν τον υπολογιστή. Ελέγξτε τη σύνδεση Internet ή δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Αυτό το δίκτυο δεν φαίνεται να μπλοκάρει το Corvantis Client. Αν εξακολουθείτε να έχετε πρόβλημα σύνδεσης, ελέγξτε τις ρυθμίσεις του τείχους προστασίας του υπολογιστή σας.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Αν προσπαθείτε να κάνετε ροή μέσω Internet, εγκαταστήστε το Internet Hosting Tool στο gaming PC σας και εκτελέστε το συνοδευτικό Internet Streaming Tester για να ελέγξετε τη σύνδεση Internet του gaming PC σας.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Η τρέχουσα σύνδεση δικτύου του υπολογιστή σας φαίνεται να μπλοκάρει το Corvantis Client. Η ροή μέσω Internet ίσως δεν λειτουργεί όσο είστε συνδεδεμένοι σε αυτό το δίκτυο.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Οι ακόλουθες θύρες δικτύου μπλοκαρίστηκαν:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Ο host απάντησε με ανακατεύθυνση (HTTP %1), η οποία δεν ακολουθείται.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Σύζευξη με %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Είσοδος και σύνδεση</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Όνομα χρήστη</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Σύζευξη με PIN (κλασική)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Έναρξη σύζευξης με PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>Για να συνδεθείτε στο Gaming PC σας, πατήστε το σύμβολο &apos;+&apos; στο επάνω μέρος.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> είναι συνδεδεμένο — πατήστε τον υπολογιστή για σύνδεση</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Σύζευξη με %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Κλείσιμο</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Είσοδος και σύνδεση</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Όνομα χρήστη</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Σύζευξη με PIN (κλασική)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Έναρξη σύζευξης με PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Εισαγάγετε %1 στον υπολογιστή host. Αυτό το παράθυρο θα κλείσει όταν ολοκληρωθεί η σύζευξη.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>Αν ο υπολογιστής host εκτελεί Corvantis, μεταβείτε στο web UI του Corvantis για να εισαγάγετε το PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Σύνδεση και επικοινωνία…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Θέλετε σίγουρα να αφαιρέσετε το &apos;%1&apos;;</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Εισαγάγετε το νέο όνομα για αυτόν τον υπολογιστή:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Το Corvantis Client ελέγχει τη σύνδεση δικτύου σας για να διαπιστώσει αν μπλοκάρεται κάποια απαιτούμενη θύρα.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Αυτό μπορεί να διαρκέσει λίγα δευτερόλεπτα…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Η δοκιμή δικτύου δεν ήταν δυνατή, επειδή κανένας από τους διακομιστές δοκιμής σύνδεσης του Corvantis Client δεν ήταν προσβάσιμος από αυτόν τον υπολογιστή. Ελέγξτε τη σύνδεση Internet ή δοκιμάστε ξανά αργότερα.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Αυτό το δίκτυο δεν φαίνεται να μπλοκάρει το Corvantis Client. Αν εξακολουθείτε να έχετε πρόβλημα σύνδεσης, ελέγξτε τις ρυθμίσεις του τείχους προστασίας του υπολογιστή σας.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Αν προσπαθείτε να κάνετε ροή μέσω Internet, εγκαταστήστε το Internet Hosting Tool στο gaming PC σας και εκτελέστε το συνοδευτικό Internet Streaming Tester για να ελέγξετε τη σύνδεση Internet του gaming PC σας.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Η τρέχουσα σύνδεση δικτύου του υπολογιστή σας φαίνεται να μπλοκάρει το Corvantis Client. Η ροή μέσω Internet ίσως δεν λειτουργεί όσο είστε συνδεδεμένοι σε αυτό το δίκτυο.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Οι ακόλουθες θύρες δικτύου μπλοκαρίστηκαν:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Τερματισμός PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Τερματισμός του %1; Θα τερματιστεί κάθε ενεργή ροή σε αυτόν τον υπολογιστή.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Τερματισμός αυτού του υπολογιστή; Θα τερματιστεί κάθε ενεργή ροή.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Αποστολή αιτήματος τερματισμού στο %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Αποστολή αιτήματος τερματισμού…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Τερματισμός</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Ζητήθηκε τερματισμός</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Η εντολή τερματισμού έγινε δεκτή.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Ο τερματισμός δεν επιβεβαιώθηκε</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Ο τερματισμός απέτυχε</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Αποτυχία έναρξης τερματισμού του συστήματος.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Προσομοιωμένο σφάλμα</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Η ενεργοποίηση έγινε δεκτή. Αναμονή για τον host...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση των διαπιστευτηρίων. Αυτή η σύνδεση μπορεί να συνεχιστεί, αλλά θα πρέπει να τα εισαγάγετε ξανά μετά την επανεκκίνηση του πελάτη.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Απομακρυσμένη ενεργοποίηση (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Ενεργοποίηση απομακρυσμένης ενεργοποίησης</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Αυτόματο άνοιγμα εφαρμογών μετά την αυτόματη σύζευξη</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Η εκκίνηση ενός αποθηκευμένου Gaming PC εμφανίζει ειδοποίηση «Έτοιμο για σύνδεση», ώστε να μη διακόπτονται τα παιχνίδια web.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Καταγραφή διαγνωστικών απομακρυσμένης ενεργοποίησης (με απόκρυψη)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Οι ρυθμίσεις ανά host (ID VM, λειτουργία, baremetal) διαμορφώνονται αυτόματα από την υπηρεσία σας ή από εργαλεία για προχωρημένους.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Εμφάνιση επικάλυψης ημερήσιας χρήσης από προεπιλογή</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Αυτόματη εμφάνιση του υπολειπόμενου χρόνου του ημερήσιου ορίου Corvantis κάθε φορά που ξεκινά μια ροή.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Μπορείτε πάντα να την εναλλάσσετε με Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Εισαγάγετε το νέο όνομα για αυτόν τον υπολογιστή:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>Ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Απομακρυσμένη ενεργοποίηση (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Ενεργοποίηση απομακρυσμένης ενεργοποίησης</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Αυτόματο άνοιγμα εφαρμογών μετά την αυτόματη σύζευξη</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Η εκκίνηση ενός αποθηκευμένου Gaming PC εμφανίζει ειδοποίηση «Έτοιμο για σύνδεση», ώστε να μη διακόπτονται τα παιχνίδια web.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Καταγραφή διαγνωστικών απομακρυσμένης ενεργοποίησης (με απόκρυψη)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Οι ρυθμίσεις ανά host (ID VM, λειτουργία, baremetal) διαμορφώνονται αυτόματα από την υπηρεσία σας ή από εργαλεία για προχωρημένους.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Εμφάνιση επικάλυψης ημερήσιας χρήσης από προεπιλογή</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Αυτόματη εμφάνιση του υπολειπόμενου χρόνου του ημερήσιου ορίου Corvantis κάθε φορά που ξεκινά μια ροή.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Μπορείτε πάντα να την εναλλάσσετε με Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Βασικές ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Ανάλυση και FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Αυτές είναι σταθερές χειροκίνητες τιμές ροής. Οι εντοπισμένες προεπιλογές δείχνουν το μέγεθος pixel κάθε οθόνης· δεν ακολουθούν το παράθυρο. Χρησιμοποιήστε το μενού Ρύθμιση οθόνης του υπολογιστή για αυτόματη αντιστοίχιση στην οθόνη όπου ξεκινάτε μια ροή.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Πολύ υψηλές τιμές για τον υπολογιστή ή τη σύνδεσή σας μπορεί να προκαλέσουν καθυστέρηση, τρεμόπαιγμα ή σφάλματα. Η υποστήριξη του αποκωδικοποιητή ελέγχεται στην επιλεγμένη οθόνη όταν ξεκινά η ροή.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Εγγενής: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Εγγενής (χωρίς εγκοπή): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Προσαρμοσμένη</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Προσαρμοσμένο (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Ρυθμός bit βίντεο:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Ρυθμός bit βίντεο: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Μειώστε τον ρυθμό bit σε πιο αργές συνδέσεις. Αυξήστε τον για καλύτερη ποιότητα εικόνας.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Χρήση προεπιλογής (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Λειτουργία προβολής</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Η πλήρης οθόνη προσφέρει συνήθως την καλύτερη απόδοση, αλλά το παράθυρο χωρίς περίγραμμα ίσως λειτουργεί καλύτερα με λειτουργίες όπως τα macOS Spaces, το Alt+Tab, εργαλεία στιγμιότυπων οθόνης, επικαλύψεις οθόνης κ.λπ.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Πλήρης οθόνη</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Παράθυρο χωρίς περίγραμμα</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Σε παράθυρο</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Συνιστάται)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Η απενεργοποίηση του V-Sync επιτρέπει καθυστέρηση απόδοσης κάτω από ένα καρέ, αλλά μπορεί να προκαλέσει ορατό σκίσιμο εικόνας</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Ρυθμός παράδοσης καρέ</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Ο ρυθμός παράδοσης καρέ μειώνει τα μικροκολλήματα καθυστερώντας τα καρέ που φτάνουν πολύ νωρίς</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Ρυθμίσεις ήχου</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Διαμόρφωση ήχου</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Στερεοφωνικός</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Ήχος surround 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Ήχος surround 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Σίγαση ηχείων του υπολογιστή host κατά τη ροή</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Πρέπει να επανεκκινήσετε κάθε παιχνίδι σε εξέλιξη για να εφαρμοστεί αυτή η ρύθμιση</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Σίγαση ήχου ροής όταν το Corvantis Client δεν είναι το ενεργό παράθυρο</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Θέτει σε σίγαση τον ήχο του Corvantis Client όταν βγαίνετε από τη ροή με Alt+Tab ή κάνετε κλικ σε άλλο παράθυρο.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Ρυθμίσεις host</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Βελτιστοποίηση ρυθμίσεων παιχνιδιού για ροή</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Τερματισμός εφαρμογής στον υπολογιστή host μετά τη λήξη της ροής</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Η εφαρμογή ή το παιχνίδι που μεταδίδετε θα κλείσει όταν τερματίσετε τη ροή. Θα χάσετε κάθε μη αποθηκευμένη πρόοδο!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Ρυθμίσεις διεπαφής</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Θέμα διεπαφής</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Κλασικό</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Μοντέρνο</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Επανεκκινήστε το Corvantis Client για να εφαρμοστεί το επιλεγμένο θέμα.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Το Κλασικό είναι η αρχική διεπαφή. Το Μοντέρνο χρησιμοποιεί τον πίνακα ελέγχου σε ναυτικό μπλε και μέντα. Οι αλλαγές θέματος εφαρμόζονται μετά την επανεκκίνηση.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Γλώσσα</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Αυτόματα</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Λειτουργία προβολής διεπαφής</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Μεγιστοποιημένο</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Εμφάνιση προειδοποιήσεων ποιότητας σύνδεσης</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Εμφάνιση επιλογής σύζευξης με διαπιστευτήρια στο κλικ υπολογιστή</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Όταν είναι ενεργό, το κλικ σε μη συζευγμένο υπολογιστή ανοίγει παράθυρο επιλογών για να διαλέξετε PIN ή όνομα χρήστη/κωδικό.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Εμφάνιση προειδοποιήσεων διαμόρφωσης</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Ενσωμάτωση Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Ενημερώνει την κατάστασή σας στο Discord με το όνομα του παιχνιδιού που μεταδίδετε.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Η οθόνη να παραμένει ενεργή κατά τη ροή</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Αποτρέπει την εκκίνηση της προφύλαξης οθόνης ή την αναστολή της οθόνης κατά τη ροή.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Ρυθμίσεις εισόδου</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Χρήση εγγενούς προχείρου του Host για Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Συνιστάται για εφαρμογές επιφάνειας εργασίας. Οι παλαιότεροι Hosts χρησιμοποιούν την παλαιά εισαγωγή κειμένου. Απενεργοποιήστε την επιλογή για ρητή χρήση της παλαιάς εισαγωγής κειμένου σε νεότερο Host.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Ενέργεια επικόλλησης στον Host</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (τερματικά)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Βελτιστοποίηση ποντικιού για απομακρυσμένη επιφάνεια εργασίας αντί για παιχνίδια</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Επιτρέπει ομαλό έλεγχο του ποντικιού χωρίς δέσμευση του δείκτη του πελάτη. Ιδανικό για απομακρυσμένη επιφάνεια εργασίας, αλλά δεν λειτουργεί στα περισσότερα παιχνίδια.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Μπορείτε να το εναλλάσσετε κατά τη ροή με Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>ΣΗΜΕΙΩΣΗ: Λόγω σφάλματος στο GeForce Experience, αυτή η επιλογή ίσως δεν λειτουργεί σωστά αν ο υπολογιστής host έχει πολλές οθόνες.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Δέσμευση συντομεύσεων πληκτρολογίου συστήματος</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Επιτρέπει τη δέσμευση συντομεύσεων πληκτρολογίου όλου του συστήματος, όπως το Alt+Tab, που κανονικά θα χειριζόταν το λειτουργικό σύστημα του πελάτη κατά τη ροή.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>ΣΗΜΕΙΩΣΗ: Ορισμένες συντομεύσεις, όπως το Ctrl+Alt+Del στα Windows, δεν μπορούν να υποκλαπούν από καμία εφαρμογή, ούτε από το Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>σε πλήρη οθόνη</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>πάντα</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Χρήση οθόνης αφής ως εικονικής επιφάνειας αφής</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Όταν είναι επιλεγμένο, η οθόνη αφής λειτουργεί σαν επιφάνεια αφής. Όταν δεν είναι, η οθόνη αφής ελέγχει απευθείας τον δείκτη του ποντικιού.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Εναλλαγή αριστερού και δεξιού κουμπιού ποντικιού</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Αντιστροφή κατεύθυνσης κύλισης ποντικιού</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Ρυθμίσεις χειριστηρίου</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Εναλλαγή κουμπιών A/B και X/Y του χειριστηρίου</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Αλλάζει τη διάταξη κουμπιών των χειριστηρίων σε στυλ Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Το χειριστήριο #1 πάντα συνδεδεμένο</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Διατηρεί ένα χειριστήριο πάντα συνδεδεμένο στον host, ακόμη κι αν δεν είναι πραγματικά συνδεδεμένο κανένα χειριστήριο σε αυτόν τον υπολογιστή.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Ενεργοποιήστε αυτήν την επιλογή μόνο όταν μεταδίδετε παιχνίδι που δεν υποστηρίζει σύνδεση χειριστηρίων μετά την εκκίνηση.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Έλεγχος ποντικιού με χειριστήρια κρατώντας πατημένο το κουμπί &apos;Start&apos;</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Επεξεργασία εισόδου χειριστηρίου όταν το Corvantis Client είναι στο παρασκήνιο</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Επιτρέπει στο Corvantis Client να λαμβάνει την είσοδο χειριστηρίων ακόμη κι αν δεν είναι το εστιασμένο παράθυρο</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Προώθηση joystick και τιμονιών (προεπισκόπηση)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Τυπική ανάδραση δύναμης joystick/τιμονιού</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Αντιστοίχιση χωριστών πεταλιών slider σε φρένο και γκάζι</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Για άξονες πεταλιών DirectInput Slider 0/1: αντιστοιχίζει το Slider 0 στο Linux ABS_BRAKE και το Slider 1 στο Linux ABS_GAS. Ενεργοποιήστε το όταν χωριστά πετάλια PXN εμφανίζονται ως sliders. Ξεκινήστε νέα ροή μετά την αλλαγή αυτής της ρύθμισης.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Απαιτεί τον αντίστοιχο Linux Host. Ισχύει από την επόμενη ροή. Αντιστοιχίστε άξονες και κουμπιά μέσα στο παιχνίδι. Η συμβατότητα υλικού δοκιμάζεται ακόμη. Τα παρακάτω διαγνωστικά κρατούν το τελευταίο δείγμα ροής.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Διαγνωστικά joystick και τιμονιού</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Εξαγωγή διαγνωστικών συσκευών</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Ρυθμίσεις για προχωρημένους</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Αποκωδικοποιητής βίντεο</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Αυτόματα (Συνιστάται)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Επιβολή αποκωδικοποίησης λογισμικού</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Επιβολή αποκωδικοποίησης υλικού</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec βίντεο</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (Πειραματικό)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Ενεργοποίηση HDR (Πειραματικό)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Η ροή θα υποστηρίζει HDR, αλλά ορισμένα παιχνίδια ίσως απαιτούν οθόνη HDR στον υπολογιστή host για να ενεργοποιηθεί η λειτουργία HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Η ροή HDR δεν υποστηρίζεται σε αυτόν τον υπολογιστή.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Ενεργοποίηση YUV 4:4:4 (Πειραματικό)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Καλό για ροή επιφάνειας εργασίας και παιχνίδια με πολύ κείμενο, αλλά δεν συνιστάται για γρήγορα παιχνίδια.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Ξεκλείδωμα ορίου ρυθμού bit (Πειραματικό)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Ξεκλειδώνει εξαιρετικά υψηλούς ρυθμούς bit βίντεο για χρήση με hosts Sunshine. Χρησιμοποιήστε το μόνο για ροή μέσω ενσύρματης σύνδεσης Ethernet LAN.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Αυτόματη εύρεση υπολογιστών στο τοπικό δίκτυο (Συνιστάται)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Αυτόματος εντοπισμός μπλοκαρισμένων συνδέσεων (Συνιστάται)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Εμφάνιση στατιστικών απόδοσης κατά τη ροή</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Εμφάνιση πληροφοριών απόδοσης της ροής σε πραγματικό χρόνο κατά τη ροή.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Μπορείτε να το εναλλάσσετε ανά πάσα στιγμή κατά τη ροή με Ctrl+Alt+Shift+S ή Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Η επικάλυψη απόδοσης δεν υποστηρίζεται στο Steam Link ή στο Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Οι προσαρμοσμένες αναλύσεις δεν υποστηρίζονται επίσημα από το GeForce Experience, οπότε δεν θα ορίσει την ανάλυση οθόνης του host. Θα πρέπει να την ορίσετε χειροκίνητα μέσα στο παιχνίδι.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Αναλύσεις που δεν υποστηρίζονται από τον πελάτη ή τον υπολογιστή host μπορεί να προκαλέσουν σφάλματα ροής.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Εισαγάγετε προσαρμοσμένη ανάλυση:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Εισαγάγετε προσαρμοσμένο ρυθμό καρέ:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Πίσω</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Κοινότητα στο Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Μεταφορές αρχείων (%1 σε εκκρεμότητα)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Μεταφορές αρχείων</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Θέλετε σίγουρα να πραγματοποιήσετε έξοδο;</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Πατήστε το κουμπί Βοήθεια για πληροφορίες σχετικά με την αντιστοίχιση των χειριστηρίων σας.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Μεταφορές αρχείων (%1 σε εκκρεμότητα)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Μεταφορές αρχείων</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Altnivelaj agordoj</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videomalkodilo</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Aŭtomata (rekomendata)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Devigi programaran malkodadon</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Devigi aparataran malkodadon</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videokodeko</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (eksperimenta)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Ŝalti HDR (eksperimenta)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>La fluo kapablos HDR, sed iuj ludoj eble postulas HDR-ekranon ĉe via gastiganta komputilo por ŝalti HDR-reĝimon.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR-fluigado ne estas subtenata en ĉi tiu komputilo.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Ŝalti YUV 4:4:4 (eksperimenta)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Bona por fluigi la labortablon kaj tekstoriĉajn ludojn, sed ne rekomendata por rapidaj ludoj.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Malŝlosi bitrapidan limon (eksperimenta)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Tio malŝlosas ege altajn videajn bitrapidojn por uzo kun Sunshine-gastigantoj. Uzu ĝin nur dum fluigado per Ethernet-LAN-konekto.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Aŭtomate trovi komputilojn en la loka reto (rekomendata)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Aŭtomate detekti blokitajn konektojn (rekomendata)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Montri rendimentajn statistikojn dum fluigado</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Montri realtempajn informojn pri fluiga rendimento dum fluigado.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Vi povas baskuligi ĝin iam ajn dum fluigado per Ctrl+Alt+Shift+S aŭ Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>La rendimenta surmeto ne estas subtenata en Steam Link aŭ Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Ne disponebla</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Daŭrigi ludon</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Ĉesigi ludon</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Prepari VM por GPU-konekto</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Konekti al VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Lanĉi ludon</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Rekta lanĉo</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Lanĉi ĉi tiun aplikaĵon tuj kiam la gastiganto estas elektita, preterpasante la kradon de aplikaĵoj.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Kaŝi ludon</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Kaŝi ĉi tiun ludon el la krado de aplikaĵoj. Por aliri kaŝitajn ludojn, dekstre alklaku la gastiganton kaj elektu %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Vidi ĉiujn aplikaĵojn</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Haltigi VM-on</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Perforte haltigi VM-on</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 eroj montrataj</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Ne disponebla</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>La gastiganto devas esti malŝaltita antaŭ ol lanĉi ĉi tiun aplikaĵon en nuda-metala reĝimo. Post la malŝalto, atendu 6 minutojn antaŭ ol denove ŝalti la gastiganton Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Daŭrigi ludon</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Ĉesigi ludon</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Prepari VM por GPU-konekto</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Konekti al VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Lanĉi ludon</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Rekta lanĉo</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Lanĉi ĉi tiun aplikaĵon tuj kiam la gastiganto estas elektita, preterpasante la kradon de aplikaĵoj.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Kaŝi ludon</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Kaŝi ĉi tiun ludon el la krado de aplikaĵoj. Por aliri kaŝitajn ludojn, dekstre alklaku la gastiganton kaj elektu %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Vidi ĉiujn aplikaĵojn</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Ĉu vi certe volas ĉesigi %1? Ĉiu nekonservita progreso perdiĝos.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Aplikaĵa ago ne disponeblas</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ĉi tiu aplikaĵo ne estas VM kaj ne povas esti startigita kiel VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Neniuj Sunshine-ensalutiloj estas konservitaj por ĉi tiu gastiganto. Bonvolu uzi «Administri ensalutilojn» en Agordoj por konservi vian uzantnomon kaj pasvorton, kaj reprovu.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Sonaj agordoj</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Sona agordo</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 ĉirkaŭsono</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 ĉirkaŭsono</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Silentigi la laŭtparolilojn de la gastiganta komputilo dum fluigado</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Vi devas restartigi ĉiun nun ludatan ludon por ke ĉi tiu agordo efiku</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Silentigi la sonfluon kiam Corvantis Client ne estas la aktiva fenestro</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Silentigas la sonon de Corvantis Client kiam vi eliras el la fluo per Alt+Tab aŭ alklakas alian fenestron.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Parigita, sed la ensalutiloj ne konserviĝis. Uzu «Administri ensalutilojn» por reprovi.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Ensalutante kaj konektante…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Necesas ensalutiloj de Corvantis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Nuligi</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Bazaj agordoj</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Distingivo kaj FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Ĉi tiuj estas fiksaj permanaj fluigaj valoroj. Detektitaj antaŭagordoj montras la bilderan grandecon de ĉiu ekrano; ili ne sekvas la fenestron. Uzu la menuon «Ekrana agordo» de la komputilo por aŭtomata kongruigo sur la ekrano, kie vi komencas fluon.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Tro altaj valoroj por via komputilo aŭ reta konekto povas kaŭzi malfruon, skuetadon aŭ erarojn. Malkodila subteno estas kontrolata sur la elektita ekrano, kiam fluigado komenciĝas.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Denaska: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Denaska (sen noĉo): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Propra</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Propra (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Video-bitrapido:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Video-bitrapido: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Malpliigu la bitrapidon ĉe pli malrapidaj konektoj. Pliigu ĝin por plibonigi la bildkvaliton.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Uzi defaŭlton (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Montra reĝimo</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Tutekrana reĝimo ĝenerale donas la plej bonan rendimenton, sed senbordera fenestro eble funkcias pli bone kun funkcioj kiel macOS Spaces, Alt+Tab, ekrankopiaj iloj, surekranaj surmetoj ktp.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tutekrane</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Senbordera fenestro</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenestre</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Rekomendata)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Malŝalti V-Sync ebligas bildigan latentecon sub unu kadro, sed povas kaŭzi videblan ŝiriĝon</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Kadra ritmigo</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Kadra ritmigo reduktas mikroskuetadon prokrastante kadrojn, kiuj alvenas tro frue</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Propraj distingivoj ne estas oficiale subtenataj de GeForce Experience, do ĝi ne agordos la ekranan distingivon de via gastiganto. Vi devos agordi ĝin permane dum la ludo.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Distingivoj, kiujn via kliento aŭ gastiganta komputilo ne subtenas, povas kaŭzi fluigajn erarojn.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Enigu propran distingivon:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Enigu propran kadrofrekvencon:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Ne disponebla</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>La gastiganto devas esti malŝaltita antaŭ ol lanĉi ĉi tiun aplikaĵon en nuda-metala reĝimo. Post la malŝalto, atendu 6 minutojn antaŭ ol denove ŝalti la gastiganton Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Daŭrigi ludon</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Ĉesigi ludon</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>RETO</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Viŝi</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Ĉu vi certe volas forigi «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Ludregilaj agordoj</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Interŝanĝi la butonojn A/B kaj X/Y de ludregilo</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Tio ŝanĝas ludregilojn al butonaranĝo laŭ Nintendo-stilo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Devigi ludregilon n-ro 1 ĉiam konektita</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Devigas unu ludregilon ĉiam resti konektita al la gastiganto, eĉ se neniu ludregilo estas efektive konektita al ĉi tiu komputilo.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Ŝaltu ĉi tiun opcion nur kiam vi fluigas ludon, kiu ne subtenas ludregilojn konektitajn post startigo.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Ebligi musregadon per ludregiloj tenante la butonon «Start»</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Trakti ludregilan enigon kiam Corvantis Client estas fone</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Permesas al Corvantis Client kapti ludregilan enigon eĉ se ĝi ne estas la fenestro kun fokuso</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Plusendi stirstangojn kaj stirradojn (antaŭvido)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Norma fortoretrosento de stirstango/stirrado</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Mapi apartajn glitilajn pedalojn al bremso kaj akcelilo</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Por pedalaj aksoj DirectInput Slider 0/1: mapas Slider 0 al Linux ABS_BRAKE kaj Slider 1 al Linux ABS_GAS. Ŝaltu kiam apartaj PXN-pedaloj aperas kiel glitiloj. Komencu novan fluon post ŝanĝo de ĉi tiu agordo.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Postulas la kongruan Linux Host. Validas por la sekva fluo. Asignu aksojn kaj butonojn en la ludo. Aparatara kongrueco ankoraŭ estas testata. La diagnozo sube konservas la plej lastan fluan specimenon.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnozo de stirstangoj kaj stirradoj</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Eksporti aparatan diagnozon</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Adreso: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> estas enreta — alklaku la komputilon por konekti</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Gastigantaj agordoj</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimumigi ludajn agordojn por fluigado</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Ĉesigi aplikaĵon en gastiganta komputilo post fino de fluo</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Tio fermos la aplikaĵon aŭ ludon, kiun vi fluigas, kiam vi finos vian fluon. Vi perdos ĉiun nekonservitan progreson!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Malŝalti komputilon</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Ĉu malŝalti %1? Tio finos ĉiun aktivan fluon en tiu komputilo.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Ĉu malŝalti ĉi tiun komputilon? Tio finos ĉiun aktivan fluon.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Sendante peton pri malŝalto al %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Sendante peton pri malŝalto…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Malŝaltiĝante</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Malŝalto petita</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Malŝalta komando akceptita.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Malŝalto ne konfirmita</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Malŝalto malsukcesis</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Malsukcesis komenci sisteman malŝalton.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Adreso: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Aŭtomata</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Enigaj agordoj</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Uzi la denaskan tondujon de la gastiganto por Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Rekomendata por labortablaj aplikaĵoj. Pli malnovaj gastigantoj uzas malnovan tekstan enigon. Malŝaltu ĉi tiun opcion por eksplicite uzi malnovan tekstan enigon ĉe pli nova gastiganto.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Alglua ago en la gastiganto</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminaloj)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimumigi muson por fora labortablo anstataŭ ludoj</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Tio ebligas glatan musregadon sen kapti la muskursoron de la kliento. Ĝi estas ideala por fora labortablo, sed ne funkcios en plej multaj ludoj.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Vi povas baskuligi tion dum fluigado per Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>NOTO: Pro cimo en GeForce Experience, ĉi tiu opcio eble ne funkcios ĝuste, se via gastiganta komputilo havas plurajn ekranojn.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Kapti sistemajn klavkombinojn</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Tio ebligas kapti dum fluigado tutsistemajn klavkombinojn kiel Alt+Tab, kiujn normale traktus la operaciumo de la kliento.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>NOTO: Iuj klavkombinoj kiel Ctrl+Alt+Del en Windows ne estas kapteblaj de iu ajn aplikaĵo, inkluzive de Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>tutekrane</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>ĉiam</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Uzi tuŝekranon kiel virtualan tuŝplaton</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Se markita, la tuŝekrano funkcias kiel tuŝplato. Se nemarkita, la tuŝekrano rekte regas la musmontrilon.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Interŝanĝi maldekstran kaj dekstran musbutonojn</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Inversigi la rulumdirekton de la muso</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tutekrane</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenestre</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Interfacaj agordoj</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Interfaca etoso</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasika</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderna</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Restartigu Corvantis Client por apliki la elektitan etoson.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klasika estas la originala interfaco. Moderna uzas la marbluan kaj mentan panelon. Etosaj ŝanĝoj efikas post restartigo.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingvo</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Aŭtomata</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Montra reĝimo de la interfaco</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maksimumigita</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Montri avertojn pri konekta kvalito</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Montri opcion de parigo per ensalutiloj ĉe alklako de komputilo</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Kiam ŝaltita, alklako de neparigita komputilo malfermas opcian dialogon por elekti PIN aŭ uzantnomon/pasvorton.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Montri agordajn avertojn</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integriĝo kun Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Ĝisdatigas vian Discord-staton por montri la nomon de la ludo, kiun vi fluigas.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Teni la ekranon veka dum fluigado</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Malhelpas, ke la ekrankurteno startu aŭ la ekrano dormu dum fluigado.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Adreso: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Dosierujo ne ekzistas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Ensalutante kaj konektante…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Adreso: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client testas vian retan konekton por determini, ĉu iuj necesaj pordoj estas blokitaj.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Tio eble daŭros kelkajn sekundojn…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>La reta testo ne povis esti farita, ĉar neniu el la konekttestaj serviloj de Corvantis Client estis atingebla el ĉi tiu komputilo. Kontrolu vian interretan konekton aŭ reprovu poste.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Ĉi tiu reto ne ŝajnas bloki Corvantis Client. Se vi ankoraŭ havas konektajn problemojn, kontrolu la fajroŝirmilajn agordojn de via komputilo.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Se vi provas fluigi tra la interreto, instalu Internet Hosting Tool en via luda komputilo kaj rulu la inkluzivitan Internet Streaming Tester por kontroli la interretan konekton de via luda komputilo.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>La nuna reta konekto de via komputilo ŝajne blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>La jenaj retaj pordoj estis blokitaj:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Adreso: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>La gastiganto respondis per alidirekto (HTTP %1), kiu ne estas sekvata.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Parigi kun %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermi</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Ensaluti kaj konekti</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Uzantnomo</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Pasvorto</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Parigi per PIN (klasike)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Komenci parigon per PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Adreso: %2</translation>
         <translation>Por konekti al via luda komputilo, alklaku la simbolon «+» supre.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> estas enreta — alklaku la komputilon por konekti</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Parigi kun %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermi</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Ensaluti kaj konekti</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Uzantnomo</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Pasvorto</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Parigi per PIN (klasike)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Komenci parigon per PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Bonvolu enigi %1 en via gastiganta komputilo. Ĉi tiu dialogo fermiĝos kiam la parigo finiĝos.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Adreso: %2</translation>
         <translation>Se via gastiganta komputilo rulas Corvantis, iru al la Corvantis-retinterfaco por enigi la PIN-on.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Ensalutante kaj konektante…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Ĉu vi certe volas forigi «%1»?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Enigu la novan nomon de ĉi tiu komputilo:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client testas vian retan konekton por determini, ĉu iuj necesaj pordoj estas blokitaj.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Tio eble daŭros kelkajn sekundojn…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>La reta testo ne povis esti farita, ĉar neniu el la konekttestaj serviloj de Corvantis Client estis atingebla el ĉi tiu komputilo. Kontrolu vian interretan konekton aŭ reprovu poste.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Ĉi tiu reto ne ŝajnas bloki Corvantis Client. Se vi ankoraŭ havas konektajn problemojn, kontrolu la fajroŝirmilajn agordojn de via komputilo.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Se vi provas fluigi tra la interreto, instalu Internet Hosting Tool en via luda komputilo kaj rulu la inkluzivitan Internet Streaming Tester por kontroli la interretan konekton de via luda komputilo.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>La nuna reta konekto de via komputilo ŝajne blokas Corvantis Client. Fluigado tra la interreto eble ne funkcios en ĉi tiu reto.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>La jenaj retaj pordoj estis blokitaj:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Malŝalti komputilon</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Ĉu malŝalti %1? Tio finos ĉiun aktivan fluon en tiu komputilo.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Ĉu malŝalti ĉi tiun komputilon? Tio finos ĉiun aktivan fluon.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Sendante peton pri malŝalto al %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Sendante peton pri malŝalto…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Malŝaltiĝante</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Malŝalto petita</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Malŝalta komando akceptita.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Malŝalto ne konfirmita</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Malŝalto malsukcesis</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Malsukcesis komenci sisteman malŝalton.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Simulita eraro</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Ŝalto akceptita. Atendante la gastiganton...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>RETO</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Adreso: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Ensalutiloj ne konserviĝis. Ĉi tiu ensaluto povas daŭri, sed vi devos denove enigi ilin post restartigo de la kliento.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Fora ŝaltado (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Ŝalti foran ŝaltadon</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Aŭtomate malfermi aplikaĵojn post aŭtomata parigo</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Ŝalti konservitan ludan komputilon montras sciigon «Preta por konekto», do retludoj ne estas interrompitaj.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Protokoli diagnozon de fora ŝaltado (kaŝitaj datumoj)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Po-gastigantaj agordoj (VM-ID, reĝimo, nuda metalo) estas agordataj aŭtomate de via servo aŭ de altnivelaj iloj.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Implicite montri tagan uzadan surmeton</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Aŭtomate montri la restantan tempon de via taga Corvantis-kvoto ĉiufoje kiam fluo komenciĝas.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Vi ĉiam povas baskuligi ĝin per Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Adreso: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Nuligi</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Enigu la novan nomon de ĉi tiu komputilo:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Longe premu Start por malaktivigi</translation>
     <message>
         <source>Settings</source>
         <translation>Agordoj</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Fora ŝaltado (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Ŝalti foran ŝaltadon</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Aŭtomate malfermi aplikaĵojn post aŭtomata parigo</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Ŝalti konservitan ludan komputilon montras sciigon «Preta por konekto», do retludoj ne estas interrompitaj.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Protokoli diagnozon de fora ŝaltado (kaŝitaj datumoj)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Po-gastigantaj agordoj (VM-ID, reĝimo, nuda metalo) estas agordataj aŭtomate de via servo aŭ de altnivelaj iloj.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Implicite montri tagan uzadan surmeton</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Aŭtomate montri la restantan tempon de via taga Corvantis-kvoto ĉiufoje kiam fluo komenciĝas.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Vi ĉiam povas baskuligi ĝin per Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Bazaj agordoj</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Distingivo kaj FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Ĉi tiuj estas fiksaj permanaj fluigaj valoroj. Detektitaj antaŭagordoj montras la bilderan grandecon de ĉiu ekrano; ili ne sekvas la fenestron. Uzu la menuon «Ekrana agordo» de la komputilo por aŭtomata kongruigo sur la ekrano, kie vi komencas fluon.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Tro altaj valoroj por via komputilo aŭ reta konekto povas kaŭzi malfruon, skuetadon aŭ erarojn. Malkodila subteno estas kontrolata sur la elektita ekrano, kiam fluigado komenciĝas.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Denaska: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Denaska (sen noĉo): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Propra</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Propra (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Video-bitrapido:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Video-bitrapido: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Malpliigu la bitrapidon ĉe pli malrapidaj konektoj. Pliigu ĝin por plibonigi la bildkvaliton.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Uzi defaŭlton (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Montra reĝimo</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Tutekrana reĝimo ĝenerale donas la plej bonan rendimenton, sed senbordera fenestro eble funkcias pli bone kun funkcioj kiel macOS Spaces, Alt+Tab, ekrankopiaj iloj, surekranaj surmetoj ktp.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Tutekrane</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Senbordera fenestro</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Fenestre</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Rekomendata)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Malŝalti V-Sync ebligas bildigan latentecon sub unu kadro, sed povas kaŭzi videblan ŝiriĝon</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Kadra ritmigo</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Kadra ritmigo reduktas mikroskuetadon prokrastante kadrojn, kiuj alvenas tro frue</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Sonaj agordoj</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Sona agordo</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 ĉirkaŭsono</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 ĉirkaŭsono</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Silentigi la laŭtparolilojn de la gastiganta komputilo dum fluigado</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Vi devas restartigi ĉiun nun ludatan ludon por ke ĉi tiu agordo efiku</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Silentigi la sonfluon kiam Corvantis Client ne estas la aktiva fenestro</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Silentigas la sonon de Corvantis Client kiam vi eliras el la fluo per Alt+Tab aŭ alklakas alian fenestron.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Gastigantaj agordoj</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimumigi ludajn agordojn por fluigado</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Ĉesigi aplikaĵon en gastiganta komputilo post fino de fluo</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Tio fermos la aplikaĵon aŭ ludon, kiun vi fluigas, kiam vi finos vian fluon. Vi perdos ĉiun nekonservitan progreson!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Interfacaj agordoj</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Interfaca etoso</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasika</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderna</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Restartigu Corvantis Client por apliki la elektitan etoson.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klasika estas la originala interfaco. Moderna uzas la marbluan kaj mentan panelon. Etosaj ŝanĝoj efikas post restartigo.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingvo</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Aŭtomata</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Montra reĝimo de la interfaco</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maksimumigita</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Montri avertojn pri konekta kvalito</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Montri opcion de parigo per ensalutiloj ĉe alklako de komputilo</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Kiam ŝaltita, alklako de neparigita komputilo malfermas opcian dialogon por elekti PIN aŭ uzantnomon/pasvorton.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Montri agordajn avertojn</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integriĝo kun Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Ĝisdatigas vian Discord-staton por montri la nomon de la ludo, kiun vi fluigas.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Teni la ekranon veka dum fluigado</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Malhelpas, ke la ekrankurteno startu aŭ la ekrano dormu dum fluigado.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Enigaj agordoj</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Uzi la denaskan tondujon de la gastiganto por Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Rekomendata por labortablaj aplikaĵoj. Pli malnovaj gastigantoj uzas malnovan tekstan enigon. Malŝaltu ĉi tiun opcion por eksplicite uzi malnovan tekstan enigon ĉe pli nova gastiganto.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Alglua ago en la gastiganto</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminaloj)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimumigi muson por fora labortablo anstataŭ ludoj</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Tio ebligas glatan musregadon sen kapti la muskursoron de la kliento. Ĝi estas ideala por fora labortablo, sed ne funkcios en plej multaj ludoj.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Vi povas baskuligi tion dum fluigado per Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>NOTO: Pro cimo en GeForce Experience, ĉi tiu opcio eble ne funkcios ĝuste, se via gastiganta komputilo havas plurajn ekranojn.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Kapti sistemajn klavkombinojn</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Tio ebligas kapti dum fluigado tutsistemajn klavkombinojn kiel Alt+Tab, kiujn normale traktus la operaciumo de la kliento.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>NOTO: Iuj klavkombinoj kiel Ctrl+Alt+Del en Windows ne estas kapteblaj de iu ajn aplikaĵo, inkluzive de Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>tutekrane</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>ĉiam</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Uzi tuŝekranon kiel virtualan tuŝplaton</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Se markita, la tuŝekrano funkcias kiel tuŝplato. Se nemarkita, la tuŝekrano rekte regas la musmontrilon.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Interŝanĝi maldekstran kaj dekstran musbutonojn</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Inversigi la rulumdirekton de la muso</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Ludregilaj agordoj</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Interŝanĝi la butonojn A/B kaj X/Y de ludregilo</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Tio ŝanĝas ludregilojn al butonaranĝo laŭ Nintendo-stilo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Devigi ludregilon n-ro 1 ĉiam konektita</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Devigas unu ludregilon ĉiam resti konektita al la gastiganto, eĉ se neniu ludregilo estas efektive konektita al ĉi tiu komputilo.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Ŝaltu ĉi tiun opcion nur kiam vi fluigas ludon, kiu ne subtenas ludregilojn konektitajn post startigo.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Ebligi musregadon per ludregiloj tenante la butonon «Start»</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Trakti ludregilan enigon kiam Corvantis Client estas fone</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Permesas al Corvantis Client kapti ludregilan enigon eĉ se ĝi ne estas la fenestro kun fokuso</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Plusendi stirstangojn kaj stirradojn (antaŭvido)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Norma fortoretrosento de stirstango/stirrado</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Mapi apartajn glitilajn pedalojn al bremso kaj akcelilo</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Por pedalaj aksoj DirectInput Slider 0/1: mapas Slider 0 al Linux ABS_BRAKE kaj Slider 1 al Linux ABS_GAS. Ŝaltu kiam apartaj PXN-pedaloj aperas kiel glitiloj. Komencu novan fluon post ŝanĝo de ĉi tiu agordo.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Postulas la kongruan Linux Host. Validas por la sekva fluo. Asignu aksojn kaj butonojn en la ludo. Aparatara kongrueco ankoraŭ estas testata. La diagnozo sube konservas la plej lastan fluan specimenon.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnozo de stirstangoj kaj stirradoj</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Eksporti aparatan diagnozon</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Altnivelaj agordoj</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videomalkodilo</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Aŭtomata (rekomendata)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Devigi programaran malkodadon</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Devigi aparataran malkodadon</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videokodeko</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (eksperimenta)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Ŝalti HDR (eksperimenta)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>La fluo kapablos HDR, sed iuj ludoj eble postulas HDR-ekranon ĉe via gastiganta komputilo por ŝalti HDR-reĝimon.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR-fluigado ne estas subtenata en ĉi tiu komputilo.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Ŝalti YUV 4:4:4 (eksperimenta)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Bona por fluigi la labortablon kaj tekstoriĉajn ludojn, sed ne rekomendata por rapidaj ludoj.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Malŝlosi bitrapidan limon (eksperimenta)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Tio malŝlosas ege altajn videajn bitrapidojn por uzo kun Sunshine-gastigantoj. Uzu ĝin nur dum fluigado per Ethernet-LAN-konekto.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Aŭtomate trovi komputilojn en la loka reto (rekomendata)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Aŭtomate detekti blokitajn konektojn (rekomendata)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Montri rendimentajn statistikojn dum fluigado</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Montri realtempajn informojn pri fluiga rendimento dum fluigado.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Vi povas baskuligi ĝin iam ajn dum fluigado per Ctrl+Alt+Shift+S aŭ Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>La rendimenta surmeto ne estas subtenata en Steam Link aŭ Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Propraj distingivoj ne estas oficiale subtenataj de GeForce Experience, do ĝi ne agordos la ekranan distingivon de via gastiganto. Vi devos agordi ĝin permane dum la ludo.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Distingivoj, kiujn via kliento aŭ gastiganta komputilo ne subtenas, povas kaŭzi fluigajn erarojn.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Enigu propran distingivon:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Enigu propran kadrofrekvencon:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Longe premu Start por malaktivigi</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Reen</translation>
@@ -4740,6 +4825,17 @@ Longe premu Start por malaktivigi</translation>
         <translation>Komunumo ĉe Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Dosieraj transigoj (%1 atendantaj)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Dosieraj transigoj</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Ĉu vi certe volas eliri?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Longe premu Start por malaktivigi</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Alklaku la butonon Helpo por informoj pri mapado de viaj ludregiloj.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Dosieraj transigoj (%1 atendantaj)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Dosieraj transigoj</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Configuración avanzada</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Decodificador de vídeo</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automático (recomendado)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Forzar decodificación por software</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Forzar decodificación por hardware</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Códec de vídeo</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (experimental)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Activar HDR (experimental)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>La transmisión admitirá HDR, pero algunos juegos pueden requerir un monitor HDR en tu PC host para activar el modo HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Este PC no admite la transmisión HDR.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Activar YUV 4:4:4 (experimental)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Bueno para transmitir el escritorio y juegos con mucho texto, pero no recomendado para juegos rápidos.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Desbloquear el límite de tasa de bits (experimental)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Desbloquea tasas de bits de vídeo muy altas para hosts Sunshine. Úsalo solo al transmitir por una conexión LAN Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Buscar PC automáticamente en la red local (recomendado)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Detectar automáticamente conexiones bloqueadas (recomendado)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Mostrar estadísticas de rendimiento durante la transmisión</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Muestra información del rendimiento de la transmisión en tiempo real.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Puedes mostrarlas u ocultarlas en cualquier momento durante la transmisión con Ctrl+Alt+Shift+S o Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>La superposición de rendimiento no es compatible con Steam Link ni Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Reanudar juego</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Salir del juego</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Preparar la VM para la conexión de GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Conectar a la VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Iniciar juego</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Inicio directo</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Inicia esta aplicación en cuanto se selecciona el host, sin pasar por la cuadrícula de aplicaciones.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Ocultar juego</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Oculta este juego de la cuadrícula de aplicaciones. Para ver los juegos ocultos, haz clic derecho en el host y elige %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Ver todas las aplicaciones</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Detener VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Forzar detención de VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 entradas mostradas</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>No disponible</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Hay que apagar el host antes de iniciar esta aplicación en modo bare metal. Tras apagarlo, espera 6 minutos antes de volver a encender el host Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Reanudar juego</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Salir del juego</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Preparar la VM para la conexión de GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Conectar a la VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Iniciar juego</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Inicio directo</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Inicia esta aplicación en cuanto se selecciona el host, sin pasar por la cuadrícula de aplicaciones.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Ocultar juego</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Oculta este juego de la cuadrícula de aplicaciones. Para ver los juegos ocultos, haz clic derecho en el host y elige %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Ver todas las aplicaciones</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>¿Seguro que quieres salir de %1? Se perderá todo el progreso no guardado.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Acción de la aplicación no disponible</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Esta aplicación no es una VM y no se puede iniciar como tal.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>No hay credenciales de Sunshine guardadas para este host. Usa Gestionar credenciales en Configuración para guardar tu usuario y contraseña y vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Configuración de audio</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Configuración de audio</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Sonido envolvente 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Sonido envolvente 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Silenciar los altavoces del PC host durante la transmisión</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Debes reiniciar cualquier juego en curso para que este ajuste surta efecto</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Silenciar el audio de la transmisión cuando Corvantis Client no sea la ventana activa</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Silencia el audio de Corvantis Client cuando sales de la transmisión con Alt+Tab o haces clic en otra ventana.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Emparejado, pero no se pudieron guardar las credenciales. Usa Gestionar credenciales para volver a intentarlo.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Iniciando sesión y conectando…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Se necesitan credenciales de Corvantis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Configuración básica</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Resolución y FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Son valores fijos de transmisión manual. Los preajustes detectados muestran el tamaño en píxeles de cada monitor; no siguen a la ventana. Usa el menú Configuración de pantalla del PC para el ajuste automático en el monitor donde inicias una transmisión.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Valores demasiado altos para tu PC o tu conexión de red pueden causar retrasos, tirones o errores. La compatibilidad del decodificador se comprueba en el monitor seleccionado al iniciar la transmisión.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Nativa: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Nativa (sin muesca): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Personalizado (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Tasa de bits de vídeo:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Tasa de bits de vídeo: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Reduce la tasa de bits en conexiones lentas. Auméntala para mejorar la calidad de imagen.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Usar predeterminada (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Modo de pantalla</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>La pantalla completa suele ofrecer el mejor rendimiento, pero la ventana sin bordes puede funcionar mejor con funciones como Spaces de macOS, Alt+Tab, herramientas de captura de pantalla, superposiciones, etc.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Ventana sin bordes</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Recomendado)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Desactivar V-Sync permite una latencia de renderizado inferior a un fotograma, pero puede mostrar cortes de imagen visibles</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Ritmo de fotogramas</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>El ritmo de fotogramas reduce los microtirones retrasando los fotogramas que llegan demasiado pronto</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience no admite oficialmente resoluciones personalizadas, así que no ajustará la resolución de pantalla de tu host. Tendrás que ajustarla manualmente dentro del juego.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Las resoluciones que tu cliente o tu PC host no admitan pueden causar errores en la transmisión.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Introduce una resolución personalizada:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Introduce una frecuencia de fotogramas personalizada:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Hay que apagar el host antes de iniciar esta aplicación en modo bare metal. Tras apagarlo, espera 6 minutos antes de volver a encender el host Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Reanudar juego</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Salir del juego</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>¿Seguro que quieres eliminar «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Configuración del mando</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Intercambiar los botones A/B y X/Y del mando</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Cambia los mandos a una distribución de botones de estilo Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Forzar el mando n.º 1 siempre conectado</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Obliga a que un mando permanezca siempre conectado al host, aunque no haya ningún mando conectado a este PC.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Activa esta opción solo si transmites un juego que no admite mandos conectados después de iniciarse.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Controlar el ratón con el mando manteniendo pulsado el botón «Start»</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Procesar la entrada del mando cuando Corvantis Client está en segundo plano</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Permite a Corvantis Client capturar la entrada del mando aunque su ventana no tenga el foco</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Reenviar joysticks y volantes (vista previa)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Force feedback estándar de joystick/volante</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Asignar pedales separados (sliders) a freno y acelerador</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Para ejes de pedales DirectInput Slider 0/1: asigna Slider 0 a ABS_BRAKE y Slider 1 a ABS_GAS de Linux. Actívalo cuando los pedales PXN separados aparezcan como sliders. Inicia una nueva transmisión tras cambiar este ajuste.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Requiere el Linux Host correspondiente. Se aplica a la próxima transmisión. Asigna ejes y botones en el juego. La compatibilidad de hardware aún está en pruebas. Los diagnósticos de abajo conservan la última muestra de transmisión.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnóstico de joysticks y volantes</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Exportar diagnóstico de dispositivos</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Dirección: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> está en línea — haz clic en el PC para conectar</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Configuración del host</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimizar la configuración de los juegos para streaming</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Cerrar la aplicación en el PC host al terminar la transmisión</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Se cerrará la aplicación o el juego que transmites al terminar la transmisión. ¡Perderás el progreso no guardado!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Apagar PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>¿Apagar %1? Se finalizará cualquier transmisión activa en ese PC.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>¿Apagar este PC? Se finalizará cualquier transmisión activa.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Enviando solicitud de apagado a %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Enviando solicitud de apagado…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Apagando</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Apagado solicitado</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Comando de apagado aceptado.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Apagado no confirmado</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Error al apagar</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>No se pudo iniciar el apagado del sistema.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Dirección: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Configuración de entrada</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Usar el portapapeles nativo del host para Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Recomendado para aplicaciones de escritorio. Los hosts antiguos usan la entrada de texto heredada. Desactiva esta opción para usar explícitamente la entrada heredada en un host reciente.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Acción de pegado en el host</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminales)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimizar el ratón para escritorio remoto en lugar de juegos</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Permite controlar el ratón con fluidez sin capturar el cursor del cliente. Es ideal para escritorio remoto, pero no funciona en la mayoría de los juegos.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Puedes activarlo o desactivarlo durante la transmisión con Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>NOTA: debido a un error de GeForce Experience, esta opción puede no funcionar bien si tu PC host tiene varios monitores.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Capturar los atajos de teclado del sistema</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Permite capturar durante la transmisión atajos de teclado del sistema como Alt+Tab, que normalmente gestiona el sistema operativo del cliente.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>NOTA: ninguna aplicación, incluido Corvantis Client, puede interceptar ciertos atajos de teclado como Ctrl+Alt+Del en Windows.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>en pantalla completa</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>siempre</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Usar la pantalla táctil como trackpad virtual</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Si se marca, la pantalla táctil funciona como un trackpad. Si no, controla directamente el puntero del ratón.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Intercambiar los botones izquierdo y derecho del ratón</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Invertir la dirección de desplazamiento del ratón</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Configuración de la interfaz</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Tema de la interfaz</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Reinicia Corvantis Client para aplicar el tema seleccionado.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Clásico es la interfaz original. Moderno usa el panel azul marino y menta. Los cambios de tema se aplican tras reiniciar.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Modo de visualización de la interfaz</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maximizada</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Mostrar avisos de calidad de conexión</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Mostrar la opción de emparejar con credenciales al hacer clic en un PC</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Si se activa, al hacer clic en un PC no emparejado se abre un cuadro de opciones para elegir PIN o usuario/contraseña.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Mostrar avisos de configuración</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integración con Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Actualiza tu estado de Discord para mostrar el nombre del juego que transmites.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Mantener la pantalla activa durante la transmisión</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Impide que se active el salvapantallas o que la pantalla entre en reposo durante la transmisión.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Dirección: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>El directorio no existe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Iniciando sesión y conectando…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Dirección: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client está probando tu conexión de red para determinar si hay puertos necesarios bloqueados.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Esto puede tardar unos segundos…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>No se pudo realizar la prueba de red porque ninguno de los servidores de prueba de conexión de Corvantis Client era accesible desde este PC. Revisa tu conexión a Internet o inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Esta red no parece bloquear Corvantis Client. Si sigues teniendo problemas para conectar, revisa la configuración del cortafuegos de tu PC.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Si intentas transmitir por Internet, instala Internet Hosting Tool en tu PC para juegos y ejecuta el Internet Streaming Tester incluido para comprobar la conexión a Internet de tu PC para juegos.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Parece que la conexión de red actual de tu PC bloquea Corvantis Client. Es posible que la transmisión por Internet no funcione en esta red.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Los siguientes puertos de red están bloqueados:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Dirección: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>El host respondió con una redirección (HTTP %1), que no se sigue.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Emparejar con %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Iniciar sesión y conectar</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Emparejar con PIN (clásico)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Iniciar emparejamiento con PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Dirección: %2</translation>
         <translation>Para conectarte a tu PC para juegos, haz clic en el símbolo «+» de arriba.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> está en línea — haz clic en el PC para conectar</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Emparejar con %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Iniciar sesión y conectar</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Emparejar con PIN (clásico)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Iniciar emparejamiento con PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Introduce %1 en tu PC host. Este cuadro de diálogo se cerrará cuando termine el emparejamiento.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Dirección: %2</translation>
         <translation>Si tu PC host ejecuta Corvantis, ve a la interfaz web de Corvantis para introducir el PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Iniciando sesión y conectando…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>¿Seguro que quieres eliminar «%1»?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Introduce el nuevo nombre de este PC:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client está probando tu conexión de red para determinar si hay puertos necesarios bloqueados.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Esto puede tardar unos segundos…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>No se pudo realizar la prueba de red porque ninguno de los servidores de prueba de conexión de Corvantis Client era accesible desde este PC. Revisa tu conexión a Internet o inténtalo más tarde.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Esta red no parece bloquear Corvantis Client. Si sigues teniendo problemas para conectar, revisa la configuración del cortafuegos de tu PC.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Si intentas transmitir por Internet, instala Internet Hosting Tool en tu PC para juegos y ejecuta el Internet Streaming Tester incluido para comprobar la conexión a Internet de tu PC para juegos.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Parece que la conexión de red actual de tu PC bloquea Corvantis Client. Es posible que la transmisión por Internet no funcione en esta red.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Los siguientes puertos de red están bloqueados:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Apagar PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>¿Apagar %1? Se finalizará cualquier transmisión activa en ese PC.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>¿Apagar este PC? Se finalizará cualquier transmisión activa.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Enviando solicitud de apagado a %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Enviando solicitud de apagado…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Apagando</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Apagado solicitado</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Comando de apagado aceptado.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Apagado no confirmado</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Error al apagar</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>No se pudo iniciar el apagado del sistema.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Error simulado</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Encendido aceptado. Esperando al host...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Dirección: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>No se pudieron guardar las credenciales. Este inicio de sesión puede continuar, pero tendrás que volver a introducirlas tras reiniciar el cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Encendido remoto (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Activar encendido remoto</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Abrir aplicaciones tras el emparejamiento automático</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Al encender un PC para juegos guardado se muestra una notificación de «Listo para conectar», sin interrumpir los juegos web.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Registrar diagnósticos del encendido remoto (censurados)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>La configuración por host (ID de VM, modo, bare metal) la establece automáticamente tu servicio o herramientas avanzadas.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Mostrar por defecto la superposición de uso diario</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Muestra automáticamente el tiempo restante de tu asignación diaria de Corvantis al iniciar cada transmisión.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Puedes mostrarla u ocultarla en cualquier momento con Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Dirección: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Introduce el nuevo nombre de este PC:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Mantén pulsado Start para desactivarlo</translation>
     <message>
         <source>Settings</source>
         <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Encendido remoto (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Activar encendido remoto</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Abrir aplicaciones tras el emparejamiento automático</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Al encender un PC para juegos guardado se muestra una notificación de «Listo para conectar», sin interrumpir los juegos web.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Registrar diagnósticos del encendido remoto (censurados)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>La configuración por host (ID de VM, modo, bare metal) la establece automáticamente tu servicio o herramientas avanzadas.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Mostrar por defecto la superposición de uso diario</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Muestra automáticamente el tiempo restante de tu asignación diaria de Corvantis al iniciar cada transmisión.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Puedes mostrarla u ocultarla en cualquier momento con Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Configuración básica</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Resolución y FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Son valores fijos de transmisión manual. Los preajustes detectados muestran el tamaño en píxeles de cada monitor; no siguen a la ventana. Usa el menú Configuración de pantalla del PC para el ajuste automático en el monitor donde inicias una transmisión.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Valores demasiado altos para tu PC o tu conexión de red pueden causar retrasos, tirones o errores. La compatibilidad del decodificador se comprueba en el monitor seleccionado al iniciar la transmisión.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Nativa: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Nativa (sin muesca): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizada</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Personalizado (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Tasa de bits de vídeo:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Tasa de bits de vídeo: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Reduce la tasa de bits en conexiones lentas. Auméntala para mejorar la calidad de imagen.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Usar predeterminada (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Modo de pantalla</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>La pantalla completa suele ofrecer el mejor rendimiento, pero la ventana sin bordes puede funcionar mejor con funciones como Spaces de macOS, Alt+Tab, herramientas de captura de pantalla, superposiciones, etc.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Pantalla completa</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Ventana sin bordes</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Ventana</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Recomendado)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Desactivar V-Sync permite una latencia de renderizado inferior a un fotograma, pero puede mostrar cortes de imagen visibles</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Ritmo de fotogramas</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>El ritmo de fotogramas reduce los microtirones retrasando los fotogramas que llegan demasiado pronto</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Configuración de audio</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Configuración de audio</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Estéreo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Sonido envolvente 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Sonido envolvente 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Silenciar los altavoces del PC host durante la transmisión</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Debes reiniciar cualquier juego en curso para que este ajuste surta efecto</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Silenciar el audio de la transmisión cuando Corvantis Client no sea la ventana activa</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Silencia el audio de Corvantis Client cuando sales de la transmisión con Alt+Tab o haces clic en otra ventana.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Configuración del host</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimizar la configuración de los juegos para streaming</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Cerrar la aplicación en el PC host al terminar la transmisión</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Se cerrará la aplicación o el juego que transmites al terminar la transmisión. ¡Perderás el progreso no guardado!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Configuración de la interfaz</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Tema de la interfaz</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Clásico</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderno</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Reinicia Corvantis Client para aplicar el tema seleccionado.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Clásico es la interfaz original. Moderno usa el panel azul marino y menta. Los cambios de tema se aplican tras reiniciar.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automático</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Modo de visualización de la interfaz</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maximizada</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Mostrar avisos de calidad de conexión</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Mostrar la opción de emparejar con credenciales al hacer clic en un PC</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Si se activa, al hacer clic en un PC no emparejado se abre un cuadro de opciones para elegir PIN o usuario/contraseña.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Mostrar avisos de configuración</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integración con Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Actualiza tu estado de Discord para mostrar el nombre del juego que transmites.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Mantener la pantalla activa durante la transmisión</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Impide que se active el salvapantallas o que la pantalla entre en reposo durante la transmisión.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Configuración de entrada</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Usar el portapapeles nativo del host para Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Recomendado para aplicaciones de escritorio. Los hosts antiguos usan la entrada de texto heredada. Desactiva esta opción para usar explícitamente la entrada heredada en un host reciente.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Acción de pegado en el host</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminales)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimizar el ratón para escritorio remoto en lugar de juegos</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Permite controlar el ratón con fluidez sin capturar el cursor del cliente. Es ideal para escritorio remoto, pero no funciona en la mayoría de los juegos.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Puedes activarlo o desactivarlo durante la transmisión con Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>NOTA: debido a un error de GeForce Experience, esta opción puede no funcionar bien si tu PC host tiene varios monitores.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Capturar los atajos de teclado del sistema</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Permite capturar durante la transmisión atajos de teclado del sistema como Alt+Tab, que normalmente gestiona el sistema operativo del cliente.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>NOTA: ninguna aplicación, incluido Corvantis Client, puede interceptar ciertos atajos de teclado como Ctrl+Alt+Del en Windows.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>en pantalla completa</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>siempre</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Usar la pantalla táctil como trackpad virtual</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Si se marca, la pantalla táctil funciona como un trackpad. Si no, controla directamente el puntero del ratón.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Intercambiar los botones izquierdo y derecho del ratón</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Invertir la dirección de desplazamiento del ratón</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Configuración del mando</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Intercambiar los botones A/B y X/Y del mando</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Cambia los mandos a una distribución de botones de estilo Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Forzar el mando n.º 1 siempre conectado</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Obliga a que un mando permanezca siempre conectado al host, aunque no haya ningún mando conectado a este PC.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Activa esta opción solo si transmites un juego que no admite mandos conectados después de iniciarse.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Controlar el ratón con el mando manteniendo pulsado el botón «Start»</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Procesar la entrada del mando cuando Corvantis Client está en segundo plano</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Permite a Corvantis Client capturar la entrada del mando aunque su ventana no tenga el foco</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Reenviar joysticks y volantes (vista previa)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Force feedback estándar de joystick/volante</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Asignar pedales separados (sliders) a freno y acelerador</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Para ejes de pedales DirectInput Slider 0/1: asigna Slider 0 a ABS_BRAKE y Slider 1 a ABS_GAS de Linux. Actívalo cuando los pedales PXN separados aparezcan como sliders. Inicia una nueva transmisión tras cambiar este ajuste.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Requiere el Linux Host correspondiente. Se aplica a la próxima transmisión. Asigna ejes y botones en el juego. La compatibilidad de hardware aún está en pruebas. Los diagnósticos de abajo conservan la última muestra de transmisión.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnóstico de joysticks y volantes</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Exportar diagnóstico de dispositivos</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Configuración avanzada</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Decodificador de vídeo</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automático (recomendado)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Forzar decodificación por software</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Forzar decodificación por hardware</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Códec de vídeo</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (experimental)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Activar HDR (experimental)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>La transmisión admitirá HDR, pero algunos juegos pueden requerir un monitor HDR en tu PC host para activar el modo HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Este PC no admite la transmisión HDR.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Activar YUV 4:4:4 (experimental)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Bueno para transmitir el escritorio y juegos con mucho texto, pero no recomendado para juegos rápidos.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Desbloquear el límite de tasa de bits (experimental)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Desbloquea tasas de bits de vídeo muy altas para hosts Sunshine. Úsalo solo al transmitir por una conexión LAN Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Buscar PC automáticamente en la red local (recomendado)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Detectar automáticamente conexiones bloqueadas (recomendado)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Mostrar estadísticas de rendimiento durante la transmisión</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Muestra información del rendimiento de la transmisión en tiempo real.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Puedes mostrarlas u ocultarlas en cualquier momento durante la transmisión con Ctrl+Alt+Shift+S o Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>La superposición de rendimiento no es compatible con Steam Link ni Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience no admite oficialmente resoluciones personalizadas, así que no ajustará la resolución de pantalla de tu host. Tendrás que ajustarla manualmente dentro del juego.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Las resoluciones que tu cliente o tu PC host no admitan pueden causar errores en la transmisión.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Introduce una resolución personalizada:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Introduce una frecuencia de fotogramas personalizada:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Mantén pulsado Start para desactivarlo</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
@@ -4740,6 +4825,17 @@ Mantén pulsado Start para desactivarlo</translation>
         <translation>Comunidad en Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Transferencias de archivos (%1 pendientes)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Transferencias de archivos</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>¿Seguro que quieres salir?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Mantén pulsado Start para desactivarlo</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Haz clic en el botón Ayuda para saber cómo asignar tus mandos.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Transferencias de archivos (%1 pendientes)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Transferencias de archivos</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Täpsemad sätted</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videodekooder</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automaatne (soovitatav)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Sunni tarkvaraline dekodeerimine</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Sunni riistvaraline dekodeerimine</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videokoodek</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (katseline)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Luba HDR (katseline)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Voogesitus toetab HDR-i, kuid mõned mängud vajavad HDR-režiimi lubamiseks hostarvutis HDR-monitori.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Selles arvutis HDR-voogesitust ei toetata.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Luba YUV 4:4:4 (katseline)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Sobib töölaua ja tekstirohkete mängude voogesituseks, kuid pole soovitatav kiirete mängude jaoks.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Eemalda bitikiiruse piirang (katseline)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Avab Sunshine’i hostide jaoks väga suured video bitikiirused. Kasutage ainult juhtmega Etherneti LAN-ühenduse kaudu voogesitamisel.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Leia kohaliku võrgu arvutid automaatselt (soovitatav)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Tuvasta blokeeritud ühendused automaatselt (soovitatav)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Kuva voogesituse ajal jõudlusstatistikat</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Kuvab voogesituse ajal reaalajas voogesituse jõudluse teavet.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Saate seda voogesituse ajal igal ajal lülitada kombinatsiooniga Ctrl+Alt+Shift+S või Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Jõudluse ülekatet ei toetata Steam Linkis ega Raspberry Pis.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Pole saadaval</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Jätka mängu</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Lõpeta mäng</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Valmista VM GPU-ühenduseks ette</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Ühenda VM-iga</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Käivita mäng</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Otsekäivitus</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Käivita see rakendus kohe hosti valimisel, rakenduste ruudustikku näitamata.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Peida mäng</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Peida see mäng rakenduste ruudustikus. Peidetud mängude nägemiseks paremklõpsake hostil ja valige %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Kuva kõik rakendused</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Peata VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Peata VM jõuga</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>Kuvatud kirjeid: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Pole saadaval</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Host tuleb enne selle rakenduse käivitamist bare-metal-režiimis välja lülitada. Oodake pärast väljalülitamist 6 minutit, enne kui bare-metal-hosti uuesti käivitate.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Jätka mängu</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Lõpeta mäng</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Valmista VM GPU-ühenduseks ette</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Ühenda VM-iga</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Käivita mäng</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Otsekäivitus</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Käivita see rakendus kohe hosti valimisel, rakenduste ruudustikku näitamata.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Peida mäng</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Peida see mäng rakenduste ruudustikus. Peidetud mängude nägemiseks paremklõpsake hostil ja valige %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Kuva kõik rakendused</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Kas soovite kindlasti rakenduse %1 sulgeda? Salvestamata edenemine läheb kaotsi.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Rakenduse toiming pole saadaval</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>See rakendus pole VM ja seda ei saa VM-ina käivitada.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Selle hosti jaoks pole Sunshine’i mandaate salvestatud. Salvestage kasutajanimi ja parool jaotises Sätted valikuga Halda mandaate ning proovige uuesti.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Helisätted</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Helikonfiguratsioon</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 ruumiline heli</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 ruumiline heli</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Vaigista voogesituse ajal hostarvuti kõlarid</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Sätte jõustumiseks peate käimasoleva mängu taaskäivitama</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Vaigista helivoog, kui Corvantis Client pole aktiivne aken</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Vaigistab Corvantis Clienti heli, kui lahkute voogesitusest klahvidega Alt+Tab või klõpsate teisel aknal.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Seotud, kuid mandaate ei saanud salvestada. Proovige uuesti menüüst Halda mandaate.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Sisselogimine ja ühendamine…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Vaja on Corvantise mandaate – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Loobu</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Põhisätted</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Eraldusvõime ja FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Need on fikseeritud käsitsi voogesitusväärtused. Tuvastatud eelseaded näitavad iga monitori pikslisuurust; need ei järgi akent. Kasutage arvuti menüüd Ekraani häälestus, et automaatselt sobitada monitor, millel voogesituse käivitate.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Teie arvuti või võrguühenduse jaoks liiga suured väärtused võivad põhjustada viivitusi, hakkimist või tõrkeid. Dekoodri tuge kontrollitakse voogesituse alguses valitud monitoril.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Loomulik: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Loomulik (ilma sälguta): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Kohandatud</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Kohandatud (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Video bitikiirus:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Video bitikiirus: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Aeglasema ühenduse korral vähendage bitikiirust. Parema pildikvaliteedi saamiseks suurendage seda.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Kasuta vaikeväärtust (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Kuvarežiim</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Täisekraan annab tavaliselt parima jõudluse, kuid ääristeta aken võib paremini töötada selliste funktsioonidega nagu macOS Spaces, Alt+Tab, kuvatõmmise tööriistad, ülekatted jne.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Täisekraan</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Ääristeta aken</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Aknas</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Soovitatav)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>V-Synci keelamine võimaldab alla kaadri renderdusviivitust, kuid võib tekitada nähtavat pildi rebenemist</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Kaadrite ajastus</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Kaadrite ajastus vähendab mikrohakkimist, viivitades liiga vara saabuvaid kaadreid</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience ei toeta ametlikult kohandatud eraldusvõimeid, mistõttu see ei määra hosti ekraani eraldusvõimet. Peate selle mängus käsitsi määrama.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Eraldusvõimed, mida klient- või hostarvuti ei toeta, võivad põhjustada voogesituse tõrkeid.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Sisestage kohandatud eraldusvõime:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Sisestage kohandatud kaadrisagedus:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Pole saadaval</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Host tuleb enne selle rakenduse käivitamist bare-metal-režiimis välja lülitada. Oodake pärast väljalülitamist 6 minutit, enne kui bare-metal-hosti uuesti käivitate.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Jätka mängu</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Lõpeta mäng</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>VEEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Tühjenda</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Kas soovite kindlasti eemaldada &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Mängupuldi sätted</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Vaheta mängupuldi nupud A/B ja X/Y</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Lülitab mängupuldid Nintendo-stiilis nupupaigutusele</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Hoia mängupult nr 1 alati ühendatuna</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Hoiab ühe mängupuldi alati hostiga ühendatuna, isegi kui sellesse arvutisse pole tegelikult ühtegi mängupulti ühendatud.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Lubage see valik ainult siis, kui voogesitate mängu, mis ei toeta pärast käivitamist ühendatud mängupulte.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Luba mängupultidega hiirejuhtimine nuppu &apos;Start&apos; all hoides</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Töötle mängupuldi sisendit, kui Corvantis Client on taustal</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Lubab Corvantis Clientil mängupuldi sisendit vastu võtta ka siis, kui see pole fookuses olev aken</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Suuna juhtkangid ja roolid edasi (eelvaade)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Juhtkangi/rooli standardne jõutagasiside</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Vastenda eraldi liugurpedaalid piduriks ja gaasiks</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInputi pedaalitelgede Slider 0/1 jaoks: vastendab Slider 0 Linuxi ABS_BRAKE-ile ja Slider 1 Linuxi ABS_GAS-ile. Lubage, kui eraldi PXN-pedaalid kuvatakse liuguritena. Pärast sätte muutmist alustage uut voogesitust.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Vajab sobivat Linuxi hosti. Rakendub järgmisele voogesitusele. Määrake teljed ja nupud mängus. Riistvara ühilduvust alles testitakse. Allolev diagnostika säilitab viimase voogesituse näidise.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Juhtkangi ja rooli diagnostika</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Ekspordi seadme diagnostika</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Aadress: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> on võrgus – ühendamiseks klõpsake arvutil</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Hosti sätted</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimeeri mängu sätted voogesituseks</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Sulge rakendus hostarvutis pärast voogesituse lõppu</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>See sulgeb voogesitatava rakenduse või mängu, kui voogesituse lõpetate. Salvestamata edenemine läheb kaotsi!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Lülita arvuti välja</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Kas lülitada %1 välja? See lõpetab kõik selle arvuti aktiivsed voogesitused.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Kas lülitada see arvuti välja? See lõpetab kõik aktiivsed voogesitused.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Väljalülitamise päringu saatmine hostile %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Väljalülitamise päringu saatmine…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Väljalülitamine</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Väljalülitamist taotleti</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Väljalülitamise käsk võeti vastu.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Väljalülitamist ei kinnitatud</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Väljalülitamine nurjus</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Süsteemi väljalülitamise algatamine nurjus.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Aadress: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaatne</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Sisestussätted</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Kasuta kombinatsiooni Ctrl+Alt+Shift+V jaoks hosti enda lõikepuhvrit</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Soovitatav töölauarakenduste jaoks. Vanemad hostid kasutavad pärandtekstisisestust. Keelake see valik, et kasutada uuemas hostis sihilikult pärandtekstisisestust.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Hosti kleepimistoiming</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminalid)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimeeri hiir mängude asemel kaugtöölaua jaoks</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Võimaldab sujuvat hiirejuhtimist ilma kliendi hiirekursorit haaramata. Sobib ideaalselt kaugtöölauaks, kuid ei tööta enamikus mängudes.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Saate seda voogesituse ajal lülitada kombinatsiooniga Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>MÄRKUS. GeForce Experience’i vea tõttu ei pruugi see valik korralikult töötada, kui hostarvutil on mitu monitori.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Püüa kinni süsteemi kiirklahvid</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Võimaldab kinni püüda süsteemiüleseid kiirklahve, nagu Alt+Tab, mida voogesituse ajal tavaliselt käsitleb kliendi operatsioonisüsteem.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>MÄRKUS. Teatud kiirklahve, nagu Ctrl+Alt+Del Windowsis, ei saa ükski rakendus kinni püüda, ka mitte Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>täisekraanil</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>alati</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Kasuta puuteekraani virtuaalse puuteplaadina</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Kui see on märgitud, toimib puuteekraan puuteplaadina. Kui märkimata, juhib puuteekraan hiirekursorit otse.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Vaheta hiire vasak ja parem nupp</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Pööra hiire kerimissuund ümber</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Täisekraan</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Aknas</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Kasutajaliidese sätted</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Liidese teema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassikaline</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moodne</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Valitud teema rakendamiseks taaskäivitage Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klassikaline on algne liides. Moodne kasutab mereväesinist ja mündirohelist armatuurlauda. Teema muudatused rakenduvad pärast taaskäivitamist.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Keel</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaatne</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Liidese kuvarežiim</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maksimeeritud</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Kuva ühenduse kvaliteedi hoiatusi</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Paku arvutil klõpsamisel mandaatidega sidumist</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Kui see on lubatud, avab sidumata arvutil klõpsamine dialoogi, kus saate valida PIN-koodi või kasutajanime/parooli.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Kuva konfiguratsioonihoiatusi</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence’i integratsioon</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Kuvab teie Discordi olekus voogesitatava mängu nime.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Hoia ekraan voogesituse ajal ärkvel</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Takistab voogesituse ajal ekraanisäästja käivitumist ja ekraani unerežiimi minekut.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Aadress: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Kataloogi pole olemas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Sisselogimine ja ühendamine…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Aadress: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client testib teie võrguühendust, et teha kindlaks, kas vajalikud pordid on blokeeritud.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>See võib võtta mõne sekundi…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Võrgutesti ei saanud teha, sest ükski Corvantis Clienti ühendustestimise server polnud sellest arvutist kättesaadav. Kontrollige internetiühendust või proovige hiljem uuesti.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>See võrk ei paista Corvantis Clienti blokeerivat. Kui ühendamisega on endiselt probleeme, kontrollige arvuti tulemüüri sätteid.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Kui proovite voogesitada üle interneti, installige mänguarvutisse Internet Hosting Tool ja käivitage kaasasolev Internet Streaming Tester, et kontrollida mänguarvuti internetiühendust.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Teie arvuti praegune võrguühendus paistab Corvantis Clienti blokeerivat. Selle võrguga ühenduses olles ei pruugi voogesitus üle interneti töötada.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Blokeeriti järgmised võrgupordid:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Aadress: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Host vastas ümbersuunamisega (HTTP %1), mida ei järgita.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Seo hostiga %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Logi sisse ja ühenda</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Kasutajanimi</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parool</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Seo PIN-koodiga (klassikaline)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Alusta sidumist PIN-koodiga</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Aadress: %2</translation>
         <translation>Mänguarvutiga ühendamiseks klõpsake üleval sümbolit &apos;+&apos;.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> on võrgus – ühendamiseks klõpsake arvutil</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Seo hostiga %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sulge</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Logi sisse ja ühenda</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Kasutajanimi</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Parool</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Seo PIN-koodiga (klassikaline)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Alusta sidumist PIN-koodiga</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Sisestage hostarvutis %1. See dialoog sulgub, kui sidumine on lõpetatud.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Aadress: %2</translation>
         <translation>Kui teie hostarvutis töötab Corvantis, sisestage PIN-kood Corvantise veebiliideses.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Sisselogimine ja ühendamine…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Kas soovite kindlasti eemaldada &apos;%1&apos;?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Sisestage selle arvuti uus nimi:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client testib teie võrguühendust, et teha kindlaks, kas vajalikud pordid on blokeeritud.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>See võib võtta mõne sekundi…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Võrgutesti ei saanud teha, sest ükski Corvantis Clienti ühendustestimise server polnud sellest arvutist kättesaadav. Kontrollige internetiühendust või proovige hiljem uuesti.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>See võrk ei paista Corvantis Clienti blokeerivat. Kui ühendamisega on endiselt probleeme, kontrollige arvuti tulemüüri sätteid.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Kui proovite voogesitada üle interneti, installige mänguarvutisse Internet Hosting Tool ja käivitage kaasasolev Internet Streaming Tester, et kontrollida mänguarvuti internetiühendust.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Teie arvuti praegune võrguühendus paistab Corvantis Clienti blokeerivat. Selle võrguga ühenduses olles ei pruugi voogesitus üle interneti töötada.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Blokeeriti järgmised võrgupordid:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Lülita arvuti välja</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Kas lülitada %1 välja? See lõpetab kõik selle arvuti aktiivsed voogesitused.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Kas lülitada see arvuti välja? See lõpetab kõik aktiivsed voogesitused.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Väljalülitamise päringu saatmine hostile %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Väljalülitamise päringu saatmine…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Väljalülitamine</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Väljalülitamist taotleti</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Väljalülitamise käsk võeti vastu.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Väljalülitamist ei kinnitatud</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Väljalülitamine nurjus</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Süsteemi väljalülitamise algatamine nurjus.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Simuleeritud viga</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Sisselülitamine võeti vastu. Hosti ootamine...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>VEEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Aadress: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Mandaate ei saanud salvestada. Sisselogimine võib jätkuda, kuid pärast kliendi taaskäivitamist peate need uuesti sisestama.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Kaugsisselülitus (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Luba kaugsisselülitus</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Ava rakendused pärast automaatset sidumist automaatselt</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Salvestatud mänguarvuti käivitamisel kuvatakse teavitus „Valmis ühendamiseks“, nii et veebimänge ei katkestata.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Logi kaugsisselülituse diagnostikat (tundlikud andmed peidetud)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Hostipõhised sätted (VM-i ID, režiim, bare metal) seadistab automaatselt teie teenus või täpsemad tööriistad.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Kuva päevase kasutuse ülekate vaikimisi</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Kuva iga voogesituse alguses automaatselt teie päevasest Corvantise limiidist järelejäänud aeg.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Saate seda igal ajal sisse või välja lülitada kombinatsiooniga Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Aadress: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Loobu</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Sisestage selle arvuti uus nimi:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
     <message>
         <source>Settings</source>
         <translation>Sätted</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Kaugsisselülitus (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Luba kaugsisselülitus</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Ava rakendused pärast automaatset sidumist automaatselt</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Salvestatud mänguarvuti käivitamisel kuvatakse teavitus „Valmis ühendamiseks“, nii et veebimänge ei katkestata.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Logi kaugsisselülituse diagnostikat (tundlikud andmed peidetud)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Hostipõhised sätted (VM-i ID, režiim, bare metal) seadistab automaatselt teie teenus või täpsemad tööriistad.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Kuva päevase kasutuse ülekate vaikimisi</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Kuva iga voogesituse alguses automaatselt teie päevasest Corvantise limiidist järelejäänud aeg.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Saate seda igal ajal sisse või välja lülitada kombinatsiooniga Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Põhisätted</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Eraldusvõime ja FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Need on fikseeritud käsitsi voogesitusväärtused. Tuvastatud eelseaded näitavad iga monitori pikslisuurust; need ei järgi akent. Kasutage arvuti menüüd Ekraani häälestus, et automaatselt sobitada monitor, millel voogesituse käivitate.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Teie arvuti või võrguühenduse jaoks liiga suured väärtused võivad põhjustada viivitusi, hakkimist või tõrkeid. Dekoodri tuge kontrollitakse voogesituse alguses valitud monitoril.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Loomulik: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Loomulik (ilma sälguta): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Kohandatud</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Kohandatud (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Video bitikiirus:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Video bitikiirus: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Aeglasema ühenduse korral vähendage bitikiirust. Parema pildikvaliteedi saamiseks suurendage seda.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Kasuta vaikeväärtust (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Kuvarežiim</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Täisekraan annab tavaliselt parima jõudluse, kuid ääristeta aken võib paremini töötada selliste funktsioonidega nagu macOS Spaces, Alt+Tab, kuvatõmmise tööriistad, ülekatted jne.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Täisekraan</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Ääristeta aken</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Aknas</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Soovitatav)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>V-Synci keelamine võimaldab alla kaadri renderdusviivitust, kuid võib tekitada nähtavat pildi rebenemist</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Kaadrite ajastus</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Kaadrite ajastus vähendab mikrohakkimist, viivitades liiga vara saabuvaid kaadreid</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Helisätted</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Helikonfiguratsioon</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 ruumiline heli</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 ruumiline heli</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Vaigista voogesituse ajal hostarvuti kõlarid</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Sätte jõustumiseks peate käimasoleva mängu taaskäivitama</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Vaigista helivoog, kui Corvantis Client pole aktiivne aken</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Vaigistab Corvantis Clienti heli, kui lahkute voogesitusest klahvidega Alt+Tab või klõpsate teisel aknal.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Hosti sätted</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimeeri mängu sätted voogesituseks</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Sulge rakendus hostarvutis pärast voogesituse lõppu</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>See sulgeb voogesitatava rakenduse või mängu, kui voogesituse lõpetate. Salvestamata edenemine läheb kaotsi!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Kasutajaliidese sätted</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Liidese teema</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassikaline</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moodne</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Valitud teema rakendamiseks taaskäivitage Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klassikaline on algne liides. Moodne kasutab mereväesinist ja mündirohelist armatuurlauda. Teema muudatused rakenduvad pärast taaskäivitamist.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Keel</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automaatne</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Liidese kuvarežiim</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maksimeeritud</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Kuva ühenduse kvaliteedi hoiatusi</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Paku arvutil klõpsamisel mandaatidega sidumist</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Kui see on lubatud, avab sidumata arvutil klõpsamine dialoogi, kus saate valida PIN-koodi või kasutajanime/parooli.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Kuva konfiguratsioonihoiatusi</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence’i integratsioon</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Kuvab teie Discordi olekus voogesitatava mängu nime.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Hoia ekraan voogesituse ajal ärkvel</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Takistab voogesituse ajal ekraanisäästja käivitumist ja ekraani unerežiimi minekut.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Sisestussätted</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Kasuta kombinatsiooni Ctrl+Alt+Shift+V jaoks hosti enda lõikepuhvrit</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Soovitatav töölauarakenduste jaoks. Vanemad hostid kasutavad pärandtekstisisestust. Keelake see valik, et kasutada uuemas hostis sihilikult pärandtekstisisestust.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Hosti kleepimistoiming</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminalid)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimeeri hiir mängude asemel kaugtöölaua jaoks</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Võimaldab sujuvat hiirejuhtimist ilma kliendi hiirekursorit haaramata. Sobib ideaalselt kaugtöölauaks, kuid ei tööta enamikus mängudes.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Saate seda voogesituse ajal lülitada kombinatsiooniga Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>MÄRKUS. GeForce Experience’i vea tõttu ei pruugi see valik korralikult töötada, kui hostarvutil on mitu monitori.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Püüa kinni süsteemi kiirklahvid</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Võimaldab kinni püüda süsteemiüleseid kiirklahve, nagu Alt+Tab, mida voogesituse ajal tavaliselt käsitleb kliendi operatsioonisüsteem.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>MÄRKUS. Teatud kiirklahve, nagu Ctrl+Alt+Del Windowsis, ei saa ükski rakendus kinni püüda, ka mitte Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>täisekraanil</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>alati</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Kasuta puuteekraani virtuaalse puuteplaadina</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Kui see on märgitud, toimib puuteekraan puuteplaadina. Kui märkimata, juhib puuteekraan hiirekursorit otse.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Vaheta hiire vasak ja parem nupp</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Pööra hiire kerimissuund ümber</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Mängupuldi sätted</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Vaheta mängupuldi nupud A/B ja X/Y</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Lülitab mängupuldid Nintendo-stiilis nupupaigutusele</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Hoia mängupult nr 1 alati ühendatuna</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Hoiab ühe mängupuldi alati hostiga ühendatuna, isegi kui sellesse arvutisse pole tegelikult ühtegi mängupulti ühendatud.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Lubage see valik ainult siis, kui voogesitate mängu, mis ei toeta pärast käivitamist ühendatud mängupulte.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Luba mängupultidega hiirejuhtimine nuppu &apos;Start&apos; all hoides</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Töötle mängupuldi sisendit, kui Corvantis Client on taustal</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Lubab Corvantis Clientil mängupuldi sisendit vastu võtta ka siis, kui see pole fookuses olev aken</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Suuna juhtkangid ja roolid edasi (eelvaade)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Juhtkangi/rooli standardne jõutagasiside</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Vastenda eraldi liugurpedaalid piduriks ja gaasiks</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInputi pedaalitelgede Slider 0/1 jaoks: vastendab Slider 0 Linuxi ABS_BRAKE-ile ja Slider 1 Linuxi ABS_GAS-ile. Lubage, kui eraldi PXN-pedaalid kuvatakse liuguritena. Pärast sätte muutmist alustage uut voogesitust.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Vajab sobivat Linuxi hosti. Rakendub järgmisele voogesitusele. Määrake teljed ja nupud mängus. Riistvara ühilduvust alles testitakse. Allolev diagnostika säilitab viimase voogesituse näidise.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Juhtkangi ja rooli diagnostika</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Ekspordi seadme diagnostika</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Täpsemad sätted</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videodekooder</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automaatne (soovitatav)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Sunni tarkvaraline dekodeerimine</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Sunni riistvaraline dekodeerimine</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videokoodek</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (katseline)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Luba HDR (katseline)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Voogesitus toetab HDR-i, kuid mõned mängud vajavad HDR-režiimi lubamiseks hostarvutis HDR-monitori.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Selles arvutis HDR-voogesitust ei toetata.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Luba YUV 4:4:4 (katseline)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Sobib töölaua ja tekstirohkete mängude voogesituseks, kuid pole soovitatav kiirete mängude jaoks.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Eemalda bitikiiruse piirang (katseline)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Avab Sunshine’i hostide jaoks väga suured video bitikiirused. Kasutage ainult juhtmega Etherneti LAN-ühenduse kaudu voogesitamisel.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Leia kohaliku võrgu arvutid automaatselt (soovitatav)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Tuvasta blokeeritud ühendused automaatselt (soovitatav)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Kuva voogesituse ajal jõudlusstatistikat</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Kuvab voogesituse ajal reaalajas voogesituse jõudluse teavet.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Saate seda voogesituse ajal igal ajal lülitada kombinatsiooniga Ctrl+Alt+Shift+S või Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Jõudluse ülekatet ei toetata Steam Linkis ega Raspberry Pis.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience ei toeta ametlikult kohandatud eraldusvõimeid, mistõttu see ei määra hosti ekraani eraldusvõimet. Peate selle mängus käsitsi määrama.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Eraldusvõimed, mida klient- või hostarvuti ei toeta, võivad põhjustada voogesituse tõrkeid.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Sisestage kohandatud eraldusvõime:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Sisestage kohandatud kaadrisagedus:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Tagasi</translation>
@@ -4740,6 +4825,17 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
         <translation>Kogukond Discordis</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Failiedastused (ootel: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Failiedastused</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Kas soovite kindlasti väljuda?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Mängupultide vastendamise kohta teabe saamiseks klõpsake nuppu Abi.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Failiedastused (ootel: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Failiedastused</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

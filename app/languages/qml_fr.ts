@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Décodeur vidéo</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatique (recommandé)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Forcer le décodage logiciel</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Forcer le décodage matériel</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec vidéo</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (expérimental)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Activer le HDR (expérimental)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Le streaming prendra en charge le HDR, mais certains jeux peuvent exiger un moniteur HDR sur votre PC hôte pour activer le mode HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Le streaming HDR n’est pas pris en charge sur ce PC.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Activer YUV 4:4:4 (expérimental)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Idéal pour diffuser le bureau et les jeux riches en texte, mais déconseillé pour les jeux rapides.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Déverrouiller la limite de débit (expérimental)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Permet des débits vidéo extrêmement élevés avec les hôtes Sunshine. À n’utiliser que pour un streaming via une connexion LAN Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Rechercher automatiquement les PC sur le réseau local (recommandé)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Détecter automatiquement les connexions bloquées (recommandé)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Afficher les statistiques de performances pendant le streaming</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Affiche en temps réel les informations de performances du streaming.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Vous pouvez l’afficher ou la masquer à tout moment pendant le streaming avec Ctrl+Alt+Shift+S ou Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>L’incrustation des performances n’est pas prise en charge sur Steam Link ni sur Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Reprendre le jeu</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Quitter le jeu</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Préparer la VM pour la connexion GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Se connecter à la VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Lancer le jeu</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Lancement direct</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Lancer cette application dès que l’hôte est sélectionné, sans passer par la grille des applications.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Masquer le jeu</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Masquer ce jeu de la grille des applications. Pour accéder aux jeux masqués, faites un clic droit sur l’hôte et choisissez %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Afficher toutes les applications</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Arrêter la VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Forcer l’arrêt de la VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 entrées affichées</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Indisponible</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>L’hôte doit être éteint avant de lancer cette application en mode bare-metal. Après l’arrêt, attendez 6 minutes avant de redémarrer l’hôte Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Reprendre le jeu</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Quitter le jeu</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Préparer la VM pour la connexion GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Se connecter à la VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Lancer le jeu</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Lancement direct</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Lancer cette application dès que l’hôte est sélectionné, sans passer par la grille des applications.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Masquer le jeu</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Masquer ce jeu de la grille des applications. Pour accéder aux jeux masqués, faites un clic droit sur l’hôte et choisissez %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Afficher toutes les applications</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Voulez-vous vraiment quitter %1 ? Toute progression non enregistrée sera perdue.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Action indisponible pour l’application</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Cette application n’est pas une VM et ne peut pas être démarrée comme telle.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Aucun identifiant Sunshine n’est enregistré pour cet hôte. Utilisez « Gérer les identifiants » dans les Paramètres pour enregistrer votre nom d’utilisateur et votre mot de passe, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Paramètres audio</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Configuration audio</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Son surround 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Son surround 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Couper les haut-parleurs du PC hôte pendant le streaming</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Vous devez redémarrer tout jeu en cours pour que ce paramètre prenne effet</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Couper le son du streaming quand Corvantis Client n’est pas la fenêtre active</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Coupe le son de Corvantis Client lorsque vous quittez le streaming avec Alt+Tab ou cliquez sur une autre fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Associé, mais les identifiants n’ont pas pu être enregistrés. Utilisez Gérer les identifiants pour réessayer.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Identifiants Corvantis requis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Paramètres de base</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Résolution et FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Ce sont des valeurs de streaming manuelles fixes. Les préréglages détectés indiquent la taille en pixels de chaque moniteur ; ils ne suivent pas la fenêtre. Utilisez le menu Configuration de l’affichage du PC pour la correspondance automatique sur le moniteur où vous lancez un streaming.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Des valeurs trop élevées pour votre PC ou votre connexion réseau peuvent provoquer de la latence, des saccades ou des erreurs. La prise en charge du décodeur est vérifiée sur le moniteur sélectionné au début du streaming.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Native : %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Native (hors encoche) : %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Personnalisé (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Débit vidéo :</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Débit vidéo : %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Réduisez le débit sur les connexions lentes. Augmentez-le pour améliorer la qualité d’image.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Par défaut (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Mode d’affichage</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Le plein écran offre généralement les meilleures performances, mais le mode fenêtré sans bordure peut mieux fonctionner avec des fonctions comme les Spaces de macOS, Alt+Tab, les outils de capture d’écran, les incrustations à l’écran, etc.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Fenêtré sans bordure</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenêtré</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Recommandé)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Désactiver la V-Sync permet une latence de rendu inférieure à une image, mais peut provoquer un déchirement visible</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Régulation des images</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>La régulation des images réduit les micro-saccades en retardant les images qui arrivent trop tôt</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Les résolutions personnalisées ne sont pas officiellement prises en charge par GeForce Experience, qui ne réglera donc pas la résolution d’affichage de votre hôte. Vous devrez la régler manuellement en jeu.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Les résolutions non prises en charge par votre client ou votre PC hôte peuvent provoquer des erreurs de streaming.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Saisissez une résolution personnalisée :</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Saisissez une fréquence d’images personnalisée :</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>L’hôte doit être éteint avant de lancer cette application en mode bare-metal. Après l’arrêt, attendez 6 minutes avant de redémarrer l’hôte Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Reprendre le jeu</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Quitter le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Paramètres de la manette</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Inverser les boutons A/B et X/Y de la manette</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Passe les manettes à une disposition des boutons de style Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Forcer la manette n° 1 toujours connectée</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Force une manette à rester connectée à l’hôte en permanence, même si aucune manette n’est réellement connectée à ce PC.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>N’activez cette option que si vous diffusez un jeu qui ne gère pas les manettes connectées après son lancement.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Contrôler la souris avec la manette en maintenant le bouton « Start »</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Traiter les entrées de la manette quand Corvantis Client est en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Permet à Corvantis Client de capturer les entrées de la manette même si sa fenêtre n’a pas le focus</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Transférer les joysticks et volants (aperçu)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Retour de force standard des joysticks/volants</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Associer les pédales séparées (sliders) au frein et à l’accélérateur</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Pour les axes de pédales DirectInput Slider 0/1 : associe Slider 0 à ABS_BRAKE et Slider 1 à ABS_GAS sous Linux. Activez-le lorsque des pédales PXN séparées apparaissent comme sliders. Lancez un nouveau streaming après avoir modifié ce paramètre.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Nécessite le Linux Host correspondant. S’applique au prochain streaming. Assignez les axes et boutons dans le jeu. La compatibilité matérielle est encore en cours de test. Les diagnostics ci-dessous conservent le dernier échantillon de streaming.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnostics des joysticks et volants</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Exporter les diagnostics des périphériques</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Adresse : %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> est en ligne — cliquez sur le PC pour vous connecter</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Paramètres de l’hôte</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimiser les paramètres des jeux pour le streaming</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Quitter l’application sur le PC hôte à la fin du streaming</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Cela fermera l’application ou le jeu diffusé à la fin de votre streaming. Toute progression non enregistrée sera perdue !</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Éteindre le PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Éteindre %1 ? Tout streaming actif sur ce PC prendra fin.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Éteindre ce PC ? Tout streaming actif prendra fin.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Envoi de la demande d’arrêt à %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Envoi de la demande d’arrêt…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Arrêt en cours</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Arrêt demandé</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Commande d’arrêt acceptée.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Arrêt non confirmé</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Échec de l’arrêt</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Impossible de lancer l’arrêt du système.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Adresse : %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Paramètres d’entrée</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Utiliser le presse-papiers natif de l’hôte pour Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Recommandé pour les applications de bureau. Les hôtes plus anciens utilisent la saisie de texte héritée. Désactivez cette option pour utiliser explicitement la saisie héritée sur un hôte récent.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Action de collage sur l’hôte</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminaux)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimiser la souris pour le bureau à distance plutôt que pour les jeux</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Permet un contrôle fluide de la souris sans capturer le curseur du client. Idéal pour le bureau à distance, mais ne fonctionne pas dans la plupart des jeux.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Vous pouvez basculer cette option pendant le streaming avec Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>REMARQUE : en raison d’un bogue de GeForce Experience, cette option peut mal fonctionner si votre PC hôte a plusieurs moniteurs.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Capturer les raccourcis clavier système</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Permet de capturer pendant le streaming les raccourcis clavier système comme Alt+Tab, normalement gérés par le système du client.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>REMARQUE : certains raccourcis clavier comme Ctrl+Alt+Del sous Windows ne peuvent être interceptés par aucune application, y compris Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>en plein écran</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>toujours</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Utiliser l’écran tactile comme pavé tactile virtuel</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Si coché, l’écran tactile fonctionne comme un pavé tactile. Sinon, il contrôle directement le pointeur de la souris.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Inverser les boutons gauche et droit de la souris</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Inverser le sens du défilement de la souris</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenêtré</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Paramètres de l’interface</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Thème de l’interface</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Redémarrez Corvantis Client pour appliquer le thème sélectionné.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Classique est l’interface d’origine. Moderne utilise le tableau de bord bleu marine et menthe. Les changements de thème s’appliquent après redémarrage.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Mode d’affichage de l’interface</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Agrandie</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Afficher les avertissements de qualité de connexion</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Proposer l’association par identifiants au clic sur un PC</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Si activé, cliquer sur un PC non associé ouvre une boîte de dialogue permettant de choisir le PIN ou le nom d’utilisateur/mot de passe.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Afficher les avertissements de configuration</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Intégration Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Met à jour votre statut Discord pour afficher le nom du jeu que vous diffusez.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Garder l’écran allumé pendant le streaming</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Empêche le démarrage de l’économiseur d’écran ou la mise en veille de l’écran pendant le streaming.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Adresse : %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Le répertoire n’existe pas : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Connexion en cours…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Adresse : %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client teste votre connexion réseau pour déterminer si des ports requis sont bloqués.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Cela peut prendre quelques secondes…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Le test réseau n’a pas pu être effectué, car aucun des serveurs de test de connexion de Corvantis Client n’était joignable depuis ce PC. Vérifiez votre connexion Internet ou réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Ce réseau ne semble pas bloquer Corvantis Client. Si vous avez encore des difficultés à vous connecter, vérifiez les paramètres du pare-feu de votre PC.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Si vous essayez de diffuser via Internet, installez Internet Hosting Tool sur votre PC de jeu et lancez l’Internet Streaming Tester inclus pour vérifier la connexion Internet de votre PC de jeu.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>La connexion réseau actuelle de votre PC semble bloquer Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Les ports réseau suivants sont bloqués :</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Adresse : %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>L’hôte a répondu par une redirection (HTTP %1), qui n’est pas suivie.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Associer avec %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Associer avec un PIN (classique)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Lancer l’association par PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Adresse : %2</translation>
         <translation>Pour vous connecter à votre PC de jeu, cliquez sur le symbole « + » en haut.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> est en ligne — cliquez sur le PC pour vous connecter</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Associer avec %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nom d’utilisateur</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Associer avec un PIN (classique)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Lancer l’association par PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Saisissez %1 sur votre PC hôte. Cette boîte de dialogue se fermera une fois l’association terminée.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Adresse : %2</translation>
         <translation>Si votre PC hôte exécute Corvantis, ouvrez l’interface web de Corvantis pour saisir le PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Saisissez le nouveau nom de ce PC :</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client teste votre connexion réseau pour déterminer si des ports requis sont bloqués.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Cela peut prendre quelques secondes…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Le test réseau n’a pas pu être effectué, car aucun des serveurs de test de connexion de Corvantis Client n’était joignable depuis ce PC. Vérifiez votre connexion Internet ou réessayez plus tard.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Ce réseau ne semble pas bloquer Corvantis Client. Si vous avez encore des difficultés à vous connecter, vérifiez les paramètres du pare-feu de votre PC.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Si vous essayez de diffuser via Internet, installez Internet Hosting Tool sur votre PC de jeu et lancez l’Internet Streaming Tester inclus pour vérifier la connexion Internet de votre PC de jeu.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>La connexion réseau actuelle de votre PC semble bloquer Corvantis Client. Le streaming via Internet risque de ne pas fonctionner sur ce réseau.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Les ports réseau suivants sont bloqués :</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Éteindre le PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Éteindre %1 ? Tout streaming actif sur ce PC prendra fin.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Éteindre ce PC ? Tout streaming actif prendra fin.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Envoi de la demande d’arrêt à %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Envoi de la demande d’arrêt…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Arrêt en cours</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Arrêt demandé</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Commande d’arrêt acceptée.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Arrêt non confirmé</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Échec de l’arrêt</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Impossible de lancer l’arrêt du système.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Erreur simulée</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Mise sous tension acceptée. En attente de l’hôte...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Adresse : %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Les identifiants n’ont pas pu être enregistrés. Cette connexion peut continuer, mais vous devrez les saisir à nouveau après le redémarrage du client.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Mise sous tension à distance (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Activer la mise sous tension à distance</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Ouvrir les applications après l’association automatique</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Le démarrage d’un PC de jeu enregistré affiche une notification « Prêt à se connecter », sans interrompre les jeux web.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Journaliser les diagnostics de mise sous tension à distance (masqués)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Les paramètres par hôte (ID de VM, mode, bare-metal) sont configurés automatiquement par votre service ou par des outils avancés.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Afficher par défaut l’incrustation d’utilisation quotidienne</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Affiche automatiquement le temps restant de votre quota quotidien Corvantis au début de chaque streaming.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Vous pouvez toujours l’afficher ou la masquer avec Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Adresse : %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Saisissez le nouveau nom de ce PC :</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Appui long sur Start pour désactiver</translation>
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Mise sous tension à distance (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Activer la mise sous tension à distance</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Ouvrir les applications après l’association automatique</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Le démarrage d’un PC de jeu enregistré affiche une notification « Prêt à se connecter », sans interrompre les jeux web.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Journaliser les diagnostics de mise sous tension à distance (masqués)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Les paramètres par hôte (ID de VM, mode, bare-metal) sont configurés automatiquement par votre service ou par des outils avancés.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Afficher par défaut l’incrustation d’utilisation quotidienne</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Affiche automatiquement le temps restant de votre quota quotidien Corvantis au début de chaque streaming.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Vous pouvez toujours l’afficher ou la masquer avec Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Paramètres de base</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Résolution et FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Ce sont des valeurs de streaming manuelles fixes. Les préréglages détectés indiquent la taille en pixels de chaque moniteur ; ils ne suivent pas la fenêtre. Utilisez le menu Configuration de l’affichage du PC pour la correspondance automatique sur le moniteur où vous lancez un streaming.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Des valeurs trop élevées pour votre PC ou votre connexion réseau peuvent provoquer de la latence, des saccades ou des erreurs. La prise en charge du décodeur est vérifiée sur le moniteur sélectionné au début du streaming.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Native : %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Native (hors encoche) : %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personnalisée</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Personnalisé (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Débit vidéo :</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Débit vidéo : %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Réduisez le débit sur les connexions lentes. Augmentez-le pour améliorer la qualité d’image.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Par défaut (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Mode d’affichage</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Le plein écran offre généralement les meilleures performances, mais le mode fenêtré sans bordure peut mieux fonctionner avec des fonctions comme les Spaces de macOS, Alt+Tab, les outils de capture d’écran, les incrustations à l’écran, etc.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Plein écran</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Fenêtré sans bordure</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Fenêtré</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Recommandé)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Désactiver la V-Sync permet une latence de rendu inférieure à une image, mais peut provoquer un déchirement visible</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Régulation des images</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>La régulation des images réduit les micro-saccades en retardant les images qui arrivent trop tôt</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Paramètres audio</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Configuration audio</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stéréo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Son surround 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Son surround 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Couper les haut-parleurs du PC hôte pendant le streaming</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Vous devez redémarrer tout jeu en cours pour que ce paramètre prenne effet</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Couper le son du streaming quand Corvantis Client n’est pas la fenêtre active</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Coupe le son de Corvantis Client lorsque vous quittez le streaming avec Alt+Tab ou cliquez sur une autre fenêtre.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Paramètres de l’hôte</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimiser les paramètres des jeux pour le streaming</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Quitter l’application sur le PC hôte à la fin du streaming</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Cela fermera l’application ou le jeu diffusé à la fin de votre streaming. Toute progression non enregistrée sera perdue !</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Paramètres de l’interface</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Thème de l’interface</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Classique</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderne</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Redémarrez Corvantis Client pour appliquer le thème sélectionné.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Classique est l’interface d’origine. Moderne utilise le tableau de bord bleu marine et menthe. Les changements de thème s’appliquent après redémarrage.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatique</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Mode d’affichage de l’interface</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Agrandie</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Afficher les avertissements de qualité de connexion</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Proposer l’association par identifiants au clic sur un PC</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Si activé, cliquer sur un PC non associé ouvre une boîte de dialogue permettant de choisir le PIN ou le nom d’utilisateur/mot de passe.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Afficher les avertissements de configuration</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Intégration Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Met à jour votre statut Discord pour afficher le nom du jeu que vous diffusez.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Garder l’écran allumé pendant le streaming</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Empêche le démarrage de l’économiseur d’écran ou la mise en veille de l’écran pendant le streaming.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Paramètres d’entrée</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Utiliser le presse-papiers natif de l’hôte pour Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Recommandé pour les applications de bureau. Les hôtes plus anciens utilisent la saisie de texte héritée. Désactivez cette option pour utiliser explicitement la saisie héritée sur un hôte récent.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Action de collage sur l’hôte</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminaux)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimiser la souris pour le bureau à distance plutôt que pour les jeux</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Permet un contrôle fluide de la souris sans capturer le curseur du client. Idéal pour le bureau à distance, mais ne fonctionne pas dans la plupart des jeux.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Vous pouvez basculer cette option pendant le streaming avec Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>REMARQUE : en raison d’un bogue de GeForce Experience, cette option peut mal fonctionner si votre PC hôte a plusieurs moniteurs.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Capturer les raccourcis clavier système</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Permet de capturer pendant le streaming les raccourcis clavier système comme Alt+Tab, normalement gérés par le système du client.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>REMARQUE : certains raccourcis clavier comme Ctrl+Alt+Del sous Windows ne peuvent être interceptés par aucune application, y compris Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>en plein écran</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>toujours</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Utiliser l’écran tactile comme pavé tactile virtuel</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Si coché, l’écran tactile fonctionne comme un pavé tactile. Sinon, il contrôle directement le pointeur de la souris.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Inverser les boutons gauche et droit de la souris</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Inverser le sens du défilement de la souris</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Paramètres de la manette</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Inverser les boutons A/B et X/Y de la manette</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Passe les manettes à une disposition des boutons de style Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Forcer la manette n° 1 toujours connectée</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Force une manette à rester connectée à l’hôte en permanence, même si aucune manette n’est réellement connectée à ce PC.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>N’activez cette option que si vous diffusez un jeu qui ne gère pas les manettes connectées après son lancement.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Contrôler la souris avec la manette en maintenant le bouton « Start »</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Traiter les entrées de la manette quand Corvantis Client est en arrière-plan</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Permet à Corvantis Client de capturer les entrées de la manette même si sa fenêtre n’a pas le focus</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Transférer les joysticks et volants (aperçu)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Retour de force standard des joysticks/volants</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Associer les pédales séparées (sliders) au frein et à l’accélérateur</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Pour les axes de pédales DirectInput Slider 0/1 : associe Slider 0 à ABS_BRAKE et Slider 1 à ABS_GAS sous Linux. Activez-le lorsque des pédales PXN séparées apparaissent comme sliders. Lancez un nouveau streaming après avoir modifié ce paramètre.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Nécessite le Linux Host correspondant. S’applique au prochain streaming. Assignez les axes et boutons dans le jeu. La compatibilité matérielle est encore en cours de test. Les diagnostics ci-dessous conservent le dernier échantillon de streaming.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnostics des joysticks et volants</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Exporter les diagnostics des périphériques</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Paramètres avancés</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Décodeur vidéo</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatique (recommandé)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Forcer le décodage logiciel</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Forcer le décodage matériel</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec vidéo</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (expérimental)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Activer le HDR (expérimental)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Le streaming prendra en charge le HDR, mais certains jeux peuvent exiger un moniteur HDR sur votre PC hôte pour activer le mode HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Le streaming HDR n’est pas pris en charge sur ce PC.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Activer YUV 4:4:4 (expérimental)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Idéal pour diffuser le bureau et les jeux riches en texte, mais déconseillé pour les jeux rapides.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Déverrouiller la limite de débit (expérimental)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Permet des débits vidéo extrêmement élevés avec les hôtes Sunshine. À n’utiliser que pour un streaming via une connexion LAN Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Rechercher automatiquement les PC sur le réseau local (recommandé)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Détecter automatiquement les connexions bloquées (recommandé)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Afficher les statistiques de performances pendant le streaming</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Affiche en temps réel les informations de performances du streaming.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Vous pouvez l’afficher ou la masquer à tout moment pendant le streaming avec Ctrl+Alt+Shift+S ou Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>L’incrustation des performances n’est pas prise en charge sur Steam Link ni sur Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Les résolutions personnalisées ne sont pas officiellement prises en charge par GeForce Experience, qui ne réglera donc pas la résolution d’affichage de votre hôte. Vous devrez la régler manuellement en jeu.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Les résolutions non prises en charge par votre client ou votre PC hôte peuvent provoquer des erreurs de streaming.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Saisissez une résolution personnalisée :</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Saisissez une fréquence d’images personnalisée :</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Appui long sur Start pour désactiver</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Retour</translation>
@@ -4740,6 +4825,17 @@ Appui long sur Start pour désactiver</translation>
         <translation>Communauté sur Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Transferts de fichiers (%1 en attente)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Transferts de fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Appui long sur Start pour désactiver</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Cliquez sur le bouton Aide pour savoir comment mapper vos manettes.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Transferts de fichiers (%1 en attente)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Transferts de fichiers</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>הגדרות מתקדמות</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>מפענח וידאו</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>אוטומטי (מומלץ)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>כפיית פענוח תוכנה</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>כפיית פענוח חומרה</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>מקודד וידאו</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (ניסיוני)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>הפעלת HDR (ניסיוני)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>ההזרמה תתמוך ב־HDR, אך משחקים מסוימים עשויים לדרוש צג HDR במחשב המארח כדי להפעיל מצב HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>הזרמת HDR אינה נתמכת במחשב זה.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>הפעלת YUV 4:4:4 (ניסיוני)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>טוב להזרמת שולחן עבודה ומשחקים עתירי טקסט, אך לא מומלץ למשחקים מהירים.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>ביטול מגבלת קצב הסיביות (ניסיוני)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>מאפשר קצבי סיביות וידאו גבוהים במיוחד לשימוש עם מארחי Sunshine. יש להשתמש בזה רק בהזרמה דרך חיבור Ethernet ברשת מקומית.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>איתור אוטומטי של מחשבים ברשת המקומית (מומלץ)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>זיהוי אוטומטי של חיבורים חסומים (מומלץ)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>הצגת נתוני ביצועים בזמן הזרמה</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>הצגת מידע בזמן אמת על ביצועי ההזרמה בזמן הזרמה.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>ניתן להציג ולהסתיר זאת בכל עת בזמן הזרמה עם Ctrl+Alt+Shift+S או Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>שכבת הביצועים אינה נתמכת ב־Steam Link או ב־Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>לא זמין</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>המשך המשחק</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>יציאה מהמשחק</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>הכנת ה־VM לחיבור GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>התחברות ל־VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>הפעלת המשחק</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>הפעלה ישירה</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>הפעלת יישום זה מיד עם בחירת המארח, בלי לעבור דרך רשת היישומים.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>הסתרת המשחק</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>הסתרת משחק זה מרשת היישומים. כדי לגשת למשחקים מוסתרים, יש ללחוץ לחיצה ימנית על המארח ולבחור %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>הצגת כל היישומים</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>עצירת ה־VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>עצירה כפויה של ה־VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>מוצגות %1 רשומות</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>לא זמין</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>יש לכבות את המארח לפני הפעלת יישום זה במצב Bare Metal. לאחר הכיבוי יש להמתין 6 דקות לפני הפעלת מארח ה־Bare Metal מחדש.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>המשך המשחק</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>יציאה מהמשחק</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>הכנת ה־VM לחיבור GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>התחברות ל־VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>הפעלת המשחק</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>הפעלה ישירה</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>הפעלת יישום זה מיד עם בחירת המארח, בלי לעבור דרך רשת היישומים.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>הסתרת המשחק</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>הסתרת משחק זה מרשת היישומים. כדי לגשת למשחקים מוסתרים, יש ללחוץ לחיצה ימנית על המארח ולבחור %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>הצגת כל היישומים</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>לצאת מ־%1? כל התקדמות שלא נשמרה תאבד.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>פעולת היישום אינה זמינה</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>יישום זה אינו VM ולא ניתן להפעיל אותו כ־VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>לא נשמרו פרטי גישה ל־Sunshine עבור מארח זה. יש להשתמש בניהול פרטי גישה בהגדרות כדי לשמור את שם המשתמש והסיסמה, ולנסות שוב.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>הגדרות שמע</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>תצורת שמע</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>סטריאו</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>צליל היקפי 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>צליל היקפי 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>השתקת הרמקולים של המחשב המארח בזמן הזרמה</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>יש להפעיל מחדש כל משחק שפועל כעת כדי שהגדרה זו תיכנס לתוקף</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>השתקת זרם השמע כש־Corvantis Client אינו החלון הפעיל</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>משתיק את השמע של Corvantis Client כשיוצאים מההזרמה עם Alt+Tab או לוחצים על חלון אחר.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>הצימוד הצליח, אך לא ניתן היה לשמור את פרטי הגישה. ניתן לנסות שוב דרך ניהול פרטי גישה.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>מתחבר ומקשר…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>נדרשים פרטי גישה ל־Corvantis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>הגדרות בסיסיות</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>רזולוציה ו־FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>אלה ערכי הזרמה ידניים קבועים. הגדרות שזוהו מראות את גודל הפיקסלים של כל צג; הן אינן עוקבות אחר החלון. להתאמה אוטומטית בצג שבו מתחילים הזרמה יש להשתמש בתפריט הגדרת התצוגה של המחשב.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>ערכים גבוהים מדי עבור המחשב או חיבור הרשת עלולים לגרום להשהיה, לגמגום או לשגיאות. תמיכת המפענח נבדקת בצג שנבחר כשההזרמה מתחילה.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>מקורית: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>מקורית (ללא המגרעת): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>מותאם אישית</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>מותאם אישית (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>קצב סיביות של וידאו:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>קצב סיביות של וידאו: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>בחיבורים איטיים כדאי להוריד את קצב הסיביות. העלאת קצב הסיביות משפרת את איכות התמונה.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>ברירת מחדל (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>מצב תצוגה</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>מסך מלא מספק בדרך כלל את הביצועים הטובים ביותר, אך חלון ללא מסגרת עשוי לעבוד טוב יותר עם תכונות כמו macOS Spaces,‏ Alt+Tab, כלי צילום מסך, שכבות על המסך וכו׳.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>מסך מלא</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>חלון ללא מסגרת</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>חלון</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(מומלץ)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>השבתת V-Sync מאפשרת השהיית עיבוד של פחות מפריים, אך עלולה לגרום לקריעת תמונה נראית</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>קצב פריימים אחיד</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>קצב פריימים אחיד מפחית מיקרו־גמגום על ידי השהיית פריימים שמגיעים מוקדם מדי</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>רזולוציות מותאמות אישית אינן נתמכות רשמית על ידי GeForce Experience, ולכן הוא לא יגדיר את רזולוציית התצוגה של המארח. יהיה צורך להגדיר אותה ידנית בתוך המשחק.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>רזולוציות שאינן נתמכות במחשב הלקוח או במחשב המארח עלולות לגרום לשגיאות הזרמה.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>הזנת רזולוציה מותאמת אישית:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>הזנת קצב פריימים מותאם אישית:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>לא זמין</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>יש לכבות את המארח לפני הפעלת יישום זה במצב Bare Metal. לאחר הכיבוי יש להמתין 6 דקות לפני הפעלת מארח ה־Bare Metal מחדש.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>המשך המשחק</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>יציאה מהמשחק</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>רשת</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>ניקוי</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>להסיר את &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>הגדרות בקר משחק</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>החלפת לחצני A/B ו־X/Y בבקר המשחק</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>מעביר את בקרי המשחק לפריסת לחצנים בסגנון Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>לכפות שבקר משחק מס׳ 1 יהיה תמיד מחובר</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>כופה שבקר משחק יחיד יישאר תמיד מחובר למארח, גם אם לא מחוברים בפועל בקרי משחק למחשב זה.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>יש להפעיל אפשרות זו רק בעת הזרמת משחק שאינו תומך בחיבור בקרי משחק לאחר שהופעל.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>הפעלת שליטה בעכבר עם בקרי משחק באמצעות החזקת הלחצן &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>עיבוד קלט מבקרי משחק כש־Corvantis Client ברקע</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>מאפשר ל־Corvantis Client ללכוד קלט מבקרי משחק גם כשאינו החלון שבמיקוד</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>העברת ג׳ויסטיקים והגאים (תצוגה מקדימה)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>משוב כוח סטנדרטי לג׳ויסטיק/הגה</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>מיפוי דוושות מחוון נפרדות לבלם ולמאיץ</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>לצירי דוושות DirectInput Slider 0/1: ממפה את Slider 0 ל־ABS_BRAKE של Linux ואת Slider 1 ל־ABS_GAS של Linux. יש להפעיל כשדוושות PXN נפרדות מופיעות כמחוונים. לאחר שינוי הגדרה זו יש להתחיל הזרמה חדשה.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>נדרש מארח Linux תואם. חל על ההזרמה הבאה. יש לקשר צירים ולחצנים בתוך המשחק. תאימות החומרה עדיין בבדיקה. האבחון שלהלן שומר את הדגימה האחרונה מההזרמה.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>אבחון ג׳ויסטיק והגה</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>ייצוא אבחון ההתקנים</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> מקוון — יש ללחוץ על המחשב כדי להתחבר</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>הגדרות מארח</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>מיטוב הגדרות המשחק להזרמה</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>יציאה מהיישום במחשב המארח בסיום ההזרמה</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>פעולה זו תסגור את היישום או המשחק שמוזרם בסיום ההזרמה. כל התקדמות שלא נשמרה תאבד!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>כיבוי המחשב</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>לכבות את %1? פעולה זו תסיים כל הזרמה פעילה במחשב זה.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>לכבות מחשב זה? פעולה זו תסיים כל הזרמה פעילה.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>שולח בקשת כיבוי אל %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>שולח בקשת כיבוי…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>מכבה</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>התבקש כיבוי</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>פקודת הכיבוי התקבלה.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>הכיבוי לא אושר</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>הכיבוי נכשל</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>התחלת כיבוי המערכת נכשלה.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>אוטומטי</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>הגדרות קלט</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>שימוש בלוח ההעתקה של המארח עבור Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>מומלץ ליישומי שולחן עבודה. מארחים ישנים משתמשים בקלט טקסט מסורתי. יש להשבית אפשרות זו כדי להשתמש במפורש בקלט טקסט מסורתי במארח חדש.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>פעולת ההדבקה במארח</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (מסופים)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>מיטוב העכבר לשולחן עבודה מרוחק במקום למשחקים</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>מאפשר שליטה חלקה בעכבר בלי ללכוד את סמן העכבר של הלקוח. אידיאלי לשימוש בשולחן עבודה מרוחק, אך לא יעבוד ברוב המשחקים.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>ניתן להחליף מצב זה בזמן הזרמה עם Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>הערה: עקב באג ב־GeForce Experience, ייתכן שאפשרות זו לא תעבוד כראוי אם למחשב המארח יש כמה צגים.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>לכידת קיצורי מקלדת של המערכת</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>מאפשר לכידה של קיצורי מקלדת כלל־מערכתיים כמו Alt+Tab, שבדרך כלל מערכת ההפעלה של הלקוח מטפלת בהם בזמן הזרמה.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>הערה: קיצורי מקלדת מסוימים, כמו Ctrl+Alt+Del ב־Windows, אינם ניתנים ליירוט על ידי אף יישום, כולל Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>במסך מלא</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>תמיד</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>שימוש במסך המגע כמשטח מגע וירטואלי</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>כשהאפשרות מסומנת, מסך המגע פועל כמשטח מגע. כשאינה מסומנת, מסך המגע שולט ישירות בסמן העכבר.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>החלפה בין לחצני העכבר השמאלי והימני</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>היפוך כיוון הגלילה של העכבר</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>מסך מלא</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>חלון</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>הגדרות ממשק</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>ערכת נושא לממשק</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>קלאסי</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>מודרני</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>יש להפעיל מחדש את Corvantis Client כדי להחיל את ערכת הנושא שנבחרה.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>קלאסי הוא הממשק המקורי. מודרני משתמש בלוח המחוונים בגוני כחול כהה ומנטה. שינויי ערכת הנושא חלים לאחר הפעלה מחדש.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>שפה</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>אוטומטי</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>מצב תצוגת הממשק</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>מוגדל</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>הצגת אזהרות על איכות החיבור</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>הצגת אפשרות צימוד עם פרטי גישה בלחיצה על מחשב</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>כשאפשרות זו מופעלת, לחיצה על מחשב לא מצומד פותחת חלון אפשרויות לבחירה בין PIN לבין שם משתמש/סיסמה.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>הצגת אזהרות תצורה</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>שילוב Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>מעדכן את מצב ה־Discord שלך כך שיציג את שם המשחק שמוזרם.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>שמירת התצוגה פעילה בזמן הזרמה</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>מונע את הפעלת שומר המסך או כניסת התצוגה למצב שינה בזמן הזרמה.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>התיקייה אינה קיימת: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>מתחבר ומקשר…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client בודק את חיבור הרשת שלך כדי לקבוע אם פתחות נדרשות חסומות.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>הפעולה עשויה להימשך מספר שניות…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>לא ניתן היה לבצע את בדיקת הרשת, כי אף אחד משרתי בדיקת החיבור של Corvantis Client לא היה נגיש ממחשב זה. יש לבדוק את חיבור האינטרנט או לנסות שוב מאוחר יותר.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>נראה שרשת זו אינה חוסמת את Corvantis Client. אם עדיין יש בעיות חיבור, יש לבדוק את הגדרות חומת האש של המחשב.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>כדי להזרים דרך האינטרנט, יש להתקין את Internet Hosting Tool במחשב המשחקים ולהריץ את Internet Streaming Tester המצורף כדי לבדוק את חיבור האינטרנט של מחשב המשחקים.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>נראה שחיבור הרשת הנוכחי של המחשב חוסם את Corvantis Client. ייתכן שהזרמה דרך האינטרנט לא תעבוד כל עוד הוא מחובר לרשת זו.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>הפתחות הבאות נחסמו:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>המארח השיב בהפניה (HTTP %1), שאין מבצעים אותה.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>צימוד עם %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>כניסה והתחברות</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>שם משתמש</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>סיסמה</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>צימוד באמצעות PIN (קלאסי)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>התחלת צימוד עם PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>כדי להתחבר למחשב המשחקים, יש ללחוץ על הסמל &apos;+&apos; שלמעלה.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> מקוון — יש ללחוץ על המחשב כדי להתחבר</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>צימוד עם %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>סגירה</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>כניסה והתחברות</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>שם משתמש</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>סיסמה</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>צימוד באמצעות PIN (קלאסי)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>התחלת צימוד עם PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>נא להזין %1 במחשב המארח. חלון זה ייסגר כשהצימוד יושלם.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>אם במחשב המארח פועל Corvantis, יש לגשת לממשק הרשת של Corvantis כדי להזין את ה־PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>מתחבר ומקשר…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>להסיר את &apos;%1&apos;?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>יש להזין את השם החדש של מחשב זה:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client בודק את חיבור הרשת שלך כדי לקבוע אם פתחות נדרשות חסומות.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>הפעולה עשויה להימשך מספר שניות…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>לא ניתן היה לבצע את בדיקת הרשת, כי אף אחד משרתי בדיקת החיבור של Corvantis Client לא היה נגיש ממחשב זה. יש לבדוק את חיבור האינטרנט או לנסות שוב מאוחר יותר.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>נראה שרשת זו אינה חוסמת את Corvantis Client. אם עדיין יש בעיות חיבור, יש לבדוק את הגדרות חומת האש של המחשב.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>כדי להזרים דרך האינטרנט, יש להתקין את Internet Hosting Tool במחשב המשחקים ולהריץ את Internet Streaming Tester המצורף כדי לבדוק את חיבור האינטרנט של מחשב המשחקים.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>נראה שחיבור הרשת הנוכחי של המחשב חוסם את Corvantis Client. ייתכן שהזרמה דרך האינטרנט לא תעבוד כל עוד הוא מחובר לרשת זו.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>הפתחות הבאות נחסמו:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>כיבוי המחשב</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>לכבות את %1? פעולה זו תסיים כל הזרמה פעילה במחשב זה.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>לכבות מחשב זה? פעולה זו תסיים כל הזרמה פעילה.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>שולח בקשת כיבוי אל %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>שולח בקשת כיבוי…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>מכבה</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>התבקש כיבוי</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>פקודת הכיבוי התקבלה.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>הכיבוי לא אושר</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>הכיבוי נכשל</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>התחלת כיבוי המערכת נכשלה.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>שגיאה מדומה</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>בקשת ההפעלה התקבלה. ממתין למארח...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>רשת</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>לא ניתן היה לשמור את פרטי הגישה. כניסה זו יכולה להמשיך, אך יהיה צורך להזין אותם שוב לאחר הפעלה מחדש של הלקוח.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>הפעלה מרחוק (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>הפעלת הפעלה מרחוק</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>פתיחה אוטומטית של יישומים לאחר צימוד אוטומטי</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>הפעלת מחשב משחקים שמור מציגה התראת &quot;מוכן להתחברות&quot;, כך שמשחקי הרשת אינם נקטעים.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>רישום אבחון של הפעלה מרחוק (מושחר)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>הגדרות לכל מארח (מזהה VM, מצב, Bare Metal) מוגדרות אוטומטית על ידי השירות שלך או כלים מתקדמים.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>הצגת שכבת השימוש היומי כברירת מחדל</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>הצגה אוטומטית של הזמן שנותר במכסה היומית של Corvantis בכל תחילת הזרמה.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>עדיין ניתן להציג ולהסתיר אותה בכל עת עם Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>יש להזין את השם החדש של מחשב זה:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>הגדרות</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>הפעלה מרחוק (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>הפעלת הפעלה מרחוק</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>פתיחה אוטומטית של יישומים לאחר צימוד אוטומטי</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>הפעלת מחשב משחקים שמור מציגה התראת &quot;מוכן להתחברות&quot;, כך שמשחקי הרשת אינם נקטעים.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>רישום אבחון של הפעלה מרחוק (מושחר)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>הגדרות לכל מארח (מזהה VM, מצב, Bare Metal) מוגדרות אוטומטית על ידי השירות שלך או כלים מתקדמים.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>הצגת שכבת השימוש היומי כברירת מחדל</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>הצגה אוטומטית של הזמן שנותר במכסה היומית של Corvantis בכל תחילת הזרמה.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>עדיין ניתן להציג ולהסתיר אותה בכל עת עם Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>הגדרות בסיסיות</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>רזולוציה ו־FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>אלה ערכי הזרמה ידניים קבועים. הגדרות שזוהו מראות את גודל הפיקסלים של כל צג; הן אינן עוקבות אחר החלון. להתאמה אוטומטית בצג שבו מתחילים הזרמה יש להשתמש בתפריט הגדרת התצוגה של המחשב.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>ערכים גבוהים מדי עבור המחשב או חיבור הרשת עלולים לגרום להשהיה, לגמגום או לשגיאות. תמיכת המפענח נבדקת בצג שנבחר כשההזרמה מתחילה.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>מקורית: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>מקורית (ללא המגרעת): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>מותאם אישית</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>מותאם אישית (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>קצב סיביות של וידאו:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>קצב סיביות של וידאו: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>בחיבורים איטיים כדאי להוריד את קצב הסיביות. העלאת קצב הסיביות משפרת את איכות התמונה.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>ברירת מחדל (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>מצב תצוגה</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>מסך מלא מספק בדרך כלל את הביצועים הטובים ביותר, אך חלון ללא מסגרת עשוי לעבוד טוב יותר עם תכונות כמו macOS Spaces,‏ Alt+Tab, כלי צילום מסך, שכבות על המסך וכו׳.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>מסך מלא</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>חלון ללא מסגרת</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>חלון</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(מומלץ)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>השבתת V-Sync מאפשרת השהיית עיבוד של פחות מפריים, אך עלולה לגרום לקריעת תמונה נראית</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>קצב פריימים אחיד</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>קצב פריימים אחיד מפחית מיקרו־גמגום על ידי השהיית פריימים שמגיעים מוקדם מדי</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>הגדרות שמע</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>תצורת שמע</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>סטריאו</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>צליל היקפי 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>צליל היקפי 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>השתקת הרמקולים של המחשב המארח בזמן הזרמה</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>יש להפעיל מחדש כל משחק שפועל כעת כדי שהגדרה זו תיכנס לתוקף</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>השתקת זרם השמע כש־Corvantis Client אינו החלון הפעיל</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>משתיק את השמע של Corvantis Client כשיוצאים מההזרמה עם Alt+Tab או לוחצים על חלון אחר.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>הגדרות מארח</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>מיטוב הגדרות המשחק להזרמה</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>יציאה מהיישום במחשב המארח בסיום ההזרמה</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>פעולה זו תסגור את היישום או המשחק שמוזרם בסיום ההזרמה. כל התקדמות שלא נשמרה תאבד!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>הגדרות ממשק</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>ערכת נושא לממשק</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>קלאסי</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>מודרני</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>יש להפעיל מחדש את Corvantis Client כדי להחיל את ערכת הנושא שנבחרה.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>קלאסי הוא הממשק המקורי. מודרני משתמש בלוח המחוונים בגוני כחול כהה ומנטה. שינויי ערכת הנושא חלים לאחר הפעלה מחדש.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>שפה</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>אוטומטי</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>מצב תצוגת הממשק</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>מוגדל</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>הצגת אזהרות על איכות החיבור</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>הצגת אפשרות צימוד עם פרטי גישה בלחיצה על מחשב</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>כשאפשרות זו מופעלת, לחיצה על מחשב לא מצומד פותחת חלון אפשרויות לבחירה בין PIN לבין שם משתמש/סיסמה.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>הצגת אזהרות תצורה</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>שילוב Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>מעדכן את מצב ה־Discord שלך כך שיציג את שם המשחק שמוזרם.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>שמירת התצוגה פעילה בזמן הזרמה</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>מונע את הפעלת שומר המסך או כניסת התצוגה למצב שינה בזמן הזרמה.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>הגדרות קלט</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>שימוש בלוח ההעתקה של המארח עבור Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>מומלץ ליישומי שולחן עבודה. מארחים ישנים משתמשים בקלט טקסט מסורתי. יש להשבית אפשרות זו כדי להשתמש במפורש בקלט טקסט מסורתי במארח חדש.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>פעולת ההדבקה במארח</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (מסופים)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>מיטוב העכבר לשולחן עבודה מרוחק במקום למשחקים</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>מאפשר שליטה חלקה בעכבר בלי ללכוד את סמן העכבר של הלקוח. אידיאלי לשימוש בשולחן עבודה מרוחק, אך לא יעבוד ברוב המשחקים.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>ניתן להחליף מצב זה בזמן הזרמה עם Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>הערה: עקב באג ב־GeForce Experience, ייתכן שאפשרות זו לא תעבוד כראוי אם למחשב המארח יש כמה צגים.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>לכידת קיצורי מקלדת של המערכת</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>מאפשר לכידה של קיצורי מקלדת כלל־מערכתיים כמו Alt+Tab, שבדרך כלל מערכת ההפעלה של הלקוח מטפלת בהם בזמן הזרמה.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>הערה: קיצורי מקלדת מסוימים, כמו Ctrl+Alt+Del ב־Windows, אינם ניתנים ליירוט על ידי אף יישום, כולל Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>במסך מלא</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>תמיד</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>שימוש במסך המגע כמשטח מגע וירטואלי</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>כשהאפשרות מסומנת, מסך המגע פועל כמשטח מגע. כשאינה מסומנת, מסך המגע שולט ישירות בסמן העכבר.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>החלפה בין לחצני העכבר השמאלי והימני</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>היפוך כיוון הגלילה של העכבר</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>הגדרות בקר משחק</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>החלפת לחצני A/B ו־X/Y בבקר המשחק</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>מעביר את בקרי המשחק לפריסת לחצנים בסגנון Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>לכפות שבקר משחק מס׳ 1 יהיה תמיד מחובר</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>כופה שבקר משחק יחיד יישאר תמיד מחובר למארח, גם אם לא מחוברים בפועל בקרי משחק למחשב זה.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>יש להפעיל אפשרות זו רק בעת הזרמת משחק שאינו תומך בחיבור בקרי משחק לאחר שהופעל.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>הפעלת שליטה בעכבר עם בקרי משחק באמצעות החזקת הלחצן &apos;Start&apos;</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>עיבוד קלט מבקרי משחק כש־Corvantis Client ברקע</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>מאפשר ל־Corvantis Client ללכוד קלט מבקרי משחק גם כשאינו החלון שבמיקוד</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>העברת ג׳ויסטיקים והגאים (תצוגה מקדימה)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>משוב כוח סטנדרטי לג׳ויסטיק/הגה</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>מיפוי דוושות מחוון נפרדות לבלם ולמאיץ</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>לצירי דוושות DirectInput Slider 0/1: ממפה את Slider 0 ל־ABS_BRAKE של Linux ואת Slider 1 ל־ABS_GAS של Linux. יש להפעיל כשדוושות PXN נפרדות מופיעות כמחוונים. לאחר שינוי הגדרה זו יש להתחיל הזרמה חדשה.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>נדרש מארח Linux תואם. חל על ההזרמה הבאה. יש לקשר צירים ולחצנים בתוך המשחק. תאימות החומרה עדיין בבדיקה. האבחון שלהלן שומר את הדגימה האחרונה מההזרמה.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>אבחון ג׳ויסטיק והגה</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>ייצוא אבחון ההתקנים</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>הגדרות מתקדמות</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>מפענח וידאו</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>אוטומטי (מומלץ)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>כפיית פענוח תוכנה</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>כפיית פענוח חומרה</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>מקודד וידאו</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (ניסיוני)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>הפעלת HDR (ניסיוני)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>ההזרמה תתמוך ב־HDR, אך משחקים מסוימים עשויים לדרוש צג HDR במחשב המארח כדי להפעיל מצב HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>הזרמת HDR אינה נתמכת במחשב זה.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>הפעלת YUV 4:4:4 (ניסיוני)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>טוב להזרמת שולחן עבודה ומשחקים עתירי טקסט, אך לא מומלץ למשחקים מהירים.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>ביטול מגבלת קצב הסיביות (ניסיוני)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>מאפשר קצבי סיביות וידאו גבוהים במיוחד לשימוש עם מארחי Sunshine. יש להשתמש בזה רק בהזרמה דרך חיבור Ethernet ברשת מקומית.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>איתור אוטומטי של מחשבים ברשת המקומית (מומלץ)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>זיהוי אוטומטי של חיבורים חסומים (מומלץ)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>הצגת נתוני ביצועים בזמן הזרמה</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>הצגת מידע בזמן אמת על ביצועי ההזרמה בזמן הזרמה.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>ניתן להציג ולהסתיר זאת בכל עת בזמן הזרמה עם Ctrl+Alt+Shift+S או Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>שכבת הביצועים אינה נתמכת ב־Steam Link או ב־Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>רזולוציות מותאמות אישית אינן נתמכות רשמית על ידי GeForce Experience, ולכן הוא לא יגדיר את רזולוציית התצוגה של המארח. יהיה צורך להגדיר אותה ידנית בתוך המשחק.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>רזולוציות שאינן נתמכות במחשב הלקוח או במחשב המארח עלולות לגרום לשגיאות הזרמה.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>הזנת רזולוציה מותאמת אישית:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>הזנת קצב פריימים מותאם אישית:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>חזרה</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>הקהילה ב־Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>העברות קבצים (%1 ממתינות)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>העברות קבצים</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>לצאת?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>למידע על מיפוי בקרי המשחק יש ללחוץ על כפתור העזרה.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>העברות קבצים (%1 ממתינות)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>העברות קבצים</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

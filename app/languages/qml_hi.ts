@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>उन्नत सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>वीडियो डिकोडर</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>स्वचालित (अनुशंसित)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>सॉफ़्टवेयर डिकोडिंग बाध्य करें</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>हार्डवेयर डिकोडिंग बाध्य करें</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>वीडियो कोडेक</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (प्रायोगिक)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR सक्षम करें (प्रायोगिक)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>स्ट्रीम HDR-सक्षम होगी, लेकिन कुछ गेम में HDR मोड सक्षम करने के लिए आपके होस्ट पीसी पर HDR मॉनिटर की आवश्यकता हो सकती है।</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>इस पीसी पर HDR स्ट्रीमिंग समर्थित नहीं है।</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4 सक्षम करें (प्रायोगिक)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>डेस्कटॉप और टेक्स्ट-प्रधान गेम स्ट्रीम करने के लिए अच्छा, लेकिन तेज़ गति वाले गेम के लिए अनुशंसित नहीं।</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>बिटरेट सीमा हटाएँ (प्रायोगिक)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>यह Sunshine होस्ट के साथ उपयोग के लिए अत्यधिक ऊँची वीडियो बिटरेट उपलब्ध कराता है। इसका उपयोग केवल Ethernet LAN कनेक्शन पर स्ट्रीमिंग करते समय करें।</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>स्थानीय नेटवर्क पर पीसी अपने-आप खोजें (अनुशंसित)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>ब्लॉक किए गए कनेक्शन अपने-आप पहचानें (अनुशंसित)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>स्ट्रीमिंग के दौरान प्रदर्शन आँकड़े दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>स्ट्रीमिंग के दौरान रीयल-टाइम स्ट्रीम प्रदर्शन जानकारी दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>स्ट्रीमिंग के दौरान आप इसे किसी भी समय Ctrl+Alt+Shift+S या Select+L1+R1+X से टॉगल कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>प्रदर्शन ओवरले Steam Link या Raspberry Pi पर समर्थित नहीं है।</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>गेम फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>गेम बंद करें</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>GPU कनेक्शन के लिए VM तैयार करें</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>VM से कनेक्ट करें</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>गेम लॉन्च करें</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>सीधा लॉन्च</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>होस्ट चुनते ही यह ऐप तुरंत लॉन्च करें, ऐप चयन ग्रिड को छोड़कर।</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>गेम छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>इस गेम को ऐप ग्रिड से छिपाएँ। छिपे हुए गेम देखने के लिए होस्ट पर राइट-क्लिक करें और %1 चुनें।</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>सभी ऐप्स देखें</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM रोकें</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM ज़बरदस्ती रोकें</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 प्रविष्टियाँ दिखाई गईं</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>उपलब्ध नहीं</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>इस ऐप को Bare Metal मोड में लॉन्च करने से पहले होस्ट को बंद करना होगा। बंद करने के बाद, Bare Metal होस्ट को फिर से चालू करने से पहले 6 मिनट प्रतीक्षा करें।</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>गेम फिर से शुरू करें</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>गेम बंद करें</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>GPU कनेक्शन के लिए VM तैयार करें</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>VM से कनेक्ट करें</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>गेम लॉन्च करें</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>सीधा लॉन्च</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>होस्ट चुनते ही यह ऐप तुरंत लॉन्च करें, ऐप चयन ग्रिड को छोड़कर।</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>गेम छिपाएँ</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>इस गेम को ऐप ग्रिड से छिपाएँ। छिपे हुए गेम देखने के लिए होस्ट पर राइट-क्लिक करें और %1 चुनें।</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>सभी ऐप्स देखें</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>क्या आप वाकई %1 बंद करना चाहते हैं? सहेजी न गई कोई भी प्रगति खो जाएगी।</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>ऐप कार्रवाई उपलब्ध नहीं</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>यह ऐप VM नहीं है और इसे VM के रूप में शुरू नहीं किया जा सकता।</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>इस होस्ट के लिए कोई Sunshine क्रेडेंशियल संग्रहीत नहीं है। कृपया अपना उपयोगकर्ता नाम और पासवर्ड संग्रहीत करने के लिए सेटिंग्स में &quot;क्रेडेंशियल प्रबंधित करें&quot; का उपयोग करें, फिर से प्रयास करें।</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>ऑडियो सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>ऑडियो कॉन्फ़िगरेशन</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>स्टीरियो</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 सराउंड साउंड</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 सराउंड साउंड</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>स्ट्रीमिंग के दौरान होस्ट पीसी के स्पीकर म्यूट करें</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>यह सेटिंग लागू होने के लिए आपको अभी चल रहा कोई भी गेम पुनः आरंभ करना होगा</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Corvantis Client सक्रिय विंडो न होने पर ऑडियो स्ट्रीम म्यूट करें</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>जब आप Alt+Tab से स्ट्रीम से बाहर जाते हैं या किसी दूसरी विंडो पर क्लिक करते हैं, तो Corvantis Client का ऑडियो म्यूट करता है।</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>पेयर हो गया, लेकिन क्रेडेंशियल सहेजे नहीं जा सके। फिर से प्रयास करने के लिए &quot;क्रेडेंशियल प्रबंधित करें&quot; का उपयोग करें।</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>लॉग इन और कनेक्ट किया जा रहा है…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis क्रेडेंशियल आवश्यक – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>बुनियादी सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>रिज़ॉल्यूशन और FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>ये निश्चित मैन्युअल स्ट्रीमिंग मान हैं। पहचाने गए प्रीसेट हर मॉनिटर का पिक्सेल आकार दिखाते हैं; वे विंडो के अनुसार नहीं बदलते। जिस मॉनिटर पर आप स्ट्रीम शुरू करते हैं उस पर स्वचालित मिलान के लिए पीसी के डिस्प्ले सेटअप मेनू का उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>आपके पीसी या नेटवर्क कनेक्शन के लिए बहुत ऊँचे मान सेट करने से लैग, अटकन या त्रुटियाँ हो सकती हैं। स्ट्रीमिंग शुरू होने पर चुने गए मॉनिटर पर डिकोडर समर्थन जाँचा जाता है।</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>नेटिव: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>नेटिव (नॉच छोड़कर): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>कस्टम</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>कस्टम (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>वीडियो बिटरेट:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>वीडियो बिटरेट: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>धीमे कनेक्शन पर बिटरेट कम करें। छवि गुणवत्ता बढ़ाने के लिए बिटरेट बढ़ाएँ।</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>डिफ़ॉल्ट उपयोग करें (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>डिस्प्ले मोड</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>फ़ुलस्क्रीन आम तौर पर सबसे अच्छा प्रदर्शन देता है, लेकिन बॉर्डरलेस विंडो macOS Spaces, Alt+Tab, स्क्रीनशॉट टूल, ऑन-स्क्रीन ओवरले आदि सुविधाओं के साथ बेहतर काम कर सकती है।</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>फ़ुलस्क्रीन</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>बॉर्डरलेस विंडो</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>विंडो</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(अनुशंसित)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>V-Sync अक्षम करने से एक फ़्रेम से भी कम रेंडरिंग विलंब संभव होता है, लेकिन स्क्रीन टियरिंग दिख सकती है</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>फ़्रेम पेसिंग</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>फ़्रेम पेसिंग बहुत जल्दी आने वाले फ़्रेम को रोककर माइक्रो-स्टटर कम करती है</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>कस्टम रिज़ॉल्यूशन GeForce Experience द्वारा आधिकारिक रूप से समर्थित नहीं हैं, इसलिए यह आपके होस्ट का डिस्प्ले रिज़ॉल्यूशन सेट नहीं करेगा। आपको गेम में रहते हुए इसे मैन्युअल रूप से सेट करना होगा।</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>आपके क्लाइंट या होस्ट पीसी द्वारा समर्थित न किए गए रिज़ॉल्यूशन स्ट्रीमिंग त्रुटियाँ पैदा कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>कस्टम रिज़ॉल्यूशन दर्ज करें:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>कस्टम फ़्रेम दर दर्ज करें:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>इस ऐप को Bare Metal मोड में लॉन्च करने से पहले होस्ट को बंद करना होगा। बंद करने के बाद, Bare Metal होस्ट को फिर से चालू करने से पहले 6 मिनट प्रतीक्षा करें।</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>गेम फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>गेम बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>वेब</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>साफ़ करें</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>क्या आप वाकई &apos;%1&apos; हटाना चाहते हैं?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>गेमपैड सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>गेमपैड के A/B और X/Y बटन की अदला-बदली करें</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>यह गेमपैड को Nintendo-शैली के बटन लेआउट में बदल देता है</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>गेमपैड #1 को हमेशा कनेक्टेड रखें</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>एक गेमपैड को होस्ट से हमेशा कनेक्टेड रखता है, भले ही इस पीसी से वास्तव में कोई गेमपैड जुड़ा न हो।</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>यह विकल्प केवल तभी सक्षम करें जब ऐसा गेम स्ट्रीम कर रहे हों जो शुरू होने के बाद गेमपैड जोड़ने का समर्थन नहीं करता।</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>&apos;Start&apos; बटन दबाए रखकर गेमपैड से माउस नियंत्रण सक्षम करें</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client पृष्ठभूमि में होने पर भी गेमपैड इनपुट प्रोसेस करें</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Corvantis Client को फ़ोकस वाली विंडो न होने पर भी गेमपैड इनपुट कैप्चर करने देता है</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>जॉयस्टिक और व्हील फ़ॉरवर्ड करें (प्रीव्यू)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>मानक जॉयस्टिक/व्हील फ़ोर्स फ़ीडबैक</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>अलग स्लाइडर पैडल को ब्रेक और एक्सेलरेटर पर मैप करें</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput Slider 0/1 पैडल अक्षों के लिए: Slider 0 को Linux ABS_BRAKE पर और Slider 1 को Linux ABS_GAS पर मैप करता है। जब अलग PXN पैडल स्लाइडर के रूप में दिखें तब सक्षम करें। यह सेटिंग बदलने के बाद नई स्ट्रीम शुरू करें।</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>मेल खाता Linux होस्ट आवश्यक है। अगली स्ट्रीम पर लागू होता है। अक्ष और बटन गेम में बाइंड करें। हार्डवेयर संगतता का अभी परीक्षण चल रहा है। नीचे दिए डायग्नोस्टिक्स नवीनतम स्ट्रीम नमूना रखते हैं।</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>जॉयस्टिक और व्हील डायग्नोस्टिक्स</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>डिवाइस डायग्नोस्टिक्स निर्यात करें</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> ऑनलाइन है — कनेक्ट करने के लिए पीसी पर क्लिक करें</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>होस्ट सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>स्ट्रीमिंग के लिए गेम सेटिंग्स ऑप्टिमाइज़ करें</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>स्ट्रीम समाप्त करने के बाद होस्ट पीसी पर ऐप बंद करें</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>स्ट्रीम समाप्त करने पर आप जो ऐप या गेम स्ट्रीम कर रहे हैं वह बंद हो जाएगा। सहेजी न गई सारी प्रगति खो जाएगी!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>पीसी बंद करें</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 बंद करें? इससे उस पीसी पर चल रही हर स्ट्रीम समाप्त हो जाएगी।</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>यह पीसी बंद करें? इससे चल रही हर स्ट्रीम समाप्त हो जाएगी।</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>%1 को शटडाउन अनुरोध भेजा जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>शटडाउन अनुरोध भेजा जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>बंद हो रहा है</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>शटडाउन का अनुरोध किया गया</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>शटडाउन कमांड स्वीकार हुआ।</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>शटडाउन की पुष्टि नहीं हुई</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>शटडाउन विफल</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>सिस्टम शटडाउन शुरू करना विफल रहा।</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>स्वचालित</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>इनपुट सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V के लिए होस्ट का नेटिव क्लिपबोर्ड उपयोग करें</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>डेस्कटॉप ऐप्लिकेशन के लिए अनुशंसित। पुराने होस्ट लीगेसी टेक्स्ट इनपुट उपयोग करते हैं। नए होस्ट पर स्पष्ट रूप से लीगेसी टेक्स्ट इनपुट उपयोग करने के लिए यह विकल्प अक्षम करें।</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>होस्ट पेस्ट कार्रवाई</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (टर्मिनल)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>माउस को गेम के बजाय रिमोट डेस्कटॉप के लिए ऑप्टिमाइज़ करें</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>यह क्लाइंट के माउस कर्सर को कैप्चर किए बिना सहज माउस नियंत्रण देता है। यह रिमोट डेस्कटॉप उपयोग के लिए आदर्श है, लेकिन अधिकांश गेम में काम नहीं करेगा।</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>स्ट्रीमिंग के दौरान आप इसे Ctrl+Alt+Shift+M से टॉगल कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>नोट: GeForce Experience में एक बग के कारण, यदि आपके होस्ट पीसी में कई मॉनिटर हैं तो यह विकल्प ठीक से काम नहीं कर सकता।</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>सिस्टम कीबोर्ड शॉर्टकट कैप्चर करें</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>यह Alt+Tab जैसे सिस्टम-व्यापी कीबोर्ड शॉर्टकट कैप्चर करना सक्षम करता है, जिन्हें स्ट्रीमिंग के दौरान सामान्यतः क्लाइंट OS संभालता है।</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>नोट: Windows पर Ctrl+Alt+Del जैसे कुछ कीबोर्ड शॉर्टकट को Corvantis Client सहित कोई भी ऐप्लिकेशन रोक नहीं सकता।</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>फ़ुलस्क्रीन में</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>हमेशा</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>टचस्क्रीन को वर्चुअल ट्रैकपैड के रूप में उपयोग करें</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>चेक होने पर टचस्क्रीन ट्रैकपैड की तरह काम करती है। अनचेक होने पर टचस्क्रीन सीधे माउस पॉइंटर को नियंत्रित करती है।</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>बाएँ और दाएँ माउस बटन की अदला-बदली करें</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>माउस स्क्रॉल की दिशा उलटें</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>फ़ुलस्क्रीन</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>विंडो</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>UI सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>इंटरफ़ेस थीम</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>क्लासिक</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>मॉडर्न</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>चुनी गई थीम लागू करने के लिए Corvantis Client पुनः आरंभ करें।</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>क्लासिक मूल इंटरफ़ेस है। मॉडर्न नेवी-और-मिंट डैशबोर्ड का उपयोग करता है। थीम परिवर्तन पुनः आरंभ के बाद लागू होते हैं।</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>स्वचालित</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>GUI डिस्प्ले मोड</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>अधिकतम</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>कनेक्शन गुणवत्ता चेतावनियाँ दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>पीसी पर क्लिक करने पर क्रेडेंशियल पेयरिंग विकल्प दिखाएँ</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>सक्षम होने पर, बिना पेयर किए पीसी पर क्लिक करने से PIN या उपयोगकर्ता नाम/पासवर्ड चुनने के लिए विकल्प डायलॉग खुलता है।</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>कॉन्फ़िगरेशन चेतावनियाँ दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence एकीकरण</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>आपकी Discord स्थिति को अपडेट करके उस गेम का नाम दिखाता है जिसे आप स्ट्रीम कर रहे हैं।</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>स्ट्रीमिंग के दौरान डिस्प्ले चालू रखें</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>स्ट्रीमिंग के दौरान स्क्रीनसेवर शुरू होने या डिस्प्ले के स्लीप में जाने से रोकता है।</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>डायरेक्टरी मौजूद नहीं है: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>लॉग इन और कनेक्ट किया जा रहा है…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client आपके नेटवर्क कनेक्शन की जाँच कर रहा है कि कहीं कोई आवश्यक पोर्ट ब्लॉक तो नहीं है।</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>इसमें कुछ सेकंड लग सकते हैं…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>नेटवर्क टेस्ट नहीं हो सका, क्योंकि इस पीसी से Corvantis Client का कोई भी कनेक्शन टेस्ट सर्वर पहुँच योग्य नहीं था। अपना इंटरनेट कनेक्शन जाँचें या बाद में फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>लगता है यह नेटवर्क Corvantis Client को ब्लॉक नहीं कर रहा। यदि फिर भी कनेक्ट करने में परेशानी हो, तो अपने पीसी की फ़ायरवॉल सेटिंग्स जाँचें।</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>यदि आप इंटरनेट पर स्ट्रीम करना चाहते हैं, तो अपने गेमिंग पीसी पर Internet Hosting Tool इंस्टॉल करें और गेमिंग पीसी का इंटरनेट कनेक्शन जाँचने के लिए साथ आया Internet Streaming Tester चलाएँ।</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>लगता है आपके पीसी का मौजूदा नेटवर्क कनेक्शन Corvantis Client को ब्लॉक कर रहा है। इस नेटवर्क से जुड़े रहने पर इंटरनेट पर स्ट्रीमिंग शायद काम न करे।</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>ये नेटवर्क पोर्ट ब्लॉक थे:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>होस्ट ने रीडायरेक्ट (HTTP %1) के साथ उत्तर दिया, जिसका पालन नहीं किया जाता।</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>%1 के साथ पेयर करें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>लॉग इन करें और कनेक्ट करें</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>उपयोगकर्ता नाम</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>PIN से पेयर करें (क्लासिक)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>PIN से पेयरिंग शुरू करें</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>अपने गेमिंग पीसी से कनेक्ट करने के लिए ऊपर &apos;+&apos; चिह्न पर क्लिक करें।</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> ऑनलाइन है — कनेक्ट करने के लिए पीसी पर क्लिक करें</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>%1 के साथ पेयर करें</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>बंद करें</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>लॉग इन करें और कनेक्ट करें</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>उपयोगकर्ता नाम</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>पासवर्ड</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>PIN से पेयर करें (क्लासिक)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>PIN से पेयरिंग शुरू करें</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>कृपया अपने होस्ट पीसी पर %1 दर्ज करें। पेयरिंग पूरी होने पर यह डायलॉग बंद हो जाएगा।</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>यदि आपके होस्ट पीसी पर Corvantis चल रहा है, तो PIN दर्ज करने के लिए Corvantis वेब UI पर जाएँ।</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>लॉग इन और कनेक्ट किया जा रहा है…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>क्या आप वाकई &apos;%1&apos; हटाना चाहते हैं?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>इस पीसी का नया नाम दर्ज करें:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client आपके नेटवर्क कनेक्शन की जाँच कर रहा है कि कहीं कोई आवश्यक पोर्ट ब्लॉक तो नहीं है।</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>इसमें कुछ सेकंड लग सकते हैं…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>नेटवर्क टेस्ट नहीं हो सका, क्योंकि इस पीसी से Corvantis Client का कोई भी कनेक्शन टेस्ट सर्वर पहुँच योग्य नहीं था। अपना इंटरनेट कनेक्शन जाँचें या बाद में फिर से प्रयास करें।</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>लगता है यह नेटवर्क Corvantis Client को ब्लॉक नहीं कर रहा। यदि फिर भी कनेक्ट करने में परेशानी हो, तो अपने पीसी की फ़ायरवॉल सेटिंग्स जाँचें।</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>यदि आप इंटरनेट पर स्ट्रीम करना चाहते हैं, तो अपने गेमिंग पीसी पर Internet Hosting Tool इंस्टॉल करें और गेमिंग पीसी का इंटरनेट कनेक्शन जाँचने के लिए साथ आया Internet Streaming Tester चलाएँ।</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>लगता है आपके पीसी का मौजूदा नेटवर्क कनेक्शन Corvantis Client को ब्लॉक कर रहा है। इस नेटवर्क से जुड़े रहने पर इंटरनेट पर स्ट्रीमिंग शायद काम न करे।</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>ये नेटवर्क पोर्ट ब्लॉक थे:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>पीसी बंद करें</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 बंद करें? इससे उस पीसी पर चल रही हर स्ट्रीम समाप्त हो जाएगी।</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>यह पीसी बंद करें? इससे चल रही हर स्ट्रीम समाप्त हो जाएगी।</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>%1 को शटडाउन अनुरोध भेजा जा रहा है…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>शटडाउन अनुरोध भेजा जा रहा है…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>बंद हो रहा है</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>शटडाउन का अनुरोध किया गया</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>शटडाउन कमांड स्वीकार हुआ।</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>शटडाउन की पुष्टि नहीं हुई</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>शटडाउन विफल</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>सिस्टम शटडाउन शुरू करना विफल रहा।</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>सिम्युलेटेड त्रुटि</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>पावर-ऑन स्वीकार हुआ। होस्ट की प्रतीक्षा...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>वेब</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>क्रेडेंशियल सहेजे नहीं जा सके। यह लॉगिन जारी रह सकता है, लेकिन क्लाइंट पुनः आरंभ करने के बाद आपको इन्हें फिर से दर्ज करना होगा।</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>रिमोट पावर-ऑन (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>रिमोट पावर-ऑन सक्षम करें</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>स्वचालित पेयरिंग के बाद ऐप्स अपने-आप खोलें</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>सहेजा गया गेमिंग पीसी चालू करने पर &quot;कनेक्ट करने के लिए तैयार&quot; सूचना दिखती है, ताकि वेब गेम बाधित न हों।</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>रिमोट पावर-ऑन डायग्नोस्टिक्स लॉग करें (संवेदनशील जानकारी छिपाकर)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>प्रति-होस्ट सेटिंग्स (VM ID, मोड, Bare Metal) आपकी सेवा या उन्नत टूल द्वारा अपने-आप कॉन्फ़िगर की जाती हैं।</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>डिफ़ॉल्ट रूप से दैनिक उपयोग ओवरले दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>हर स्ट्रीम शुरू होने पर आपके Corvantis दैनिक आवंटन में बचा समय अपने-आप दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>आप इसे किसी भी समय Ctrl+Alt+Shift+Y से टॉगल कर सकते हैं।</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>इस पीसी का नया नाम दर्ज करें:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>सेटिंग्स</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>रिमोट पावर-ऑन (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>रिमोट पावर-ऑन सक्षम करें</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>स्वचालित पेयरिंग के बाद ऐप्स अपने-आप खोलें</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>सहेजा गया गेमिंग पीसी चालू करने पर &quot;कनेक्ट करने के लिए तैयार&quot; सूचना दिखती है, ताकि वेब गेम बाधित न हों।</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>रिमोट पावर-ऑन डायग्नोस्टिक्स लॉग करें (संवेदनशील जानकारी छिपाकर)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>प्रति-होस्ट सेटिंग्स (VM ID, मोड, Bare Metal) आपकी सेवा या उन्नत टूल द्वारा अपने-आप कॉन्फ़िगर की जाती हैं।</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>डिफ़ॉल्ट रूप से दैनिक उपयोग ओवरले दिखाएँ</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>हर स्ट्रीम शुरू होने पर आपके Corvantis दैनिक आवंटन में बचा समय अपने-आप दिखाएँ।</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>आप इसे किसी भी समय Ctrl+Alt+Shift+Y से टॉगल कर सकते हैं।</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>बुनियादी सेटिंग्स</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>रिज़ॉल्यूशन और FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>ये निश्चित मैन्युअल स्ट्रीमिंग मान हैं। पहचाने गए प्रीसेट हर मॉनिटर का पिक्सेल आकार दिखाते हैं; वे विंडो के अनुसार नहीं बदलते। जिस मॉनिटर पर आप स्ट्रीम शुरू करते हैं उस पर स्वचालित मिलान के लिए पीसी के डिस्प्ले सेटअप मेनू का उपयोग करें।</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>आपके पीसी या नेटवर्क कनेक्शन के लिए बहुत ऊँचे मान सेट करने से लैग, अटकन या त्रुटियाँ हो सकती हैं। स्ट्रीमिंग शुरू होने पर चुने गए मॉनिटर पर डिकोडर समर्थन जाँचा जाता है।</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>नेटिव: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>नेटिव (नॉच छोड़कर): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>कस्टम</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>कस्टम (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>वीडियो बिटरेट:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>वीडियो बिटरेट: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>धीमे कनेक्शन पर बिटरेट कम करें। छवि गुणवत्ता बढ़ाने के लिए बिटरेट बढ़ाएँ।</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>डिफ़ॉल्ट उपयोग करें (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>डिस्प्ले मोड</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>फ़ुलस्क्रीन आम तौर पर सबसे अच्छा प्रदर्शन देता है, लेकिन बॉर्डरलेस विंडो macOS Spaces, Alt+Tab, स्क्रीनशॉट टूल, ऑन-स्क्रीन ओवरले आदि सुविधाओं के साथ बेहतर काम कर सकती है।</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>फ़ुलस्क्रीन</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>बॉर्डरलेस विंडो</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>विंडो</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(अनुशंसित)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>V-Sync अक्षम करने से एक फ़्रेम से भी कम रेंडरिंग विलंब संभव होता है, लेकिन स्क्रीन टियरिंग दिख सकती है</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>फ़्रेम पेसिंग</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>फ़्रेम पेसिंग बहुत जल्दी आने वाले फ़्रेम को रोककर माइक्रो-स्टटर कम करती है</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>ऑडियो सेटिंग्स</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>ऑडियो कॉन्फ़िगरेशन</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>स्टीरियो</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 सराउंड साउंड</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 सराउंड साउंड</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>स्ट्रीमिंग के दौरान होस्ट पीसी के स्पीकर म्यूट करें</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>यह सेटिंग लागू होने के लिए आपको अभी चल रहा कोई भी गेम पुनः आरंभ करना होगा</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Corvantis Client सक्रिय विंडो न होने पर ऑडियो स्ट्रीम म्यूट करें</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>जब आप Alt+Tab से स्ट्रीम से बाहर जाते हैं या किसी दूसरी विंडो पर क्लिक करते हैं, तो Corvantis Client का ऑडियो म्यूट करता है।</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>होस्ट सेटिंग्स</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>स्ट्रीमिंग के लिए गेम सेटिंग्स ऑप्टिमाइज़ करें</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>स्ट्रीम समाप्त करने के बाद होस्ट पीसी पर ऐप बंद करें</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>स्ट्रीम समाप्त करने पर आप जो ऐप या गेम स्ट्रीम कर रहे हैं वह बंद हो जाएगा। सहेजी न गई सारी प्रगति खो जाएगी!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>UI सेटिंग्स</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>इंटरफ़ेस थीम</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>क्लासिक</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>मॉडर्न</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>चुनी गई थीम लागू करने के लिए Corvantis Client पुनः आरंभ करें।</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>क्लासिक मूल इंटरफ़ेस है। मॉडर्न नेवी-और-मिंट डैशबोर्ड का उपयोग करता है। थीम परिवर्तन पुनः आरंभ के बाद लागू होते हैं।</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>भाषा</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>स्वचालित</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>GUI डिस्प्ले मोड</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>अधिकतम</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>कनेक्शन गुणवत्ता चेतावनियाँ दिखाएँ</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>पीसी पर क्लिक करने पर क्रेडेंशियल पेयरिंग विकल्प दिखाएँ</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>सक्षम होने पर, बिना पेयर किए पीसी पर क्लिक करने से PIN या उपयोगकर्ता नाम/पासवर्ड चुनने के लिए विकल्प डायलॉग खुलता है।</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>कॉन्फ़िगरेशन चेतावनियाँ दिखाएँ</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence एकीकरण</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>आपकी Discord स्थिति को अपडेट करके उस गेम का नाम दिखाता है जिसे आप स्ट्रीम कर रहे हैं।</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>स्ट्रीमिंग के दौरान डिस्प्ले चालू रखें</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>स्ट्रीमिंग के दौरान स्क्रीनसेवर शुरू होने या डिस्प्ले के स्लीप में जाने से रोकता है।</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>इनपुट सेटिंग्स</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V के लिए होस्ट का नेटिव क्लिपबोर्ड उपयोग करें</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>डेस्कटॉप ऐप्लिकेशन के लिए अनुशंसित। पुराने होस्ट लीगेसी टेक्स्ट इनपुट उपयोग करते हैं। नए होस्ट पर स्पष्ट रूप से लीगेसी टेक्स्ट इनपुट उपयोग करने के लिए यह विकल्प अक्षम करें।</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>होस्ट पेस्ट कार्रवाई</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (टर्मिनल)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>माउस को गेम के बजाय रिमोट डेस्कटॉप के लिए ऑप्टिमाइज़ करें</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>यह क्लाइंट के माउस कर्सर को कैप्चर किए बिना सहज माउस नियंत्रण देता है। यह रिमोट डेस्कटॉप उपयोग के लिए आदर्श है, लेकिन अधिकांश गेम में काम नहीं करेगा।</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>स्ट्रीमिंग के दौरान आप इसे Ctrl+Alt+Shift+M से टॉगल कर सकते हैं।</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>नोट: GeForce Experience में एक बग के कारण, यदि आपके होस्ट पीसी में कई मॉनिटर हैं तो यह विकल्प ठीक से काम नहीं कर सकता।</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>सिस्टम कीबोर्ड शॉर्टकट कैप्चर करें</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>यह Alt+Tab जैसे सिस्टम-व्यापी कीबोर्ड शॉर्टकट कैप्चर करना सक्षम करता है, जिन्हें स्ट्रीमिंग के दौरान सामान्यतः क्लाइंट OS संभालता है।</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>नोट: Windows पर Ctrl+Alt+Del जैसे कुछ कीबोर्ड शॉर्टकट को Corvantis Client सहित कोई भी ऐप्लिकेशन रोक नहीं सकता।</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>फ़ुलस्क्रीन में</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>हमेशा</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>टचस्क्रीन को वर्चुअल ट्रैकपैड के रूप में उपयोग करें</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>चेक होने पर टचस्क्रीन ट्रैकपैड की तरह काम करती है। अनचेक होने पर टचस्क्रीन सीधे माउस पॉइंटर को नियंत्रित करती है।</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>बाएँ और दाएँ माउस बटन की अदला-बदली करें</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>माउस स्क्रॉल की दिशा उलटें</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>गेमपैड सेटिंग्स</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>गेमपैड के A/B और X/Y बटन की अदला-बदली करें</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>यह गेमपैड को Nintendo-शैली के बटन लेआउट में बदल देता है</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>गेमपैड #1 को हमेशा कनेक्टेड रखें</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>एक गेमपैड को होस्ट से हमेशा कनेक्टेड रखता है, भले ही इस पीसी से वास्तव में कोई गेमपैड जुड़ा न हो।</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>यह विकल्प केवल तभी सक्षम करें जब ऐसा गेम स्ट्रीम कर रहे हों जो शुरू होने के बाद गेमपैड जोड़ने का समर्थन नहीं करता।</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>&apos;Start&apos; बटन दबाए रखकर गेमपैड से माउस नियंत्रण सक्षम करें</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client पृष्ठभूमि में होने पर भी गेमपैड इनपुट प्रोसेस करें</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Corvantis Client को फ़ोकस वाली विंडो न होने पर भी गेमपैड इनपुट कैप्चर करने देता है</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>जॉयस्टिक और व्हील फ़ॉरवर्ड करें (प्रीव्यू)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>मानक जॉयस्टिक/व्हील फ़ोर्स फ़ीडबैक</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>अलग स्लाइडर पैडल को ब्रेक और एक्सेलरेटर पर मैप करें</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput Slider 0/1 पैडल अक्षों के लिए: Slider 0 को Linux ABS_BRAKE पर और Slider 1 को Linux ABS_GAS पर मैप करता है। जब अलग PXN पैडल स्लाइडर के रूप में दिखें तब सक्षम करें। यह सेटिंग बदलने के बाद नई स्ट्रीम शुरू करें।</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>मेल खाता Linux होस्ट आवश्यक है। अगली स्ट्रीम पर लागू होता है। अक्ष और बटन गेम में बाइंड करें। हार्डवेयर संगतता का अभी परीक्षण चल रहा है। नीचे दिए डायग्नोस्टिक्स नवीनतम स्ट्रीम नमूना रखते हैं।</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>जॉयस्टिक और व्हील डायग्नोस्टिक्स</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>डिवाइस डायग्नोस्टिक्स निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>उन्नत सेटिंग्स</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>वीडियो डिकोडर</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>स्वचालित (अनुशंसित)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>सॉफ़्टवेयर डिकोडिंग बाध्य करें</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>हार्डवेयर डिकोडिंग बाध्य करें</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>वीडियो कोडेक</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (प्रायोगिक)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR सक्षम करें (प्रायोगिक)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>स्ट्रीम HDR-सक्षम होगी, लेकिन कुछ गेम में HDR मोड सक्षम करने के लिए आपके होस्ट पीसी पर HDR मॉनिटर की आवश्यकता हो सकती है।</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>इस पीसी पर HDR स्ट्रीमिंग समर्थित नहीं है।</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4 सक्षम करें (प्रायोगिक)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>डेस्कटॉप और टेक्स्ट-प्रधान गेम स्ट्रीम करने के लिए अच्छा, लेकिन तेज़ गति वाले गेम के लिए अनुशंसित नहीं।</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>बिटरेट सीमा हटाएँ (प्रायोगिक)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>यह Sunshine होस्ट के साथ उपयोग के लिए अत्यधिक ऊँची वीडियो बिटरेट उपलब्ध कराता है। इसका उपयोग केवल Ethernet LAN कनेक्शन पर स्ट्रीमिंग करते समय करें।</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>स्थानीय नेटवर्क पर पीसी अपने-आप खोजें (अनुशंसित)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>ब्लॉक किए गए कनेक्शन अपने-आप पहचानें (अनुशंसित)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>स्ट्रीमिंग के दौरान प्रदर्शन आँकड़े दिखाएँ</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>स्ट्रीमिंग के दौरान रीयल-टाइम स्ट्रीम प्रदर्शन जानकारी दिखाएँ।</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>स्ट्रीमिंग के दौरान आप इसे किसी भी समय Ctrl+Alt+Shift+S या Select+L1+R1+X से टॉगल कर सकते हैं।</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>प्रदर्शन ओवरले Steam Link या Raspberry Pi पर समर्थित नहीं है।</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>कस्टम रिज़ॉल्यूशन GeForce Experience द्वारा आधिकारिक रूप से समर्थित नहीं हैं, इसलिए यह आपके होस्ट का डिस्प्ले रिज़ॉल्यूशन सेट नहीं करेगा। आपको गेम में रहते हुए इसे मैन्युअल रूप से सेट करना होगा।</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>आपके क्लाइंट या होस्ट पीसी द्वारा समर्थित न किए गए रिज़ॉल्यूशन स्ट्रीमिंग त्रुटियाँ पैदा कर सकते हैं।</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>कस्टम रिज़ॉल्यूशन दर्ज करें:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>कस्टम फ़्रेम दर दर्ज करें:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>वापस</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Discord पर समुदाय</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>फ़ाइल ट्रांसफ़र (%1 लंबित)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>फ़ाइल ट्रांसफ़र</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>अपने गेमपैड मैप करने की जानकारी के लिए सहायता बटन पर क्लिक करें।</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>फ़ाइल ट्रांसफ़र (%1 लंबित)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>फ़ाइल ट्रांसफ़र</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Speciális beállítások</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videodekóder</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatikus (ajánlott)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Szoftveres dekódolás kényszerítése</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Hardveres dekódolás kényszerítése</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videokodek</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (kísérleti)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR engedélyezése (kísérleti)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>A stream HDR-képes lesz, de egyes játékok HDR-mód bekapcsolásához HDR-monitort igényelhetnek a gazdagépen.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Ezen a gépen a HDR-streamelés nem támogatott.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4 engedélyezése (kísérleti)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Asztal és szövegközpontú játékok streameléséhez jó, gyors tempójú játékokhoz nem ajánlott.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Bitrátakorlát feloldása (kísérleti)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Rendkívül magas videobitrátát tesz lehetővé Sunshine gazdagépekkel. Csak vezetékes Ethernet LAN-kapcsolaton keresztüli streameléshez használja.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Gépek automatikus keresése a helyi hálózaton (ajánlott)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Blokkolt kapcsolatok automatikus észlelése (ajánlott)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Teljesítménystatisztika megjelenítése streamelés közben</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Valós idejű streamteljesítmény-adatok megjelenítése streamelés közben.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Streamelés közben bármikor kapcsolhatja a Ctrl+Alt+Shift+S vagy a Select+L1+R1+X kombinációval.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>A teljesítmény-átfedés nem támogatott Steam Linken és Raspberry Pin.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nem érhető el</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Játék folytatása</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Kilépés a játékból</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM előkészítése GPU-kapcsolathoz</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Csatlakozás a VM-hez</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Játék indítása</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Közvetlen indítás</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Az alkalmazás azonnal elindul a gazdagép kiválasztásakor, az alkalmazásrács kihagyásával.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Játék elrejtése</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>A játék elrejtése az alkalmazásrácsból. A rejtett játékok eléréséhez kattintson jobb gombbal a gazdagépre, és válassza ezt: %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Összes alkalmazás</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM leállítása</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM kényszerített leállítása</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 elem látható</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Nem érhető el</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Az alkalmazás bare-metal módban történő indítása előtt le kell állítani a gazdagépet. Leállítás után várjon 6 percet, mielőtt újra elindítja a Bare Metal gazdagépet.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Játék folytatása</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Kilépés a játékból</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM előkészítése GPU-kapcsolathoz</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Csatlakozás a VM-hez</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Játék indítása</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Közvetlen indítás</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Az alkalmazás azonnal elindul a gazdagép kiválasztásakor, az alkalmazásrács kihagyásával.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Játék elrejtése</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>A játék elrejtése az alkalmazásrácsból. A rejtett játékok eléréséhez kattintson jobb gombbal a gazdagépre, és válassza ezt: %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Összes alkalmazás</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Biztosan kilép ebből: %1? A nem mentett előrehaladás elvész.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Az alkalmazásművelet nem érhető el</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ez az alkalmazás nem VM, ezért nem indítható VM-ként.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Ehhez a gazdagéphez nincsenek tárolt Sunshine hitelesítő adatok. Mentse a felhasználónevét és jelszavát a Beállítások Hitelesítő adatok kezelése pontjában, majd próbálja újra.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Hangbeállítások</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Hangkonfiguráció</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Sztereó</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 térhatású hang</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 térhatású hang</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>A gazdagép hangszóróinak némítása streamelés közben</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>A beállítás érvénybe lépéséhez újra kell indítania a folyamatban lévő játékokat</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Streamhang némítása, ha nem a Corvantis Client az aktív ablak</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Elnémítja a Corvantis Client hangját, amikor Alt+Tabbal kilép a streamből, vagy másik ablakra kattint.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>A párosítás sikerült, de a hitelesítő adatokat nem sikerült menteni. Próbálja újra a Hitelesítő adatok kezelése menüben.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Bejelentkezés és csatlakozás…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis hitelesítő adatok szükségesek – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Alapbeállítások</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Felbontás és FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Ezek rögzített, kézi streamértékek. Az észlelt előbeállítások az egyes monitorok pixelméretét mutatják; nem követik az ablakot. Az automatikus illesztéshez azon a monitoron, ahol a streamet indítja, használja a gép Kijelzőbeállítás menüjét.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>A géphez vagy a hálózati kapcsolathoz túl magas értékek késleltetést, akadozást vagy hibákat okozhatnak. A dekódertámogatás a stream indításakor a kiválasztott monitoron ellenőrződik.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Natív: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Natív (notch nélkül): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Egyéni (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Videó bitrátája:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Videó bitrátája: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Lassabb kapcsolaton csökkentse a bitrátát. A jobb képminőséghez növelje.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Alapértelmezés (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Megjelenítési mód</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>A teljes képernyő általában a legjobb teljesítményt nyújtja, de a keret nélküli ablak jobban működhet olyan funkciókkal, mint a macOS Spaces, az Alt+Tab, a képernyőképkészítők, a képernyő-átfedések stb.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Teljes képernyő</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Keret nélküli ablak</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Ablakos</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Ajánlott)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>A V-Sync kikapcsolása egy képkockánál kisebb megjelenítési késleltetést tesz lehetővé, de látható képszakadást okozhat</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Képkocka-ütemezés</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>A képkocka-ütemezés a túl korán érkező képkockák késleltetésével csökkenti a mikroakadozást</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Az egyéni felbontásokat a GeForce Experience hivatalosan nem támogatja, így nem állítja be a gazdagép kijelzőfelbontását. Játék közben kézzel kell beállítania.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>A kliens vagy a gazdagép által nem támogatott felbontások streamelési hibákat okozhatnak.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Adjon meg egyéni felbontást:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Adjon meg egyéni képkockasebességet:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nem érhető el</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Az alkalmazás bare-metal módban történő indítása előtt le kell állítani a gazdagépet. Leállítás után várjon 6 percet, mielőtt újra elindítja a Bare Metal gazdagépet.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Játék folytatása</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Kilépés a játékból</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Törlés</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Biztosan eltávolítja: &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Játékvezérlő-beállítások</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Az A/B és X/Y gombok felcserélése</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Nintendo-stílusú gombkiosztásra váltja a játékvezérlőket</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Az 1. játékvezérlő mindig csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Egy játékvezérlőt mindig csatlakoztatva tart a gazdagépen, akkor is, ha valójában egy sincs csatlakoztatva ehhez a géphez.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Csak akkor engedélyezze, ha olyan játékot streamel, amely nem támogatja az indítás után csatlakoztatott játékvezérlőket.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Egérvezérlés játékvezérlővel a &apos;Start&apos; gomb nyomva tartásával</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Játékvezérlő-bevitel feldolgozása, ha a Corvantis Client a háttérben van</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Lehetővé teszi, hogy a Corvantis Client akkor is fogadja a játékvezérlő bemeneteit, ha nem az aktív ablak</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Botkormányok és kormányok továbbítása (előzetes)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Szabványos erő-visszacsatolás botkormányhoz/kormányhoz</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Különálló csúszkapedálok hozzárendelése fékhez és gázhoz</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput Slider 0/1 pedáltengelyekhez: a Slider 0-t a Linux ABS_BRAKE, a Slider 1-et a Linux ABS_GAS tengelyhez rendeli. Engedélyezze, ha a különálló PXN pedálok csúszkaként jelennek meg. A beállítás módosítása után indítson új streamet.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>A megfelelő Linux Host szükséges. A következő streamtől érvényes. A tengelyeket és gombokat a játékban rendelje hozzá. A hardverkompatibilitás tesztelése még folyik. Az alábbi diagnosztika a legutóbbi streammintát őrzi meg.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Botkormány- és kormánydiagnosztika</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Eszközdiagnosztika exportálása</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Cím: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> online — kattintson a gépre a csatlakozáshoz</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Gazdagép-beállítások</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Játékbeállítások optimalizálása streameléshez</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Kilépés az alkalmazásból a gazdagépen a stream befejezésekor</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>A stream befejezésekor bezárja a streamelt alkalmazást vagy játékot. Minden nem mentett előrehaladás elvész!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>PC leállítása</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Leállítja ezt: %1? Ez befejezi az adott gépen futó aktív streamet.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Leállítja ezt a gépet? Ez befejezi az aktív streamet.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Leállítási kérés küldése: %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Leállítási kérés küldése…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Leállítás kérve</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Leállítási parancs elfogadva.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Leállítás nincs megerősítve</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>A leállítás sikertelen</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Nem sikerült elindítani a rendszer leállítását.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Cím: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatikus</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Beviteli beállítások</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Natív Host-vágólap használata a Ctrl+Alt+Shift+V-hez</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Asztali alkalmazásokhoz ajánlott. A régebbi Hostok a régi szövegbevitelt használják. Kapcsolja ki, ha újabb Hoston is kifejezetten a régi szövegbevitelt szeretné.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Beillesztési művelet a Hoston</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminálok)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Egér optimalizálása távoli asztalhoz játékok helyett</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Zökkenőmentes egérvezérlést tesz lehetővé a kliens egérmutatójának elfogása nélkül. Távoli asztalhoz ideális, de a legtöbb játékban nem működik.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Streamelés közben a Ctrl+Alt+Shift+M billentyűkombinációval kapcsolhatja.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>MEGJEGYZÉS: A GeForce Experience egyik hibája miatt ez a beállítás nem feltétlenül működik megfelelően, ha a gazdagépnek több monitora van.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Rendszerszintű billentyűparancsok elfogása</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Lehetővé teszi a rendszerszintű billentyűparancsok (pl. Alt+Tab) elfogását, amelyeket streamelés közben egyébként a kliens operációs rendszere kezelne.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>MEGJEGYZÉS: Bizonyos billentyűparancsokat, például a Ctrl+Alt+Del-t Windowson, egyetlen alkalmazás sem tudja elfogni, a Corvantis Client sem.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>teljes képernyőn</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>mindig</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Érintőképernyő használata virtuális érintőpadként</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Bejelölve az érintőképernyő érintőpadként működik. Bejelöletlenül az érintőképernyő közvetlenül vezérli az egérmutatót.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Bal és jobb egérgomb felcserélése</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Egér görgetési irányának megfordítása</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Teljes képernyő</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Ablakos</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Felületbeállítások</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Felület témája</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasszikus</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>A kiválasztott téma alkalmazásához indítsa újra a Corvantis Clientet.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>A Klasszikus az eredeti felület. A Modern a sötétkék-menta irányítópultot használja. A témaváltás újraindítás után lép érvénybe.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatikus</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Felület megjelenítési módja</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Teljes méret</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Kapcsolatminőségi figyelmeztetések megjelenítése</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Hitelesítő adatos párosítás felajánlása gépre kattintáskor</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Ha engedélyezve van, egy nem párosított gépre kattintva megnyílik egy párbeszédablak, ahol PIN vagy felhasználónév/jelszó között választhat.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Konfigurációs figyelmeztetések megjelenítése</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence integráció</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>A Discord-állapotában megjeleníti a streamelt játék nevét.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Kijelző ébren tartása streamelés közben</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Streamelés közben megakadályozza a képernyővédő indulását és a kijelző alvó állapotba lépését.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Cím: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>A könyvtár nem létezik: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Bejelentkezés és csatlakozás…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Cím: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>A Corvantis Client teszteli a hálózati kapcsolatot, hogy kiderüljön, blokkolva van-e valamelyik szükséges port.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Ez néhány másodpercig tarthat…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>A hálózati teszt nem végezhető el, mert a Corvantis Client egyik kapcsolattesztelő szervere sem érhető el erről a gépről. Ellenőrizze az internetkapcsolatot, vagy próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Úgy tűnik, ez a hálózat nem blokkolja a Corvantis Clientet. Ha továbbra is csatlakozási problémái vannak, ellenőrizze a gép tűzfalbeállításait.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Ha az interneten keresztül próbál streamelni, telepítse az Internet Hosting Toolt a játékgépre, és futtassa a mellékelt Internet Streaming Testert a játékgép internetkapcsolatának ellenőrzéséhez.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Úgy tűnik, a gép jelenlegi hálózati kapcsolata blokkolja a Corvantis Clientet. Amíg ehhez a hálózathoz csatlakozik, az interneten keresztüli streamelés nem biztos, hogy működik.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>A következő hálózati portok blokkolva voltak:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Cím: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>A gazdagép átirányítással válaszolt (HTTP %1), amelyet a kliens nem követ.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Párosítás: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Bejelentkezés és csatlakozás</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Felhasználónév</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Jelszó</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Párosítás PIN-kóddal (klasszikus)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>PIN-es párosítás indítása</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Cím: %2</translation>
         <translation>A Gaming PC-hez való csatlakozáshoz kattintson a fenti &apos;+&apos; jelre.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> online — kattintson a gépre a csatlakozáshoz</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Párosítás: %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Bezárás</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Bejelentkezés és csatlakozás</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Felhasználónév</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Jelszó</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Párosítás PIN-kóddal (klasszikus)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>PIN-es párosítás indítása</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Írja be a(z) %1 kódot a gazdagépen. Ez az ablak a párosítás befejeztével bezárul.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Cím: %2</translation>
         <translation>Ha a gazdagépen Corvantis fut, a PIN megadásához nyissa meg a Corvantis webes felületét.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Bejelentkezés és csatlakozás…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Biztosan eltávolítja: &apos;%1&apos;?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Adja meg a gép új nevét:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>A Corvantis Client teszteli a hálózati kapcsolatot, hogy kiderüljön, blokkolva van-e valamelyik szükséges port.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Ez néhány másodpercig tarthat…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>A hálózati teszt nem végezhető el, mert a Corvantis Client egyik kapcsolattesztelő szervere sem érhető el erről a gépről. Ellenőrizze az internetkapcsolatot, vagy próbálja újra később.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Úgy tűnik, ez a hálózat nem blokkolja a Corvantis Clientet. Ha továbbra is csatlakozási problémái vannak, ellenőrizze a gép tűzfalbeállításait.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Ha az interneten keresztül próbál streamelni, telepítse az Internet Hosting Toolt a játékgépre, és futtassa a mellékelt Internet Streaming Testert a játékgép internetkapcsolatának ellenőrzéséhez.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Úgy tűnik, a gép jelenlegi hálózati kapcsolata blokkolja a Corvantis Clientet. Amíg ehhez a hálózathoz csatlakozik, az interneten keresztüli streamelés nem biztos, hogy működik.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>A következő hálózati portok blokkolva voltak:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>PC leállítása</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Leállítja ezt: %1? Ez befejezi az adott gépen futó aktív streamet.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Leállítja ezt a gépet? Ez befejezi az aktív streamet.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Leállítási kérés küldése: %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Leállítási kérés küldése…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Leállítás</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Leállítás kérve</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Leállítási parancs elfogadva.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Leállítás nincs megerősítve</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>A leállítás sikertelen</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Nem sikerült elindítani a rendszer leállítását.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Szimulált hiba</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Bekapcsolás elfogadva. Várakozás a gazdagépre...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Cím: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>A hitelesítő adatokat nem sikerült menteni. Ez a bejelentkezés folytatódhat, de a kliens újraindítása után újra meg kell adnia őket.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Távoli bekapcsolás (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Távoli bekapcsolás engedélyezése</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Alkalmazások automatikus megnyitása automatikus párosítás után</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Mentett Gaming PC indításakor „Csatlakozásra kész” értesítés jelenik meg, így a webes játékok nem szakadnak meg.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Távoli bekapcsolási diagnosztika naplózása (kitakarva)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>A gazdagépenkénti beállításokat (VM-azonosító, mód, baremetal) a szolgáltatás vagy speciális eszközök automatikusan konfigurálják.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Napi használati átfedés megjelenítése alapértelmezetten</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>A Corvantis napi keretéből hátralévő idő automatikus megjelenítése minden stream indításakor.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Bármikor ki-be kapcsolhatja a Ctrl+Alt+Shift+Y billentyűkombinációval.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Cím: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Adja meg a gép új nevét:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     <message>
         <source>Settings</source>
         <translation>Beállítások</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Távoli bekapcsolás (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Távoli bekapcsolás engedélyezése</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Alkalmazások automatikus megnyitása automatikus párosítás után</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Mentett Gaming PC indításakor „Csatlakozásra kész” értesítés jelenik meg, így a webes játékok nem szakadnak meg.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Távoli bekapcsolási diagnosztika naplózása (kitakarva)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>A gazdagépenkénti beállításokat (VM-azonosító, mód, baremetal) a szolgáltatás vagy speciális eszközök automatikusan konfigurálják.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Napi használati átfedés megjelenítése alapértelmezetten</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>A Corvantis napi keretéből hátralévő idő automatikus megjelenítése minden stream indításakor.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Bármikor ki-be kapcsolhatja a Ctrl+Alt+Shift+Y billentyűkombinációval.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Alapbeállítások</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Felbontás és FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Ezek rögzített, kézi streamértékek. Az észlelt előbeállítások az egyes monitorok pixelméretét mutatják; nem követik az ablakot. Az automatikus illesztéshez azon a monitoron, ahol a streamet indítja, használja a gép Kijelzőbeállítás menüjét.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>A géphez vagy a hálózati kapcsolathoz túl magas értékek késleltetést, akadozást vagy hibákat okozhatnak. A dekódertámogatás a stream indításakor a kiválasztott monitoron ellenőrződik.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Natív: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Natív (notch nélkül): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Egyéni</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Egyéni (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Videó bitrátája:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Videó bitrátája: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Lassabb kapcsolaton csökkentse a bitrátát. A jobb képminőséghez növelje.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Alapértelmezés (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Megjelenítési mód</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>A teljes képernyő általában a legjobb teljesítményt nyújtja, de a keret nélküli ablak jobban működhet olyan funkciókkal, mint a macOS Spaces, az Alt+Tab, a képernyőképkészítők, a képernyő-átfedések stb.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Teljes képernyő</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Keret nélküli ablak</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Ablakos</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Ajánlott)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>A V-Sync kikapcsolása egy képkockánál kisebb megjelenítési késleltetést tesz lehetővé, de látható képszakadást okozhat</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Képkocka-ütemezés</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>A képkocka-ütemezés a túl korán érkező képkockák késleltetésével csökkenti a mikroakadozást</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Hangbeállítások</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Hangkonfiguráció</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Sztereó</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 térhatású hang</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 térhatású hang</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>A gazdagép hangszóróinak némítása streamelés közben</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>A beállítás érvénybe lépéséhez újra kell indítania a folyamatban lévő játékokat</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Streamhang némítása, ha nem a Corvantis Client az aktív ablak</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Elnémítja a Corvantis Client hangját, amikor Alt+Tabbal kilép a streamből, vagy másik ablakra kattint.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Gazdagép-beállítások</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Játékbeállítások optimalizálása streameléshez</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Kilépés az alkalmazásból a gazdagépen a stream befejezésekor</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>A stream befejezésekor bezárja a streamelt alkalmazást vagy játékot. Minden nem mentett előrehaladás elvész!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Felületbeállítások</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Felület témája</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasszikus</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Modern</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>A kiválasztott téma alkalmazásához indítsa újra a Corvantis Clientet.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>A Klasszikus az eredeti felület. A Modern a sötétkék-menta irányítópultot használja. A témaváltás újraindítás után lép érvénybe.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Nyelv</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatikus</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Felület megjelenítési módja</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Teljes méret</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Kapcsolatminőségi figyelmeztetések megjelenítése</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Hitelesítő adatos párosítás felajánlása gépre kattintáskor</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Ha engedélyezve van, egy nem párosított gépre kattintva megnyílik egy párbeszédablak, ahol PIN vagy felhasználónév/jelszó között választhat.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Konfigurációs figyelmeztetések megjelenítése</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence integráció</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>A Discord-állapotában megjeleníti a streamelt játék nevét.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Kijelző ébren tartása streamelés közben</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Streamelés közben megakadályozza a képernyővédő indulását és a kijelző alvó állapotba lépését.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Beviteli beállítások</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Natív Host-vágólap használata a Ctrl+Alt+Shift+V-hez</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Asztali alkalmazásokhoz ajánlott. A régebbi Hostok a régi szövegbevitelt használják. Kapcsolja ki, ha újabb Hoston is kifejezetten a régi szövegbevitelt szeretné.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Beillesztési művelet a Hoston</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminálok)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Egér optimalizálása távoli asztalhoz játékok helyett</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Zökkenőmentes egérvezérlést tesz lehetővé a kliens egérmutatójának elfogása nélkül. Távoli asztalhoz ideális, de a legtöbb játékban nem működik.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Streamelés közben a Ctrl+Alt+Shift+M billentyűkombinációval kapcsolhatja.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>MEGJEGYZÉS: A GeForce Experience egyik hibája miatt ez a beállítás nem feltétlenül működik megfelelően, ha a gazdagépnek több monitora van.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Rendszerszintű billentyűparancsok elfogása</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Lehetővé teszi a rendszerszintű billentyűparancsok (pl. Alt+Tab) elfogását, amelyeket streamelés közben egyébként a kliens operációs rendszere kezelne.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>MEGJEGYZÉS: Bizonyos billentyűparancsokat, például a Ctrl+Alt+Del-t Windowson, egyetlen alkalmazás sem tudja elfogni, a Corvantis Client sem.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>teljes képernyőn</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>mindig</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Érintőképernyő használata virtuális érintőpadként</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Bejelölve az érintőképernyő érintőpadként működik. Bejelöletlenül az érintőképernyő közvetlenül vezérli az egérmutatót.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Bal és jobb egérgomb felcserélése</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Egér görgetési irányának megfordítása</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Játékvezérlő-beállítások</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Az A/B és X/Y gombok felcserélése</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Nintendo-stílusú gombkiosztásra váltja a játékvezérlőket</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Az 1. játékvezérlő mindig csatlakoztatva</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Egy játékvezérlőt mindig csatlakoztatva tart a gazdagépen, akkor is, ha valójában egy sincs csatlakoztatva ehhez a géphez.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Csak akkor engedélyezze, ha olyan játékot streamel, amely nem támogatja az indítás után csatlakoztatott játékvezérlőket.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Egérvezérlés játékvezérlővel a &apos;Start&apos; gomb nyomva tartásával</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Játékvezérlő-bevitel feldolgozása, ha a Corvantis Client a háttérben van</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Lehetővé teszi, hogy a Corvantis Client akkor is fogadja a játékvezérlő bemeneteit, ha nem az aktív ablak</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Botkormányok és kormányok továbbítása (előzetes)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Szabványos erő-visszacsatolás botkormányhoz/kormányhoz</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Különálló csúszkapedálok hozzárendelése fékhez és gázhoz</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput Slider 0/1 pedáltengelyekhez: a Slider 0-t a Linux ABS_BRAKE, a Slider 1-et a Linux ABS_GAS tengelyhez rendeli. Engedélyezze, ha a különálló PXN pedálok csúszkaként jelennek meg. A beállítás módosítása után indítson új streamet.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>A megfelelő Linux Host szükséges. A következő streamtől érvényes. A tengelyeket és gombokat a játékban rendelje hozzá. A hardverkompatibilitás tesztelése még folyik. Az alábbi diagnosztika a legutóbbi streammintát őrzi meg.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Botkormány- és kormánydiagnosztika</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Eszközdiagnosztika exportálása</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Speciális beállítások</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videodekóder</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatikus (ajánlott)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Szoftveres dekódolás kényszerítése</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Hardveres dekódolás kényszerítése</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videokodek</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (kísérleti)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR engedélyezése (kísérleti)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>A stream HDR-képes lesz, de egyes játékok HDR-mód bekapcsolásához HDR-monitort igényelhetnek a gazdagépen.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Ezen a gépen a HDR-streamelés nem támogatott.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4 engedélyezése (kísérleti)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Asztal és szövegközpontú játékok streameléséhez jó, gyors tempójú játékokhoz nem ajánlott.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Bitrátakorlát feloldása (kísérleti)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Rendkívül magas videobitrátát tesz lehetővé Sunshine gazdagépekkel. Csak vezetékes Ethernet LAN-kapcsolaton keresztüli streameléshez használja.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Gépek automatikus keresése a helyi hálózaton (ajánlott)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Blokkolt kapcsolatok automatikus észlelése (ajánlott)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Teljesítménystatisztika megjelenítése streamelés közben</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Valós idejű streamteljesítmény-adatok megjelenítése streamelés közben.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Streamelés közben bármikor kapcsolhatja a Ctrl+Alt+Shift+S vagy a Select+L1+R1+X kombinációval.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>A teljesítmény-átfedés nem támogatott Steam Linken és Raspberry Pin.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Az egyéni felbontásokat a GeForce Experience hivatalosan nem támogatja, így nem állítja be a gazdagép kijelzőfelbontását. Játék közben kézzel kell beállítania.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>A kliens vagy a gazdagép által nem támogatott felbontások streamelési hibákat okozhatnak.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Adjon meg egyéni felbontást:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Adjon meg egyéni képkockasebességet:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Vissza</translation>
@@ -4740,6 +4825,17 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
         <translation>Közösség a Discordon</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Fájlátvitelek (%1 függőben)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Fájlátvitelek</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Biztosan kilép?</translation>
     </message>
@@ -4770,14 +4866,6 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>A játékvezérlők kiosztásával kapcsolatos információkért kattintson a Súgó gombra.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Fájlátvitelek (%1 függőben)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Fájlátvitelek</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Decodificatore video</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatico (consigliato)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Forza decodifica software</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Forza decodifica hardware</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec video</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (sperimentale)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Attiva HDR (sperimentale)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Lo streaming supporterà l’HDR, ma alcuni giochi potrebbero richiedere un monitor HDR sul PC host per attivare la modalità HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Lo streaming HDR non è supportato su questo PC.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Attiva YUV 4:4:4 (sperimentale)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Ottimo per lo streaming del desktop e di giochi ricchi di testo, ma sconsigliato per i giochi frenetici.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Sblocca il limite di bitrate (sperimentale)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Sblocca bitrate video molto elevati per gli host Sunshine. Da usare solo per lo streaming su una connessione LAN Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Trova automaticamente i PC sulla rete locale (consigliato)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Rileva automaticamente le connessioni bloccate (consigliato)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Mostra statistiche sulle prestazioni durante lo streaming</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Mostra in tempo reale le informazioni sulle prestazioni dello streaming.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Puoi mostrarle o nasconderle in qualsiasi momento durante lo streaming con Ctrl+Alt+Shift+S o Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>L’overlay delle prestazioni non è supportato su Steam Link o Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Riprendi gioco</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Esci dal gioco</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Prepara la VM per la connessione GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Connetti alla VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Avvia gioco</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Avvio diretto</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Avvia questa app appena viene selezionato l’host, saltando la griglia delle app.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Nascondi gioco</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Nasconde questo gioco dalla griglia delle app. Per accedere ai giochi nascosti, fai clic destro sull’host e scegli %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Mostra tutte le app</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Arresta VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Forza arresto VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 voci visualizzate</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Non disponibile</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>L’host deve essere spento prima di avviare questa app in modalità bare metal. Dopo lo spegnimento, attendi 6 minuti prima di riavviare l’host Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Riprendi gioco</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Esci dal gioco</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Prepara la VM per la connessione GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Connetti alla VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Avvia gioco</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Avvio diretto</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Avvia questa app appena viene selezionato l’host, saltando la griglia delle app.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Nascondi gioco</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Nasconde questo gioco dalla griglia delle app. Per accedere ai giochi nascosti, fai clic destro sull’host e scegli %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Mostra tutte le app</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Vuoi davvero uscire da %1? I progressi non salvati andranno persi.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Azione sull’app non disponibile</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Questa app non è una VM e non può essere avviata come tale.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Non ci sono credenziali Sunshine salvate per questo host. Usa Gestisci credenziali nelle Impostazioni per salvare nome utente e password, quindi riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Impostazioni audio</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Configurazione audio</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Audio surround 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Audio surround 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Disattiva gli altoparlanti del PC host durante lo streaming</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Devi riavviare qualsiasi gioco in corso perché questa impostazione abbia effetto</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Disattiva l’audio dello streaming quando Corvantis Client non è la finestra attiva</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Disattiva l’audio di Corvantis Client quando esci dallo streaming con Alt+Tab o fai clic su un’altra finestra.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Associato, ma non è stato possibile salvare le credenziali. Usa Gestisci credenziali per riprovare.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Accesso e connessione in corso…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Credenziali Corvantis necessarie – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Impostazioni di base</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Risoluzione e FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Questi sono valori di streaming manuali fissi. I preset rilevati mostrano la dimensione in pixel di ogni monitor; non seguono la finestra. Usa il menu Configurazione schermo del PC per la corrispondenza automatica sul monitor da cui avvii lo streaming.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Valori troppo alti per il PC o la connessione di rete possono causare ritardi, scatti o errori. Il supporto del decodificatore viene verificato sul monitor selezionato all’avvio dello streaming.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Nativa: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Nativa (escluso notch): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Personalizzato (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Bitrate video:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Bitrate video: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Riduci il bitrate sulle connessioni lente. Aumentalo per migliorare la qualità dell’immagine.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Usa predefinito (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Modalità di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Lo schermo intero offre in genere le prestazioni migliori, ma la finestra senza bordi può funzionare meglio con funzioni come Spaces di macOS, Alt+Tab, strumenti di cattura dello schermo, overlay a schermo, ecc.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Finestra senza bordi</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Consigliato)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Disattivare il V-Sync consente una latenza di rendering inferiore a un fotogramma, ma può causare tearing visibile</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Frame pacing</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Il frame pacing riduce i micro-scatti ritardando i fotogrammi che arrivano troppo presto</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Le risoluzioni personalizzate non sono ufficialmente supportate da GeForce Experience, che quindi non imposterà la risoluzione dello schermo dell’host. Dovrai impostarla manualmente in gioco.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Le risoluzioni non supportate dal client o dal PC host possono causare errori di streaming.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Inserisci una risoluzione personalizzata:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Inserisci una frequenza fotogrammi personalizzata:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>L’host deve essere spento prima di avviare questa app in modalità bare metal. Dopo lo spegnimento, attendi 6 minuti prima di riavviare l’host Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Riprendi gioco</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Esci dal gioco</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Vuoi davvero rimuovere «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Impostazioni gamepad</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Inverti i pulsanti A/B e X/Y del gamepad</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Imposta i gamepad su una disposizione dei pulsanti in stile Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Forza il gamepad n. 1 sempre connesso</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Forza un gamepad a restare sempre connesso all’host, anche se a questo PC non è collegato alcun gamepad.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Attiva questa opzione solo per lo streaming di un gioco che non supporta gamepad collegati dopo l’avvio.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Controlla il mouse con il gamepad tenendo premuto il pulsante «Start»</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Elabora l’input del gamepad quando Corvantis Client è in background</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Consente a Corvantis Client di catturare l’input del gamepad anche quando la sua finestra non è in primo piano</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Inoltra joystick e volanti (anteprima)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Force feedback standard di joystick/volante</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Mappa i pedali separati (slider) su freno e acceleratore</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Per gli assi dei pedali DirectInput Slider 0/1: mappa Slider 0 su ABS_BRAKE e Slider 1 su ABS_GAS di Linux. Attivalo quando i pedali PXN separati appaiono come slider. Avvia un nuovo streaming dopo aver modificato questa impostazione.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Richiede il Linux Host corrispondente. Si applica al prossimo streaming. Assegna assi e pulsanti nel gioco. La compatibilità hardware è ancora in fase di test. La diagnostica qui sotto conserva l’ultimo campione di streaming.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnostica di joystick e volanti</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Esporta diagnostica dispositivi</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Indirizzo: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> è online — fai clic sul PC per connetterti</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Impostazioni host</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Ottimizza le impostazioni dei giochi per lo streaming</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Chiudi l’app sul PC host al termine dello streaming</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>L’app o il gioco in streaming verrà chiuso al termine dello streaming. Perderai i progressi non salvati!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Spegni PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Spegnere %1? Qualsiasi streaming attivo su quel PC verrà terminato.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Spegnere questo PC? Qualsiasi streaming attivo verrà terminato.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Invio della richiesta di spegnimento a %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Invio della richiesta di spegnimento…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Spegnimento in corso</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Spegnimento richiesto</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Comando di spegnimento accettato.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Spegnimento non confermato</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Spegnimento non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Impossibile avviare lo spegnimento del sistema.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Indirizzo: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Impostazioni di input</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Usa gli appunti nativi dell’host per Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Consigliato per le applicazioni desktop. Gli host meno recenti usano l’inserimento di testo legacy. Disattiva questa opzione per usare esplicitamente l’inserimento legacy su un host recente.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Azione di incolla sull’host</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminali)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Ottimizza il mouse per il desktop remoto anziché per i giochi</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Consente un controllo fluido del mouse senza catturare il cursore del client. Ideale per il desktop remoto, ma non funziona nella maggior parte dei giochi.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Puoi attivarlo o disattivarlo durante lo streaming con Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>NOTA: a causa di un bug di GeForce Experience, questa opzione potrebbe non funzionare correttamente se il PC host ha più monitor.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Cattura le scorciatoie da tastiera di sistema</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Consente di catturare durante lo streaming scorciatoie di sistema come Alt+Tab, normalmente gestite dal sistema operativo del client.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>NOTA: alcune scorciatoie come Ctrl+Alt+Del su Windows non possono essere intercettate da nessuna applicazione, incluso Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>a schermo intero</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>sempre</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Usa il touchscreen come trackpad virtuale</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Se selezionato, il touchscreen funziona come un trackpad. Altrimenti controlla direttamente il puntatore del mouse.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Inverti i pulsanti sinistro e destro del mouse</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Inverti la direzione di scorrimento del mouse</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Impostazioni interfaccia</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Tema dell’interfaccia</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Riavvia Corvantis Client per applicare il tema selezionato.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Classico è l’interfaccia originale. Moderno usa la dashboard blu navy e menta. Le modifiche al tema si applicano dopo il riavvio.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Modalità di visualizzazione dell’interfaccia</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Massimizzata</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Mostra avvisi sulla qualità della connessione</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Mostra l’opzione di associazione con credenziali al clic sul PC</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Se attivo, facendo clic su un PC non associato si apre una finestra per scegliere PIN o nome utente/password.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Mostra avvisi di configurazione</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integrazione Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Aggiorna il tuo stato Discord mostrando il nome del gioco in streaming.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Mantieni lo schermo attivo durante lo streaming</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Impedisce l’avvio del salvaschermo o la sospensione dello schermo durante lo streaming.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Indirizzo: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>La directory non esiste: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Accesso e connessione in corso…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Indirizzo: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client sta verificando la connessione di rete per capire se alcune porte necessarie sono bloccate.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Potrebbe richiedere alcuni secondi…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Impossibile eseguire il test di rete perché nessuno dei server di test di Corvantis Client era raggiungibile da questo PC. Controlla la connessione Internet o riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Questa rete non sembra bloccare Corvantis Client. Se hai ancora problemi di connessione, controlla le impostazioni del firewall del PC.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Se stai provando lo streaming via Internet, installa Internet Hosting Tool sul PC da gioco ed esegui l’Internet Streaming Tester incluso per verificarne la connessione Internet.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>La connessione di rete attuale del PC sembra bloccare Corvantis Client. Lo streaming via Internet potrebbe non funzionare su questa rete.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Le seguenti porte di rete sono bloccate:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Indirizzo: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>L’host ha risposto con un reindirizzamento (HTTP %1), che non viene seguito.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Associa con %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Accedi e connetti</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Associa con PIN (classico)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Avvia associazione con PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Indirizzo: %2</translation>
         <translation>Per connetterti al tuo PC da gioco, fai clic sul simbolo «+» in alto.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> è online — fai clic sul PC per connetterti</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Associa con %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Accedi e connetti</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nome utente</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Associa con PIN (classico)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Avvia associazione con PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Inserisci %1 sul PC host. Questa finestra si chiuderà al termine dell’associazione.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Indirizzo: %2</translation>
         <translation>Se sul PC host è in esecuzione Corvantis, apri l’interfaccia web di Corvantis per inserire il PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Accesso e connessione in corso…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Vuoi davvero rimuovere «%1»?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Inserisci il nuovo nome per questo PC:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client sta verificando la connessione di rete per capire se alcune porte necessarie sono bloccate.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Potrebbe richiedere alcuni secondi…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Impossibile eseguire il test di rete perché nessuno dei server di test di Corvantis Client era raggiungibile da questo PC. Controlla la connessione Internet o riprova più tardi.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Questa rete non sembra bloccare Corvantis Client. Se hai ancora problemi di connessione, controlla le impostazioni del firewall del PC.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Se stai provando lo streaming via Internet, installa Internet Hosting Tool sul PC da gioco ed esegui l’Internet Streaming Tester incluso per verificarne la connessione Internet.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>La connessione di rete attuale del PC sembra bloccare Corvantis Client. Lo streaming via Internet potrebbe non funzionare su questa rete.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Le seguenti porte di rete sono bloccate:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Spegni PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Spegnere %1? Qualsiasi streaming attivo su quel PC verrà terminato.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Spegnere questo PC? Qualsiasi streaming attivo verrà terminato.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Invio della richiesta di spegnimento a %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Invio della richiesta di spegnimento…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Spegnimento in corso</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Spegnimento richiesto</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Comando di spegnimento accettato.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Spegnimento non confermato</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Spegnimento non riuscito</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Impossibile avviare lo spegnimento del sistema.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Errore simulato</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Accensione accettata. In attesa dell’host...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Indirizzo: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Impossibile salvare le credenziali. Questo accesso può continuare, ma dovrai reinserirle dopo il riavvio del client.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Accensione remota (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Attiva accensione remota</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Apri le app dopo l’associazione automatica</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>L’avvio di un PC da gioco salvato mostra una notifica «Pronto per la connessione», così i giochi web non vengono interrotti.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Registra la diagnostica dell’accensione remota (oscurata)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Le impostazioni per host (ID VM, modalità, bare metal) sono configurate automaticamente dal tuo servizio o da strumenti avanzati.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Mostra per impostazione predefinita l’overlay di utilizzo giornaliero</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Mostra automaticamente il tempo rimanente della quota giornaliera Corvantis all’avvio di ogni streaming.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Puoi comunque mostrarlo o nasconderlo in qualsiasi momento con Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Indirizzo: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Inserisci il nuovo nome per questo PC:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Tieni premuto Start per disattivarla</translation>
     <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Accensione remota (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Attiva accensione remota</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Apri le app dopo l’associazione automatica</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>L’avvio di un PC da gioco salvato mostra una notifica «Pronto per la connessione», così i giochi web non vengono interrotti.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Registra la diagnostica dell’accensione remota (oscurata)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Le impostazioni per host (ID VM, modalità, bare metal) sono configurate automaticamente dal tuo servizio o da strumenti avanzati.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Mostra per impostazione predefinita l’overlay di utilizzo giornaliero</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Mostra automaticamente il tempo rimanente della quota giornaliera Corvantis all’avvio di ogni streaming.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Puoi comunque mostrarlo o nasconderlo in qualsiasi momento con Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Impostazioni di base</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Risoluzione e FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Questi sono valori di streaming manuali fissi. I preset rilevati mostrano la dimensione in pixel di ogni monitor; non seguono la finestra. Usa il menu Configurazione schermo del PC per la corrispondenza automatica sul monitor da cui avvii lo streaming.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Valori troppo alti per il PC o la connessione di rete possono causare ritardi, scatti o errori. Il supporto del decodificatore viene verificato sul monitor selezionato all’avvio dello streaming.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Nativa: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Nativa (escluso notch): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizzata</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Personalizzato (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Bitrate video:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Bitrate video: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Riduci il bitrate sulle connessioni lente. Aumentalo per migliorare la qualità dell’immagine.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Usa predefinito (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Modalità di visualizzazione</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Lo schermo intero offre in genere le prestazioni migliori, ma la finestra senza bordi può funzionare meglio con funzioni come Spaces di macOS, Alt+Tab, strumenti di cattura dello schermo, overlay a schermo, ecc.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Schermo intero</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Finestra senza bordi</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Finestra</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Consigliato)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Disattivare il V-Sync consente una latenza di rendering inferiore a un fotogramma, ma può causare tearing visibile</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Frame pacing</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Il frame pacing riduce i micro-scatti ritardando i fotogrammi che arrivano troppo presto</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Impostazioni audio</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Configurazione audio</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Audio surround 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Audio surround 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Disattiva gli altoparlanti del PC host durante lo streaming</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Devi riavviare qualsiasi gioco in corso perché questa impostazione abbia effetto</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Disattiva l’audio dello streaming quando Corvantis Client non è la finestra attiva</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Disattiva l’audio di Corvantis Client quando esci dallo streaming con Alt+Tab o fai clic su un’altra finestra.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Impostazioni host</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Ottimizza le impostazioni dei giochi per lo streaming</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Chiudi l’app sul PC host al termine dello streaming</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>L’app o il gioco in streaming verrà chiuso al termine dello streaming. Perderai i progressi non salvati!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Impostazioni interfaccia</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Tema dell’interfaccia</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Classico</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderno</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Riavvia Corvantis Client per applicare il tema selezionato.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Classico è l’interfaccia originale. Moderno usa la dashboard blu navy e menta. Le modifiche al tema si applicano dopo il riavvio.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatica</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Modalità di visualizzazione dell’interfaccia</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Massimizzata</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Mostra avvisi sulla qualità della connessione</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Mostra l’opzione di associazione con credenziali al clic sul PC</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Se attivo, facendo clic su un PC non associato si apre una finestra per scegliere PIN o nome utente/password.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Mostra avvisi di configurazione</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integrazione Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Aggiorna il tuo stato Discord mostrando il nome del gioco in streaming.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Mantieni lo schermo attivo durante lo streaming</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Impedisce l’avvio del salvaschermo o la sospensione dello schermo durante lo streaming.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Impostazioni di input</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Usa gli appunti nativi dell’host per Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Consigliato per le applicazioni desktop. Gli host meno recenti usano l’inserimento di testo legacy. Disattiva questa opzione per usare esplicitamente l’inserimento legacy su un host recente.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Azione di incolla sull’host</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminali)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Ottimizza il mouse per il desktop remoto anziché per i giochi</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Consente un controllo fluido del mouse senza catturare il cursore del client. Ideale per il desktop remoto, ma non funziona nella maggior parte dei giochi.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Puoi attivarlo o disattivarlo durante lo streaming con Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>NOTA: a causa di un bug di GeForce Experience, questa opzione potrebbe non funzionare correttamente se il PC host ha più monitor.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Cattura le scorciatoie da tastiera di sistema</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Consente di catturare durante lo streaming scorciatoie di sistema come Alt+Tab, normalmente gestite dal sistema operativo del client.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>NOTA: alcune scorciatoie come Ctrl+Alt+Del su Windows non possono essere intercettate da nessuna applicazione, incluso Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>a schermo intero</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>sempre</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Usa il touchscreen come trackpad virtuale</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Se selezionato, il touchscreen funziona come un trackpad. Altrimenti controlla direttamente il puntatore del mouse.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Inverti i pulsanti sinistro e destro del mouse</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Inverti la direzione di scorrimento del mouse</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Impostazioni gamepad</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Inverti i pulsanti A/B e X/Y del gamepad</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Imposta i gamepad su una disposizione dei pulsanti in stile Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Forza il gamepad n. 1 sempre connesso</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Forza un gamepad a restare sempre connesso all’host, anche se a questo PC non è collegato alcun gamepad.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Attiva questa opzione solo per lo streaming di un gioco che non supporta gamepad collegati dopo l’avvio.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Controlla il mouse con il gamepad tenendo premuto il pulsante «Start»</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Elabora l’input del gamepad quando Corvantis Client è in background</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Consente a Corvantis Client di catturare l’input del gamepad anche quando la sua finestra non è in primo piano</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Inoltra joystick e volanti (anteprima)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Force feedback standard di joystick/volante</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Mappa i pedali separati (slider) su freno e acceleratore</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Per gli assi dei pedali DirectInput Slider 0/1: mappa Slider 0 su ABS_BRAKE e Slider 1 su ABS_GAS di Linux. Attivalo quando i pedali PXN separati appaiono come slider. Avvia un nuovo streaming dopo aver modificato questa impostazione.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Richiede il Linux Host corrispondente. Si applica al prossimo streaming. Assegna assi e pulsanti nel gioco. La compatibilità hardware è ancora in fase di test. La diagnostica qui sotto conserva l’ultimo campione di streaming.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnostica di joystick e volanti</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Esporta diagnostica dispositivi</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Impostazioni avanzate</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Decodificatore video</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatico (consigliato)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Forza decodifica software</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Forza decodifica hardware</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec video</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (sperimentale)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Attiva HDR (sperimentale)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Lo streaming supporterà l’HDR, ma alcuni giochi potrebbero richiedere un monitor HDR sul PC host per attivare la modalità HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Lo streaming HDR non è supportato su questo PC.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Attiva YUV 4:4:4 (sperimentale)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Ottimo per lo streaming del desktop e di giochi ricchi di testo, ma sconsigliato per i giochi frenetici.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Sblocca il limite di bitrate (sperimentale)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Sblocca bitrate video molto elevati per gli host Sunshine. Da usare solo per lo streaming su una connessione LAN Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Trova automaticamente i PC sulla rete locale (consigliato)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Rileva automaticamente le connessioni bloccate (consigliato)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Mostra statistiche sulle prestazioni durante lo streaming</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Mostra in tempo reale le informazioni sulle prestazioni dello streaming.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Puoi mostrarle o nasconderle in qualsiasi momento durante lo streaming con Ctrl+Alt+Shift+S o Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>L’overlay delle prestazioni non è supportato su Steam Link o Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Le risoluzioni personalizzate non sono ufficialmente supportate da GeForce Experience, che quindi non imposterà la risoluzione dello schermo dell’host. Dovrai impostarla manualmente in gioco.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Le risoluzioni non supportate dal client o dal PC host possono causare errori di streaming.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Inserisci una risoluzione personalizzata:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Inserisci una frequenza fotogrammi personalizzata:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Tieni premuto Start per disattivarla</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Indietro</translation>
@@ -4740,6 +4825,17 @@ Tieni premuto Start per disattivarla</translation>
         <translation>Community su Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Trasferimenti di file (%1 in sospeso)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Trasferimenti di file</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Vuoi davvero uscire?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Tieni premuto Start per disattivarla</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Fai clic sul pulsante Guida per sapere come mappare i gamepad.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Trasferimenti di file (%1 in sospeso)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Trasferimenti di file</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>ビデオデコーダー</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>自動 (推奨)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>ソフトウェアデコードを強制</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>ハードウェアデコードを強制</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>ビデオコーデック</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (試験運用)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR を有効にする (試験運用)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>ストリーミングは HDR に対応しますが、ゲームによっては HDR モードを有効にするためにホスト PC に HDR モニターが必要な場合があります。</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>この PC では HDR ストリーミングはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4 を有効にする (試験運用)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>デスクトップや文字の多いゲームのストリーミングに適していますが、動きの速いゲームにはおすすめしません。</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>ビットレートの上限を解除 (試験運用)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Sunshine ホストで使用するための非常に高いビデオビットレートを解放します。有線 LAN (Ethernet) 接続でストリーミングする場合にのみ使用してください。</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>ローカルネットワーク上の PC を自動的に検出 (推奨)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>ブロックされた接続を自動的に検出 (推奨)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>ストリーミング中にパフォーマンス統計を表示</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>ストリーミング中にリアルタイムのパフォーマンス情報を表示します。</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>ストリーミング中は Ctrl+Alt+Shift+S または Select+L1+R1+X でいつでも切り替えられます。</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>パフォーマンスオーバーレイは Steam Link と Raspberry Pi ではサポートされていません。</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>使用不可</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>ゲームを再開</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>ゲームを終了</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM の GPU 接続を準備</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>VM に接続</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>ゲームを起動</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>直接起動</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>ホストを選択したときに、アプリ選択画面を経由せずにこのアプリをすぐ起動します。</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>ゲームを非表示</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>このゲームをアプリ一覧から非表示にします。非表示のゲームを表示するには、ホストを右クリックして %1 を選択してください。</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>すべてのアプリを表示</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM を停止</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM を強制停止</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 件を表示中</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>使用不可</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>ベアメタルモードでこのアプリを起動するには、先にホストをシャットダウンする必要があります。シャットダウン後、ベアメタルホストを再び起動するまで 6 分間お待ちください。</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>ゲームを再開</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>ゲームを終了</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM の GPU 接続を準備</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>VM に接続</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>ゲームを起動</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>直接起動</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>ホストを選択したときに、アプリ選択画面を経由せずにこのアプリをすぐ起動します。</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>ゲームを非表示</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>このゲームをアプリ一覧から非表示にします。非表示のゲームを表示するには、ホストを右クリックして %1 を選択してください。</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>すべてのアプリを表示</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>%1 を終了しますか? 保存していない進行状況は失われます。</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>アプリの操作を実行できません</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>このアプリは VM ではないため、VM として起動できません。</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>このホストの Sunshine 認証情報が保存されていません。設定の「認証情報の管理」でユーザー名とパスワードを保存してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>オーディオ設定</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>オーディオ構成</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>ステレオ</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 サラウンドサウンド</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 サラウンドサウンド</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>ストリーミング中はホスト PC のスピーカーをミュート</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>この設定を有効にするには、現在プレイ中のゲームを再起動する必要があります</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Corvantis Client がアクティブウィンドウでないときはオーディオストリームをミュート</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Alt+Tab でストリーミングから離れたときや別のウィンドウをクリックしたときに、Corvantis Client の音声をミュートします。</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>ペアリングしましたが、認証情報を保存できませんでした。「認証情報の管理」からもう一度お試しください。</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>ログインして接続しています…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis の認証情報が必要です – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>基本設定</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>解像度と FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>これらは固定の手動ストリーミング値です。検出されたプリセットは各モニターのピクセルサイズを示し、ウィンドウには追従しません。ストリーミングを開始するモニターで自動マッチングを使うには、PC の「ディスプレイ設定」メニューを使用してください。</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>PC やネットワーク接続に対して高すぎる値を設定すると、遅延、カクつき、エラーの原因になることがあります。デコーダーの対応状況は、ストリーミング開始時に選択したモニターで確認されます。</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>ネイティブ: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>ネイティブ (ノッチを除く): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>カスタム (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>ビデオのビットレート:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>ビデオのビットレート: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>低速な接続ではビットレートを下げてください。ビットレートを上げると画質が向上します。</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>既定値を使用 (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>表示モード</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>一般的にはフルスクリーンが最も高いパフォーマンスを発揮しますが、macOS の Spaces、Alt+Tab、スクリーンショットツール、画面上のオーバーレイなどの機能では、ボーダーレスウィンドウの方がうまく動作する場合があります。</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>ボーダーレスウィンドウ</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(推奨)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>V-Sync を無効にするとレンダリング遅延を 1 フレーム未満に抑えられますが、ティアリングが目立つ場合があります</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>フレームペーシング</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>フレームペーシングは、早く届きすぎたフレームを遅らせることで細かなカクつきを軽減します</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>カスタム解像度は GeForce Experience で正式にサポートされていないため、ホストのディスプレイ解像度は設定されません。ゲーム中に手動で設定する必要があります。</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>クライアントまたはホスト PC が対応していない解像度では、ストリーミングエラーが発生する可能性があります。</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>カスタム解像度を入力してください:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>カスタムフレームレートを入力してください:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>使用不可</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>ベアメタルモードでこのアプリを起動するには、先にホストをシャットダウンする必要があります。シャットダウン後、ベアメタルホストを再び起動するまで 6 分間お待ちください。</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>ゲームを再開</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>ゲームを終了</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>クリア</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>「%1」を削除しますか?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>ゲームパッド設定</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>ゲームパッドの A/B と X/Y ボタンを入れ替える</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>ゲームパッドのボタン配置を Nintendo 風に切り替えます</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>ゲームパッド #1 を常に接続済みにする</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>この PC に実際にはゲームパッドが接続されていなくても、1 台のゲームパッドが常にホストに接続されている状態にします。</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>起動後に接続されたゲームパッドに対応していないゲームをストリーミングする場合にのみ、このオプションを有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>&apos;Start&apos; ボタンを長押ししてゲームパッドでマウスを操作できるようにする</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client がバックグラウンドにあるときもゲームパッド入力を処理</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Corvantis Client がフォーカスされたウィンドウでなくても、ゲームパッド入力をキャプチャできるようにします</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>ジョイスティックとホイールを転送 (プレビュー)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>ジョイスティック/ホイールの標準フォースフィードバック</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>独立したスライダーペダルをブレーキとアクセルに割り当てる</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput の Slider 0/1 ペダル軸用: Slider 0 を Linux の ABS_BRAKE に、Slider 1 を Linux の ABS_GAS に割り当てます。独立した PXN ペダルがスライダーとして認識される場合に有効にしてください。この設定を変更した後は、新しいストリーミングを開始してください。</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>対応する Linux ホストが必要です。次回のストリーミングから適用されます。軸とボタンはゲーム内で割り当ててください。ハードウェアの互換性はまだテスト中です。下の診断情報には最新のストリーミングのサンプルが保持されます。</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>ジョイスティックとホイールの診断</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>デバイスの診断情報をエクスポート</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> がオンラインです — PC をクリックして接続</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>ホスト設定</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>ゲーム設定をストリーミング用に最適化</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>ストリーミング終了後にホスト PC のアプリを終了</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>ストリーミングを終了するときに、ストリーミング中のアプリやゲームを終了します。保存していない進行状況は失われます!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>PC をシャットダウン</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 をシャットダウンしますか? その PC で実行中のストリーミングはすべて終了します。</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>この PC をシャットダウンしますか? 実行中のストリーミングはすべて終了します。</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>%1 にシャットダウン要求を送信しています…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>シャットダウン要求を送信しています…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>シャットダウン中</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>シャットダウンを要求しました</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>シャットダウンコマンドが受け付けられました。</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>シャットダウンを確認できません</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>シャットダウンに失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>システムのシャットダウンを開始できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>入力設定</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V でホストのネイティブクリップボードを使用</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>デスクトップアプリケーションに推奨します。古いホストでは従来のテキスト入力が使用されます。新しいホストで明示的に従来のテキスト入力を使用するには、このオプションを無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>ホストでの貼り付け操作</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (ターミナル)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>マウスをゲームではなくリモートデスクトップ向けに最適化</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>クライアントのマウスカーソルをキャプチャせずに、シームレスなマウス操作を可能にします。リモートデスクトップでの使用に最適ですが、ほとんどのゲームでは機能しません。</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>ストリーミング中に Ctrl+Alt+Shift+M で切り替えられます。</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>注: GeForce Experience の不具合により、ホスト PC に複数のモニターがある場合、このオプションは正しく動作しないことがあります。</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>システムのキーボードショートカットをキャプチャ</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>ストリーミング中、通常はクライアントの OS が処理する Alt+Tab などのシステム全体のキーボードショートカットをキャプチャします。</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>注: Windows の Ctrl+Alt+Del など、一部のキーボードショートカットは Corvantis Client を含め、どのアプリケーションでも横取りできません。</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>フルスクリーン時</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>常に</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>タッチスクリーンを仮想トラックパッドとして使用</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>オンにすると、タッチスクリーンがトラックパッドのように動作します。オフにすると、タッチスクリーンでマウスポインターを直接操作します。</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>マウスの左右のボタンを入れ替える</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>マウスのスクロール方向を反転</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>UI 設定</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>インターフェイスのテーマ</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>モダン</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>選択したテーマを適用するには Corvantis Client を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>クラシックは従来のインターフェイスです。モダンはネイビーとミントのダッシュボードを使用します。テーマの変更は再起動後に適用されます。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>GUI の表示モード</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>接続品質の警告を表示</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>PC をクリックしたときに認証情報によるペアリングを表示</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>有効にすると、ペアリングされていない PC をクリックしたときに、PIN かユーザー名/パスワードかを選ぶダイアログが開きます。</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>構成に関する警告を表示</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence との連携</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Discord のステータスを更新して、ストリーミング中のゲーム名を表示します。</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>ストリーミング中はディスプレイをスリープさせない</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>ストリーミング中にスクリーンセーバーが起動したり、ディスプレイがスリープしたりするのを防ぎます。</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>ディレクトリが存在しません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>ログインして接続しています…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client はネットワーク接続をテストして、必要なポートがブロックされていないか確認しています。</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>数秒かかる場合があります…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>この PC から Corvantis Client の接続テストサーバーにまったく到達できなかったため、ネットワークテストを実行できませんでした。インターネット接続を確認するか、後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>このネットワークは Corvantis Client をブロックしていないようです。それでも接続できない場合は、PC のファイアウォール設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>インターネット経由でストリーミングする場合は、ゲーミング PC に Internet Hosting Tool をインストールし、付属の Internet Streaming Tester を実行してゲーミング PC のインターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>PC の現在のネットワーク接続が Corvantis Client をブロックしているようです。このネットワークに接続している間は、インターネット経由のストリーミングが機能しない可能性があります。</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>次のネットワークポートがブロックされていました:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>ホストがリダイレクト (HTTP %1) で応答しましたが、リダイレクトには従いません。</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>%1 とペアリング</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>ログインして接続</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>PIN でペアリング (従来の方法)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>PIN でペアリングを開始</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>ゲーミング PC に接続するには、上部の「+」をクリックしてください。</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> がオンラインです — PC をクリックして接続</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>%1 とペアリング</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>ログインして接続</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>ユーザー名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>パスワード</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>PIN でペアリング (従来の方法)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>PIN でペアリングを開始</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>ホスト PC で %1 を入力してください。ペアリングが完了するとこのダイアログは閉じます。</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>ホスト PC で Corvantis を実行している場合は、Corvantis の Web UI を開いて PIN を入力してください。</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>ログインして接続しています…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>「%1」を削除しますか?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>この PC の新しい名前を入力してください:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client はネットワーク接続をテストして、必要なポートがブロックされていないか確認しています。</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>数秒かかる場合があります…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>この PC から Corvantis Client の接続テストサーバーにまったく到達できなかったため、ネットワークテストを実行できませんでした。インターネット接続を確認するか、後でもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>このネットワークは Corvantis Client をブロックしていないようです。それでも接続できない場合は、PC のファイアウォール設定を確認してください。</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>インターネット経由でストリーミングする場合は、ゲーミング PC に Internet Hosting Tool をインストールし、付属の Internet Streaming Tester を実行してゲーミング PC のインターネット接続を確認してください。</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>PC の現在のネットワーク接続が Corvantis Client をブロックしているようです。このネットワークに接続している間は、インターネット経由のストリーミングが機能しない可能性があります。</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>次のネットワークポートがブロックされていました:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>PC をシャットダウン</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 をシャットダウンしますか? その PC で実行中のストリーミングはすべて終了します。</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>この PC をシャットダウンしますか? 実行中のストリーミングはすべて終了します。</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>%1 にシャットダウン要求を送信しています…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>シャットダウン要求を送信しています…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>シャットダウン中</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>シャットダウンを要求しました</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>シャットダウンコマンドが受け付けられました。</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>シャットダウンを確認できません</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>シャットダウンに失敗しました</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>システムのシャットダウンを開始できませんでした。</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>シミュレートされたエラー</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>電源オンが受け付けられました。ホストを待っています...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>認証情報を保存できませんでした。このログインは続行できますが、クライアントを再起動した後にもう一度入力する必要があります。</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>リモート電源オン (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>リモート電源オンを有効にする</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>自動ペアリング後にアプリを自動で開く</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>保存済みのゲーミング PC を起動すると「接続準備完了」の通知が表示されるため、Web ゲームは中断されません。</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>リモート電源オンの診断情報をログに記録 (機密情報は伏せ字)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>ホストごとの設定 (VM ID、モード、ベアメタル) は、サービスまたは詳細ツールによって自動的に構成されます。</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>1 日の使用状況オーバーレイを既定で表示</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>ストリーミングを開始するたびに、Corvantis の 1 日の割り当ての残り時間を自動的に表示します。</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Ctrl+Alt+Shift+Y でいつでも表示を切り替えられます。</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>この PC の新しい名前を入力してください:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Start を長押しすると解除します</translation>
     <message>
         <source>Settings</source>
         <translation>設定</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>リモート電源オン (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>リモート電源オンを有効にする</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>自動ペアリング後にアプリを自動で開く</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>保存済みのゲーミング PC を起動すると「接続準備完了」の通知が表示されるため、Web ゲームは中断されません。</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>リモート電源オンの診断情報をログに記録 (機密情報は伏せ字)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>ホストごとの設定 (VM ID、モード、ベアメタル) は、サービスまたは詳細ツールによって自動的に構成されます。</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>1 日の使用状況オーバーレイを既定で表示</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>ストリーミングを開始するたびに、Corvantis の 1 日の割り当ての残り時間を自動的に表示します。</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Ctrl+Alt+Shift+Y でいつでも表示を切り替えられます。</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>基本設定</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>解像度と FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>これらは固定の手動ストリーミング値です。検出されたプリセットは各モニターのピクセルサイズを示し、ウィンドウには追従しません。ストリーミングを開始するモニターで自動マッチングを使うには、PC の「ディスプレイ設定」メニューを使用してください。</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>PC やネットワーク接続に対して高すぎる値を設定すると、遅延、カクつき、エラーの原因になることがあります。デコーダーの対応状況は、ストリーミング開始時に選択したモニターで確認されます。</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>ネイティブ: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>ネイティブ (ノッチを除く): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>カスタム</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>カスタム (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>ビデオのビットレート:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>ビデオのビットレート: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>低速な接続ではビットレートを下げてください。ビットレートを上げると画質が向上します。</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>既定値を使用 (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>表示モード</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>一般的にはフルスクリーンが最も高いパフォーマンスを発揮しますが、macOS の Spaces、Alt+Tab、スクリーンショットツール、画面上のオーバーレイなどの機能では、ボーダーレスウィンドウの方がうまく動作する場合があります。</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>フルスクリーン</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>ボーダーレスウィンドウ</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>ウィンドウ</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(推奨)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>V-Sync を無効にするとレンダリング遅延を 1 フレーム未満に抑えられますが、ティアリングが目立つ場合があります</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>フレームペーシング</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>フレームペーシングは、早く届きすぎたフレームを遅らせることで細かなカクつきを軽減します</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>オーディオ設定</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>オーディオ構成</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>ステレオ</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 サラウンドサウンド</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 サラウンドサウンド</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>ストリーミング中はホスト PC のスピーカーをミュート</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>この設定を有効にするには、現在プレイ中のゲームを再起動する必要があります</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Corvantis Client がアクティブウィンドウでないときはオーディオストリームをミュート</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Alt+Tab でストリーミングから離れたときや別のウィンドウをクリックしたときに、Corvantis Client の音声をミュートします。</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>ホスト設定</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>ゲーム設定をストリーミング用に最適化</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>ストリーミング終了後にホスト PC のアプリを終了</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>ストリーミングを終了するときに、ストリーミング中のアプリやゲームを終了します。保存していない進行状況は失われます!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>UI 設定</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>インターフェイスのテーマ</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>クラシック</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>モダン</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>選択したテーマを適用するには Corvantis Client を再起動してください。</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>クラシックは従来のインターフェイスです。モダンはネイビーとミントのダッシュボードを使用します。テーマの変更は再起動後に適用されます。</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>GUI の表示モード</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>接続品質の警告を表示</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>PC をクリックしたときに認証情報によるペアリングを表示</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>有効にすると、ペアリングされていない PC をクリックしたときに、PIN かユーザー名/パスワードかを選ぶダイアログが開きます。</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>構成に関する警告を表示</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence との連携</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Discord のステータスを更新して、ストリーミング中のゲーム名を表示します。</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>ストリーミング中はディスプレイをスリープさせない</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>ストリーミング中にスクリーンセーバーが起動したり、ディスプレイがスリープしたりするのを防ぎます。</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>入力設定</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V でホストのネイティブクリップボードを使用</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>デスクトップアプリケーションに推奨します。古いホストでは従来のテキスト入力が使用されます。新しいホストで明示的に従来のテキスト入力を使用するには、このオプションを無効にしてください。</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>ホストでの貼り付け操作</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (ターミナル)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>マウスをゲームではなくリモートデスクトップ向けに最適化</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>クライアントのマウスカーソルをキャプチャせずに、シームレスなマウス操作を可能にします。リモートデスクトップでの使用に最適ですが、ほとんどのゲームでは機能しません。</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>ストリーミング中に Ctrl+Alt+Shift+M で切り替えられます。</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>注: GeForce Experience の不具合により、ホスト PC に複数のモニターがある場合、このオプションは正しく動作しないことがあります。</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>システムのキーボードショートカットをキャプチャ</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>ストリーミング中、通常はクライアントの OS が処理する Alt+Tab などのシステム全体のキーボードショートカットをキャプチャします。</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>注: Windows の Ctrl+Alt+Del など、一部のキーボードショートカットは Corvantis Client を含め、どのアプリケーションでも横取りできません。</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>フルスクリーン時</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>常に</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>タッチスクリーンを仮想トラックパッドとして使用</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>オンにすると、タッチスクリーンがトラックパッドのように動作します。オフにすると、タッチスクリーンでマウスポインターを直接操作します。</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>マウスの左右のボタンを入れ替える</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>マウスのスクロール方向を反転</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>ゲームパッド設定</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>ゲームパッドの A/B と X/Y ボタンを入れ替える</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>ゲームパッドのボタン配置を Nintendo 風に切り替えます</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>ゲームパッド #1 を常に接続済みにする</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>この PC に実際にはゲームパッドが接続されていなくても、1 台のゲームパッドが常にホストに接続されている状態にします。</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>起動後に接続されたゲームパッドに対応していないゲームをストリーミングする場合にのみ、このオプションを有効にしてください。</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>&apos;Start&apos; ボタンを長押ししてゲームパッドでマウスを操作できるようにする</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client がバックグラウンドにあるときもゲームパッド入力を処理</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Corvantis Client がフォーカスされたウィンドウでなくても、ゲームパッド入力をキャプチャできるようにします</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>ジョイスティックとホイールを転送 (プレビュー)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>ジョイスティック/ホイールの標準フォースフィードバック</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>独立したスライダーペダルをブレーキとアクセルに割り当てる</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput の Slider 0/1 ペダル軸用: Slider 0 を Linux の ABS_BRAKE に、Slider 1 を Linux の ABS_GAS に割り当てます。独立した PXN ペダルがスライダーとして認識される場合に有効にしてください。この設定を変更した後は、新しいストリーミングを開始してください。</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>対応する Linux ホストが必要です。次回のストリーミングから適用されます。軸とボタンはゲーム内で割り当ててください。ハードウェアの互換性はまだテスト中です。下の診断情報には最新のストリーミングのサンプルが保持されます。</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>ジョイスティックとホイールの診断</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>デバイスの診断情報をエクスポート</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>詳細設定</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>ビデオデコーダー</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>自動 (推奨)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>ソフトウェアデコードを強制</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>ハードウェアデコードを強制</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>ビデオコーデック</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (試験運用)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR を有効にする (試験運用)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>ストリーミングは HDR に対応しますが、ゲームによっては HDR モードを有効にするためにホスト PC に HDR モニターが必要な場合があります。</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>この PC では HDR ストリーミングはサポートされていません。</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4 を有効にする (試験運用)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>デスクトップや文字の多いゲームのストリーミングに適していますが、動きの速いゲームにはおすすめしません。</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>ビットレートの上限を解除 (試験運用)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Sunshine ホストで使用するための非常に高いビデオビットレートを解放します。有線 LAN (Ethernet) 接続でストリーミングする場合にのみ使用してください。</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>ローカルネットワーク上の PC を自動的に検出 (推奨)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>ブロックされた接続を自動的に検出 (推奨)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>ストリーミング中にパフォーマンス統計を表示</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>ストリーミング中にリアルタイムのパフォーマンス情報を表示します。</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>ストリーミング中は Ctrl+Alt+Shift+S または Select+L1+R1+X でいつでも切り替えられます。</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>パフォーマンスオーバーレイは Steam Link と Raspberry Pi ではサポートされていません。</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>カスタム解像度は GeForce Experience で正式にサポートされていないため、ホストのディスプレイ解像度は設定されません。ゲーム中に手動で設定する必要があります。</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>クライアントまたはホスト PC が対応していない解像度では、ストリーミングエラーが発生する可能性があります。</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>カスタム解像度を入力してください:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>カスタムフレームレートを入力してください:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Start を長押しすると解除します</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>戻る</translation>
@@ -4740,6 +4825,17 @@ Start を長押しすると解除します</translation>
         <translation>Discord のコミュニティ</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>ファイル転送 (保留中 %1 件)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>ファイル転送</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>終了しますか?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Start を長押しすると解除します</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>ゲームパッドの割り当て方法については、ヘルプボタンをクリックしてください。</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>ファイル転送 (保留中 %1 件)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>ファイル転送</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

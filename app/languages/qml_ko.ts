@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>비디오 디코더</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>자동 (권장)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>소프트웨어 디코딩 강제</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>하드웨어 디코딩 강제</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>비디오 코덱</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (실험적)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR 사용 (실험적)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>스트림이 HDR을 지원하지만, 일부 게임은 HDR 모드를 사용하려면 호스트 PC에 HDR 모니터가 필요할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>이 PC에서는 HDR 스트리밍이 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4 사용 (실험적)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>데스크톱이나 텍스트가 많은 게임을 스트리밍할 때 좋지만, 빠른 속도의 게임에는 권장하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>비트레이트 제한 해제 (실험적)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Sunshine 호스트에서 사용할 수 있도록 매우 높은 비디오 비트레이트를 허용합니다. 유선 이더넷 LAN 연결로 스트리밍할 때만 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>로컬 네트워크에서 PC 자동 찾기 (권장)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>차단된 연결 자동 감지 (권장)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>스트리밍 중 성능 통계 표시</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>스트리밍 중 실시간 스트리밍 성능 정보를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>스트리밍 중에 언제든지 Ctrl+Alt+Shift+S 또는 Select+L1+R1+X로 전환할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>성능 오버레이는 Steam Link 또는 Raspberry Pi에서 지원되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>게임 재개</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>게임 종료</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM의 GPU 연결 준비</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>VM에 연결</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>게임 실행</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>바로 실행</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>호스트를 선택하면 앱 선택 화면을 건너뛰고 이 앱을 즉시 실행합니다.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>게임 숨기기</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>앱 목록에서 이 게임을 숨깁니다. 숨긴 게임을 보려면 호스트를 마우스 오른쪽 버튼으로 클릭하고 %1을(를) 선택하세요.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>모든 앱 보기</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM 중지</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM 강제 중지</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1개 항목 표시됨</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>베어메탈 모드에서 이 앱을 실행하려면 먼저 호스트를 종료해야 합니다. 종료 후 6분을 기다린 다음 베어메탈 호스트를 다시 시작하세요.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>게임 재개</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>게임 종료</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM의 GPU 연결 준비</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>VM에 연결</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>게임 실행</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>바로 실행</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>호스트를 선택하면 앱 선택 화면을 건너뛰고 이 앱을 즉시 실행합니다.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>게임 숨기기</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>앱 목록에서 이 게임을 숨깁니다. 숨긴 게임을 보려면 호스트를 마우스 오른쪽 버튼으로 클릭하고 %1을(를) 선택하세요.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>모든 앱 보기</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>%1을(를) 종료하시겠습니까? 저장하지 않은 진행 상황은 모두 사라집니다.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>앱 작업을 수행할 수 없음</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>이 앱은 VM이 아니므로 VM으로 시작할 수 없습니다.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>이 호스트에 저장된 Sunshine 자격 증명이 없습니다. 설정의 자격 증명 관리에서 사용자 이름과 비밀번호를 저장한 후 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>오디오 설정</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>오디오 구성</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>스테레오</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 서라운드 사운드</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 서라운드 사운드</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>스트리밍 중 호스트 PC 스피커 음소거</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>이 설정을 적용하려면 현재 진행 중인 게임을 다시 시작해야 합니다</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Corvantis Client가 활성 창이 아닐 때 오디오 스트림 음소거</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Alt+Tab으로 스트림에서 벗어나거나 다른 창을 클릭하면 Corvantis Client의 오디오를 음소거합니다.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>페어링했지만 자격 증명을 저장하지 못했습니다. 자격 증명 관리에서 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>로그인 및 연결 중…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis 자격 증명 필요 – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>기본 설정</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>해상도 및 FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>고정된 수동 스트리밍 값입니다. 감지된 프리셋은 각 모니터의 픽셀 크기를 나타내며 창 크기를 따르지 않습니다. 스트리밍을 시작하는 모니터에서 자동 맞춤을 사용하려면 PC의 디스플레이 설정 메뉴를 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>PC나 네트워크 연결에 비해 너무 높은 값을 설정하면 지연, 끊김 또는 오류가 발생할 수 있습니다. 디코더 지원 여부는 스트리밍을 시작할 때 선택한 모니터에서 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>기본: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>기본 (노치 제외): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>사용자 지정 (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>비디오 비트레이트:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>비디오 비트레이트: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>느린 연결에서는 비트레이트를 낮추세요. 비트레이트를 높이면 화질이 향상됩니다.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>기본값 사용 (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>디스플레이 모드</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>일반적으로 전체 화면이 가장 좋은 성능을 제공하지만, macOS Spaces, Alt+Tab, 스크린샷 도구, 화면 오버레이 등의 기능에는 테두리 없는 창 모드가 더 잘 맞을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>테두리 없는 창</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>창 모드</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(권장)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>V-Sync를 끄면 렌더링 지연을 한 프레임 미만으로 줄일 수 있지만 화면 찢김이 보일 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>프레임 페이싱</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>프레임 페이싱은 너무 일찍 도착한 프레임을 지연시켜 미세한 끊김을 줄입니다</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>사용자 지정 해상도는 GeForce Experience에서 공식적으로 지원되지 않으므로 호스트 디스플레이 해상도가 설정되지 않습니다. 게임 중에 직접 설정해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>클라이언트 또는 호스트 PC가 지원하지 않는 해상도는 스트리밍 오류를 일으킬 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>사용자 지정 해상도 입력:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>사용자 지정 프레임 속도 입력:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>베어메탈 모드에서 이 앱을 실행하려면 먼저 호스트를 종료해야 합니다. 종료 후 6분을 기다린 다음 베어메탈 호스트를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>게임 재개</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>게임 종료</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>웹</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>지우기</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>게임패드 설정</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>게임패드 A/B 및 X/Y 버튼 바꾸기</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>게임패드를 Nintendo 스타일 버튼 배치로 전환합니다</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>게임패드 #1 항상 연결된 상태로 유지</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>이 PC에 실제로 연결된 게임패드가 없어도 게임패드 하나가 항상 호스트에 연결된 상태로 유지되도록 합니다.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>시작 후에 연결된 게임패드를 지원하지 않는 게임을 스트리밍할 때만 이 옵션을 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>&apos;Start&apos; 버튼을 길게 눌러 게임패드로 마우스 제어 사용</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client가 백그라운드에 있을 때도 게임패드 입력 처리</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Corvantis Client가 현재 포커스된 창이 아니어도 게임패드 입력을 캡처할 수 있게 합니다</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>조이스틱 및 휠 전달 (미리 보기)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>표준 조이스틱/휠 포스 피드백</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>별도 슬라이더 페달을 브레이크와 가속 페달에 매핑</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput Slider 0/1 페달 축용: Slider 0을 Linux ABS_BRAKE에, Slider 1을 Linux ABS_GAS에 매핑합니다. 별도의 PXN 페달이 슬라이더로 인식될 때 활성화하세요. 이 설정을 변경한 후에는 새 스트리밍을 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>호환되는 Linux 호스트가 필요합니다. 다음 스트리밍부터 적용됩니다. 축과 버튼은 게임에서 지정하세요. 하드웨어 호환성은 아직 테스트 중입니다. 아래 진단 정보에는 최근 스트리밍 샘플이 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>조이스틱 및 휠 진단</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>장치 진단 정보 내보내기</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation>이(가) 온라인입니다 — PC를 클릭하여 연결하세요</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>호스트 설정</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>스트리밍에 맞게 게임 설정 최적화</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>스트리밍 종료 후 호스트 PC의 앱 종료</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>스트리밍을 종료할 때 스트리밍 중인 앱이나 게임을 닫습니다. 저장하지 않은 진행 상황은 모두 사라집니다!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>PC 종료</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1을(를) 종료하시겠습니까? 해당 PC의 진행 중인 스트리밍이 모두 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>이 PC를 종료하시겠습니까? 진행 중인 스트리밍이 모두 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>%1에 종료 요청을 보내는 중…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>종료 요청을 보내는 중…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>종료 중</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>종료 요청됨</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>종료 명령이 수락되었습니다.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>종료 확인 안 됨</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>종료 실패</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>시스템 종료를 시작하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>입력 설정</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V에 호스트 기본 클립보드 사용</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>데스크톱 애플리케이션에 권장됩니다. 이전 버전 호스트는 레거시 텍스트 입력을 사용합니다. 새 호스트에서 명시적으로 레거시 텍스트 입력을 사용하려면 이 옵션을 끄세요.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>호스트 붙여넣기 동작</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (터미널)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>게임 대신 원격 데스크톱에 맞게 마우스 최적화</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>클라이언트의 마우스 커서를 캡처하지 않고 자연스러운 마우스 제어를 사용할 수 있습니다. 원격 데스크톱 사용에 적합하지만 대부분의 게임에서는 작동하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>스트리밍 중에 Ctrl+Alt+Shift+M으로 전환할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>참고: GeForce Experience의 버그로 인해 호스트 PC에 모니터가 여러 대 있으면 이 옵션이 제대로 작동하지 않을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>시스템 키보드 단축키 캡처</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>스트리밍 중 일반적으로 클라이언트 OS가 처리하는 Alt+Tab 같은 시스템 전체 키보드 단축키를 캡처합니다.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>참고: Windows의 Ctrl+Alt+Del 같은 일부 키보드 단축키는 Corvantis Client를 포함한 어떤 애플리케이션도 가로챌 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>전체 화면일 때</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>항상</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>터치스크린을 가상 트랙패드로 사용</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>선택하면 터치스크린이 트랙패드처럼 작동합니다. 선택하지 않으면 터치스크린으로 마우스 포인터를 직접 제어합니다.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>마우스 왼쪽/오른쪽 버튼 바꾸기</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>마우스 스크롤 방향 반전</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>창 모드</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>UI 설정</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>인터페이스 테마</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>클래식</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>모던</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>선택한 테마를 적용하려면 Corvantis Client를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>클래식은 원래 인터페이스입니다. 모던은 네이비와 민트 색상의 대시보드를 사용합니다. 테마 변경은 다시 시작한 후 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>GUI 표시 모드</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>연결 품질 경고 표시</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>PC 클릭 시 자격 증명 페어링 옵션 표시</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>활성화하면 페어링되지 않은 PC를 클릭할 때 PIN 또는 사용자 이름/비밀번호를 선택하는 옵션 대화 상자가 열립니다.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>구성 경고 표시</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence 연동</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Discord 상태에 스트리밍 중인 게임 이름을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>스트리밍 중 디스플레이 켜짐 유지</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>스트리밍 중에 화면 보호기가 시작되거나 디스플레이가 절전 모드로 전환되지 않도록 합니다.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>디렉터리가 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>로그인 및 연결 중…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client가 필요한 포트가 차단되어 있는지 확인하기 위해 네트워크 연결을 테스트하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>몇 초 정도 걸릴 수 있습니다…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>이 PC에서 Corvantis Client의 연결 테스트 서버에 전혀 연결할 수 없어 네트워크 테스트를 수행하지 못했습니다. 인터넷 연결을 확인하거나 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>이 네트워크는 Corvantis Client를 차단하지 않는 것으로 보입니다. 그래도 연결에 문제가 있으면 PC의 방화벽 설정을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>인터넷을 통해 스트리밍하려는 경우 게이밍 PC에 Internet Hosting Tool을 설치하고 포함된 Internet Streaming Tester를 실행하여 게이밍 PC의 인터넷 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>PC의 현재 네트워크 연결이 Corvantis Client를 차단하는 것으로 보입니다. 이 네트워크에 연결된 동안에는 인터넷을 통한 스트리밍이 작동하지 않을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>다음 네트워크 포트가 차단되었습니다:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>호스트가 리디렉션(HTTP %1)으로 응답했으며, 이를 따르지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>%1과(와) 페어링</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>로그인 및 연결</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>PIN으로 페어링 (기존 방식)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>PIN 페어링 시작</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>게이밍 PC에 연결하려면 상단의 &apos;+&apos; 기호를 클릭하세요.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation>이(가) 온라인입니다 — PC를 클릭하여 연결하세요</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>%1과(와) 페어링</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>닫기</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>로그인 및 연결</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>사용자 이름</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>비밀번호</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>PIN으로 페어링 (기존 방식)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>PIN 페어링 시작</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>호스트 PC에서 %1을(를) 입력하세요. 페어링이 완료되면 이 대화 상자가 닫힙니다.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>호스트 PC에서 Corvantis를 실행 중이라면 Corvantis 웹 UI로 이동하여 PIN을 입력하세요.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>로그인 및 연결 중…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>이 PC의 새 이름을 입력하세요:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client가 필요한 포트가 차단되어 있는지 확인하기 위해 네트워크 연결을 테스트하고 있습니다.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>몇 초 정도 걸릴 수 있습니다…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>이 PC에서 Corvantis Client의 연결 테스트 서버에 전혀 연결할 수 없어 네트워크 테스트를 수행하지 못했습니다. 인터넷 연결을 확인하거나 나중에 다시 시도하세요.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>이 네트워크는 Corvantis Client를 차단하지 않는 것으로 보입니다. 그래도 연결에 문제가 있으면 PC의 방화벽 설정을 확인하세요.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>인터넷을 통해 스트리밍하려는 경우 게이밍 PC에 Internet Hosting Tool을 설치하고 포함된 Internet Streaming Tester를 실행하여 게이밍 PC의 인터넷 연결을 확인하세요.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>PC의 현재 네트워크 연결이 Corvantis Client를 차단하는 것으로 보입니다. 이 네트워크에 연결된 동안에는 인터넷을 통한 스트리밍이 작동하지 않을 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>다음 네트워크 포트가 차단되었습니다:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>PC 종료</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1을(를) 종료하시겠습니까? 해당 PC의 진행 중인 스트리밍이 모두 종료됩니다.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>이 PC를 종료하시겠습니까? 진행 중인 스트리밍이 모두 종료됩니다.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>%1에 종료 요청을 보내는 중…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>종료 요청을 보내는 중…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>종료 중</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>종료 요청됨</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>종료 명령이 수락되었습니다.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>종료 확인 안 됨</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>종료 실패</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>시스템 종료를 시작하지 못했습니다.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>시뮬레이션된 오류</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>전원 켜기 요청이 수락되었습니다. 호스트를 기다리는 중...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>웹</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>자격 증명을 저장할 수 없습니다. 이번 로그인은 계속할 수 있지만 클라이언트를 다시 시작한 후에는 다시 입력해야 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>원격 전원 켜기 (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>원격 전원 켜기 사용</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>자동 페어링 후 앱 자동 열기</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>저장된 게이밍 PC를 시작하면 연결 준비 완료 알림이 표시되므로 웹 게임이 중단되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>원격 전원 켜기 진단 기록 (민감 정보 가림)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>호스트별 설정(VM ID, 모드, 베어메탈)은 서비스 또는 고급 도구에서 자동으로 구성됩니다.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>기본적으로 일일 사용량 오버레이 표시</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>스트리밍을 시작할 때마다 Corvantis 일일 할당량의 남은 시간을 자동으로 표시합니다.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>언제든지 Ctrl+Alt+Shift+Y로 전환할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>이 PC의 새 이름을 입력하세요:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Start를 길게 눌러 비활성화</translation>
     <message>
         <source>Settings</source>
         <translation>설정</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>원격 전원 켜기 (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>원격 전원 켜기 사용</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>자동 페어링 후 앱 자동 열기</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>저장된 게이밍 PC를 시작하면 연결 준비 완료 알림이 표시되므로 웹 게임이 중단되지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>원격 전원 켜기 진단 기록 (민감 정보 가림)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>호스트별 설정(VM ID, 모드, 베어메탈)은 서비스 또는 고급 도구에서 자동으로 구성됩니다.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>기본적으로 일일 사용량 오버레이 표시</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>스트리밍을 시작할 때마다 Corvantis 일일 할당량의 남은 시간을 자동으로 표시합니다.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>언제든지 Ctrl+Alt+Shift+Y로 전환할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>기본 설정</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>해상도 및 FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>고정된 수동 스트리밍 값입니다. 감지된 프리셋은 각 모니터의 픽셀 크기를 나타내며 창 크기를 따르지 않습니다. 스트리밍을 시작하는 모니터에서 자동 맞춤을 사용하려면 PC의 디스플레이 설정 메뉴를 사용하세요.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>PC나 네트워크 연결에 비해 너무 높은 값을 설정하면 지연, 끊김 또는 오류가 발생할 수 있습니다. 디코더 지원 여부는 스트리밍을 시작할 때 선택한 모니터에서 확인합니다.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>기본: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>기본 (노치 제외): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>사용자 지정</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>사용자 지정 (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>비디오 비트레이트:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>비디오 비트레이트: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>느린 연결에서는 비트레이트를 낮추세요. 비트레이트를 높이면 화질이 향상됩니다.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>기본값 사용 (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>디스플레이 모드</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>일반적으로 전체 화면이 가장 좋은 성능을 제공하지만, macOS Spaces, Alt+Tab, 스크린샷 도구, 화면 오버레이 등의 기능에는 테두리 없는 창 모드가 더 잘 맞을 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>전체 화면</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>테두리 없는 창</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>창 모드</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(권장)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>V-Sync를 끄면 렌더링 지연을 한 프레임 미만으로 줄일 수 있지만 화면 찢김이 보일 수 있습니다</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>프레임 페이싱</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>프레임 페이싱은 너무 일찍 도착한 프레임을 지연시켜 미세한 끊김을 줄입니다</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>오디오 설정</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>오디오 구성</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>스테레오</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 서라운드 사운드</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 서라운드 사운드</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>스트리밍 중 호스트 PC 스피커 음소거</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>이 설정을 적용하려면 현재 진행 중인 게임을 다시 시작해야 합니다</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Corvantis Client가 활성 창이 아닐 때 오디오 스트림 음소거</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Alt+Tab으로 스트림에서 벗어나거나 다른 창을 클릭하면 Corvantis Client의 오디오를 음소거합니다.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>호스트 설정</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>스트리밍에 맞게 게임 설정 최적화</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>스트리밍 종료 후 호스트 PC의 앱 종료</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>스트리밍을 종료할 때 스트리밍 중인 앱이나 게임을 닫습니다. 저장하지 않은 진행 상황은 모두 사라집니다!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>UI 설정</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>인터페이스 테마</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>클래식</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>모던</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>선택한 테마를 적용하려면 Corvantis Client를 다시 시작하세요.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>클래식은 원래 인터페이스입니다. 모던은 네이비와 민트 색상의 대시보드를 사용합니다. 테마 변경은 다시 시작한 후 적용됩니다.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>언어</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>자동</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>GUI 표시 모드</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>최대화</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>연결 품질 경고 표시</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>PC 클릭 시 자격 증명 페어링 옵션 표시</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>활성화하면 페어링되지 않은 PC를 클릭할 때 PIN 또는 사용자 이름/비밀번호를 선택하는 옵션 대화 상자가 열립니다.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>구성 경고 표시</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence 연동</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Discord 상태에 스트리밍 중인 게임 이름을 표시합니다.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>스트리밍 중 디스플레이 켜짐 유지</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>스트리밍 중에 화면 보호기가 시작되거나 디스플레이가 절전 모드로 전환되지 않도록 합니다.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>입력 설정</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V에 호스트 기본 클립보드 사용</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>데스크톱 애플리케이션에 권장됩니다. 이전 버전 호스트는 레거시 텍스트 입력을 사용합니다. 새 호스트에서 명시적으로 레거시 텍스트 입력을 사용하려면 이 옵션을 끄세요.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>호스트 붙여넣기 동작</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (터미널)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>게임 대신 원격 데스크톱에 맞게 마우스 최적화</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>클라이언트의 마우스 커서를 캡처하지 않고 자연스러운 마우스 제어를 사용할 수 있습니다. 원격 데스크톱 사용에 적합하지만 대부분의 게임에서는 작동하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>스트리밍 중에 Ctrl+Alt+Shift+M으로 전환할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>참고: GeForce Experience의 버그로 인해 호스트 PC에 모니터가 여러 대 있으면 이 옵션이 제대로 작동하지 않을 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>시스템 키보드 단축키 캡처</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>스트리밍 중 일반적으로 클라이언트 OS가 처리하는 Alt+Tab 같은 시스템 전체 키보드 단축키를 캡처합니다.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>참고: Windows의 Ctrl+Alt+Del 같은 일부 키보드 단축키는 Corvantis Client를 포함한 어떤 애플리케이션도 가로챌 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>전체 화면일 때</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>항상</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>터치스크린을 가상 트랙패드로 사용</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>선택하면 터치스크린이 트랙패드처럼 작동합니다. 선택하지 않으면 터치스크린으로 마우스 포인터를 직접 제어합니다.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>마우스 왼쪽/오른쪽 버튼 바꾸기</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>마우스 스크롤 방향 반전</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>게임패드 설정</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>게임패드 A/B 및 X/Y 버튼 바꾸기</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>게임패드를 Nintendo 스타일 버튼 배치로 전환합니다</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>게임패드 #1 항상 연결된 상태로 유지</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>이 PC에 실제로 연결된 게임패드가 없어도 게임패드 하나가 항상 호스트에 연결된 상태로 유지되도록 합니다.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>시작 후에 연결된 게임패드를 지원하지 않는 게임을 스트리밍할 때만 이 옵션을 사용하세요.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>&apos;Start&apos; 버튼을 길게 눌러 게임패드로 마우스 제어 사용</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client가 백그라운드에 있을 때도 게임패드 입력 처리</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Corvantis Client가 현재 포커스된 창이 아니어도 게임패드 입력을 캡처할 수 있게 합니다</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>조이스틱 및 휠 전달 (미리 보기)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>표준 조이스틱/휠 포스 피드백</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>별도 슬라이더 페달을 브레이크와 가속 페달에 매핑</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput Slider 0/1 페달 축용: Slider 0을 Linux ABS_BRAKE에, Slider 1을 Linux ABS_GAS에 매핑합니다. 별도의 PXN 페달이 슬라이더로 인식될 때 활성화하세요. 이 설정을 변경한 후에는 새 스트리밍을 시작하세요.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>호환되는 Linux 호스트가 필요합니다. 다음 스트리밍부터 적용됩니다. 축과 버튼은 게임에서 지정하세요. 하드웨어 호환성은 아직 테스트 중입니다. 아래 진단 정보에는 최근 스트리밍 샘플이 보관됩니다.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>조이스틱 및 휠 진단</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>장치 진단 정보 내보내기</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>고급 설정</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>비디오 디코더</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>자동 (권장)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>소프트웨어 디코딩 강제</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>하드웨어 디코딩 강제</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>비디오 코덱</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (실험적)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR 사용 (실험적)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>스트림이 HDR을 지원하지만, 일부 게임은 HDR 모드를 사용하려면 호스트 PC에 HDR 모니터가 필요할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>이 PC에서는 HDR 스트리밍이 지원되지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4 사용 (실험적)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>데스크톱이나 텍스트가 많은 게임을 스트리밍할 때 좋지만, 빠른 속도의 게임에는 권장하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>비트레이트 제한 해제 (실험적)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Sunshine 호스트에서 사용할 수 있도록 매우 높은 비디오 비트레이트를 허용합니다. 유선 이더넷 LAN 연결로 스트리밍할 때만 사용하세요.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>로컬 네트워크에서 PC 자동 찾기 (권장)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>차단된 연결 자동 감지 (권장)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>스트리밍 중 성능 통계 표시</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>스트리밍 중 실시간 스트리밍 성능 정보를 표시합니다.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>스트리밍 중에 언제든지 Ctrl+Alt+Shift+S 또는 Select+L1+R1+X로 전환할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>성능 오버레이는 Steam Link 또는 Raspberry Pi에서 지원되지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>사용자 지정 해상도는 GeForce Experience에서 공식적으로 지원되지 않으므로 호스트 디스플레이 해상도가 설정되지 않습니다. 게임 중에 직접 설정해야 합니다.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>클라이언트 또는 호스트 PC가 지원하지 않는 해상도는 스트리밍 오류를 일으킬 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>사용자 지정 해상도 입력:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>사용자 지정 프레임 속도 입력:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Start를 길게 눌러 비활성화</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>뒤로</translation>
@@ -4740,6 +4825,17 @@ Start를 길게 눌러 비활성화</translation>
         <translation>Discord 커뮤니티</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>파일 전송 (%1개 대기 중)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>파일 전송</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>종료하시겠습니까?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Start를 길게 눌러 비활성화</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>게임패드를 매핑하는 방법은 도움말 버튼을 클릭하세요.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>파일 전송 (%1개 대기 중)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>파일 전송</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Išplėstiniai nustatymai</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Vaizdo dekoderis</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatinis (rekomenduojama)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Priverstinis programinis dekodavimas</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Priverstinis aparatinis dekodavimas</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Vaizdo kodekas</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (eksperimentinis)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Įjungti HDR (eksperimentinis)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Transliacija palaikys HDR, tačiau kai kuriems žaidimams HDR režimui įjungti gali reikėti HDR monitoriaus pagrindiniame kompiuteryje.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Šiame kompiuteryje HDR transliacija nepalaikoma.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Įjungti YUV 4:4:4 (eksperimentinis)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Tinka darbalaukio ir daug teksto turinčių žaidimų transliacijai, bet nerekomenduojama dinamiškiems žaidimams.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Atrakinti bitų spartos ribą (eksperimentinis)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Atrakina itin dideles vaizdo bitų spartas, skirtas Sunshine pagrindiniams kompiuteriams. Naudokite tik transliuodami per laidinį Ethernet LAN ryšį.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Automatiškai ieškoti kompiuterių vietiniame tinkle (rekomenduojama)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Automatiškai aptikti užblokuotus ryšius (rekomenduojama)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Transliuojant rodyti našumo statistiką</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Transliuojant rodyti transliacijos našumo informaciją realiuoju laiku.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Transliuodami ją bet kada galite perjungti naudodami Ctrl+Alt+Shift+S arba Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Našumo perdanga nepalaikoma Steam Link ir Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nepasiekiama</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Tęsti žaidimą</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Išeiti iš žaidimo</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Paruošti VM GPU ryšiui</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Prisijungti prie VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Paleisti žaidimą</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Tiesioginis paleidimas</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Paleisti šią programą iškart pasirinkus pagrindinį kompiuterį, praleidžiant programų pasirinkimo tinklelį.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Slėpti žaidimą</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Paslėpti šį žaidimą programų tinklelyje. Norėdami pasiekti paslėptus žaidimus, dešiniuoju pelės mygtuku spustelėkite pagrindinį kompiuterį ir pasirinkite %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Rodyti visas programas</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Stabdyti VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Priverstinai stabdyti VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>Rodoma įrašų: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Nepasiekiama</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Prieš paleidžiant šią programą bare-metal režimu, pagrindinį kompiuterį reikia išjungti. Išjungę palaukite 6 minutes, prieš vėl paleisdami Bare Metal pagrindinį kompiuterį.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Tęsti žaidimą</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Išeiti iš žaidimo</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Paruošti VM GPU ryšiui</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Prisijungti prie VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Paleisti žaidimą</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Tiesioginis paleidimas</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Paleisti šią programą iškart pasirinkus pagrindinį kompiuterį, praleidžiant programų pasirinkimo tinklelį.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Slėpti žaidimą</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Paslėpti šį žaidimą programų tinklelyje. Norėdami pasiekti paslėptus žaidimus, dešiniuoju pelės mygtuku spustelėkite pagrindinį kompiuterį ir pasirinkite %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Rodyti visas programas</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Ar tikrai norite išeiti iš %1? Neįrašyta pažanga bus prarasta.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Programos veiksmas nepasiekiamas</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ši programa nėra VM, todėl jos negalima paleisti kaip VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Šiam pagrindiniam kompiuteriui neįrašyta Sunshine prisijungimo duomenų. Nustatymuose pasirinkite „Tvarkyti prisijungimo duomenis“, įrašykite naudotojo vardą ir slaptažodį, tada bandykite dar kartą.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Garso nustatymai</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Garso konfigūracija</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 erdvinis garsas</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 erdvinis garsas</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Transliuojant nutildyti pagrindinio kompiuterio garsiakalbius</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Kad šis nustatymas įsigaliotų, turite iš naujo paleisti vykstantį žaidimą</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Nutildyti transliacijos garsą, kai Corvantis Client nėra aktyvus langas</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Nutildo Corvantis Client garsą, kai su Alt+Tab išeinate iš transliacijos arba spustelėjate kitą langą.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Susieta, bet prisijungimo duomenų įrašyti nepavyko. Bandykite dar kartą per „Tvarkyti prisijungimo duomenis“.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Prisijungiama…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Reikia Corvantis prisijungimo duomenų – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Atšaukti</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Pagrindiniai nustatymai</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Raiška ir FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Tai fiksuotos rankinės transliacijos reikšmės. Aptikti šablonai rodo kiekvieno monitoriaus pikselių dydį; jie neseka lango. Automatiniam suderinimui monitoriuje, kuriame pradedate transliaciją, naudokite kompiuterio meniu „Ekrano sąranka“.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Jūsų kompiuteriui ar tinklo ryšiui per didelės reikšmės gali sukelti delsą, trūkčiojimą ar klaidas. Dekoderio palaikymas tikrinamas pasirinktame monitoriuje pradedant transliaciją.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Savoji: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Savoji (be įpjovos): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pasirinktinė</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Pasirinktinis (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Vaizdo bitų sparta:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Vaizdo bitų sparta: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Lėtesniam ryšiui sumažinkite bitų spartą. Geresnei vaizdo kokybei ją padidinkite.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Numatytoji (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Rodymo režimas</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Viso ekrano režimas paprastai užtikrina geriausią našumą, tačiau langas be rėmelio gali geriau veikti su tokiomis funkcijomis kaip macOS Spaces, Alt+Tab, ekrano kopijų įrankiai, ekrano perdangos ir pan.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Visas ekranas</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Langas be rėmelio</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Lange</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Rekomenduojama)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Išjungus V-Sync, atvaizdavimo delsa gali būti mažesnė nei kadras, tačiau gali matytis vaizdo trūkiai</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Kadrų ritmo valdymas</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Kadrų ritmo valdymas sumažina mikrotrūkčiojimą, atidėdamas per anksti atėjusius kadrus</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience oficialiai nepalaiko pasirinktinių raiškų, todėl pagrindinio kompiuterio ekrano raiška nebus nustatyta. Ją turėsite nustatyti rankiniu būdu žaidime.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Kliento ar pagrindinio kompiuterio nepalaikomos raiškos gali sukelti transliacijos klaidų.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Įveskite pasirinktinę raišką:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Įveskite pasirinktinį kadrų dažnį:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nepasiekiama</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Prieš paleidžiant šią programą bare-metal režimu, pagrindinį kompiuterį reikia išjungti. Išjungę palaukite 6 minutes, prieš vėl paleisdami Bare Metal pagrindinį kompiuterį.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Tęsti žaidimą</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Išeiti iš žaidimo</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Išvalyti</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Ar tikrai norite pašalinti &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Žaidimų pulto nustatymai</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Sukeisti pulto mygtukus A/B ir X/Y</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Perjungia žaidimų pultus į Nintendo stiliaus mygtukų išdėstymą</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Pultas Nr. 1 visada prijungtas</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Vienas žaidimų pultas visada lieka prijungtas prie pagrindinio kompiuterio, net jei prie šio kompiuterio iš tikrųjų neprijungtas nė vienas pultas.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Įjunkite šią parinktį tik transliuodami žaidimą, kuris nepalaiko po paleidimo prijungtų pultų.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Įgalinti pelės valdymą pultu laikant nuspaustą mygtuką &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Apdoroti pulto įvestį, kai Corvantis Client veikia fone</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Leidžia Corvantis Client gauti pulto įvestį net tada, kai jis nėra aktyvus langas</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Persiųsti vairalazdes ir vairus (bandomoji)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standartinis vairalazdės / vairo jėgos grįžtamasis ryšys</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Atskirus slankiklio pedalus priskirti stabdžiui ir akceleratoriui</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput Slider 0/1 pedalų ašims: Slider 0 priskiriamas Linux ABS_BRAKE, o Slider 1 – Linux ABS_GAS. Įjunkite, kai atskiri PXN pedalai rodomi kaip slankikliai. Pakeitę šį nustatymą, pradėkite naują transliaciją.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Reikia atitinkamo Linux Host. Taikoma nuo kitos transliacijos. Ašis ir mygtukus priskirkite žaidime. Aparatinės įrangos suderinamumas dar tikrinamas. Toliau pateikta diagnostika išlaiko paskutinės transliacijos pavyzdį.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Vairalazdžių ir vairų diagnostika</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Eksportuoti įrenginių diagnostiką</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Adresas: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> prisijungęs — spustelėkite kompiuterį, kad prisijungtumėte</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Pagrindinio kompiuterio nustatymai</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimizuoti žaidimo nustatymus transliacijai</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Baigus transliaciją, išeiti iš programos pagrindiniame kompiuteryje</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Baigus transliaciją, bus uždaryta transliuojama programa ar žaidimas. Prarasite visą neįrašytą pažangą!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Išjungti kompiuterį</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Išjungti %1? Bus nutraukta visa aktyvi transliacija tame kompiuteryje.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Išjungti šį kompiuterį? Bus nutraukta visa aktyvi transliacija.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Siunčiama išjungimo užklausa į %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Siunčiama išjungimo užklausa…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Išjungiama</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Paprašyta išjungti</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Išjungimo komanda priimta.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Išjungimas nepatvirtintas</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Išjungti nepavyko</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Nepavyko pradėti sistemos išjungimo.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Adresas: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatinė</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Įvesties nustatymai</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Naudoti pagrindinio kompiuterio savąją iškarpinę su Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Rekomenduojama darbalaukio programoms. Senesni pagrindiniai kompiuteriai naudoja senąjį teksto įvedimą. Išjunkite šią parinktį, jei ir naujesniame pagrindiniame kompiuteryje norite naudoti senąjį teksto įvedimą.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Įklijavimo veiksmas pagrindiniame kompiuteryje</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminalai)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimizuoti pelę nuotoliniam darbalaukiui, o ne žaidimams</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Tai leidžia sklandžiai valdyti pelę neužfiksuojant kliento pelės žymeklio. Idealu nuotoliniam darbalaukiui, bet daugumoje žaidimų neveiks.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Transliuodami tai galite perjungti naudodami Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>PASTABA: dėl GeForce Experience klaidos ši parinktis gali veikti netinkamai, jei pagrindinis kompiuteris turi kelis monitorius.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Perimti sistemos sparčiuosius klavišus</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Tai leidžia perimti visos sistemos sparčiuosius klavišus, pvz., Alt+Tab, kuriuos transliuojant paprastai apdorotų kliento operacinė sistema.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>PASTABA: kai kurių sparčiųjų klavišų, pvz., Ctrl+Alt+Del sistemoje Windows, negali perimti jokia programa, įskaitant Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>viso ekrano režimu</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>visada</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Naudoti jutiklinį ekraną kaip virtualų jutiklinį kilimėlį</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Pažymėjus jutiklinis ekranas veikia kaip jutiklinis kilimėlis. Nepažymėjus jutiklinis ekranas tiesiogiai valdo pelės žymeklį.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Sukeisti kairįjį ir dešinįjį pelės mygtukus</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Apversti pelės slinkimo kryptį</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Visas ekranas</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Lange</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Sąsajos nustatymai</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Sąsajos tema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasikinė</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderni</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Paleiskite Corvantis Client iš naujo, kad būtų pritaikyta pasirinkta tema.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klasikinė – tai pradinė sąsaja. Moderni naudoja tamsiai mėlyną ir mėtinę valdymo skydelio temą. Temos pakeitimai įsigalioja paleidus iš naujo.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kalba</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatinė</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Sąsajos rodymo režimas</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Išdidintas</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Rodyti ryšio kokybės įspėjimus</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Spustelėjus kompiuterį siūlyti susiejimą prisijungimo duomenimis</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Įjungus, spustelėjus nesusietą kompiuterį atveriamas parinkčių langas, kuriame galima pasirinkti PIN arba naudotojo vardą ir slaptažodį.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Rodyti konfigūracijos įspėjimus</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence integracija</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Jūsų Discord būsenoje rodo transliuojamo žaidimo pavadinimą.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Transliuojant neleisti ekranui užmigti</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Transliuojant neleidžia įsijungti ekrano užsklandai ar ekranui užmigti.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Adresas: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Katalogas neegzistuoja: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Prisijungiama…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Adresas: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client tikrina jūsų tinklo ryšį, kad nustatytų, ar neužblokuoti reikalingi prievadai.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Tai gali užtrukti kelias sekundes…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Tinklo testo atlikti nepavyko, nes iš šio kompiuterio nepasiekiamas nė vienas Corvantis Client ryšio testavimo serveris. Patikrinkite interneto ryšį arba bandykite vėliau.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Atrodo, šis tinklas neblokuoja Corvantis Client. Jei vis dar kyla ryšio problemų, patikrinkite kompiuterio užkardos nustatymus.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Jei bandote transliuoti per internetą, žaidimų kompiuteryje įdiekite Internet Hosting Tool ir paleiskite pridėtą Internet Streaming Tester, kad patikrintumėte žaidimų kompiuterio interneto ryšį.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Atrodo, dabartinis kompiuterio tinklo ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Buvo užblokuoti šie tinklo prievadai:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Adresas: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Pagrindinis kompiuteris atsakė peradresavimu (HTTP %1), kuriuo nesekama.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Susieti su %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Prisijungti</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Naudotojo vardas</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Slaptažodis</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Susieti naudojant PIN (klasikinis)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Pradėti susiejimą su PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Adresas: %2</translation>
         <translation>Norėdami prisijungti prie žaidimų kompiuterio, viršuje spustelėkite simbolį &apos;+&apos;.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> prisijungęs — spustelėkite kompiuterį, kad prisijungtumėte</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Susieti su %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Uždaryti</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Prisijungti</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Naudotojo vardas</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Slaptažodis</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Susieti naudojant PIN (klasikinis)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Pradėti susiejimą su PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Pagrindiniame kompiuteryje įveskite %1. Šis langas užsidarys, kai susiejimas bus baigtas.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Adresas: %2</translation>
         <translation>Jei pagrindiniame kompiuteryje veikia Corvantis, PIN įveskite Corvantis žiniatinklio sąsajoje.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Prisijungiama…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Ar tikrai norite pašalinti &apos;%1&apos;?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Įveskite naują šio kompiuterio pavadinimą:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client tikrina jūsų tinklo ryšį, kad nustatytų, ar neužblokuoti reikalingi prievadai.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Tai gali užtrukti kelias sekundes…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Tinklo testo atlikti nepavyko, nes iš šio kompiuterio nepasiekiamas nė vienas Corvantis Client ryšio testavimo serveris. Patikrinkite interneto ryšį arba bandykite vėliau.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Atrodo, šis tinklas neblokuoja Corvantis Client. Jei vis dar kyla ryšio problemų, patikrinkite kompiuterio užkardos nustatymus.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Jei bandote transliuoti per internetą, žaidimų kompiuteryje įdiekite Internet Hosting Tool ir paleiskite pridėtą Internet Streaming Tester, kad patikrintumėte žaidimų kompiuterio interneto ryšį.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Atrodo, dabartinis kompiuterio tinklo ryšys blokuoja Corvantis Client. Kol esate prisijungę prie šio tinklo, transliacija per internetą gali neveikti.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Buvo užblokuoti šie tinklo prievadai:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Išjungti kompiuterį</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Išjungti %1? Bus nutraukta visa aktyvi transliacija tame kompiuteryje.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Išjungti šį kompiuterį? Bus nutraukta visa aktyvi transliacija.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Siunčiama išjungimo užklausa į %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Siunčiama išjungimo užklausa…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Išjungiama</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Paprašyta išjungti</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Išjungimo komanda priimta.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Išjungimas nepatvirtintas</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Išjungti nepavyko</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Nepavyko pradėti sistemos išjungimo.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Imituota klaida</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Įjungimas priimtas. Laukiama pagrindinio kompiuterio...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Adresas: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Nepavyko įrašyti prisijungimo duomenų. Šis prisijungimas gali tęstis, bet paleidus klientą iš naujo juos reikės įvesti dar kartą.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Nuotolinis įjungimas (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Įgalinti nuotolinį įjungimą</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Po automatinio susiejimo automatiškai atverti programas</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Paleidus įrašytą žaidimų kompiuterį rodomas pranešimas „Paruošta prisijungti“, todėl žiniatinklio žaidimai nepertraukiami.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Registruoti nuotolinio įjungimo diagnostiką (be jautrių duomenų)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Kiekvieno pagrindinio kompiuterio nustatymus (VM ID, režimas, baremetal) automatiškai sukonfigūruoja jūsų paslauga arba išplėstiniai įrankiai.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Pagal numatytuosius rodyti dienos naudojimo perdangą</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Kiekvieną kartą pradėjus transliaciją, automatiškai rodyti likusį Corvantis dienos limito laiką.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Bet kada galite ją perjungti naudodami Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Adresas: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Atšaukti</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Įveskite naują šio kompiuterio pavadinimą:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     <message>
         <source>Settings</source>
         <translation>Nustatymai</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Nuotolinis įjungimas (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Įgalinti nuotolinį įjungimą</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Po automatinio susiejimo automatiškai atverti programas</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Paleidus įrašytą žaidimų kompiuterį rodomas pranešimas „Paruošta prisijungti“, todėl žiniatinklio žaidimai nepertraukiami.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Registruoti nuotolinio įjungimo diagnostiką (be jautrių duomenų)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Kiekvieno pagrindinio kompiuterio nustatymus (VM ID, režimas, baremetal) automatiškai sukonfigūruoja jūsų paslauga arba išplėstiniai įrankiai.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Pagal numatytuosius rodyti dienos naudojimo perdangą</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Kiekvieną kartą pradėjus transliaciją, automatiškai rodyti likusį Corvantis dienos limito laiką.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Bet kada galite ją perjungti naudodami Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Pagrindiniai nustatymai</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Raiška ir FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Tai fiksuotos rankinės transliacijos reikšmės. Aptikti šablonai rodo kiekvieno monitoriaus pikselių dydį; jie neseka lango. Automatiniam suderinimui monitoriuje, kuriame pradedate transliaciją, naudokite kompiuterio meniu „Ekrano sąranka“.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Jūsų kompiuteriui ar tinklo ryšiui per didelės reikšmės gali sukelti delsą, trūkčiojimą ar klaidas. Dekoderio palaikymas tikrinamas pasirinktame monitoriuje pradedant transliaciją.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Savoji: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Savoji (be įpjovos): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Pasirinktinė</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Pasirinktinis (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Vaizdo bitų sparta:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Vaizdo bitų sparta: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Lėtesniam ryšiui sumažinkite bitų spartą. Geresnei vaizdo kokybei ją padidinkite.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Numatytoji (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Rodymo režimas</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Viso ekrano režimas paprastai užtikrina geriausią našumą, tačiau langas be rėmelio gali geriau veikti su tokiomis funkcijomis kaip macOS Spaces, Alt+Tab, ekrano kopijų įrankiai, ekrano perdangos ir pan.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Visas ekranas</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Langas be rėmelio</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Lange</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Rekomenduojama)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Išjungus V-Sync, atvaizdavimo delsa gali būti mažesnė nei kadras, tačiau gali matytis vaizdo trūkiai</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Kadrų ritmo valdymas</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Kadrų ritmo valdymas sumažina mikrotrūkčiojimą, atidėdamas per anksti atėjusius kadrus</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Garso nustatymai</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Garso konfigūracija</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 erdvinis garsas</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 erdvinis garsas</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Transliuojant nutildyti pagrindinio kompiuterio garsiakalbius</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Kad šis nustatymas įsigaliotų, turite iš naujo paleisti vykstantį žaidimą</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Nutildyti transliacijos garsą, kai Corvantis Client nėra aktyvus langas</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Nutildo Corvantis Client garsą, kai su Alt+Tab išeinate iš transliacijos arba spustelėjate kitą langą.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Pagrindinio kompiuterio nustatymai</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimizuoti žaidimo nustatymus transliacijai</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Baigus transliaciją, išeiti iš programos pagrindiniame kompiuteryje</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Baigus transliaciją, bus uždaryta transliuojama programa ar žaidimas. Prarasite visą neįrašytą pažangą!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Sąsajos nustatymai</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Sąsajos tema</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasikinė</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderni</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Paleiskite Corvantis Client iš naujo, kad būtų pritaikyta pasirinkta tema.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klasikinė – tai pradinė sąsaja. Moderni naudoja tamsiai mėlyną ir mėtinę valdymo skydelio temą. Temos pakeitimai įsigalioja paleidus iš naujo.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Kalba</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatinė</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Sąsajos rodymo režimas</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Išdidintas</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Rodyti ryšio kokybės įspėjimus</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Spustelėjus kompiuterį siūlyti susiejimą prisijungimo duomenimis</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Įjungus, spustelėjus nesusietą kompiuterį atveriamas parinkčių langas, kuriame galima pasirinkti PIN arba naudotojo vardą ir slaptažodį.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Rodyti konfigūracijos įspėjimus</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence integracija</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Jūsų Discord būsenoje rodo transliuojamo žaidimo pavadinimą.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Transliuojant neleisti ekranui užmigti</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Transliuojant neleidžia įsijungti ekrano užsklandai ar ekranui užmigti.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Įvesties nustatymai</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Naudoti pagrindinio kompiuterio savąją iškarpinę su Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Rekomenduojama darbalaukio programoms. Senesni pagrindiniai kompiuteriai naudoja senąjį teksto įvedimą. Išjunkite šią parinktį, jei ir naujesniame pagrindiniame kompiuteryje norite naudoti senąjį teksto įvedimą.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Įklijavimo veiksmas pagrindiniame kompiuteryje</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminalai)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimizuoti pelę nuotoliniam darbalaukiui, o ne žaidimams</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Tai leidžia sklandžiai valdyti pelę neužfiksuojant kliento pelės žymeklio. Idealu nuotoliniam darbalaukiui, bet daugumoje žaidimų neveiks.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Transliuodami tai galite perjungti naudodami Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>PASTABA: dėl GeForce Experience klaidos ši parinktis gali veikti netinkamai, jei pagrindinis kompiuteris turi kelis monitorius.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Perimti sistemos sparčiuosius klavišus</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Tai leidžia perimti visos sistemos sparčiuosius klavišus, pvz., Alt+Tab, kuriuos transliuojant paprastai apdorotų kliento operacinė sistema.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>PASTABA: kai kurių sparčiųjų klavišų, pvz., Ctrl+Alt+Del sistemoje Windows, negali perimti jokia programa, įskaitant Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>viso ekrano režimu</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>visada</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Naudoti jutiklinį ekraną kaip virtualų jutiklinį kilimėlį</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Pažymėjus jutiklinis ekranas veikia kaip jutiklinis kilimėlis. Nepažymėjus jutiklinis ekranas tiesiogiai valdo pelės žymeklį.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Sukeisti kairįjį ir dešinįjį pelės mygtukus</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Apversti pelės slinkimo kryptį</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Žaidimų pulto nustatymai</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Sukeisti pulto mygtukus A/B ir X/Y</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Perjungia žaidimų pultus į Nintendo stiliaus mygtukų išdėstymą</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Pultas Nr. 1 visada prijungtas</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Vienas žaidimų pultas visada lieka prijungtas prie pagrindinio kompiuterio, net jei prie šio kompiuterio iš tikrųjų neprijungtas nė vienas pultas.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Įjunkite šią parinktį tik transliuodami žaidimą, kuris nepalaiko po paleidimo prijungtų pultų.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Įgalinti pelės valdymą pultu laikant nuspaustą mygtuką &apos;Start&apos;</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Apdoroti pulto įvestį, kai Corvantis Client veikia fone</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Leidžia Corvantis Client gauti pulto įvestį net tada, kai jis nėra aktyvus langas</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Persiųsti vairalazdes ir vairus (bandomoji)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standartinis vairalazdės / vairo jėgos grįžtamasis ryšys</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Atskirus slankiklio pedalus priskirti stabdžiui ir akceleratoriui</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput Slider 0/1 pedalų ašims: Slider 0 priskiriamas Linux ABS_BRAKE, o Slider 1 – Linux ABS_GAS. Įjunkite, kai atskiri PXN pedalai rodomi kaip slankikliai. Pakeitę šį nustatymą, pradėkite naują transliaciją.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Reikia atitinkamo Linux Host. Taikoma nuo kitos transliacijos. Ašis ir mygtukus priskirkite žaidime. Aparatinės įrangos suderinamumas dar tikrinamas. Toliau pateikta diagnostika išlaiko paskutinės transliacijos pavyzdį.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Vairalazdžių ir vairų diagnostika</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Eksportuoti įrenginių diagnostiką</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Išplėstiniai nustatymai</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Vaizdo dekoderis</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatinis (rekomenduojama)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Priverstinis programinis dekodavimas</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Priverstinis aparatinis dekodavimas</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Vaizdo kodekas</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (eksperimentinis)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Įjungti HDR (eksperimentinis)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Transliacija palaikys HDR, tačiau kai kuriems žaidimams HDR režimui įjungti gali reikėti HDR monitoriaus pagrindiniame kompiuteryje.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Šiame kompiuteryje HDR transliacija nepalaikoma.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Įjungti YUV 4:4:4 (eksperimentinis)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Tinka darbalaukio ir daug teksto turinčių žaidimų transliacijai, bet nerekomenduojama dinamiškiems žaidimams.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Atrakinti bitų spartos ribą (eksperimentinis)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Atrakina itin dideles vaizdo bitų spartas, skirtas Sunshine pagrindiniams kompiuteriams. Naudokite tik transliuodami per laidinį Ethernet LAN ryšį.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Automatiškai ieškoti kompiuterių vietiniame tinkle (rekomenduojama)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Automatiškai aptikti užblokuotus ryšius (rekomenduojama)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Transliuojant rodyti našumo statistiką</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Transliuojant rodyti transliacijos našumo informaciją realiuoju laiku.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Transliuodami ją bet kada galite perjungti naudodami Ctrl+Alt+Shift+S arba Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Našumo perdanga nepalaikoma Steam Link ir Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience oficialiai nepalaiko pasirinktinių raiškų, todėl pagrindinio kompiuterio ekrano raiška nebus nustatyta. Ją turėsite nustatyti rankiniu būdu žaidime.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Kliento ar pagrindinio kompiuterio nepalaikomos raiškos gali sukelti transliacijos klaidų.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Įveskite pasirinktinę raišką:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Įveskite pasirinktinį kadrų dažnį:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Atgal</translation>
@@ -4740,6 +4825,17 @@ Norėdami išjungti, ilgai spauskite Start</translation>
         <translation>Bendruomenė Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Failų perdavimai (laukia: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Failų perdavimai</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Ar tikrai norite išeiti?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Informacijos, kaip susieti žaidimų pultus, rasite spustelėję mygtuką „Žinynas“.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Failų perdavimai (laukia: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Failų perdavimai</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Avanserte innstillinger</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videodekoder</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatisk (anbefalt)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Tving programvaredekoding</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Tving maskinvaredekoding</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videokodek</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (eksperimentell)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Aktiver HDR (eksperimentell)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Strømmen støtter HDR, men enkelte spill krever en HDR-skjerm på verts-PC-en for å aktivere HDR-modus.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR-strømming støttes ikke på denne PC-en.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Aktiver YUV 4:4:4 (eksperimentell)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Bra for strømming av skrivebordet og teksttunge spill, men ikke anbefalt for raske spill.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Lås opp grensen for bithastighet (eksperimentell)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Låser opp ekstremt høye bithastigheter for Sunshine-verter. Bør bare brukes ved strømming over en kablet Ethernet-tilkobling i LAN.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Finn PC-er i det lokale nettverket automatisk (anbefalt)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Oppdag blokkerte tilkoblinger automatisk (anbefalt)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Vis ytelsesstatistikk under strømming</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Viser sanntidsinformasjon om strømmens ytelse under strømming.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Du kan slå det av eller på når som helst under strømming med Ctrl+Alt+Shift+S eller Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Ytelsesoverlegget støttes ikke på Steam Link eller Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Utilgjengelig</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Gjenoppta spill</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Avslutt spill</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Klargjør VM for GPU-tilkobling</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Koble til VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Start spill</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Direktestart</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Start denne appen med en gang verten velges, uten å vise apprutenettet.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Skjul spill</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Skjul dette spillet i apprutenettet. Høyreklikk på verten og velg %1 for å se skjulte spill.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Vis alle apper</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Stopp VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Tving stopp av VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 oppføringer vises</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Utilgjengelig</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Verten må slås av før denne appen kan startes i bare metal-modus. Vent 6 minutter etter avslåing før du starter bare metal-verten igjen.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Gjenoppta spill</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Avslutt spill</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Klargjør VM for GPU-tilkobling</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Koble til VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Start spill</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Direktestart</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Start denne appen med en gang verten velges, uten å vise apprutenettet.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Skjul spill</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Skjul dette spillet i apprutenettet. Høyreklikk på verten og velg %1 for å se skjulte spill.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Vis alle apper</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Er du sikker på at du vil avslutte %1? All ulagret fremdrift går tapt.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Apphandlingen er utilgjengelig</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Denne appen er ikke en VM og kan ikke startes som en.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Ingen Sunshine-påloggingsinformasjon er lagret for denne verten. Bruk Administrer påloggingsinformasjon i Innstillinger til å lagre brukernavn og passord, og prøv deretter igjen.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Lydinnstillinger</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Lydkonfigurasjon</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 surroundlyd</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 surroundlyd</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Demp høyttalerne på verts-PC-en under strømming</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Du må starte spill som pågår på nytt for at denne innstillingen skal tre i kraft</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Demp lydstrømmen når Corvantis Client ikke er det aktive vinduet</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Demper lyden fra Corvantis Client når du går ut av strømmen med Alt+Tab eller klikker på et annet vindu.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Sammenkoblet, men påloggingsinformasjonen kunne ikke lagres. Prøv igjen via Administrer påloggingsinformasjon.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Logger på og kobler til…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis-påloggingsinformasjon kreves – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grunnleggende innstillinger</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Oppløsning og FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Dette er faste manuelle strømmeverdier. Oppdagede forhåndsinnstillinger viser pikselstørrelsen til hver skjerm; de følger ikke vinduet. Bruk PC-ens meny Skjermoppsett for automatisk tilpasning på skjermen der du starter en strøm.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>For høye verdier for PC-en eller nettverkstilkoblingen kan gi forsinkelse, hakking eller feil. Dekoderstøtte kontrolleres på den valgte skjermen når strømmingen starter.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Innebygd: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Innebygd (uten hakk): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egendefinert</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Egendefinert (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Videoens bithastighet:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Videoens bithastighet: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Senk bithastigheten på tregere tilkoblinger. Øk den for bedre bildekvalitet.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Bruk standard (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Visningsmodus</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Fullskjerm gir vanligvis best ytelse, men rammeløst vindu kan fungere bedre med funksjoner som macOS Spaces, Alt+Tab, skjermbildeverktøy, overlegg osv.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Fullskjerm</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Rammeløst vindu</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Vindu</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Anbefalt)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Uten V-Sync kan gjengivelsesforsinkelsen bli under ett bilde, men synlig tearing kan oppstå</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Bildetakt</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Bildetakt reduserer mikrohakking ved å forsinke bilder som kommer for tidlig</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Egendefinerte oppløsninger støttes ikke offisielt av GeForce Experience, så skjermoppløsningen på verten blir ikke angitt. Du må angi den manuelt i spillet.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Oppløsninger som ikke støttes av klient- eller verts-PC-en, kan gi strømmefeil.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Skriv inn en egendefinert oppløsning:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Skriv inn en egendefinert bildefrekvens:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Utilgjengelig</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Verten må slås av før denne appen kan startes i bare metal-modus. Vent 6 minutter etter avslåing før du starter bare metal-verten igjen.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Gjenoppta spill</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Avslutt spill</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>NETT</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Tøm</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Er du sikker på at du vil fjerne &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Innstillinger for spillkontroller</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Bytt knappene A/B og X/Y på spillkontrolleren</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Gir spillkontrollere et knappeoppsett i Nintendo-stil</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Hold spillkontroller 1 alltid tilkoblet</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Holder én spillkontroller alltid tilkoblet verten, selv om ingen spillkontrollere faktisk er koblet til denne PC-en.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Aktiver dette bare når du strømmer et spill som ikke støtter spillkontrollere som kobles til etter oppstart.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Aktiver muskontroll med spillkontrollere ved å holde inne &apos;Start&apos;-knappen</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Behandle inndata fra spillkontroller når Corvantis Client er i bakgrunnen</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Lar Corvantis Client fange inndata fra spillkontrollere selv om det ikke er vinduet i fokus</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Videresend styrespaker og ratt (forhåndsversjon)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standard kraftrespons for styrespak/ratt</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Tilordne separate glidebryterpedaler til brems og gass</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>For DirectInput-pedalaksene Slider 0/1: tilordner Slider 0 til Linux ABS_BRAKE og Slider 1 til Linux ABS_GAS. Aktiver når separate PXN-pedaler vises som glidebrytere. Start en ny strøm etter at du har endret innstillingen.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Krever tilsvarende Linux-vert. Gjelder neste strøm. Tilordne akser og knapper i spillet. Maskinvarekompatibiliteten testes fortsatt. Diagnostikken nedenfor beholder siste strømprøve.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnostikk for styrespak og ratt</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Eksporter enhetsdiagnostikk</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> er tilkoblet – klikk på PC-en for å koble til</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Vertsinnstillinger</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimaliser spillinnstillinger for strømming</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Avslutt appen på verts-PC-en når strømmen avsluttes</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Dette lukker appen eller spillet du strømmer når du avslutter strømmen. Ulagret fremdrift går tapt!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Slå av PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Slå av %1? Dette avslutter alle aktive strømmer på den PC-en.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Slå av denne PC-en? Dette avslutter alle aktive strømmer.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Sender forespørsel om avslåing til %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Sender forespørsel om avslåing…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Slår av</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Avslåing forespurt</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Avslåingskommandoen ble godtatt.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Avslåing ikke bekreftet</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Avslåing mislyktes</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Kunne ikke starte avslåing av systemet.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Inndatainnstillinger</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Bruk vertens innebygde utklippstavle for Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Anbefalt for skrivebordsprogrammer. Eldre verter bruker eldre tekstinndata. Deaktiver dette valget for å bruke eldre tekstinndata bevisst på en nyere vert.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Innliming på verten</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminaler)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimaliser musen for eksternt skrivebord i stedet for spill</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Gir sømløs muskontroll uten å fange klientens musepeker. Ideelt for eksternt skrivebord, men fungerer ikke i de fleste spill.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Du kan slå dette av eller på under strømming med Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>MERK: På grunn av en feil i GeForce Experience fungerer dette valget kanskje ikke som det skal hvis verts-PC-en har flere skjermer.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Fang systemets hurtigtaster</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Fanger systemomfattende hurtigtaster som Alt+Tab, som ellers håndteres av klientens operativsystem under strømming.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>MERK: Enkelte hurtigtaster, som Ctrl+Alt+Del i Windows, kan ikke fanges opp av noe program, heller ikke Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>i fullskjerm</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>alltid</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Bruk berøringsskjermen som virtuell styreflate</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Når dette er avkrysset, fungerer berøringsskjermen som en styreflate. Ellers styrer berøringsskjermen musepekeren direkte.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Bytt venstre og høyre museknapp</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Snu rulleretningen for musen</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Fullskjerm</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Vindu</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Grensesnittinnstillinger</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Grensesnittema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisk</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Start Corvantis Client på nytt for å ta i bruk valgt tema.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klassisk er det opprinnelige grensesnittet. Moderne bruker kontrollpanelet i marineblått og mint. Temaendringer trer i kraft etter omstart.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Visningsmodus for grensesnittet</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maksimert</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Vis advarsler om tilkoblingskvalitet</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Tilby sammenkobling med påloggingsinformasjon ved klikk på PC</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Når dette er aktivert, åpner et klikk på en PC som ikke er sammenkoblet, en dialog der du velger PIN-kode eller brukernavn/passord.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Vis konfigurasjonsadvarsler</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integrasjon med Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Oppdaterer Discord-statusen din med navnet på spillet du strømmer.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Hold skjermen våken under strømming</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Hindrer at skjermspareren starter eller at skjermen går i dvale under strømming.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Adresse: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Katalogen finnes ikke: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Logger på og kobler til…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Adresse: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client tester nettverkstilkoblingen for å finne ut om nødvendige porter er blokkert.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Dette kan ta noen sekunder…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Nettverkstesten kunne ikke utføres fordi ingen av testserverne til Corvantis Client kunne nås fra denne PC-en. Kontroller Internett-tilkoblingen eller prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Dette nettverket ser ikke ut til å blokkere Corvantis Client. Hvis du fortsatt har problemer med å koble til, kontrollerer du brannmurinnstillingene på PC-en.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Hvis du prøver å strømme over Internett, installerer du Internet Hosting Tool på spill-PC-en og kjører den medfølgende Internet Streaming Tester for å kontrollere Internett-tilkoblingen til spill-PC-en.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Den nåværende nettverkstilkoblingen til PC-en ser ut til å blokkere Corvantis Client. Strømming over Internett fungerer kanskje ikke mens du er koblet til dette nettverket.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Følgende nettverksporter ble blokkert:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Adresse: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Verten svarte med en omdirigering (HTTP %1), som ikke følges.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Koble sammen med %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Logg på og koble til</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Brukernavn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Koble sammen med PIN-kode (klassisk)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Start sammenkobling med PIN-kode</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Adresse: %2</translation>
         <translation>Klikk på &apos;+&apos;-symbolet øverst for å koble til spill-PC-en.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> er tilkoblet – klikk på PC-en for å koble til</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Koble sammen med %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Lukk</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Logg på og koble til</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Brukernavn</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passord</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Koble sammen med PIN-kode (klassisk)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Start sammenkobling med PIN-kode</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Skriv inn %1 på verts-PC-en. Denne dialogen lukkes når sammenkoblingen er fullført.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Adresse: %2</translation>
         <translation>Hvis verts-PC-en kjører Corvantis, går du til Corvantis-nettgrensesnittet for å skrive inn PIN-koden.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Logger på og kobler til…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Er du sikker på at du vil fjerne &apos;%1&apos;?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Skriv inn det nye navnet på denne PC-en:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client tester nettverkstilkoblingen for å finne ut om nødvendige porter er blokkert.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Dette kan ta noen sekunder…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Nettverkstesten kunne ikke utføres fordi ingen av testserverne til Corvantis Client kunne nås fra denne PC-en. Kontroller Internett-tilkoblingen eller prøv igjen senere.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Dette nettverket ser ikke ut til å blokkere Corvantis Client. Hvis du fortsatt har problemer med å koble til, kontrollerer du brannmurinnstillingene på PC-en.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Hvis du prøver å strømme over Internett, installerer du Internet Hosting Tool på spill-PC-en og kjører den medfølgende Internet Streaming Tester for å kontrollere Internett-tilkoblingen til spill-PC-en.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Den nåværende nettverkstilkoblingen til PC-en ser ut til å blokkere Corvantis Client. Strømming over Internett fungerer kanskje ikke mens du er koblet til dette nettverket.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Følgende nettverksporter ble blokkert:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Slå av PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Slå av %1? Dette avslutter alle aktive strømmer på den PC-en.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Slå av denne PC-en? Dette avslutter alle aktive strømmer.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Sender forespørsel om avslåing til %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Sender forespørsel om avslåing…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Slår av</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Avslåing forespurt</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Avslåingskommandoen ble godtatt.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Avslåing ikke bekreftet</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Avslåing mislyktes</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Kunne ikke starte avslåing av systemet.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Simulert feil</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Påslåing godtatt. Venter på verten...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>NETT</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Adresse: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Påloggingsinformasjonen kunne ikke lagres. Denne påloggingen kan fortsette, men du må skrive den inn på nytt etter at klienten er startet på nytt.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Fjernpåslåing (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Aktiver fjernpåslåing</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Åpne apper automatisk etter automatisk sammenkobling</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Når en lagret spill-PC startes, vises varselet Klar til å koble til, slik at nettspill ikke avbrytes.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Logg diagnostikk for fjernpåslåing (sladdet)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Innstillinger per vert (VM-ID, modus, bare metal) konfigureres automatisk av tjenesten din eller avanserte verktøy.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Vis overlegg for daglig bruk som standard</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Vis automatisk gjenværende tid i den daglige Corvantis-kvoten hver gang en strøm starter.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Du kan fortsatt slå det av eller på når som helst med Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Adresse: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Skriv inn det nye navnet på denne PC-en:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Hold inne Start for å deaktivere</translation>
     <message>
         <source>Settings</source>
         <translation>Innstillinger</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Fjernpåslåing (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Aktiver fjernpåslåing</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Åpne apper automatisk etter automatisk sammenkobling</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Når en lagret spill-PC startes, vises varselet Klar til å koble til, slik at nettspill ikke avbrytes.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Logg diagnostikk for fjernpåslåing (sladdet)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Innstillinger per vert (VM-ID, modus, bare metal) konfigureres automatisk av tjenesten din eller avanserte verktøy.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Vis overlegg for daglig bruk som standard</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Vis automatisk gjenværende tid i den daglige Corvantis-kvoten hver gang en strøm starter.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Du kan fortsatt slå det av eller på når som helst med Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Grunnleggende innstillinger</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Oppløsning og FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Dette er faste manuelle strømmeverdier. Oppdagede forhåndsinnstillinger viser pikselstørrelsen til hver skjerm; de følger ikke vinduet. Bruk PC-ens meny Skjermoppsett for automatisk tilpasning på skjermen der du starter en strøm.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>For høye verdier for PC-en eller nettverkstilkoblingen kan gi forsinkelse, hakking eller feil. Dekoderstøtte kontrolleres på den valgte skjermen når strømmingen starter.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Innebygd: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Innebygd (uten hakk): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Egendefinert</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Egendefinert (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Videoens bithastighet:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Videoens bithastighet: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Senk bithastigheten på tregere tilkoblinger. Øk den for bedre bildekvalitet.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Bruk standard (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Visningsmodus</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Fullskjerm gir vanligvis best ytelse, men rammeløst vindu kan fungere bedre med funksjoner som macOS Spaces, Alt+Tab, skjermbildeverktøy, overlegg osv.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Fullskjerm</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Rammeløst vindu</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Vindu</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Anbefalt)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Uten V-Sync kan gjengivelsesforsinkelsen bli under ett bilde, men synlig tearing kan oppstå</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Bildetakt</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Bildetakt reduserer mikrohakking ved å forsinke bilder som kommer for tidlig</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Lydinnstillinger</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Lydkonfigurasjon</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 surroundlyd</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 surroundlyd</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Demp høyttalerne på verts-PC-en under strømming</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Du må starte spill som pågår på nytt for at denne innstillingen skal tre i kraft</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Demp lydstrømmen når Corvantis Client ikke er det aktive vinduet</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Demper lyden fra Corvantis Client når du går ut av strømmen med Alt+Tab eller klikker på et annet vindu.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Vertsinnstillinger</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimaliser spillinnstillinger for strømming</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Avslutt appen på verts-PC-en når strømmen avsluttes</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Dette lukker appen eller spillet du strømmer når du avslutter strømmen. Ulagret fremdrift går tapt!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Grensesnittinnstillinger</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Grensesnittema</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassisk</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderne</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Start Corvantis Client på nytt for å ta i bruk valgt tema.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klassisk er det opprinnelige grensesnittet. Moderne bruker kontrollpanelet i marineblått og mint. Temaendringer trer i kraft etter omstart.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Språk</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisk</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Visningsmodus for grensesnittet</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maksimert</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Vis advarsler om tilkoblingskvalitet</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Tilby sammenkobling med påloggingsinformasjon ved klikk på PC</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Når dette er aktivert, åpner et klikk på en PC som ikke er sammenkoblet, en dialog der du velger PIN-kode eller brukernavn/passord.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Vis konfigurasjonsadvarsler</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integrasjon med Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Oppdaterer Discord-statusen din med navnet på spillet du strømmer.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Hold skjermen våken under strømming</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Hindrer at skjermspareren starter eller at skjermen går i dvale under strømming.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Inndatainnstillinger</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Bruk vertens innebygde utklippstavle for Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Anbefalt for skrivebordsprogrammer. Eldre verter bruker eldre tekstinndata. Deaktiver dette valget for å bruke eldre tekstinndata bevisst på en nyere vert.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Innliming på verten</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminaler)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimaliser musen for eksternt skrivebord i stedet for spill</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Gir sømløs muskontroll uten å fange klientens musepeker. Ideelt for eksternt skrivebord, men fungerer ikke i de fleste spill.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Du kan slå dette av eller på under strømming med Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>MERK: På grunn av en feil i GeForce Experience fungerer dette valget kanskje ikke som det skal hvis verts-PC-en har flere skjermer.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Fang systemets hurtigtaster</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Fanger systemomfattende hurtigtaster som Alt+Tab, som ellers håndteres av klientens operativsystem under strømming.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>MERK: Enkelte hurtigtaster, som Ctrl+Alt+Del i Windows, kan ikke fanges opp av noe program, heller ikke Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>i fullskjerm</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>alltid</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Bruk berøringsskjermen som virtuell styreflate</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Når dette er avkrysset, fungerer berøringsskjermen som en styreflate. Ellers styrer berøringsskjermen musepekeren direkte.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Bytt venstre og høyre museknapp</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Snu rulleretningen for musen</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Innstillinger for spillkontroller</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Bytt knappene A/B og X/Y på spillkontrolleren</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Gir spillkontrollere et knappeoppsett i Nintendo-stil</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Hold spillkontroller 1 alltid tilkoblet</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Holder én spillkontroller alltid tilkoblet verten, selv om ingen spillkontrollere faktisk er koblet til denne PC-en.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Aktiver dette bare når du strømmer et spill som ikke støtter spillkontrollere som kobles til etter oppstart.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Aktiver muskontroll med spillkontrollere ved å holde inne &apos;Start&apos;-knappen</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Behandle inndata fra spillkontroller når Corvantis Client er i bakgrunnen</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Lar Corvantis Client fange inndata fra spillkontrollere selv om det ikke er vinduet i fokus</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Videresend styrespaker og ratt (forhåndsversjon)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standard kraftrespons for styrespak/ratt</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Tilordne separate glidebryterpedaler til brems og gass</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>For DirectInput-pedalaksene Slider 0/1: tilordner Slider 0 til Linux ABS_BRAKE og Slider 1 til Linux ABS_GAS. Aktiver når separate PXN-pedaler vises som glidebrytere. Start en ny strøm etter at du har endret innstillingen.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Krever tilsvarende Linux-vert. Gjelder neste strøm. Tilordne akser og knapper i spillet. Maskinvarekompatibiliteten testes fortsatt. Diagnostikken nedenfor beholder siste strømprøve.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnostikk for styrespak og ratt</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Eksporter enhetsdiagnostikk</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Avanserte innstillinger</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videodekoder</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatisk (anbefalt)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Tving programvaredekoding</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Tving maskinvaredekoding</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videokodek</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (eksperimentell)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Aktiver HDR (eksperimentell)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Strømmen støtter HDR, men enkelte spill krever en HDR-skjerm på verts-PC-en for å aktivere HDR-modus.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR-strømming støttes ikke på denne PC-en.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Aktiver YUV 4:4:4 (eksperimentell)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Bra for strømming av skrivebordet og teksttunge spill, men ikke anbefalt for raske spill.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Lås opp grensen for bithastighet (eksperimentell)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Låser opp ekstremt høye bithastigheter for Sunshine-verter. Bør bare brukes ved strømming over en kablet Ethernet-tilkobling i LAN.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Finn PC-er i det lokale nettverket automatisk (anbefalt)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Oppdag blokkerte tilkoblinger automatisk (anbefalt)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Vis ytelsesstatistikk under strømming</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Viser sanntidsinformasjon om strømmens ytelse under strømming.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Du kan slå det av eller på når som helst under strømming med Ctrl+Alt+Shift+S eller Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Ytelsesoverlegget støttes ikke på Steam Link eller Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Egendefinerte oppløsninger støttes ikke offisielt av GeForce Experience, så skjermoppløsningen på verten blir ikke angitt. Du må angi den manuelt i spillet.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Oppløsninger som ikke støttes av klient- eller verts-PC-en, kan gi strømmefeil.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Skriv inn en egendefinert oppløsning:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Skriv inn en egendefinert bildefrekvens:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Hold inne Start for å deaktivere</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Tilbake</translation>
@@ -4740,6 +4825,17 @@ Hold inne Start for å deaktivere</translation>
         <translation>Fellesskap på Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Filoverføringer (%1 venter)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Filoverføringer</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Er du sikker på at du vil avslutte?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Hold inne Start for å deaktivere</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Klikk på Hjelp-knappen for informasjon om hvordan du tilordner spillkontrollerne.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Filoverføringer (%1 venter)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Filoverføringer</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

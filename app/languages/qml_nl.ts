@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Geavanceerde instellingen</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videodecoder</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatisch (aanbevolen)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Softwaredecodering afdwingen</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Hardwaredecodering afdwingen</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videocodec</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (experimenteel)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR inschakelen (experimenteel)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>De stream is geschikt voor HDR, maar sommige games vereisen een HDR-monitor op uw host-pc om de HDR-modus in te schakelen.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR-streaming wordt op deze pc niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4 inschakelen (experimenteel)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Goed voor het streamen van het bureaublad en tekstrijke games, maar niet aanbevolen voor snelle games.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Bitratelimiet opheffen (experimenteel)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Ontgrendelt extreem hoge videobitrates voor Sunshine-hosts. Gebruik dit alleen bij streamen via een bekabelde ethernet-LAN-verbinding.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Pc&apos;s op het lokale netwerk automatisch vinden (aanbevolen)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Geblokkeerde verbindingen automatisch detecteren (aanbevolen)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Prestatiestatistieken tonen tijdens streamen</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Toont tijdens het streamen realtime prestatiegegevens van de stream.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>U kunt dit tijdens het streamen altijd aan- of uitzetten met Ctrl+Alt+Shift+S of Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>De prestatie-overlay wordt niet ondersteund op Steam Link of Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Spel hervatten</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spel afsluiten</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM voorbereiden op GPU-verbinding</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Verbinden met VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Spel starten</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Direct starten</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Deze app direct starten wanneer de host wordt geselecteerd, zonder het app-raster.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Spel verbergen</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Dit spel verbergen in het app-raster. Klik met de rechtermuisknop op de host en kies %1 om verborgen spellen te bekijken.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Alle apps weergeven</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM stoppen</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM geforceerd stoppen</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 items weergegeven</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>De host moet worden uitgeschakeld voordat deze app in bare-metalmodus kan starten. Wacht na het uitschakelen 6 minuten voordat u de bare-metalhost weer start.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Spel hervatten</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Spel afsluiten</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM voorbereiden op GPU-verbinding</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Verbinden met VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Spel starten</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Direct starten</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Deze app direct starten wanneer de host wordt geselecteerd, zonder het app-raster.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Spel verbergen</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Dit spel verbergen in het app-raster. Klik met de rechtermuisknop op de host en kies %1 om verborgen spellen te bekijken.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Alle apps weergeven</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Weet u zeker dat u %1 wilt afsluiten? Niet-opgeslagen voortgang gaat verloren.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>App-actie niet beschikbaar</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Deze app is geen VM en kan niet als VM worden gestart.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Er zijn geen Sunshine-inloggegevens opgeslagen voor deze host. Sla uw gebruikersnaam en wachtwoord op via Inloggegevens beheren in Instellingen en probeer het daarna opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audio-instellingen</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Audioconfiguratie</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1-surroundgeluid</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1-surroundgeluid</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Luidsprekers van host-pc dempen tijdens streamen</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>U moet een lopende game opnieuw starten voordat deze instelling van kracht wordt</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Audiostream dempen wanneer Corvantis Client niet het actieve venster is</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Dempt het geluid van Corvantis Client wanneer u met Alt+Tab de stream verlaat of op een ander venster klikt.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Gekoppeld, maar de inloggegevens konden niet worden opgeslagen. Probeer het opnieuw via Inloggegevens beheren.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Aanmelden en verbinden…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis-inloggegevens vereist – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Basisinstellingen</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Resolutie en FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Dit zijn vaste handmatige streamingwaarden. Gedetecteerde voorinstellingen tonen de pixelgrootte van elke monitor; ze volgen het venster niet. Gebruik het menu Beeldscherminstelling van de pc voor automatisch afstemmen op de monitor waarop u een stream start.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Te hoge waarden voor uw pc of netwerkverbinding kunnen vertraging, haperingen of fouten veroorzaken. Decoderondersteuning wordt bij het starten van de stream op de geselecteerde monitor gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Eigen: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Eigen (zonder notch): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Aangepast (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Videobitrate:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Videobitrate: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Verlaag de bitrate bij tragere verbindingen. Verhoog de bitrate voor betere beeldkwaliteit.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Standaard gebruiken (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Weergavemodus</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Volledig scherm geeft meestal de beste prestaties, maar randloos venster werkt mogelijk beter met functies als macOS Spaces, Alt+Tab, schermafbeeldingstools, overlays enz.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Randloos venster</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Venster</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Aanbevolen)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Zonder V-Sync is een renderlatentie onder één frame mogelijk, maar kan zichtbare tearing optreden</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Frame pacing</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Frame pacing vermindert microhaperingen door frames die te vroeg binnenkomen te vertragen</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Aangepaste resoluties worden niet officieel ondersteund door GeForce Experience, dus de beeldschermresolutie van de host wordt niet ingesteld. U moet deze in de game handmatig instellen.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Resoluties die niet door uw client- of host-pc worden ondersteund, kunnen streamingfouten veroorzaken.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Voer een aangepaste resolutie in:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Voer een aangepaste framerate in:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>De host moet worden uitgeschakeld voordat deze app in bare-metalmodus kan starten. Wacht na het uitschakelen 6 minuten voordat u de bare-metalhost weer start.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Spel hervatten</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spel afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Wissen</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Weet u zeker dat u &apos;%1&apos; wilt verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Gamepadinstellingen</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Gamepadknoppen A/B en X/Y omwisselen</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Zet gamepads op een knopindeling in Nintendo-stijl</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Gamepad 1 altijd als verbonden melden</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Houdt één gamepad altijd verbonden met de host, ook als er geen gamepad op deze pc is aangesloten.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Schakel deze optie alleen in bij het streamen van een game die geen gamepads ondersteunt die na het starten worden aangesloten.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Muisbesturing met gamepads inschakelen door de knop &apos;Start&apos; ingedrukt te houden</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Gamepadinvoer verwerken wanneer Corvantis Client op de achtergrond staat</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Hiermee kan Corvantis Client gamepadinvoer vastleggen, ook als het niet het venster met focus is</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Joysticks en stuurwielen doorsturen (preview)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standaard force feedback voor joystick/stuurwiel</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Afzonderlijke schuifpedalen toewijzen aan rem en gas</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Voor DirectInput-pedaalassen Slider 0/1: wijst Slider 0 toe aan Linux ABS_BRAKE en Slider 1 aan Linux ABS_GAS. Inschakelen wanneer afzonderlijke PXN-pedalen als schuifregelaars verschijnen. Start een nieuwe stream na het wijzigen.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Vereist de bijbehorende Linux-host. Geldt voor de volgende stream. Wijs assen en knoppen toe in de game. Hardwarecompatibiliteit wordt nog getest. De diagnose hieronder bewaart de laatste streammeting.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnose van joystick en stuurwiel</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Apparaatdiagnose exporteren</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> is online – klik op de pc om te verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Hostinstellingen</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Game-instellingen optimaliseren voor streamen</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>App op host-pc afsluiten na beëindigen stream</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Hiermee wordt de gestreamde app of game gesloten wanneer u de stream beëindigt. Niet-opgeslagen voortgang gaat verloren!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Pc uitschakelen</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 uitschakelen? Hiermee wordt elke actieve stream op die pc beëindigd.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Deze pc uitschakelen? Hiermee wordt elke actieve stream beëindigd.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Uitschakelverzoek naar %1 verzenden…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Uitschakelverzoek verzenden…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Wordt uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Uitschakelen aangevraagd</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Uitschakelopdracht geaccepteerd.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Uitschakelen niet bevestigd</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Uitschakelen mislukt</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Kan het uitschakelen van het systeem niet starten.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Invoerinstellingen</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Native hostklembord gebruiken voor Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Aanbevolen voor bureaubladtoepassingen. Oudere hosts gebruiken klassieke tekstinvoer. Schakel deze optie uit om op een nieuwere host bewust klassieke tekstinvoer te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Plakactie op host</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminals)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Muis optimaliseren voor extern bureaublad in plaats van games</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Hiermee bestuurt u de muis naadloos zonder dat de muisaanwijzer van de client wordt vastgehouden. Ideaal voor extern bureaublad, maar werkt in de meeste games niet.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>U kunt dit tijdens het streamen omschakelen met Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>LET OP: door een fout in GeForce Experience werkt deze optie mogelijk niet goed als uw host-pc meerdere monitoren heeft.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Systeemsneltoetsen vastleggen</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Hiermee worden systeembrede sneltoetsen zoals Alt+Tab vastgelegd die tijdens het streamen normaal door het besturingssysteem van de client worden afgehandeld.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>LET OP: bepaalde sneltoetsen zoals Ctrl+Alt+Del op Windows kunnen door geen enkele toepassing worden onderschept, ook niet door Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>in volledig scherm</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>altijd</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Touchscreen gebruiken als virtueel trackpad</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Indien aangevinkt werkt het touchscreen als een trackpad. Indien niet aangevinkt bestuurt het touchscreen de muisaanwijzer rechtstreeks.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Linker- en rechtermuisknop omwisselen</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Scrollrichting van muis omkeren</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Venster</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Interface-instellingen</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Interfacethema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Start Corvantis Client opnieuw om het gekozen thema toe te passen.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klassiek is de oorspronkelijke interface. Modern gebruikt het dashboard in marineblauw en mint. Themawijzigingen worden na herstarten toegepast.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Weergavemodus van interface</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Gemaximaliseerd</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Waarschuwingen over verbindingskwaliteit tonen</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Koppelen met inloggegevens aanbieden bij klikken op pc</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Indien ingeschakeld opent klikken op een niet-gekoppelde pc een venster om te kiezen tussen pincode of gebruikersnaam/wachtwoord.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Configuratiewaarschuwingen tonen</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integratie met Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Toont in uw Discord-status de naam van de game die u streamt.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Beeldscherm actief houden tijdens streamen</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Voorkomt dat de schermbeveiliging start of het beeldscherm in slaapstand gaat tijdens het streamen.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Adres: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Map bestaat niet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Aanmelden en verbinden…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client test uw netwerkverbinding om te bepalen of vereiste poorten geblokkeerd zijn.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Dit kan enkele seconden duren…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>De netwerktest kon niet worden uitgevoerd, omdat geen van de testservers van Corvantis Client bereikbaar was vanaf deze pc. Controleer uw internetverbinding of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Dit netwerk lijkt Corvantis Client niet te blokkeren. Hebt u nog steeds problemen met verbinden, controleer dan de firewall-instellingen van uw pc.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Als u via internet wilt streamen, installeer dan de Internet Hosting Tool op uw gaming-pc en voer de meegeleverde Internet Streaming Tester uit om de internetverbinding van uw gaming-pc te controleren.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>De huidige netwerkverbinding van uw pc lijkt Corvantis Client te blokkeren. Streamen via internet werkt mogelijk niet zolang u met dit netwerk verbonden bent.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>De volgende netwerkpoorten zijn geblokkeerd:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Adres: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>De host antwoordde met een omleiding (HTTP %1), die niet wordt gevolgd.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Koppelen met %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Aanmelden en verbinden</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Koppelen met pincode (klassiek)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Koppelen met pincode starten</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Adres: %2</translation>
         <translation>Klik bovenaan op het symbool &apos;+&apos; om verbinding te maken met uw gaming-pc.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> is online – klik op de pc om te verbinden</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Koppelen met %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Aanmelden en verbinden</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Gebruikersnaam</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Koppelen met pincode (klassiek)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Koppelen met pincode starten</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Voer %1 in op uw host-pc. Dit venster sluit zodra het koppelen is voltooid.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Adres: %2</translation>
         <translation>Als uw host-pc Corvantis draait, ga dan naar de Corvantis-webinterface om de pincode in te voeren.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Aanmelden en verbinden…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Weet u zeker dat u &apos;%1&apos; wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Voer de nieuwe naam voor deze pc in:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client test uw netwerkverbinding om te bepalen of vereiste poorten geblokkeerd zijn.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Dit kan enkele seconden duren…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>De netwerktest kon niet worden uitgevoerd, omdat geen van de testservers van Corvantis Client bereikbaar was vanaf deze pc. Controleer uw internetverbinding of probeer het later opnieuw.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Dit netwerk lijkt Corvantis Client niet te blokkeren. Hebt u nog steeds problemen met verbinden, controleer dan de firewall-instellingen van uw pc.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Als u via internet wilt streamen, installeer dan de Internet Hosting Tool op uw gaming-pc en voer de meegeleverde Internet Streaming Tester uit om de internetverbinding van uw gaming-pc te controleren.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>De huidige netwerkverbinding van uw pc lijkt Corvantis Client te blokkeren. Streamen via internet werkt mogelijk niet zolang u met dit netwerk verbonden bent.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>De volgende netwerkpoorten zijn geblokkeerd:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Pc uitschakelen</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 uitschakelen? Hiermee wordt elke actieve stream op die pc beëindigd.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Deze pc uitschakelen? Hiermee wordt elke actieve stream beëindigd.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Uitschakelverzoek naar %1 verzenden…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Uitschakelverzoek verzenden…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Wordt uitgeschakeld</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Uitschakelen aangevraagd</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Uitschakelopdracht geaccepteerd.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Uitschakelen niet bevestigd</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Uitschakelen mislukt</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Kan het uitschakelen van het systeem niet starten.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Gesimuleerde fout</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Inschakelen geaccepteerd. Wachten op host...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Adres: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>De inloggegevens konden niet worden opgeslagen. Deze aanmelding kan doorgaan, maar na het herstarten van de client moet u ze opnieuw invoeren.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Op afstand inschakelen (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Op afstand inschakelen aanzetten</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Apps automatisch openen na automatisch koppelen</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Bij het starten van een opgeslagen gaming-pc verschijnt een melding Klaar om te verbinden, zodat webgames niet worden onderbroken.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Diagnose van op afstand inschakelen loggen (geanonimiseerd)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Instellingen per host (VM-ID, modus, bare metal) worden automatisch geconfigureerd door uw dienst of geavanceerde hulpmiddelen.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Overlay met dagelijks gebruik standaard tonen</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Toon automatisch de resterende tijd van uw dagelijkse Corvantis-tegoed wanneer een stream start.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>U kunt dit altijd aan- of uitzetten met Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Adres: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Voer de nieuwe naam voor deze pc in:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     <message>
         <source>Settings</source>
         <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Op afstand inschakelen (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Op afstand inschakelen aanzetten</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Apps automatisch openen na automatisch koppelen</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Bij het starten van een opgeslagen gaming-pc verschijnt een melding Klaar om te verbinden, zodat webgames niet worden onderbroken.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Diagnose van op afstand inschakelen loggen (geanonimiseerd)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Instellingen per host (VM-ID, modus, bare metal) worden automatisch geconfigureerd door uw dienst of geavanceerde hulpmiddelen.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Overlay met dagelijks gebruik standaard tonen</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Toon automatisch de resterende tijd van uw dagelijkse Corvantis-tegoed wanneer een stream start.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>U kunt dit altijd aan- of uitzetten met Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Basisinstellingen</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Resolutie en FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Dit zijn vaste handmatige streamingwaarden. Gedetecteerde voorinstellingen tonen de pixelgrootte van elke monitor; ze volgen het venster niet. Gebruik het menu Beeldscherminstelling van de pc voor automatisch afstemmen op de monitor waarop u een stream start.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Te hoge waarden voor uw pc of netwerkverbinding kunnen vertraging, haperingen of fouten veroorzaken. Decoderondersteuning wordt bij het starten van de stream op de geselecteerde monitor gecontroleerd.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Eigen: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Eigen (zonder notch): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Aangepast</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Aangepast (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Videobitrate:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Videobitrate: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Verlaag de bitrate bij tragere verbindingen. Verhoog de bitrate voor betere beeldkwaliteit.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Standaard gebruiken (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Weergavemodus</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Volledig scherm geeft meestal de beste prestaties, maar randloos venster werkt mogelijk beter met functies als macOS Spaces, Alt+Tab, schermafbeeldingstools, overlays enz.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Volledig scherm</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Randloos venster</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Venster</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Aanbevolen)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Zonder V-Sync is een renderlatentie onder één frame mogelijk, maar kan zichtbare tearing optreden</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Frame pacing</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Frame pacing vermindert microhaperingen door frames die te vroeg binnenkomen te vertragen</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Audio-instellingen</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Audioconfiguratie</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1-surroundgeluid</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1-surroundgeluid</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Luidsprekers van host-pc dempen tijdens streamen</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>U moet een lopende game opnieuw starten voordat deze instelling van kracht wordt</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Audiostream dempen wanneer Corvantis Client niet het actieve venster is</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Dempt het geluid van Corvantis Client wanneer u met Alt+Tab de stream verlaat of op een ander venster klikt.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Hostinstellingen</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Game-instellingen optimaliseren voor streamen</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>App op host-pc afsluiten na beëindigen stream</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Hiermee wordt de gestreamde app of game gesloten wanneer u de stream beëindigt. Niet-opgeslagen voortgang gaat verloren!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Interface-instellingen</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Interfacethema</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassiek</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Modern</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Start Corvantis Client opnieuw om het gekozen thema toe te passen.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klassiek is de oorspronkelijke interface. Modern gebruikt het dashboard in marineblauw en mint. Themawijzigingen worden na herstarten toegepast.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Taal</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Weergavemodus van interface</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Gemaximaliseerd</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Waarschuwingen over verbindingskwaliteit tonen</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Koppelen met inloggegevens aanbieden bij klikken op pc</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Indien ingeschakeld opent klikken op een niet-gekoppelde pc een venster om te kiezen tussen pincode of gebruikersnaam/wachtwoord.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Configuratiewaarschuwingen tonen</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integratie met Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Toont in uw Discord-status de naam van de game die u streamt.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Beeldscherm actief houden tijdens streamen</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Voorkomt dat de schermbeveiliging start of het beeldscherm in slaapstand gaat tijdens het streamen.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Invoerinstellingen</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Native hostklembord gebruiken voor Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Aanbevolen voor bureaubladtoepassingen. Oudere hosts gebruiken klassieke tekstinvoer. Schakel deze optie uit om op een nieuwere host bewust klassieke tekstinvoer te gebruiken.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Plakactie op host</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminals)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Muis optimaliseren voor extern bureaublad in plaats van games</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Hiermee bestuurt u de muis naadloos zonder dat de muisaanwijzer van de client wordt vastgehouden. Ideaal voor extern bureaublad, maar werkt in de meeste games niet.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>U kunt dit tijdens het streamen omschakelen met Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>LET OP: door een fout in GeForce Experience werkt deze optie mogelijk niet goed als uw host-pc meerdere monitoren heeft.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Systeemsneltoetsen vastleggen</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Hiermee worden systeembrede sneltoetsen zoals Alt+Tab vastgelegd die tijdens het streamen normaal door het besturingssysteem van de client worden afgehandeld.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>LET OP: bepaalde sneltoetsen zoals Ctrl+Alt+Del op Windows kunnen door geen enkele toepassing worden onderschept, ook niet door Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>in volledig scherm</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>altijd</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Touchscreen gebruiken als virtueel trackpad</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Indien aangevinkt werkt het touchscreen als een trackpad. Indien niet aangevinkt bestuurt het touchscreen de muisaanwijzer rechtstreeks.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Linker- en rechtermuisknop omwisselen</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Scrollrichting van muis omkeren</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Gamepadinstellingen</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Gamepadknoppen A/B en X/Y omwisselen</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Zet gamepads op een knopindeling in Nintendo-stijl</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Gamepad 1 altijd als verbonden melden</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Houdt één gamepad altijd verbonden met de host, ook als er geen gamepad op deze pc is aangesloten.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Schakel deze optie alleen in bij het streamen van een game die geen gamepads ondersteunt die na het starten worden aangesloten.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Muisbesturing met gamepads inschakelen door de knop &apos;Start&apos; ingedrukt te houden</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Gamepadinvoer verwerken wanneer Corvantis Client op de achtergrond staat</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Hiermee kan Corvantis Client gamepadinvoer vastleggen, ook als het niet het venster met focus is</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Joysticks en stuurwielen doorsturen (preview)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standaard force feedback voor joystick/stuurwiel</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Afzonderlijke schuifpedalen toewijzen aan rem en gas</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Voor DirectInput-pedaalassen Slider 0/1: wijst Slider 0 toe aan Linux ABS_BRAKE en Slider 1 aan Linux ABS_GAS. Inschakelen wanneer afzonderlijke PXN-pedalen als schuifregelaars verschijnen. Start een nieuwe stream na het wijzigen.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Vereist de bijbehorende Linux-host. Geldt voor de volgende stream. Wijs assen en knoppen toe in de game. Hardwarecompatibiliteit wordt nog getest. De diagnose hieronder bewaart de laatste streammeting.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnose van joystick en stuurwiel</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Apparaatdiagnose exporteren</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Geavanceerde instellingen</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videodecoder</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatisch (aanbevolen)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Softwaredecodering afdwingen</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Hardwaredecodering afdwingen</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videocodec</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (experimenteel)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR inschakelen (experimenteel)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>De stream is geschikt voor HDR, maar sommige games vereisen een HDR-monitor op uw host-pc om de HDR-modus in te schakelen.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR-streaming wordt op deze pc niet ondersteund.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4 inschakelen (experimenteel)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Goed voor het streamen van het bureaublad en tekstrijke games, maar niet aanbevolen voor snelle games.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Bitratelimiet opheffen (experimenteel)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Ontgrendelt extreem hoge videobitrates voor Sunshine-hosts. Gebruik dit alleen bij streamen via een bekabelde ethernet-LAN-verbinding.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Pc&apos;s op het lokale netwerk automatisch vinden (aanbevolen)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Geblokkeerde verbindingen automatisch detecteren (aanbevolen)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Prestatiestatistieken tonen tijdens streamen</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Toont tijdens het streamen realtime prestatiegegevens van de stream.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>U kunt dit tijdens het streamen altijd aan- of uitzetten met Ctrl+Alt+Shift+S of Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>De prestatie-overlay wordt niet ondersteund op Steam Link of Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Aangepaste resoluties worden niet officieel ondersteund door GeForce Experience, dus de beeldschermresolutie van de host wordt niet ingesteld. U moet deze in de game handmatig instellen.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Resoluties die niet door uw client- of host-pc worden ondersteund, kunnen streamingfouten veroorzaken.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Voer een aangepaste resolutie in:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Voer een aangepaste framerate in:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Terug</translation>
@@ -4740,6 +4825,17 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
         <translation>Community op Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Bestandsoverdrachten (%1 in behandeling)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Bestandsoverdrachten</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Klik op de knop Help voor informatie over het toewijzen van uw gamepads.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Bestandsoverdrachten (%1 in behandeling)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Bestandsoverdrachten</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Ustawienia zaawansowane</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Dekoder wideo</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatycznie (zalecane)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Wymuś dekodowanie programowe</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Wymuś dekodowanie sprzętowe</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Kodek wideo</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (eksperymentalne)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Włącz HDR (eksperymentalne)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Strumień będzie obsługiwał HDR, ale niektóre gry mogą wymagać monitora HDR na komputerze-hoście, aby włączyć tryb HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Strumieniowanie HDR nie jest obsługiwane na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Włącz YUV 4:4:4 (eksperymentalne)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Dobre do strumieniowania pulpitu i gier z dużą ilością tekstu, ale niezalecane do dynamicznych gier.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Odblokuj limit szybkości transmisji (eksperymentalne)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Odblokowuje bardzo wysokie szybkości transmisji wideo dla hostów Sunshine. Używaj tylko podczas strumieniowania przez przewodową sieć LAN Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Automatycznie wyszukuj komputery w sieci lokalnej (zalecane)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Automatycznie wykrywaj zablokowane połączenia (zalecane)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Pokazuj statystyki wydajności podczas strumieniowania</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Wyświetla informacje o wydajności strumienia w czasie rzeczywistym.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Podczas strumieniowania możesz je w każdej chwili przełączyć skrótem Ctrl+Alt+Shift+S lub Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Nakładka wydajności nie jest obsługiwana na Steam Link ani Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Niedostępne</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Wznów grę</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Zakończ grę</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Przygotuj VM do połączenia z GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Połącz z VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Uruchom grę</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Bezpośrednie uruchamianie</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Uruchamiaj tę aplikację od razu po wybraniu hosta, z pominięciem siatki aplikacji.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Ukryj grę</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Ukryj tę grę w siatce aplikacji. Aby uzyskać dostęp do ukrytych gier, kliknij hosta prawym przyciskiem myszy i wybierz „%1”.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Pokaż wszystkie aplikacje</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Zatrzymaj VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Wymuś zatrzymanie VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>Wyświetlane pozycje: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Niedostępne</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Przed uruchomieniem tej aplikacji w trybie bare metal host musi zostać wyłączony. Po wyłączeniu odczekaj 6 minut przed ponownym uruchomieniem hosta Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Wznów grę</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Zakończ grę</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Przygotuj VM do połączenia z GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Połącz z VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Uruchom grę</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Bezpośrednie uruchamianie</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Uruchamiaj tę aplikację od razu po wybraniu hosta, z pominięciem siatki aplikacji.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Ukryj grę</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Ukryj tę grę w siatce aplikacji. Aby uzyskać dostęp do ukrytych gier, kliknij hosta prawym przyciskiem myszy i wybierz „%1”.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Pokaż wszystkie aplikacje</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Czy na pewno chcesz zakończyć %1? Niezapisany postęp zostanie utracony.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Akcja aplikacji niedostępna</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ta aplikacja nie jest VM i nie można jej uruchomić jako VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Dla tego hosta nie zapisano danych logowania Sunshine. Zapisz nazwę użytkownika i hasło za pomocą opcji Zarządzaj danymi logowania w Ustawieniach, a następnie spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Konfiguracja dźwięku</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Dźwięk przestrzenny 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Dźwięk przestrzenny 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Wyciszaj głośniki komputera-hosta podczas strumieniowania</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Aby to ustawienie zadziałało, uruchom ponownie trwającą grę</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Wyciszaj dźwięk strumienia, gdy Corvantis Client nie jest aktywnym oknem</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Wycisza dźwięk Corvantis Client, gdy przełączysz się ze strumienia przez Alt+Tab lub klikniesz inne okno.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Sparowano, ale nie udało się zapisać danych logowania. Spróbuj ponownie w „Zarządzaj danymi logowania”.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Logowanie i łączenie…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Wymagane dane logowania Corvantis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Ustawienia podstawowe</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Rozdzielczość i FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>To stałe, ręczne wartości strumieniowania. Wykryte ustawienia wstępne pokazują rozmiar każdego monitora w pikselach; nie podążają za oknem. Do automatycznego dopasowania na monitorze, na którym rozpoczynasz strumieniowanie, użyj menu Konfiguracja ekranu komputera.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Zbyt wysokie wartości dla Twojego komputera lub sieci mogą powodować opóźnienia, zacinanie lub błędy. Obsługa dekodera jest sprawdzana na wybranym monitorze przy rozpoczęciu strumieniowania.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Natywna: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Natywna (bez wycięcia): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowa</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Niestandardowa (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Szybkość transmisji wideo:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Szybkość transmisji wideo: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Zmniejsz szybkość transmisji przy wolniejszych połączeniach. Zwiększ ją, aby poprawić jakość obrazu.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Użyj domyślnej (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Tryb wyświetlania</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Tryb pełnoekranowy zwykle zapewnia najlepszą wydajność, ale okno bez ramki może lepiej współpracować z funkcjami takimi jak Spaces w macOS, Alt+Tab, narzędzia do zrzutów ekranu, nakładki ekranowe itp.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Okno bez ramki</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>W oknie</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(zalecane)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Wyłączenie V-Sync pozwala na opóźnienie renderowania poniżej klatki, ale może powodować widoczne rozrywanie obrazu</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Równomierność klatek</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Wyrównywanie klatek ogranicza mikrozacięcia, opóźniając klatki, które docierają zbyt wcześnie</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Niestandardowe rozdzielczości nie są oficjalnie obsługiwane przez GeForce Experience, więc rozdzielczość ekranu hosta nie zostanie ustawiona. Musisz ustawić ją ręcznie w grze.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Rozdzielczości nieobsługiwane przez klienta lub komputer-hosta mogą powodować błędy strumieniowania.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Wprowadź niestandardową rozdzielczość:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Wprowadź niestandardową liczbę klatek:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Niedostępne</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Przed uruchomieniem tej aplikacji w trybie bare metal host musi zostać wyłączony. Po wyłączeniu odczekaj 6 minut przed ponownym uruchomieniem hosta Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Wznów grę</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Zakończ grę</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Wyczyść</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Czy na pewno chcesz usunąć „%1”?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Ustawienia gamepada</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Zamień przyciski A/B i X/Y gamepada</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Przełącza gamepady na układ przycisków w stylu Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Gamepad nr 1 zawsze podłączony</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Wymusza, aby jeden gamepad był zawsze podłączony do hosta, nawet jeśli do tego komputera nie podłączono żadnego gamepada.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Włączaj tę opcję tylko podczas strumieniowania gry, która nie obsługuje podłączania gamepadów po uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Sterowanie myszą za pomocą gamepada po przytrzymaniu przycisku „Start”</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Obsługuj gamepad, gdy Corvantis Client działa w tle</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Pozwala Corvantis Client przechwytywać sygnały z gamepada, nawet gdy jego okno nie jest aktywne</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Przekazuj joysticki i kierownice (wersja zapoznawcza)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standardowe force feedback joysticka/kierownicy</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Mapuj oddzielne pedały-suwaki na hamulec i gaz</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Dla osi pedałów DirectInput Slider 0/1: mapuje Slider 0 na Linux ABS_BRAKE, a Slider 1 na Linux ABS_GAS. Włącz, gdy oddzielne pedały PXN są widoczne jako suwaki. Po zmianie tego ustawienia rozpocznij nowe strumieniowanie.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Wymaga odpowiedniego Linux Host. Dotyczy następnego strumieniowania. Przypisz osie i przyciski w grze. Zgodność sprzętowa jest nadal testowana. Diagnostyka poniżej przechowuje ostatnią próbkę strumienia.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnostyka joysticków i kierownic</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Eksportuj diagnostykę urządzeń</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> jest online — kliknij komputer, aby się połączyć</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Ustawienia hosta</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optymalizuj ustawienia gier do strumieniowania</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Zamykaj aplikację na komputerze-hoście po zakończeniu strumieniowania</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Po zakończeniu strumieniowania strumieniowana aplikacja lub gra zostanie zamknięta. Niezapisany postęp zostanie utracony!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Wyłącz komputer</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Wyłączyć %1? Spowoduje to zakończenie każdego aktywnego strumieniowania na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Wyłączyć ten komputer? Spowoduje to zakończenie każdego aktywnego strumieniowania.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Wysyłanie żądania wyłączenia do %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Wysyłanie żądania wyłączenia…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Wyłączanie</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Zażądano wyłączenia</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Polecenie wyłączenia zaakceptowane.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Wyłączenie niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Wyłączenie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Nie udało się zainicjować wyłączenia systemu.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Ustawienia wprowadzania</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Używaj natywnego schowka hosta dla Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Zalecane dla aplikacji biurowych. Starsze hosty używają starszego wprowadzania tekstu. Wyłącz tę opcję, aby jawnie używać starszego wprowadzania tekstu na nowszym hoście.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Akcja wklejania na hoście</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminale)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optymalizuj mysz pod pulpit zdalny zamiast gier</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Umożliwia płynne sterowanie myszą bez przechwytywania kursora klienta. Idealne do pulpitu zdalnego, ale nie działa w większości gier.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Podczas strumieniowania możesz to przełączyć skrótem Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>UWAGA: z powodu błędu w GeForce Experience ta opcja może nie działać poprawnie, jeśli komputer-host ma kilka monitorów.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Przechwytuj systemowe skróty klawiaturowe</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Umożliwia przechwytywanie systemowych skrótów klawiaturowych, takich jak Alt+Tab, które podczas strumieniowania normalnie obsługuje system klienta.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>UWAGA: niektórych skrótów, np. Ctrl+Alt+Del w Windows, nie może przechwycić żadna aplikacja, w tym Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>w trybie pełnoekranowym</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>zawsze</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Używaj ekranu dotykowego jako wirtualnego touchpada</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Gdy zaznaczone, ekran dotykowy działa jak touchpad. Gdy odznaczone, ekran dotykowy bezpośrednio steruje wskaźnikiem myszy.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Zamień lewy i prawy przycisk myszy</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Odwróć kierunek przewijania myszą</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>W oknie</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Ustawienia interfejsu</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Motyw interfejsu</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasyczny</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Nowoczesny</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Uruchom ponownie Corvantis Client, aby zastosować wybrany motyw.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klasyczny to oryginalny interfejs. Nowoczesny używa panelu w kolorach granatu i mięty. Zmiana motywu zostanie zastosowana po ponownym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Tryb wyświetlania interfejsu</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Zmaksymalizowany</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Pokazuj ostrzeżenia o jakości połączenia</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Pokazuj opcję parowania danymi logowania po kliknięciu komputera</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Gdy włączone, kliknięcie niesparowanego komputera otwiera okno wyboru: kod PIN lub nazwa użytkownika/hasło.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Pokazuj ostrzeżenia o konfiguracji</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integracja z Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Aktualizuje Twój status na Discordzie, pokazując nazwę strumieniowanej gry.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Nie wygaszaj ekranu podczas strumieniowania</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Zapobiega uruchomieniu wygaszacza ekranu lub uśpieniu ekranu podczas strumieniowania.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Adres: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Katalog nie istnieje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Logowanie i łączenie…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client testuje Twoje połączenie sieciowe, aby sprawdzić, czy wymagane porty nie są zablokowane.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Może to potrwać kilka sekund…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Nie można przeprowadzić testu sieci, ponieważ żaden z serwerów testowych Corvantis Client nie jest osiągalny z tego komputera. Sprawdź połączenie internetowe lub spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Ta sieć nie wydaje się blokować Corvantis Client. Jeśli nadal masz problemy z połączeniem, sprawdź ustawienia zapory sieciowej komputera.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Jeśli próbujesz strumieniować przez Internet, zainstaluj Internet Hosting Tool na komputerze do gier i uruchom dołączony Internet Streaming Tester, aby sprawdzić jego połączenie internetowe.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Wygląda na to, że bieżące połączenie sieciowe Twojego komputera blokuje Corvantis Client. Strumieniowanie przez Internet może nie działać w tej sieci.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Zablokowane zostały następujące porty sieciowe:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Adres: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Host odpowiedział przekierowaniem (HTTP %1), które nie jest obsługiwane.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Parowanie z %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Zaloguj i połącz</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Paruj za pomocą kodu PIN (klasycznie)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Rozpocznij parowanie kodem PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Adres: %2</translation>
         <translation>Aby połączyć się z komputerem do gier, kliknij symbol „+” u góry.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> jest online — kliknij komputer, aby się połączyć</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Parowanie z %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Zaloguj i połącz</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nazwa użytkownika</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Hasło</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Paruj za pomocą kodu PIN (klasycznie)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Rozpocznij parowanie kodem PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Wprowadź %1 na komputerze-hoście. To okno zamknie się po zakończeniu parowania.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Adres: %2</translation>
         <translation>Jeśli na komputerze-hoście działa Corvantis, wprowadź kod PIN w interfejsie WWW Corvantis.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Logowanie i łączenie…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Czy na pewno chcesz usunąć „%1”?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Wprowadź nową nazwę tego komputera:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client testuje Twoje połączenie sieciowe, aby sprawdzić, czy wymagane porty nie są zablokowane.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Może to potrwać kilka sekund…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Nie można przeprowadzić testu sieci, ponieważ żaden z serwerów testowych Corvantis Client nie jest osiągalny z tego komputera. Sprawdź połączenie internetowe lub spróbuj ponownie później.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Ta sieć nie wydaje się blokować Corvantis Client. Jeśli nadal masz problemy z połączeniem, sprawdź ustawienia zapory sieciowej komputera.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Jeśli próbujesz strumieniować przez Internet, zainstaluj Internet Hosting Tool na komputerze do gier i uruchom dołączony Internet Streaming Tester, aby sprawdzić jego połączenie internetowe.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Wygląda na to, że bieżące połączenie sieciowe Twojego komputera blokuje Corvantis Client. Strumieniowanie przez Internet może nie działać w tej sieci.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Zablokowane zostały następujące porty sieciowe:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Wyłącz komputer</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Wyłączyć %1? Spowoduje to zakończenie każdego aktywnego strumieniowania na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Wyłączyć ten komputer? Spowoduje to zakończenie każdego aktywnego strumieniowania.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Wysyłanie żądania wyłączenia do %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Wysyłanie żądania wyłączenia…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Wyłączanie</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Zażądano wyłączenia</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Polecenie wyłączenia zaakceptowane.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Wyłączenie niepotwierdzone</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Wyłączenie nie powiodło się</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Nie udało się zainicjować wyłączenia systemu.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Symulowany błąd</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Żądanie włączenia przyjęte. Oczekiwanie na hosta...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Adres: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Nie udało się zapisać danych logowania. Logowanie może być kontynuowane, ale po ponownym uruchomieniu klienta trzeba będzie je wprowadzić ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Zdalne włączanie (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Włącz zdalne włączanie</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Otwieraj aplikacje po automatycznym parowaniu</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Uruchomienie zapisanego komputera do gier wyświetla powiadomienie Gotowy do połączenia, dzięki czemu gry przeglądarkowe nie są przerywane.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Zapisuj diagnostykę zdalnego włączania (z ukryciem danych)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Ustawienia poszczególnych hostów (ID VM, tryb, bare metal) są konfigurowane automatycznie przez usługę lub narzędzia zaawansowane.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Domyślnie pokazuj nakładkę dziennego użycia</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Automatycznie wyświetlaj pozostały czas dziennego przydziału Corvantis przy każdym rozpoczęciu strumieniowania.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Nadal możesz ją w każdej chwili przełączyć skrótem Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Adres: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Wprowadź nową nazwę tego komputera:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Przytrzymaj Start, aby wyłączyć</translation>
     <message>
         <source>Settings</source>
         <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Zdalne włączanie (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Włącz zdalne włączanie</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Otwieraj aplikacje po automatycznym parowaniu</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Uruchomienie zapisanego komputera do gier wyświetla powiadomienie Gotowy do połączenia, dzięki czemu gry przeglądarkowe nie są przerywane.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Zapisuj diagnostykę zdalnego włączania (z ukryciem danych)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Ustawienia poszczególnych hostów (ID VM, tryb, bare metal) są konfigurowane automatycznie przez usługę lub narzędzia zaawansowane.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Domyślnie pokazuj nakładkę dziennego użycia</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Automatycznie wyświetlaj pozostały czas dziennego przydziału Corvantis przy każdym rozpoczęciu strumieniowania.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Nadal możesz ją w każdej chwili przełączyć skrótem Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Ustawienia podstawowe</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Rozdzielczość i FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>To stałe, ręczne wartości strumieniowania. Wykryte ustawienia wstępne pokazują rozmiar każdego monitora w pikselach; nie podążają za oknem. Do automatycznego dopasowania na monitorze, na którym rozpoczynasz strumieniowanie, użyj menu Konfiguracja ekranu komputera.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Zbyt wysokie wartości dla Twojego komputera lub sieci mogą powodować opóźnienia, zacinanie lub błędy. Obsługa dekodera jest sprawdzana na wybranym monitorze przy rozpoczęciu strumieniowania.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Natywna: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Natywna (bez wycięcia): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Niestandardowa</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Niestandardowa (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Szybkość transmisji wideo:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Szybkość transmisji wideo: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Zmniejsz szybkość transmisji przy wolniejszych połączeniach. Zwiększ ją, aby poprawić jakość obrazu.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Użyj domyślnej (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Tryb wyświetlania</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Tryb pełnoekranowy zwykle zapewnia najlepszą wydajność, ale okno bez ramki może lepiej współpracować z funkcjami takimi jak Spaces w macOS, Alt+Tab, narzędzia do zrzutów ekranu, nakładki ekranowe itp.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Pełny ekran</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Okno bez ramki</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>W oknie</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(zalecane)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Wyłączenie V-Sync pozwala na opóźnienie renderowania poniżej klatki, ale może powodować widoczne rozrywanie obrazu</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Równomierność klatek</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Wyrównywanie klatek ogranicza mikrozacięcia, opóźniając klatki, które docierają zbyt wcześnie</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Ustawienia dźwięku</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Konfiguracja dźwięku</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Dźwięk przestrzenny 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Dźwięk przestrzenny 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Wyciszaj głośniki komputera-hosta podczas strumieniowania</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Aby to ustawienie zadziałało, uruchom ponownie trwającą grę</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Wyciszaj dźwięk strumienia, gdy Corvantis Client nie jest aktywnym oknem</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Wycisza dźwięk Corvantis Client, gdy przełączysz się ze strumienia przez Alt+Tab lub klikniesz inne okno.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Ustawienia hosta</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optymalizuj ustawienia gier do strumieniowania</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Zamykaj aplikację na komputerze-hoście po zakończeniu strumieniowania</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Po zakończeniu strumieniowania strumieniowana aplikacja lub gra zostanie zamknięta. Niezapisany postęp zostanie utracony!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Ustawienia interfejsu</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Motyw interfejsu</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasyczny</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Nowoczesny</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Uruchom ponownie Corvantis Client, aby zastosować wybrany motyw.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klasyczny to oryginalny interfejs. Nowoczesny używa panelu w kolorach granatu i mięty. Zmiana motywu zostanie zastosowana po ponownym uruchomieniu.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Język</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatycznie</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Tryb wyświetlania interfejsu</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Zmaksymalizowany</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Pokazuj ostrzeżenia o jakości połączenia</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Pokazuj opcję parowania danymi logowania po kliknięciu komputera</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Gdy włączone, kliknięcie niesparowanego komputera otwiera okno wyboru: kod PIN lub nazwa użytkownika/hasło.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Pokazuj ostrzeżenia o konfiguracji</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integracja z Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Aktualizuje Twój status na Discordzie, pokazując nazwę strumieniowanej gry.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Nie wygaszaj ekranu podczas strumieniowania</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Zapobiega uruchomieniu wygaszacza ekranu lub uśpieniu ekranu podczas strumieniowania.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Ustawienia wprowadzania</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Używaj natywnego schowka hosta dla Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Zalecane dla aplikacji biurowych. Starsze hosty używają starszego wprowadzania tekstu. Wyłącz tę opcję, aby jawnie używać starszego wprowadzania tekstu na nowszym hoście.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Akcja wklejania na hoście</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminale)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optymalizuj mysz pod pulpit zdalny zamiast gier</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Umożliwia płynne sterowanie myszą bez przechwytywania kursora klienta. Idealne do pulpitu zdalnego, ale nie działa w większości gier.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Podczas strumieniowania możesz to przełączyć skrótem Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>UWAGA: z powodu błędu w GeForce Experience ta opcja może nie działać poprawnie, jeśli komputer-host ma kilka monitorów.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Przechwytuj systemowe skróty klawiaturowe</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Umożliwia przechwytywanie systemowych skrótów klawiaturowych, takich jak Alt+Tab, które podczas strumieniowania normalnie obsługuje system klienta.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>UWAGA: niektórych skrótów, np. Ctrl+Alt+Del w Windows, nie może przechwycić żadna aplikacja, w tym Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>w trybie pełnoekranowym</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>zawsze</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Używaj ekranu dotykowego jako wirtualnego touchpada</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Gdy zaznaczone, ekran dotykowy działa jak touchpad. Gdy odznaczone, ekran dotykowy bezpośrednio steruje wskaźnikiem myszy.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Zamień lewy i prawy przycisk myszy</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Odwróć kierunek przewijania myszą</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Ustawienia gamepada</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Zamień przyciski A/B i X/Y gamepada</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Przełącza gamepady na układ przycisków w stylu Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Gamepad nr 1 zawsze podłączony</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Wymusza, aby jeden gamepad był zawsze podłączony do hosta, nawet jeśli do tego komputera nie podłączono żadnego gamepada.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Włączaj tę opcję tylko podczas strumieniowania gry, która nie obsługuje podłączania gamepadów po uruchomieniu.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Sterowanie myszą za pomocą gamepada po przytrzymaniu przycisku „Start”</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Obsługuj gamepad, gdy Corvantis Client działa w tle</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Pozwala Corvantis Client przechwytywać sygnały z gamepada, nawet gdy jego okno nie jest aktywne</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Przekazuj joysticki i kierownice (wersja zapoznawcza)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standardowe force feedback joysticka/kierownicy</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Mapuj oddzielne pedały-suwaki na hamulec i gaz</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Dla osi pedałów DirectInput Slider 0/1: mapuje Slider 0 na Linux ABS_BRAKE, a Slider 1 na Linux ABS_GAS. Włącz, gdy oddzielne pedały PXN są widoczne jako suwaki. Po zmianie tego ustawienia rozpocznij nowe strumieniowanie.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Wymaga odpowiedniego Linux Host. Dotyczy następnego strumieniowania. Przypisz osie i przyciski w grze. Zgodność sprzętowa jest nadal testowana. Diagnostyka poniżej przechowuje ostatnią próbkę strumienia.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnostyka joysticków i kierownic</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Eksportuj diagnostykę urządzeń</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Ustawienia zaawansowane</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Dekoder wideo</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatycznie (zalecane)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Wymuś dekodowanie programowe</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Wymuś dekodowanie sprzętowe</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Kodek wideo</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (eksperymentalne)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Włącz HDR (eksperymentalne)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Strumień będzie obsługiwał HDR, ale niektóre gry mogą wymagać monitora HDR na komputerze-hoście, aby włączyć tryb HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Strumieniowanie HDR nie jest obsługiwane na tym komputerze.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Włącz YUV 4:4:4 (eksperymentalne)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Dobre do strumieniowania pulpitu i gier z dużą ilością tekstu, ale niezalecane do dynamicznych gier.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Odblokuj limit szybkości transmisji (eksperymentalne)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Odblokowuje bardzo wysokie szybkości transmisji wideo dla hostów Sunshine. Używaj tylko podczas strumieniowania przez przewodową sieć LAN Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Automatycznie wyszukuj komputery w sieci lokalnej (zalecane)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Automatycznie wykrywaj zablokowane połączenia (zalecane)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Pokazuj statystyki wydajności podczas strumieniowania</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Wyświetla informacje o wydajności strumienia w czasie rzeczywistym.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Podczas strumieniowania możesz je w każdej chwili przełączyć skrótem Ctrl+Alt+Shift+S lub Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Nakładka wydajności nie jest obsługiwana na Steam Link ani Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Niestandardowe rozdzielczości nie są oficjalnie obsługiwane przez GeForce Experience, więc rozdzielczość ekranu hosta nie zostanie ustawiona. Musisz ustawić ją ręcznie w grze.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Rozdzielczości nieobsługiwane przez klienta lub komputer-hosta mogą powodować błędy strumieniowania.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Wprowadź niestandardową rozdzielczość:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Wprowadź niestandardową liczbę klatek:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Przytrzymaj Start, aby wyłączyć</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Wstecz</translation>
@@ -4740,6 +4825,17 @@ Przytrzymaj Start, aby wyłączyć</translation>
         <translation>Społeczność na Discordzie</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Transfery plików (oczekujące: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Transfery plików</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Czy na pewno chcesz zakończyć?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Przytrzymaj Start, aby wyłączyć</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Kliknij przycisk Pomoc, aby dowiedzieć się, jak zmapować gamepady.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Transfery plików (oczekujące: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Transfery plików</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

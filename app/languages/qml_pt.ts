@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Definições avançadas</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Descodificador de vídeo</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automático (recomendado)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Forçar descodificação por software</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Forçar descodificação por hardware</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec de vídeo</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (experimental)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Ativar HDR (experimental)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>A transmissão suportará HDR, mas alguns jogos podem exigir um monitor HDR no PC anfitrião para ativar o modo HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>A transmissão HDR não é suportada neste PC.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Ativar YUV 4:4:4 (experimental)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Bom para transmitir o ambiente de trabalho e jogos com muito texto, mas não recomendado para jogos rápidos.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Desbloquear limite da taxa de bits (experimental)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Desbloqueia taxas de bits de vídeo extremamente altas para anfitriões Sunshine. Use apenas ao transmitir através de uma ligação LAN Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Encontrar PCs automaticamente na rede local (recomendado)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Detetar automaticamente ligações bloqueadas (recomendado)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Mostrar estatísticas de desempenho durante a transmissão</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Mostra informações de desempenho da transmissão em tempo real.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Pode alterná-las a qualquer momento durante a transmissão com Ctrl+Alt+Shift+S ou Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>A sobreposição de desempenho não é suportada no Steam Link nem no Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Retomar jogo</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Sair do jogo</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Preparar VM para ligação de GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Ligar à VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Iniciar jogo</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Início direto</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Inicia esta aplicação assim que o anfitrião for selecionado, ignorando a grelha de aplicações.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Ocultar jogo</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Oculta este jogo da grelha de aplicações. Para aceder aos jogos ocultos, clique com o botão direito no anfitrião e escolha %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Ver todas as aplicações</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Parar VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Forçar paragem da VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 entradas apresentadas</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Indisponível</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>O anfitrião tem de ser desligado antes de iniciar esta aplicação no modo bare metal. Depois de desligar, aguarde 6 minutos antes de voltar a ligar o anfitrião Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Retomar jogo</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Sair do jogo</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Preparar VM para ligação de GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Ligar à VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Iniciar jogo</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Início direto</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Inicia esta aplicação assim que o anfitrião for selecionado, ignorando a grelha de aplicações.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Ocultar jogo</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Oculta este jogo da grelha de aplicações. Para aceder aos jogos ocultos, clique com o botão direito no anfitrião e escolha %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Ver todas as aplicações</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Tem a certeza de que pretende sair de %1? Todo o progresso não guardado será perdido.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Ação da aplicação indisponível</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Esta aplicação não é uma VM e não pode ser iniciada como tal.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Não existem credenciais do Sunshine guardadas para este anfitrião. Use «Gerir credenciais» nas Definições para guardar o seu nome de utilizador e palavra-passe e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Definições de áudio</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Configuração de áudio</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Som surround 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Som surround 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Silenciar os altifalantes do PC anfitrião durante a transmissão</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Tem de reiniciar qualquer jogo em curso para que esta definição tenha efeito</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Silenciar o áudio da transmissão quando o Corvantis Client não for a janela ativa</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Silencia o áudio do Corvantis Client quando sai da transmissão com Alt+Tab ou clica noutra janela.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Emparelhado, mas não foi possível guardar as credenciais. Use Gerir credenciais para tentar novamente.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>A iniciar sessão e a ligar…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>São necessárias credenciais Corvantis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Definições básicas</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Resolução e FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Estes são valores fixos de transmissão manual. As predefinições detetadas mostram o tamanho em píxeis de cada monitor; não acompanham a janela. Use o menu Configuração de ecrã do PC para a correspondência automática no monitor onde inicia a transmissão.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Valores demasiado altos para o seu PC ou ligação de rede podem causar atraso, engasgos ou erros. O suporte do descodificador é verificado no monitor selecionado quando a transmissão começa.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Nativa: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Nativa (excluindo o entalhe): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Personalizado (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Taxa de bits do vídeo:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Taxa de bits do vídeo: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Reduza a taxa de bits em ligações mais lentas. Aumente-a para melhorar a qualidade de imagem.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Usar predefinição (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Modo de apresentação</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>O ecrã inteiro oferece geralmente o melhor desempenho, mas a janela sem margens pode funcionar melhor com funcionalidades como os Spaces do macOS, Alt+Tab, ferramentas de captura de ecrã, sobreposições, etc.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Janela sem margens</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Recomendado)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Desativar o V-Sync permite uma latência de renderização inferior a um fotograma, mas pode causar tearing visível</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Ritmo de fotogramas</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>O ritmo de fotogramas reduz os micro-engasgos atrasando os fotogramas que chegam demasiado cedo</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>As resoluções personalizadas não são oficialmente suportadas pelo GeForce Experience, pelo que este não definirá a resolução do ecrã do anfitrião. Terá de a definir manualmente dentro do jogo.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Resoluções não suportadas pelo cliente ou pelo PC anfitrião podem causar erros de transmissão.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Introduza uma resolução personalizada:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Introduza uma taxa de fotogramas personalizada:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>O anfitrião tem de ser desligado antes de iniciar esta aplicação no modo bare metal. Depois de desligar, aguarde 6 minutos antes de voltar a ligar o anfitrião Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Retomar jogo</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Sair do jogo</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Limpar</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Tem a certeza de que pretende remover «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Definições do comando</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Trocar os botões A/B e X/Y do comando</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Muda os comandos para uma disposição de botões ao estilo Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Forçar o comando n.º 1 sempre ligado</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Força um comando a permanecer sempre ligado ao anfitrião, mesmo que nenhum comando esteja realmente ligado a este PC.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Ative esta opção apenas ao transmitir um jogo que não suporte comandos ligados depois de arrancar.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Controlar o rato com o comando mantendo premido o botão «Start»</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Processar a entrada do comando quando o Corvantis Client está em segundo plano</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Permite ao Corvantis Client capturar a entrada do comando mesmo quando não é a janela em foco</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Reencaminhar joysticks e volantes (pré-visualização)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Force feedback padrão de joystick/volante</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Mapear pedais separados (sliders) para travão e acelerador</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Para eixos de pedais DirectInput Slider 0/1: mapeia o Slider 0 para ABS_BRAKE e o Slider 1 para ABS_GAS do Linux. Ative quando pedais PXN separados aparecerem como sliders. Inicie uma nova transmissão depois de alterar esta definição.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Requer o Linux Host correspondente. Aplica-se à próxima transmissão. Atribua eixos e botões no jogo. A compatibilidade de hardware ainda está a ser testada. Os diagnósticos abaixo mantêm a última amostra de transmissão.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnóstico de joysticks e volantes</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Exportar diagnóstico de dispositivos</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Endereço: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> está online — clique no PC para ligar</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Definições do anfitrião</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Otimizar as definições dos jogos para streaming</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Sair da aplicação no PC anfitrião ao terminar a transmissão</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Isto fecha a aplicação ou o jogo que está a transmitir quando terminar a transmissão. Perderá todo o progresso não guardado!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Encerrar PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Encerrar %1? Qualquer transmissão ativa nesse PC será terminada.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Encerrar este PC? Qualquer transmissão ativa será terminada.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>A enviar pedido de encerramento para %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>A enviar pedido de encerramento…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>A encerrar</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Encerramento pedido</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Comando de encerramento aceite.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Encerramento não confirmado</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Falha no encerramento</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Falha ao iniciar o encerramento do sistema.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Endereço: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Definições de entrada</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Usar a área de transferência nativa do anfitrião para Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Recomendado para aplicações de ambiente de trabalho. Anfitriões antigos usam a introdução de texto legada. Desative esta opção para usar explicitamente a introdução legada num anfitrião recente.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Ação de colar no anfitrião</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminais)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Otimizar o rato para ambiente de trabalho remoto em vez de jogos</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Permite um controlo fluido do rato sem capturar o cursor do cliente. É ideal para ambiente de trabalho remoto, mas não funciona na maioria dos jogos.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Pode alternar esta opção durante a transmissão com Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>NOTA: devido a um erro do GeForce Experience, esta opção pode não funcionar corretamente se o PC anfitrião tiver vários monitores.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Capturar atalhos de teclado do sistema</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Permite capturar durante a transmissão atalhos de teclado do sistema, como Alt+Tab, normalmente tratados pelo sistema operativo do cliente.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>NOTA: certos atalhos de teclado, como Ctrl+Alt+Del no Windows, não podem ser intercetados por nenhuma aplicação, incluindo o Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>em ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>sempre</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Usar o ecrã tátil como trackpad virtual</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Se marcado, o ecrã tátil funciona como um trackpad. Se não, controla diretamente o ponteiro do rato.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Trocar os botões esquerdo e direito do rato</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Inverter a direção de deslocamento do rato</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Definições da interface</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Tema da interface</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Reinicie o Corvantis Client para aplicar o tema selecionado.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Clássico é a interface original. Moderno usa o painel azul-marinho e menta. As alterações de tema aplicam-se após reiniciar.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Modo de apresentação da interface</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maximizada</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Mostrar avisos de qualidade da ligação</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Mostrar opção de emparelhamento com credenciais ao clicar no PC</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Quando ativo, clicar num PC não emparelhado abre uma caixa de opções para escolher PIN ou nome de utilizador/palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Mostrar avisos de configuração</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integração com Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Atualiza o seu estado no Discord para mostrar o nome do jogo que está a transmitir.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Manter o ecrã ativo durante a transmissão</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Impede que a proteção de ecrã se ative ou que o ecrã entre em suspensão durante a transmissão.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Endereço: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>O diretório não existe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>A iniciar sessão e a ligar…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Endereço: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>O Corvantis Client está a testar a sua ligação de rede para determinar se alguma porta necessária está bloqueada.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Isto pode demorar alguns segundos…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Não foi possível realizar o teste de rede porque nenhum dos servidores de teste de ligação do Corvantis Client estava acessível a partir deste PC. Verifique a ligação à Internet ou tente mais tarde.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Esta rede não parece estar a bloquear o Corvantis Client. Se continuar com problemas de ligação, verifique as definições da firewall do PC.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Se estiver a tentar transmitir pela Internet, instale o Internet Hosting Tool no PC de jogos e execute o Internet Streaming Tester incluído para verificar a ligação à Internet do PC de jogos.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>A ligação de rede atual do seu PC parece estar a bloquear o Corvantis Client. A transmissão pela Internet pode não funcionar nesta rede.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>As seguintes portas de rede estão bloqueadas:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Endereço: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>O anfitrião respondeu com um redirecionamento (HTTP %1), que não é seguido.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Emparelhar com %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Iniciar sessão e ligar</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Emparelhar com PIN (clássico)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Iniciar emparelhamento com PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Endereço: %2</translation>
         <translation>Para ligar ao seu PC de jogos, clique no símbolo «+» no topo.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> está online — clique no PC para ligar</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Emparelhar com %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Iniciar sessão e ligar</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nome de utilizador</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Palavra-passe</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Emparelhar com PIN (clássico)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Iniciar emparelhamento com PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Introduza %1 no PC anfitrião. Esta caixa de diálogo fecha-se quando o emparelhamento terminar.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Endereço: %2</translation>
         <translation>Se o PC anfitrião estiver a executar o Corvantis, abra a interface web do Corvantis para introduzir o PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>A iniciar sessão e a ligar…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Tem a certeza de que pretende remover «%1»?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Introduza o novo nome deste PC:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>O Corvantis Client está a testar a sua ligação de rede para determinar se alguma porta necessária está bloqueada.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Isto pode demorar alguns segundos…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Não foi possível realizar o teste de rede porque nenhum dos servidores de teste de ligação do Corvantis Client estava acessível a partir deste PC. Verifique a ligação à Internet ou tente mais tarde.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Esta rede não parece estar a bloquear o Corvantis Client. Se continuar com problemas de ligação, verifique as definições da firewall do PC.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Se estiver a tentar transmitir pela Internet, instale o Internet Hosting Tool no PC de jogos e execute o Internet Streaming Tester incluído para verificar a ligação à Internet do PC de jogos.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>A ligação de rede atual do seu PC parece estar a bloquear o Corvantis Client. A transmissão pela Internet pode não funcionar nesta rede.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>As seguintes portas de rede estão bloqueadas:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Encerrar PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Encerrar %1? Qualquer transmissão ativa nesse PC será terminada.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Encerrar este PC? Qualquer transmissão ativa será terminada.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>A enviar pedido de encerramento para %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>A enviar pedido de encerramento…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>A encerrar</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Encerramento pedido</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Comando de encerramento aceite.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Encerramento não confirmado</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Falha no encerramento</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Falha ao iniciar o encerramento do sistema.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Erro simulado</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Pedido de ligação aceite. A aguardar o anfitrião...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Endereço: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Não foi possível guardar as credenciais. Este início de sessão pode continuar, mas terá de as introduzir novamente depois de reiniciar o cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Ligação remota (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Ativar ligação remota</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Abrir aplicações após o emparelhamento automático</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Ligar um PC de jogos guardado mostra uma notificação «Pronto a ligar», para que os jogos web não sejam interrompidos.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Registar diagnósticos da ligação remota (ocultados)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>As definições por anfitrião (ID da VM, modo, bare metal) são configuradas automaticamente pelo seu serviço ou por ferramentas avançadas.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Mostrar por predefinição a sobreposição de utilização diária</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Mostra automaticamente o tempo restante da sua quota diária Corvantis sempre que uma transmissão começa.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Pode ainda mostrá-la ou ocultá-la a qualquer momento com Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Endereço: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Introduza o novo nome deste PC:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Mantenha Start premido para desativar</translation>
     <message>
         <source>Settings</source>
         <translation>Definições</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Ligação remota (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Ativar ligação remota</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Abrir aplicações após o emparelhamento automático</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Ligar um PC de jogos guardado mostra uma notificação «Pronto a ligar», para que os jogos web não sejam interrompidos.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Registar diagnósticos da ligação remota (ocultados)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>As definições por anfitrião (ID da VM, modo, bare metal) são configuradas automaticamente pelo seu serviço ou por ferramentas avançadas.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Mostrar por predefinição a sobreposição de utilização diária</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Mostra automaticamente o tempo restante da sua quota diária Corvantis sempre que uma transmissão começa.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Pode ainda mostrá-la ou ocultá-la a qualquer momento com Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Definições básicas</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Resolução e FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Estes são valores fixos de transmissão manual. As predefinições detetadas mostram o tamanho em píxeis de cada monitor; não acompanham a janela. Use o menu Configuração de ecrã do PC para a correspondência automática no monitor onde inicia a transmissão.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Valores demasiado altos para o seu PC ou ligação de rede podem causar atraso, engasgos ou erros. O suporte do descodificador é verificado no monitor selecionado quando a transmissão começa.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Nativa: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Nativa (excluindo o entalhe): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizada</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Personalizado (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Taxa de bits do vídeo:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Taxa de bits do vídeo: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Reduza a taxa de bits em ligações mais lentas. Aumente-a para melhorar a qualidade de imagem.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Usar predefinição (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Modo de apresentação</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>O ecrã inteiro oferece geralmente o melhor desempenho, mas a janela sem margens pode funcionar melhor com funcionalidades como os Spaces do macOS, Alt+Tab, ferramentas de captura de ecrã, sobreposições, etc.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Ecrã inteiro</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Janela sem margens</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Janela</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Recomendado)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Desativar o V-Sync permite uma latência de renderização inferior a um fotograma, mas pode causar tearing visível</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Ritmo de fotogramas</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>O ritmo de fotogramas reduz os micro-engasgos atrasando os fotogramas que chegam demasiado cedo</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Definições de áudio</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Configuração de áudio</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Estéreo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Som surround 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Som surround 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Silenciar os altifalantes do PC anfitrião durante a transmissão</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Tem de reiniciar qualquer jogo em curso para que esta definição tenha efeito</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Silenciar o áudio da transmissão quando o Corvantis Client não for a janela ativa</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Silencia o áudio do Corvantis Client quando sai da transmissão com Alt+Tab ou clica noutra janela.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Definições do anfitrião</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Otimizar as definições dos jogos para streaming</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Sair da aplicação no PC anfitrião ao terminar a transmissão</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Isto fecha a aplicação ou o jogo que está a transmitir quando terminar a transmissão. Perderá todo o progresso não guardado!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Definições da interface</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Tema da interface</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Clássico</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderno</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Reinicie o Corvantis Client para aplicar o tema selecionado.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Clássico é a interface original. Moderno usa o painel azul-marinho e menta. As alterações de tema aplicam-se após reiniciar.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automático</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Modo de apresentação da interface</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maximizada</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Mostrar avisos de qualidade da ligação</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Mostrar opção de emparelhamento com credenciais ao clicar no PC</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Quando ativo, clicar num PC não emparelhado abre uma caixa de opções para escolher PIN ou nome de utilizador/palavra-passe.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Mostrar avisos de configuração</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integração com Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Atualiza o seu estado no Discord para mostrar o nome do jogo que está a transmitir.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Manter o ecrã ativo durante a transmissão</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Impede que a proteção de ecrã se ative ou que o ecrã entre em suspensão durante a transmissão.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Definições de entrada</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Usar a área de transferência nativa do anfitrião para Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Recomendado para aplicações de ambiente de trabalho. Anfitriões antigos usam a introdução de texto legada. Desative esta opção para usar explicitamente a introdução legada num anfitrião recente.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Ação de colar no anfitrião</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminais)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Otimizar o rato para ambiente de trabalho remoto em vez de jogos</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Permite um controlo fluido do rato sem capturar o cursor do cliente. É ideal para ambiente de trabalho remoto, mas não funciona na maioria dos jogos.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Pode alternar esta opção durante a transmissão com Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>NOTA: devido a um erro do GeForce Experience, esta opção pode não funcionar corretamente se o PC anfitrião tiver vários monitores.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Capturar atalhos de teclado do sistema</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Permite capturar durante a transmissão atalhos de teclado do sistema, como Alt+Tab, normalmente tratados pelo sistema operativo do cliente.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>NOTA: certos atalhos de teclado, como Ctrl+Alt+Del no Windows, não podem ser intercetados por nenhuma aplicação, incluindo o Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>em ecrã inteiro</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>sempre</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Usar o ecrã tátil como trackpad virtual</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Se marcado, o ecrã tátil funciona como um trackpad. Se não, controla diretamente o ponteiro do rato.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Trocar os botões esquerdo e direito do rato</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Inverter a direção de deslocamento do rato</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Definições do comando</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Trocar os botões A/B e X/Y do comando</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Muda os comandos para uma disposição de botões ao estilo Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Forçar o comando n.º 1 sempre ligado</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Força um comando a permanecer sempre ligado ao anfitrião, mesmo que nenhum comando esteja realmente ligado a este PC.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Ative esta opção apenas ao transmitir um jogo que não suporte comandos ligados depois de arrancar.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Controlar o rato com o comando mantendo premido o botão «Start»</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Processar a entrada do comando quando o Corvantis Client está em segundo plano</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Permite ao Corvantis Client capturar a entrada do comando mesmo quando não é a janela em foco</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Reencaminhar joysticks e volantes (pré-visualização)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Force feedback padrão de joystick/volante</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Mapear pedais separados (sliders) para travão e acelerador</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Para eixos de pedais DirectInput Slider 0/1: mapeia o Slider 0 para ABS_BRAKE e o Slider 1 para ABS_GAS do Linux. Ative quando pedais PXN separados aparecerem como sliders. Inicie uma nova transmissão depois de alterar esta definição.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Requer o Linux Host correspondente. Aplica-se à próxima transmissão. Atribua eixos e botões no jogo. A compatibilidade de hardware ainda está a ser testada. Os diagnósticos abaixo mantêm a última amostra de transmissão.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnóstico de joysticks e volantes</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Exportar diagnóstico de dispositivos</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Definições avançadas</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Descodificador de vídeo</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automático (recomendado)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Forçar descodificação por software</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Forçar descodificação por hardware</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec de vídeo</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (experimental)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Ativar HDR (experimental)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>A transmissão suportará HDR, mas alguns jogos podem exigir um monitor HDR no PC anfitrião para ativar o modo HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>A transmissão HDR não é suportada neste PC.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Ativar YUV 4:4:4 (experimental)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Bom para transmitir o ambiente de trabalho e jogos com muito texto, mas não recomendado para jogos rápidos.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Desbloquear limite da taxa de bits (experimental)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Desbloqueia taxas de bits de vídeo extremamente altas para anfitriões Sunshine. Use apenas ao transmitir através de uma ligação LAN Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Encontrar PCs automaticamente na rede local (recomendado)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Detetar automaticamente ligações bloqueadas (recomendado)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Mostrar estatísticas de desempenho durante a transmissão</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Mostra informações de desempenho da transmissão em tempo real.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Pode alterná-las a qualquer momento durante a transmissão com Ctrl+Alt+Shift+S ou Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>A sobreposição de desempenho não é suportada no Steam Link nem no Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>As resoluções personalizadas não são oficialmente suportadas pelo GeForce Experience, pelo que este não definirá a resolução do ecrã do anfitrião. Terá de a definir manualmente dentro do jogo.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Resoluções não suportadas pelo cliente ou pelo PC anfitrião podem causar erros de transmissão.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Introduza uma resolução personalizada:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Introduza uma taxa de fotogramas personalizada:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Mantenha Start premido para desativar</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
@@ -4740,6 +4825,17 @@ Mantenha Start premido para desativar</translation>
         <translation>Comunidade no Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Transferências de ficheiros (%1 pendentes)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Transferências de ficheiros</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Tem a certeza de que pretende sair?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Mantenha Start premido para desativar</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Clique no botão Ajuda para saber como mapear os seus comandos.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Transferências de ficheiros (%1 pendentes)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Transferências de ficheiros</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Видеодекодер</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Автоматически (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Принудительно программное декодирование</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Принудительно аппаратное декодирование</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Видеокодек</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (экспериментально)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Включить HDR (экспериментально)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Трансляция будет поддерживать HDR, но некоторым играм для включения режима HDR может потребоваться HDR-монитор на хост-ПК.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Трансляция HDR не поддерживается на этом ПК.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Включить YUV 4:4:4 (экспериментально)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Подходит для трансляции рабочего стола и игр с большим количеством текста, но не рекомендуется для динамичных игр.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Снять ограничение битрейта (экспериментально)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Открывает очень высокие значения битрейта для хостов Sunshine. Используйте только при трансляции по проводной локальной сети Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Автоматически находить ПК в локальной сети (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Автоматически обнаруживать заблокированные подключения (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Показывать статистику производительности при трансляции</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Отображать сведения о производительности трансляции в реальном времени.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Во время трансляции её можно в любой момент переключить сочетанием Ctrl+Alt+Shift+S или Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Оверлей производительности не поддерживается на Steam Link и Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продолжить игру</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Выйти из игры</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Подготовить ВМ к подключению GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Подключиться к ВМ</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Запустить игру</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Прямой запуск</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Запускать это приложение сразу при выборе хоста, минуя сетку приложений.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Скрыть игру</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Скрыть эту игру из сетки приложений. Чтобы открыть скрытые игры, щёлкните хост правой кнопкой мыши и выберите «%1».</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Показать все приложения</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Остановить ВМ</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Принудительно остановить ВМ</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>Показано записей: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Недоступно</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Перед запуском этого приложения в режиме bare metal хост нужно выключить. После выключения подождите 6 минут, прежде чем снова запускать хост Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Продолжить игру</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Выйти из игры</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Подготовить ВМ к подключению GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Подключиться к ВМ</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Запустить игру</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Прямой запуск</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Запускать это приложение сразу при выборе хоста, минуя сетку приложений.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Скрыть игру</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Скрыть эту игру из сетки приложений. Чтобы открыть скрытые игры, щёлкните хост правой кнопкой мыши и выберите «%1».</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Показать все приложения</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Вы уверены, что хотите выйти из %1? Весь несохранённый прогресс будет потерян.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Действие с приложением недоступно</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Это приложение не является ВМ и не может быть запущено как ВМ.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Для этого хоста не сохранены учётные данные Sunshine. Сохраните имя пользователя и пароль через «Управление учётными данными» в настройках и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Настройки звука</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Конфигурация звука</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Объёмный звук 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Объёмный звук 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Отключать динамики хост-ПК во время трансляции</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Чтобы настройка вступила в силу, перезапустите текущую игру</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Отключать звук трансляции, когда окно Corvantis Client неактивно</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Отключает звук Corvantis Client, когда вы переключаетесь через Alt+Tab или щёлкаете по другому окну.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Сопряжение выполнено, но учётные данные сохранить не удалось. Повторите через «Управление учётными данными».</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Вход и подключение…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Требуются учётные данные Corvantis — %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Основные настройки</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Разрешение и FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Это фиксированные значения ручной трансляции. Найденные предустановки показывают размер каждого монитора в пикселях; они не следуют за окном. Для автоматического согласования на мониторе, где начинается трансляция, используйте меню «Настройка дисплея» ПК.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Слишком высокие для вашего ПК или сети значения могут вызывать задержки, рывки или ошибки. Поддержка декодера проверяется на выбранном мониторе при запуске трансляции.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Собственное: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Собственное (без выреза): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Другое (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Битрейт видео:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Битрейт видео: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Уменьшите битрейт при медленном подключении. Увеличьте его, чтобы повысить качество изображения.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>По умолчанию (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Режим отображения</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Полноэкранный режим обычно обеспечивает наилучшую производительность, но окно без рамки может лучше работать с такими функциями, как Spaces в macOS, Alt+Tab, программы для снимков экрана, экранные оверлеи и т. п.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полноэкранный</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Окно без рамки</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Оконный</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(рекомендуется)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Отключение V-Sync снижает задержку отрисовки ниже кадра, но может вызывать заметные разрывы изображения</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Равномерность кадров</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Выравнивание кадров уменьшает микрорывки, задерживая кадры, пришедшие слишком рано</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Пользовательские разрешения официально не поддерживаются GeForce Experience, поэтому разрешение экрана хоста не будет изменено. Его нужно установить вручную в игре.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Разрешения, не поддерживаемые клиентом или хост-ПК, могут вызывать ошибки трансляции.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Введите своё разрешение:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Введите свою частоту кадров:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Перед запуском этого приложения в режиме bare metal хост нужно выключить. После выключения подождите 6 минут, прежде чем снова запускать хост Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продолжить игру</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Выйти из игры</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>ВЕБ</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Очистить</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Вы уверены, что хотите удалить «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Настройки геймпада</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Поменять местами кнопки A/B и X/Y геймпада</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Переключает геймпады на раскладку кнопок в стиле Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Геймпад №1 всегда подключён</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Один геймпад всегда остаётся подключённым к хосту, даже если к этому ПК геймпады фактически не подключены.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Включайте, только если транслируемая игра не поддерживает подключение геймпадов после запуска.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Управление мышью с геймпада удержанием кнопки «Start»</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Обрабатывать ввод с геймпада, когда Corvantis Client в фоне</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Позволяет Corvantis Client получать ввод с геймпада, даже если его окно не в фокусе</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Передавать джойстики и рули (предварительная версия)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Стандартная обратная связь джойстика/руля</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Назначить отдельные педали-ползунки на тормоз и газ</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Для осей педалей DirectInput Slider 0/1: Slider 0 назначается на Linux ABS_BRAKE, Slider 1 — на Linux ABS_GAS. Включите, если отдельные педали PXN определяются как ползунки. После изменения начните новую трансляцию.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Требуется соответствующий Linux Host. Применяется к следующей трансляции. Назначьте оси и кнопки в игре. Совместимость с оборудованием ещё проверяется. Диагностика ниже хранит последний образец трансляции.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Диагностика джойстиков и рулей</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Экспорт диагностики устройств</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> в сети — нажмите на ПК, чтобы подключиться</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Настройки хоста</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Оптимизировать настройки игр для трансляции</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Закрывать приложение на хост-ПК после завершения трансляции</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Транслируемое приложение или игра будут закрыты при завершении трансляции. Весь несохранённый прогресс будет потерян!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Выключить ПК</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Выключить %1? Это завершит любую активную трансляцию на этом ПК.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Выключить этот ПК? Это завершит любую активную трансляцию.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Отправка запроса на выключение на %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Отправка запроса на выключение…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Выключение запрошено</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Команда выключения принята.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Выключение не подтверждено</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Ошибка выключения</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Не удалось инициировать выключение системы.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Настройки ввода</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Использовать буфер обмена хоста для Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Рекомендуется для настольных приложений. Старые хосты используют устаревший текстовый ввод. Отключите, чтобы явно использовать устаревший текстовый ввод на новом хосте.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Действие вставки на хосте</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (терминалы)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Оптимизировать мышь для удалённого рабочего стола, а не для игр</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Включает плавное управление мышью без захвата курсора клиента. Идеально для удалённого рабочего стола, но не работает в большинстве игр.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Во время трансляции режим переключается сочетанием Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>ПРИМЕЧАНИЕ: из-за ошибки в GeForce Experience эта функция может работать неправильно, если у хост-ПК несколько мониторов.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Перехватывать системные сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Перехватывает общесистемные сочетания клавиш, например Alt+Tab, которые во время трансляции обычно обрабатывает ОС клиента.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>ПРИМЕЧАНИЕ: некоторые сочетания, например Ctrl+Alt+Del в Windows, не может перехватить ни одно приложение, включая Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>в полноэкранном режиме</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>всегда</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Использовать сенсорный экран как виртуальный трекпад</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Если включено, сенсорный экран работает как трекпад. Если выключено, сенсорный экран напрямую управляет указателем мыши.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Поменять местами левую и правую кнопки мыши</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Обратное направление прокрутки</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полноэкранный</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Оконный</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Настройки интерфейса</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Тема интерфейса</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Классическая</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Современная</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Перезапустите Corvantis Client, чтобы применить выбранную тему.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Классическая — исходный интерфейс. Современная — панель в тёмно-синих и мятных тонах. Смена темы применяется после перезапуска.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Режим окна интерфейса</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Развёрнутое</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Показывать предупреждения о качестве подключения</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Предлагать сопряжение по учётным данным при щелчке по ПК</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Если включено, щелчок по несопряжённому ПК открывает окно выбора: PIN-код или имя пользователя и пароль.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Показывать предупреждения о конфигурации</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Интеграция с Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Показывает в статусе Discord название транслируемой игры.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Не выключать экран во время трансляции</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Не даёт запуститься заставке и отключиться экрану во время трансляции.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Каталог не существует: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Вход и подключение…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client проверяет сетевое подключение, чтобы определить, не заблокированы ли нужные порты.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Это может занять несколько секунд…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Не удалось выполнить проверку сети: ни один из серверов проверки подключения Corvantis Client недоступен с этого ПК. Проверьте подключение к интернету или повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Похоже, эта сеть не блокирует Corvantis Client. Если проблемы с подключением сохраняются, проверьте настройки брандмауэра на ПК.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Если вы пытаетесь транслировать через интернет, установите Internet Hosting Tool на игровой ПК и запустите входящий в него Internet Streaming Tester, чтобы проверить интернет-подключение игрового ПК.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Похоже, текущее сетевое подключение вашего ПК блокирует Corvantis Client. Трансляция через интернет может не работать в этой сети.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Заблокированы следующие сетевые порты:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Хост ответил перенаправлением (HTTP %1), которое не выполняется.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Сопряжение с %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Войти и подключиться</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Сопряжение по PIN-коду (классическое)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Начать сопряжение по PIN-коду</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>Чтобы подключиться к игровому ПК, нажмите «+» вверху.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> в сети — нажмите на ПК, чтобы подключиться</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Сопряжение с %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Войти и подключиться</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Имя пользователя</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Сопряжение по PIN-коду (классическое)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Начать сопряжение по PIN-коду</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Введите %1 на хост-ПК. Это окно закроется после завершения сопряжения.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>Если на хост-ПК работает Corvantis, введите PIN-код в веб-интерфейсе Corvantis.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Вход и подключение…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Вы уверены, что хотите удалить «%1»?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Введите новое имя для этого ПК:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client проверяет сетевое подключение, чтобы определить, не заблокированы ли нужные порты.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Это может занять несколько секунд…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Не удалось выполнить проверку сети: ни один из серверов проверки подключения Corvantis Client недоступен с этого ПК. Проверьте подключение к интернету или повторите попытку позже.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Похоже, эта сеть не блокирует Corvantis Client. Если проблемы с подключением сохраняются, проверьте настройки брандмауэра на ПК.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Если вы пытаетесь транслировать через интернет, установите Internet Hosting Tool на игровой ПК и запустите входящий в него Internet Streaming Tester, чтобы проверить интернет-подключение игрового ПК.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Похоже, текущее сетевое подключение вашего ПК блокирует Corvantis Client. Трансляция через интернет может не работать в этой сети.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Заблокированы следующие сетевые порты:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Выключить ПК</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Выключить %1? Это завершит любую активную трансляцию на этом ПК.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Выключить этот ПК? Это завершит любую активную трансляцию.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Отправка запроса на выключение на %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Отправка запроса на выключение…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Выключение</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Выключение запрошено</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Команда выключения принята.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Выключение не подтверждено</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Ошибка выключения</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Не удалось инициировать выключение системы.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Имитация ошибки</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Запрос на включение принят. Ожидание хоста...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>ВЕБ</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Не удалось сохранить учётные данные. Вход продолжится, но после перезапуска клиента их придётся ввести снова.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Удалённое включение (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Включить удалённое включение</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Открывать приложения после автосопряжения</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>При запуске сохранённого игрового ПК показывается уведомление «Готово к подключению», чтобы не прерывать веб-игры.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Записывать диагностику удалённого включения (без личных данных)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Параметры хоста (ID ВМ, режим, bare metal) настраиваются автоматически вашим сервисом или дополнительными инструментами.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Показывать дневное использование по умолчанию</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Автоматически показывать оставшееся время дневного лимита Corvantis при каждом запуске трансляции.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Его можно в любой момент переключить сочетанием Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Введите новое имя для этого ПК:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Удалённое включение (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Включить удалённое включение</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Открывать приложения после автосопряжения</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>При запуске сохранённого игрового ПК показывается уведомление «Готово к подключению», чтобы не прерывать веб-игры.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Записывать диагностику удалённого включения (без личных данных)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Параметры хоста (ID ВМ, режим, bare metal) настраиваются автоматически вашим сервисом или дополнительными инструментами.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Показывать дневное использование по умолчанию</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Автоматически показывать оставшееся время дневного лимита Corvantis при каждом запуске трансляции.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Его можно в любой момент переключить сочетанием Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Основные настройки</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Разрешение и FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Это фиксированные значения ручной трансляции. Найденные предустановки показывают размер каждого монитора в пикселях; они не следуют за окном. Для автоматического согласования на мониторе, где начинается трансляция, используйте меню «Настройка дисплея» ПК.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Слишком высокие для вашего ПК или сети значения могут вызывать задержки, рывки или ошибки. Поддержка декодера проверяется на выбранном мониторе при запуске трансляции.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Собственное: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Собственное (без выреза): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Другое</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Другое (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Битрейт видео:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Битрейт видео: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Уменьшите битрейт при медленном подключении. Увеличьте его, чтобы повысить качество изображения.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>По умолчанию (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Режим отображения</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Полноэкранный режим обычно обеспечивает наилучшую производительность, но окно без рамки может лучше работать с такими функциями, как Spaces в macOS, Alt+Tab, программы для снимков экрана, экранные оверлеи и т. п.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Полноэкранный</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Окно без рамки</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Оконный</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(рекомендуется)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Отключение V-Sync снижает задержку отрисовки ниже кадра, но может вызывать заметные разрывы изображения</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Равномерность кадров</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Выравнивание кадров уменьшает микрорывки, задерживая кадры, пришедшие слишком рано</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Настройки звука</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Конфигурация звука</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Стерео</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Объёмный звук 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Объёмный звук 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Отключать динамики хост-ПК во время трансляции</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Чтобы настройка вступила в силу, перезапустите текущую игру</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Отключать звук трансляции, когда окно Corvantis Client неактивно</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Отключает звук Corvantis Client, когда вы переключаетесь через Alt+Tab или щёлкаете по другому окну.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Настройки хоста</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Оптимизировать настройки игр для трансляции</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Закрывать приложение на хост-ПК после завершения трансляции</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Транслируемое приложение или игра будут закрыты при завершении трансляции. Весь несохранённый прогресс будет потерян!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Настройки интерфейса</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Тема интерфейса</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Классическая</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Современная</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Перезапустите Corvantis Client, чтобы применить выбранную тему.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Классическая — исходный интерфейс. Современная — панель в тёмно-синих и мятных тонах. Смена темы применяется после перезапуска.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Автоматически</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Режим окна интерфейса</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Развёрнутое</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Показывать предупреждения о качестве подключения</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Предлагать сопряжение по учётным данным при щелчке по ПК</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Если включено, щелчок по несопряжённому ПК открывает окно выбора: PIN-код или имя пользователя и пароль.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Показывать предупреждения о конфигурации</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Интеграция с Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Показывает в статусе Discord название транслируемой игры.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Не выключать экран во время трансляции</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Не даёт запуститься заставке и отключиться экрану во время трансляции.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Настройки ввода</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Использовать буфер обмена хоста для Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Рекомендуется для настольных приложений. Старые хосты используют устаревший текстовый ввод. Отключите, чтобы явно использовать устаревший текстовый ввод на новом хосте.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Действие вставки на хосте</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (терминалы)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Оптимизировать мышь для удалённого рабочего стола, а не для игр</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Включает плавное управление мышью без захвата курсора клиента. Идеально для удалённого рабочего стола, но не работает в большинстве игр.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Во время трансляции режим переключается сочетанием Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>ПРИМЕЧАНИЕ: из-за ошибки в GeForce Experience эта функция может работать неправильно, если у хост-ПК несколько мониторов.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Перехватывать системные сочетания клавиш</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Перехватывает общесистемные сочетания клавиш, например Alt+Tab, которые во время трансляции обычно обрабатывает ОС клиента.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>ПРИМЕЧАНИЕ: некоторые сочетания, например Ctrl+Alt+Del в Windows, не может перехватить ни одно приложение, включая Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>в полноэкранном режиме</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>всегда</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Использовать сенсорный экран как виртуальный трекпад</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Если включено, сенсорный экран работает как трекпад. Если выключено, сенсорный экран напрямую управляет указателем мыши.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Поменять местами левую и правую кнопки мыши</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Обратное направление прокрутки</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Настройки геймпада</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Поменять местами кнопки A/B и X/Y геймпада</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Переключает геймпады на раскладку кнопок в стиле Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Геймпад №1 всегда подключён</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Один геймпад всегда остаётся подключённым к хосту, даже если к этому ПК геймпады фактически не подключены.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Включайте, только если транслируемая игра не поддерживает подключение геймпадов после запуска.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Управление мышью с геймпада удержанием кнопки «Start»</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Обрабатывать ввод с геймпада, когда Corvantis Client в фоне</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Позволяет Corvantis Client получать ввод с геймпада, даже если его окно не в фокусе</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Передавать джойстики и рули (предварительная версия)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Стандартная обратная связь джойстика/руля</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Назначить отдельные педали-ползунки на тормоз и газ</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Для осей педалей DirectInput Slider 0/1: Slider 0 назначается на Linux ABS_BRAKE, Slider 1 — на Linux ABS_GAS. Включите, если отдельные педали PXN определяются как ползунки. После изменения начните новую трансляцию.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Требуется соответствующий Linux Host. Применяется к следующей трансляции. Назначьте оси и кнопки в игре. Совместимость с оборудованием ещё проверяется. Диагностика ниже хранит последний образец трансляции.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Диагностика джойстиков и рулей</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Экспорт диагностики устройств</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Дополнительные настройки</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Видеодекодер</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Автоматически (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Принудительно программное декодирование</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Принудительно аппаратное декодирование</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Видеокодек</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (экспериментально)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Включить HDR (экспериментально)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Трансляция будет поддерживать HDR, но некоторым играм для включения режима HDR может потребоваться HDR-монитор на хост-ПК.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Трансляция HDR не поддерживается на этом ПК.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Включить YUV 4:4:4 (экспериментально)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Подходит для трансляции рабочего стола и игр с большим количеством текста, но не рекомендуется для динамичных игр.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Снять ограничение битрейта (экспериментально)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Открывает очень высокие значения битрейта для хостов Sunshine. Используйте только при трансляции по проводной локальной сети Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Автоматически находить ПК в локальной сети (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Автоматически обнаруживать заблокированные подключения (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Показывать статистику производительности при трансляции</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Отображать сведения о производительности трансляции в реальном времени.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Во время трансляции её можно в любой момент переключить сочетанием Ctrl+Alt+Shift+S или Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Оверлей производительности не поддерживается на Steam Link и Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Пользовательские разрешения официально не поддерживаются GeForce Experience, поэтому разрешение экрана хоста не будет изменено. Его нужно установить вручную в игре.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Разрешения, не поддерживаемые клиентом или хост-ПК, могут вызывать ошибки трансляции.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Введите своё разрешение:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Введите свою частоту кадров:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Сообщество в Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Передача файлов (в ожидании: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Передача файлов</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Вы уверены, что хотите выйти?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Нажмите кнопку «Справка», чтобы узнать, как настроить сопоставление кнопок геймпадов.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Передача файлов (в ожидании: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

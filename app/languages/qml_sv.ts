@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Avancerade inställningar</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Videoavkodare</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Automatisk (rekommenderas)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Tvinga programvaruavkodning</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Tvinga hårdvaruavkodning</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Videocodec</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (experimentell)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Aktivera HDR (experimentell)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Strömmen klarar HDR, men vissa spel kräver en HDR-bildskärm på värddatorn för att aktivera HDR-läget.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>HDR-strömning stöds inte på den här datorn.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Aktivera YUV 4:4:4 (experimentell)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Bra för att strömma skrivbordet och textrika spel, men rekommenderas inte för snabba spel.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Lås upp gränsen för bithastighet (experimentell)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Låser upp extremt höga bithastigheter för Sunshine-värdar. Bör bara användas vid strömning via en trådbunden Ethernet-anslutning i LAN.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Hitta datorer i det lokala nätverket automatiskt (rekommenderas)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Identifiera blockerade anslutningar automatiskt (rekommenderas)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Visa prestandastatistik vid strömning</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Visar strömmens prestanda i realtid under strömning.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Du kan växla den när som helst under strömning med Ctrl+Alt+Shift+S eller Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Prestandaöverlägget stöds inte på Steam Link eller Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Återuppta spel</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Avsluta spel</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Förbered VM för GPU-anslutning</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Anslut till VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Starta spel</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Direktstart</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Starta den här appen direkt när värden väljs, utan att visa apprutnätet.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Dölj spel</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Dölj spelet i apprutnätet. Högerklicka på värden och välj %1 för att visa dolda spel.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Visa alla appar</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Stoppa VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Tvångsstoppa VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 poster visas</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Inte tillgänglig</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Värden måste stängas av innan den här appen kan startas i bare metal-läge. Vänta 6 minuter efter avstängningen innan du startar bare metal-värden igen.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Återuppta spel</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Avsluta spel</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Förbered VM för GPU-anslutning</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Anslut till VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Starta spel</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Direktstart</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Starta den här appen direkt när värden väljs, utan att visa apprutnätet.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Dölj spel</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Dölj spelet i apprutnätet. Högerklicka på värden och välj %1 för att visa dolda spel.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Visa alla appar</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Vill du verkligen avsluta %1? Osparade framsteg går förlorade.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Appåtgärden är inte tillgänglig</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Den här appen är ingen VM och kan inte startas som en.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Inga Sunshine-inloggningsuppgifter har sparats för den här värden. Spara ditt användarnamn och lösenord via Hantera inloggningsuppgifter i Inställningar och försök sedan igen.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ljudinställningar</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Ljudkonfiguration</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 surroundljud</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 surroundljud</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Stäng av ljudet i värddatorns högtalare vid strömning</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Du måste starta om pågående spel för att inställningen ska börja gälla</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Stäng av ljudströmmen när Corvantis Client inte är det aktiva fönstret</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Stänger av ljudet från Corvantis Client när du lämnar strömmen med Alt+Tab eller klickar på ett annat fönster.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Parkopplad, men inloggningsuppgifterna kunde inte sparas. Försök igen via Hantera inloggningsuppgifter.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Loggar in och ansluter…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis-inloggningsuppgifter krävs – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grundinställningar</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Upplösning och FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Det här är fasta manuella strömningsvärden. Identifierade förval visar varje bildskärms pixelstorlek; de följer inte fönstret. Använd datorns meny Skärminställning för automatisk matchning på den bildskärm där du startar en ström.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>För höga värden för din dator eller nätverksanslutning kan orsaka fördröjning, hack eller fel. Stöd för avkodaren kontrolleras på den valda bildskärmen när strömningen startar.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Inbyggd: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Inbyggd (utan skärmhack): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Anpassad (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Videons bithastighet:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Videons bithastighet: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Sänk bithastigheten på långsammare anslutningar. Höj den för bättre bildkvalitet.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Använd standard (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Visningsläge</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Helskärm ger oftast bäst prestanda, men kantlöst fönster kan fungera bättre med funktioner som macOS Spaces, Alt+Tab, skärmbildsverktyg, överlägg osv.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Helskärm</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Kantlöst fönster</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fönster</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Rekommenderas)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Utan V-Sync kan renderingslatensen bli kortare än en bildruta, men synlig tearing kan uppstå</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Bildrutetakt</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Bildrutetakt minskar mikrohack genom att fördröja bildrutor som kommer för tidigt</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Anpassade upplösningar stöds inte officiellt av GeForce Experience, så värdens skärmupplösning ställs inte in. Du måste ställa in den manuellt i spelet.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Upplösningar som inte stöds av klient- eller värddatorn kan orsaka strömningsfel.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Ange en anpassad upplösning:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Ange en anpassad bildfrekvens:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Värden måste stängas av innan den här appen kan startas i bare metal-läge. Vänta 6 minuter efter avstängningen innan du startar bare metal-värden igen.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Återuppta spel</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Avsluta spel</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEBB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Rensa</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Vill du verkligen ta bort &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Inställningar för handkontroll</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Byt plats på knapparna A/B och X/Y</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Ger handkontroller en knapplayout i Nintendo-stil</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Håll handkontroll 1 alltid ansluten</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Håller en handkontroll alltid ansluten till värden, även om inga handkontroller faktiskt är anslutna till den här datorn.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Aktivera bara detta när du strömmar ett spel som inte stöder att handkontroller ansluts efter start.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Aktivera muskontroll med handkontroller genom att hålla in knappen &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Hantera inmatning från handkontroll när Corvantis Client är i bakgrunden</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Låter Corvantis Client fånga inmatning från handkontroll även när det inte är fönstret i fokus</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Vidarebefordra joysticks och rattar (förhandsversion)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standardkraftåterkoppling för joystick/ratt</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Mappa separata skjutreglagepedaler till broms och gas</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>För DirectInput-pedalaxlarna Slider 0/1: mappar Slider 0 till Linux ABS_BRAKE och Slider 1 till Linux ABS_GAS. Aktivera när separata PXN-pedaler visas som skjutreglage. Starta en ny ström efter att ha ändrat inställningen.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Kräver motsvarande Linux-värd. Gäller nästa ström. Tilldela axlar och knappar i spelet. Hårdvarukompatibiliteten testas fortfarande. Diagnostiken nedan behåller det senaste strömprovet.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Diagnostik för joystick och ratt</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Exportera enhetsdiagnostik</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Adress: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> är online – klicka på datorn för att ansluta</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Värdinställningar</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Optimera spelinställningar för strömning</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Avsluta appen på värddatorn när strömmen avslutas</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Detta stänger appen eller spelet du strömmar när du avslutar strömmen. Osparade framsteg går förlorade!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Stäng av datorn</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Stänga av %1? Alla aktiva strömmar på datorn avslutas.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Stänga av den här datorn? Alla aktiva strömmar avslutas.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Skickar avstängningsbegäran till %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Skickar avstängningsbegäran…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Stänger av</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Avstängning begärd</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Avstängningskommandot godtogs.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Avstängningen inte bekräftad</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Avstängningen misslyckades</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Det gick inte att initiera systemavstängning.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Adress: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Inmatningsinställningar</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Använd värdens inbyggda urklipp för Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Rekommenderas för skrivbordsprogram. Äldre värdar använder äldre textinmatning. Inaktivera alternativet för att uttryckligen använda äldre textinmatning på en nyare värd.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Inklistring på värden</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminaler)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Optimera musen för fjärrskrivbord i stället för spel</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Ger sömlös muskontroll utan att fånga klientens muspekare. Perfekt för fjärrskrivbord men fungerar inte i de flesta spel.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Du kan växla detta under strömning med Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>OBS! På grund av ett fel i GeForce Experience kanske alternativet inte fungerar korrekt om värddatorn har flera bildskärmar.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Fånga systemets kortkommandon</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Fångar systemomfattande kortkommandon som Alt+Tab, som annars hanteras av klientens operativsystem under strömning.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>OBS! Vissa kortkommandon, som Ctrl+Alt+Del i Windows, kan inte fångas upp av något program, inte heller Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>i helskärm</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>alltid</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Använd pekskärmen som virtuell styrplatta</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>När detta är markerat fungerar pekskärmen som en styrplatta. Annars styr pekskärmen muspekaren direkt.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Byt plats på vänster och höger musknapp</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Omvänd rullningsriktning för musen</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Helskärm</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fönster</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Gränssnittsinställningar</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Gränssnittstema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiskt</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modernt</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Starta om Corvantis Client för att använda det valda temat.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klassiskt är det ursprungliga gränssnittet. Modernt använder instrumentpanelen i marinblått och mint. Temaändringar gäller efter omstart.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Visningsläge för gränssnittet</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maximerat</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Visa varningar om anslutningskvalitet</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Erbjud parkoppling med inloggningsuppgifter vid klick på dator</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>När detta är aktiverat öppnar ett klick på en ej parkopplad dator en dialogruta där du väljer PIN-kod eller användarnamn/lösenord.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Visa konfigurationsvarningar</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Integration med Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Uppdaterar din Discord-status med namnet på spelet du strömmar.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Håll skärmen vaken vid strömning</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Förhindrar att skärmsläckaren startar eller att skärmen går i viloläge vid strömning.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Adress: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Katalogen finns inte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Loggar in och ansluter…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Adress: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client testar din nätverksanslutning för att avgöra om nödvändiga portar är blockerade.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Det här kan ta några sekunder…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Nätverkstestet kunde inte utföras eftersom ingen av Corvantis Clients testservrar gick att nå från den här datorn. Kontrollera internetanslutningen eller försök igen senare.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Det här nätverket verkar inte blockera Corvantis Client. Om du fortfarande har problem att ansluta, kontrollera datorns brandväggsinställningar.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Om du försöker strömma via internet installerar du Internet Hosting Tool på speldatorn och kör det medföljande Internet Streaming Tester för att kontrollera speldatorns internetanslutning.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Datorns nuvarande nätverksanslutning verkar blockera Corvantis Client. Strömning via internet kanske inte fungerar när du är ansluten till det här nätverket.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Följande nätverksportar blockerades:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Adress: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Värden svarade med en omdirigering (HTTP %1), som inte följs.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Parkoppla med %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Logga in och anslut</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Användarnamn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Lösenord</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Parkoppla med PIN-kod (klassiskt)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Starta parkoppling med PIN-kod</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Adress: %2</translation>
         <translation>Klicka på symbolen &apos;+&apos; högst upp för att ansluta till din speldator.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> är online – klicka på datorn för att ansluta</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Parkoppla med %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Logga in och anslut</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Användarnamn</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Lösenord</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Parkoppla med PIN-kod (klassiskt)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Starta parkoppling med PIN-kod</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Ange %1 på din värddator. Den här dialogrutan stängs när parkopplingen är klar.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Adress: %2</translation>
         <translation>Om värddatorn kör Corvantis anger du PIN-koden i Corvantis webbgränssnitt.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Loggar in och ansluter…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Vill du verkligen ta bort &apos;%1&apos;?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Ange det nya namnet på datorn:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client testar din nätverksanslutning för att avgöra om nödvändiga portar är blockerade.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Det här kan ta några sekunder…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Nätverkstestet kunde inte utföras eftersom ingen av Corvantis Clients testservrar gick att nå från den här datorn. Kontrollera internetanslutningen eller försök igen senare.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Det här nätverket verkar inte blockera Corvantis Client. Om du fortfarande har problem att ansluta, kontrollera datorns brandväggsinställningar.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Om du försöker strömma via internet installerar du Internet Hosting Tool på speldatorn och kör det medföljande Internet Streaming Tester för att kontrollera speldatorns internetanslutning.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Datorns nuvarande nätverksanslutning verkar blockera Corvantis Client. Strömning via internet kanske inte fungerar när du är ansluten till det här nätverket.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Följande nätverksportar blockerades:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Stäng av datorn</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Stänga av %1? Alla aktiva strömmar på datorn avslutas.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Stänga av den här datorn? Alla aktiva strömmar avslutas.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Skickar avstängningsbegäran till %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Skickar avstängningsbegäran…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Stänger av</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Avstängning begärd</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Avstängningskommandot godtogs.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Avstängningen inte bekräftad</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Avstängningen misslyckades</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Det gick inte att initiera systemavstängning.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Simulerat fel</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Påslagningen godtogs. Väntar på värden...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEBB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Adress: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Inloggningsuppgifterna kunde inte sparas. Inloggningen kan fortsätta, men du måste ange dem igen när klienten har startats om.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Fjärrpåslagning (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Aktivera fjärrpåslagning</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Öppna appar automatiskt efter automatisk parkoppling</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>När en sparad speldator startas visas aviseringen Redo att ansluta, så att webbspel inte avbryts.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Logga diagnostik för fjärrpåslagning (maskerad)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Inställningar per värd (VM-ID, läge, bare metal) konfigureras automatiskt av din tjänst eller avancerade verktyg.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Visa överlägg för daglig användning som standard</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Visa automatiskt återstående tid i din dagliga Corvantis-kvot varje gång en ström startar.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Du kan fortfarande växla den när som helst med Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Adress: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Ange det nya namnet på datorn:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Håll in Start för att inaktivera</translation>
     <message>
         <source>Settings</source>
         <translation>Inställningar</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Fjärrpåslagning (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Aktivera fjärrpåslagning</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Öppna appar automatiskt efter automatisk parkoppling</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>När en sparad speldator startas visas aviseringen Redo att ansluta, så att webbspel inte avbryts.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Logga diagnostik för fjärrpåslagning (maskerad)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Inställningar per värd (VM-ID, läge, bare metal) konfigureras automatiskt av din tjänst eller avancerade verktyg.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Visa överlägg för daglig användning som standard</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Visa automatiskt återstående tid i din dagliga Corvantis-kvot varje gång en ström startar.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Du kan fortfarande växla den när som helst med Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Grundinställningar</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Upplösning och FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Det här är fasta manuella strömningsvärden. Identifierade förval visar varje bildskärms pixelstorlek; de följer inte fönstret. Använd datorns meny Skärminställning för automatisk matchning på den bildskärm där du startar en ström.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>För höga värden för din dator eller nätverksanslutning kan orsaka fördröjning, hack eller fel. Stöd för avkodaren kontrolleras på den valda bildskärmen när strömningen startar.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Inbyggd: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Inbyggd (utan skärmhack): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Anpassad</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Anpassad (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Videons bithastighet:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Videons bithastighet: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Sänk bithastigheten på långsammare anslutningar. Höj den för bättre bildkvalitet.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Använd standard (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Visningsläge</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Helskärm ger oftast bäst prestanda, men kantlöst fönster kan fungera bättre med funktioner som macOS Spaces, Alt+Tab, skärmbildsverktyg, överlägg osv.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Helskärm</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Kantlöst fönster</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Fönster</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Rekommenderas)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Utan V-Sync kan renderingslatensen bli kortare än en bildruta, men synlig tearing kan uppstå</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Bildrutetakt</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Bildrutetakt minskar mikrohack genom att fördröja bildrutor som kommer för tidigt</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Ljudinställningar</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Ljudkonfiguration</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 surroundljud</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 surroundljud</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Stäng av ljudet i värddatorns högtalare vid strömning</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Du måste starta om pågående spel för att inställningen ska börja gälla</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Stäng av ljudströmmen när Corvantis Client inte är det aktiva fönstret</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Stänger av ljudet från Corvantis Client när du lämnar strömmen med Alt+Tab eller klickar på ett annat fönster.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Värdinställningar</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Optimera spelinställningar för strömning</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Avsluta appen på värddatorn när strömmen avslutas</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Detta stänger appen eller spelet du strömmar när du avslutar strömmen. Osparade framsteg går förlorade!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Gränssnittsinställningar</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Gränssnittstema</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassiskt</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Modernt</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Starta om Corvantis Client för att använda det valda temat.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klassiskt är det ursprungliga gränssnittet. Modernt använder instrumentpanelen i marinblått och mint. Temaändringar gäller efter omstart.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Språk</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatiskt</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Visningsläge för gränssnittet</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Maximerat</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Visa varningar om anslutningskvalitet</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Erbjud parkoppling med inloggningsuppgifter vid klick på dator</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>När detta är aktiverat öppnar ett klick på en ej parkopplad dator en dialogruta där du väljer PIN-kod eller användarnamn/lösenord.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Visa konfigurationsvarningar</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Integration med Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Uppdaterar din Discord-status med namnet på spelet du strömmar.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Håll skärmen vaken vid strömning</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Förhindrar att skärmsläckaren startar eller att skärmen går i viloläge vid strömning.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Inmatningsinställningar</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Använd värdens inbyggda urklipp för Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Rekommenderas för skrivbordsprogram. Äldre värdar använder äldre textinmatning. Inaktivera alternativet för att uttryckligen använda äldre textinmatning på en nyare värd.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Inklistring på värden</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminaler)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Optimera musen för fjärrskrivbord i stället för spel</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Ger sömlös muskontroll utan att fånga klientens muspekare. Perfekt för fjärrskrivbord men fungerar inte i de flesta spel.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Du kan växla detta under strömning med Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>OBS! På grund av ett fel i GeForce Experience kanske alternativet inte fungerar korrekt om värddatorn har flera bildskärmar.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Fånga systemets kortkommandon</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Fångar systemomfattande kortkommandon som Alt+Tab, som annars hanteras av klientens operativsystem under strömning.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>OBS! Vissa kortkommandon, som Ctrl+Alt+Del i Windows, kan inte fångas upp av något program, inte heller Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>i helskärm</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>alltid</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Använd pekskärmen som virtuell styrplatta</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>När detta är markerat fungerar pekskärmen som en styrplatta. Annars styr pekskärmen muspekaren direkt.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Byt plats på vänster och höger musknapp</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Omvänd rullningsriktning för musen</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Inställningar för handkontroll</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Byt plats på knapparna A/B och X/Y</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Ger handkontroller en knapplayout i Nintendo-stil</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Håll handkontroll 1 alltid ansluten</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Håller en handkontroll alltid ansluten till värden, även om inga handkontroller faktiskt är anslutna till den här datorn.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Aktivera bara detta när du strömmar ett spel som inte stöder att handkontroller ansluts efter start.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Aktivera muskontroll med handkontroller genom att hålla in knappen &apos;Start&apos;</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Hantera inmatning från handkontroll när Corvantis Client är i bakgrunden</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Låter Corvantis Client fånga inmatning från handkontroll även när det inte är fönstret i fokus</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Vidarebefordra joysticks och rattar (förhandsversion)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standardkraftåterkoppling för joystick/ratt</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Mappa separata skjutreglagepedaler till broms och gas</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>För DirectInput-pedalaxlarna Slider 0/1: mappar Slider 0 till Linux ABS_BRAKE och Slider 1 till Linux ABS_GAS. Aktivera när separata PXN-pedaler visas som skjutreglage. Starta en ny ström efter att ha ändrat inställningen.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Kräver motsvarande Linux-värd. Gäller nästa ström. Tilldela axlar och knappar i spelet. Hårdvarukompatibiliteten testas fortfarande. Diagnostiken nedan behåller det senaste strömprovet.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Diagnostik för joystick och ratt</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Exportera enhetsdiagnostik</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Avancerade inställningar</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Videoavkodare</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Automatisk (rekommenderas)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Tvinga programvaruavkodning</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Tvinga hårdvaruavkodning</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Videocodec</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (experimentell)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Aktivera HDR (experimentell)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Strömmen klarar HDR, men vissa spel kräver en HDR-bildskärm på värddatorn för att aktivera HDR-läget.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>HDR-strömning stöds inte på den här datorn.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Aktivera YUV 4:4:4 (experimentell)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Bra för att strömma skrivbordet och textrika spel, men rekommenderas inte för snabba spel.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Lås upp gränsen för bithastighet (experimentell)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Låser upp extremt höga bithastigheter för Sunshine-värdar. Bör bara användas vid strömning via en trådbunden Ethernet-anslutning i LAN.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Hitta datorer i det lokala nätverket automatiskt (rekommenderas)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Identifiera blockerade anslutningar automatiskt (rekommenderas)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Visa prestandastatistik vid strömning</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Visar strömmens prestanda i realtid under strömning.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Du kan växla den när som helst under strömning med Ctrl+Alt+Shift+S eller Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Prestandaöverlägget stöds inte på Steam Link eller Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Anpassade upplösningar stöds inte officiellt av GeForce Experience, så värdens skärmupplösning ställs inte in. Du måste ställa in den manuellt i spelet.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Upplösningar som inte stöds av klient- eller värddatorn kan orsaka strömningsfel.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Ange en anpassad upplösning:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Ange en anpassad bildfrekvens:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Håll in Start för att inaktivera</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Tillbaka</translation>
@@ -4740,6 +4825,17 @@ Håll in Start för att inaktivera</translation>
         <translation>Community på Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Filöverföringar (%1 väntar)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Filöverföringar</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Vill du verkligen avsluta?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Håll in Start för att inaktivera</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Klicka på knappen Hjälp för information om hur du mappar dina handkontroller.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Filöverföringar (%1 väntar)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Filöverföringar</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>மேம்பட்ட அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>வீடியோ குறிவிலக்கி</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>தானியங்கு (பரிந்துரைக்கப்படுகிறது)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>மென்பொருள் குறிவிலக்கத்தைக் கட்டாயப்படுத்து</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>வன்பொருள் குறிவிலக்கத்தைக் கட்டாயப்படுத்து</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>வீடியோ கோடெக்</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (சோதனை)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR-ஐ இயக்கு (சோதனை)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>ஸ்ட்ரீம் HDR திறன் கொண்டதாக இருக்கும், ஆனால் சில கேம்களில் HDR பயன்முறையை இயக்க உங்கள் ஹோஸ்ட் கணினியில் HDR மானிட்டர் தேவைப்படலாம்.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>இந்தக் கணினியில் HDR ஸ்ட்ரீமிங் ஆதரிக்கப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4-ஐ இயக்கு (சோதனை)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>டெஸ்க்டாப்பையும் உரை அதிகமுள்ள கேம்களையும் ஸ்ட்ரீம் செய்ய நல்லது, ஆனால் வேகமான கேம்களுக்குப் பரிந்துரைக்கப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>பிட்ரேட் வரம்பைத் திற (சோதனை)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Sunshine ஹோஸ்ட்களுடன் பயன்படுத்த மிக உயர்ந்த வீடியோ பிட்ரேட்டுகளைத் திறக்கும். Ethernet LAN இணைப்பில் ஸ்ட்ரீம் செய்யும்போது மட்டுமே இதைப் பயன்படுத்தவும்.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>உள்ளூர் நெட்வொர்க்கில் கணினிகளைத் தானாகக் கண்டறி (பரிந்துரைக்கப்படுகிறது)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>தடுக்கப்பட்ட இணைப்புகளைத் தானாகக் கண்டறி (பரிந்துரைக்கப்படுகிறது)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது செயல்திறன் புள்ளிவிவரங்களைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது நிகழ்நேர ஸ்ட்ரீம் செயல்திறன் தகவலைக் காட்டு.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது எப்போது வேண்டுமானாலும் Ctrl+Alt+Shift+S அல்லது Select+L1+R1+X மூலம் இதை மாற்றலாம்.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Steam Link அல்லது Raspberry Pi-இல் செயல்திறன் மேலடுக்கு ஆதரிக்கப்படவில்லை.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>கேமைத் தொடர்</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>கேமிலிருந்து வெளியேறு</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>GPU இணைப்புக்கு VM-ஐத் தயார்செய்</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>VM-உடன் இணை</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>கேமைத் தொடங்கு</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>நேரடித் தொடக்கம்</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>ஹோஸ்ட் தேர்ந்தெடுக்கப்பட்டதும் ஆப் தேர்வுக் கட்டத்தைத் தவிர்த்து, இந்த ஆப்பை உடனே தொடங்கு.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>கேமை மறை</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>இந்த கேமை ஆப் கட்டத்திலிருந்து மறைக்கவும். மறைக்கப்பட்ட கேம்களை அணுக, ஹோஸ்ட்டில் வலது கிளிக் செய்து %1 என்பதைத் தேர்ந்தெடுக்கவும்.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>அனைத்து ஆப்களையும் காட்டு</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM-ஐ நிறுத்து</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM-ஐ வலுக்கட்டாயமாக நிறுத்து</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 உள்ளீடுகள் காட்டப்படுகின்றன</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>கிடைக்கவில்லை</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>இந்த ஆப்பை Bare Metal பயன்முறையில் தொடங்கும் முன் ஹோஸ்ட்டை அணைக்க வேண்டும். அணைத்த பிறகு, Bare Metal ஹோஸ்ட்டை மீண்டும் தொடங்கும் முன் 6 நிமிடங்கள் காத்திருக்கவும்.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>கேமைத் தொடர்</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>கேமிலிருந்து வெளியேறு</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>GPU இணைப்புக்கு VM-ஐத் தயார்செய்</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>VM-உடன் இணை</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>கேமைத் தொடங்கு</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>நேரடித் தொடக்கம்</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>ஹோஸ்ட் தேர்ந்தெடுக்கப்பட்டதும் ஆப் தேர்வுக் கட்டத்தைத் தவிர்த்து, இந்த ஆப்பை உடனே தொடங்கு.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>கேமை மறை</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>இந்த கேமை ஆப் கட்டத்திலிருந்து மறைக்கவும். மறைக்கப்பட்ட கேம்களை அணுக, ஹோஸ்ட்டில் வலது கிளிக் செய்து %1 என்பதைத் தேர்ந்தெடுக்கவும்.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>அனைத்து ஆப்களையும் காட்டு</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>%1-இலிருந்து நிச்சயமாக வெளியேற வேண்டுமா? சேமிக்கப்படாத முன்னேற்றம் இழக்கப்படும்.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>ஆப் செயல் கிடைக்கவில்லை</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>இந்த ஆப் VM அல்ல, அதை VM-ஆகத் தொடங்க முடியாது.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>இந்த ஹோஸ்ட்டுக்கு Sunshine உள்நுழைவு விவரங்கள் எதுவும் சேமிக்கப்படவில்லை. உங்கள் பயனர்பெயரையும் கடவுச்சொல்லையும் சேமிக்க அமைப்புகளில் &quot;உள்நுழைவு விவரங்களை நிர்வகி&quot; என்பதைப் பயன்படுத்தி, பின் மீண்டும் முயலவும்.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>ஆடியோ அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>ஆடியோ உள்ளமைவு</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>ஸ்டீரியோ</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 சரவுண்ட் ஒலி</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 சரவுண்ட் ஒலி</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது ஹோஸ்ட் கணினியின் ஸ்பீக்கர்களை ஒலியடக்கு</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>இந்த அமைப்பு நடைமுறைக்கு வர, தற்போது நடைபெறும் கேமை மறுதொடக்கம் செய்ய வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Corvantis Client செயலில் உள்ள சாளரமாக இல்லாதபோது ஆடியோ ஸ்ட்ரீமை ஒலியடக்கு</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Alt+Tab மூலம் ஸ்ட்ரீமிலிருந்து வெளியேறும்போது அல்லது வேறு சாளரத்தைக் கிளிக் செய்யும்போது Corvantis Client-இன் ஆடியோவை ஒலியடக்கும்.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>ஜோடியாக்கப்பட்டது, ஆனால் உள்நுழைவு விவரங்களைச் சேமிக்க முடியவில்லை. மீண்டும் முயல &quot;உள்நுழைவு விவரங்களை நிர்வகி&quot; என்பதைப் பயன்படுத்தவும்.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>உள்நுழைந்து இணைக்கிறது…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis உள்நுழைவு விவரங்கள் தேவை – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>ரத்துசெய்</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>அடிப்படை அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>தெளிவுத்திறனும் FPS-உம்</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>இவை நிலையான கைமுறை ஸ்ட்ரீமிங் மதிப்புகள். கண்டறியப்பட்ட முன்னமைவுகள் ஒவ்வொரு மானிட்டரின் பிக்சல் அளவைக் காட்டும்; அவை சாளரத்தைப் பின்தொடராது. நீங்கள் ஸ்ட்ரீமைத் தொடங்கும் மானிட்டரில் தானியங்குப் பொருத்தத்துக்குக் கணினியின் காட்சி அமைப்பு மெனுவைப் பயன்படுத்தவும்.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>உங்கள் கணினி அல்லது நெட்வொர்க் இணைப்புக்கு மிக அதிகமான மதிப்புகளை அமைத்தால் தாமதம், தடுமாற்றம் அல்லது பிழைகள் ஏற்படலாம். ஸ்ட்ரீமிங் தொடங்கும்போது தேர்ந்தெடுத்த மானிட்டரில் குறிவிலக்கி ஆதரவு சரிபார்க்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>நேட்டிவ்: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>நேட்டிவ் (நாட்ச் தவிர்த்து): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>தனிப்பயன்</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>தனிப்பயன் (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>வீடியோ பிட்ரேட்:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>வீடியோ பிட்ரேட்: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>மெதுவான இணைப்புகளில் பிட்ரேட்டைக் குறைக்கவும். படத் தரத்தை அதிகரிக்க பிட்ரேட்டை உயர்த்தவும்.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>இயல்புநிலையைப் பயன்படுத்து (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>காட்சிப் பயன்முறை</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>முழுத்திரை பொதுவாகச் சிறந்த செயல்திறனைத் தரும், ஆனால் macOS Spaces, Alt+Tab, திரைப்பிடிப்புக் கருவிகள், திரை மேலடுக்குகள் போன்ற அம்சங்களுடன் எல்லையற்ற சாளரம் சிறப்பாகச் செயல்படலாம்.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>முழுத்திரை</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>எல்லையற்ற சாளரம்</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>சாளரம்</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(பரிந்துரைக்கப்படுகிறது)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>V-Sync-ஐ முடக்கினால் ஒரு ஃபிரேமுக்கும் குறைவான ரெண்டரிங் தாமதம் சாத்தியம், ஆனால் கண்ணுக்குத் தெரியும் கிழிசல் ஏற்படலாம்</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>ஃபிரேம் வேகக் கட்டுப்பாடு</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>மிக முன்னதாக வரும் ஃபிரேம்களைத் தாமதப்படுத்தி ஃபிரேம் வேகக் கட்டுப்பாடு சிறு தடுமாற்றத்தைக் குறைக்கும்</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>தனிப்பயன் தெளிவுத்திறன்களை GeForce Experience அதிகாரப்பூர்வமாக ஆதரிக்காததால், அது உங்கள் ஹோஸ்ட் காட்சித் தெளிவுத்திறனை அமைக்காது. கேமில் இருக்கும்போது அதைக் கைமுறையாக அமைக்க வேண்டும்.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>உங்கள் கிளையன்ட் அல்லது ஹோஸ்ட் கணினி ஆதரிக்காத தெளிவுத்திறன்கள் ஸ்ட்ரீமிங் பிழைகளை ஏற்படுத்தலாம்.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>தனிப்பயன் தெளிவுத்திறனை உள்ளிடவும்:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>தனிப்பயன் ஃபிரேம் வீதத்தை உள்ளிடவும்:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>இந்த ஆப்பை Bare Metal பயன்முறையில் தொடங்கும் முன் ஹோஸ்ட்டை அணைக்க வேண்டும். அணைத்த பிறகு, Bare Metal ஹோஸ்ட்டை மீண்டும் தொடங்கும் முன் 6 நிமிடங்கள் காத்திருக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>கேமைத் தொடர்</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>கேமிலிருந்து வெளியேறு</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>வலை</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>அழி</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>&apos;%1&apos;-ஐ நிச்சயமாக அகற்ற வேண்டுமா?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>கேம்பேட் அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>கேம்பேடின் A/B, X/Y பொத்தான்களை இடமாற்று</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>இது கேம்பேடுகளை Nintendo-பாணிப் பொத்தான் அமைப்புக்கு மாற்றும்</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>கேம்பேட் #1-ஐ எப்போதும் இணைந்த நிலையில் வை</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>இந்தக் கணினியுடன் உண்மையில் கேம்பேடுகள் இணைக்கப்படாவிட்டாலும், ஒரு கேம்பேட் ஹோஸ்ட்டுடன் எப்போதும் இணைந்திருக்கும்படி கட்டாயப்படுத்தும்.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>தொடங்கிய பின் கேம்பேடுகள் இணைக்கப்படுவதை ஆதரிக்காத கேமை ஸ்ட்ரீம் செய்யும்போது மட்டும் இந்த விருப்பத்தை இயக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>&apos;Start&apos; பொத்தானைப் பிடித்து கேம்பேட் மூலம் மவுஸ் கட்டுப்பாட்டை இயக்கு</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client பின்னணியில் இருக்கும்போதும் கேம்பேட் உள்ளீட்டைச் செயலாக்கு</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Corvantis Client கவனத்தில் உள்ள சாளரமாக இல்லாவிட்டாலும் கேம்பேட் உள்ளீடுகளைப் பிடிக்க அனுமதிக்கும்</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>ஜாய்ஸ்டிக்குகள், ஸ்டீயரிங் வீல்களை அனுப்பு (முன்னோட்டம்)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>நிலையான ஜாய்ஸ்டிக்/வீல் விசை பின்னூட்டம்</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>தனி ஸ்லைடர் பெடல்களை பிரேக், ஆக்சிலரேட்டருக்கு மேப் செய்</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput Slider 0/1 பெடல் அச்சுகளுக்கு: Slider 0-ஐ Linux ABS_BRAKE-க்கும் Slider 1-ஐ Linux ABS_GAS-க்கும் மேப் செய்யும். தனி PXN பெடல்கள் ஸ்லைடர்களாகத் தோன்றும்போது இயக்கவும். இந்த அமைப்பை மாற்றிய பின் புதிய ஸ்ட்ரீமைத் தொடங்கவும்.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>பொருந்தும் Linux ஹோஸ்ட் தேவை. அடுத்த ஸ்ட்ரீமுக்குப் பொருந்தும். அச்சுகளையும் பொத்தான்களையும் கேமில் ஒதுக்கவும். வன்பொருள் இணக்கம் இன்னும் சோதிக்கப்படுகிறது. கீழே உள்ள கண்டறிதல்கள் சமீபத்திய ஸ்ட்ரீம் மாதிரியை வைத்திருக்கும்.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>ஜாய்ஸ்டிக், வீல் கண்டறிதல்கள்</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>சாதனக் கண்டறிதல்களை ஏற்றுமதி செய்</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> ஆன்லைனில் உள்ளது — இணைக்கக் கணினியைக் கிளிக் செய்யவும்</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>ஹோஸ்ட் அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>ஸ்ட்ரீமிங்குக்கு கேம் அமைப்புகளை மேம்படுத்து</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>ஸ்ட்ரீம் முடிந்ததும் ஹோஸ்ட் கணினியில் ஆப்பிலிருந்து வெளியேறு</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>ஸ்ட்ரீமை முடிக்கும்போது நீங்கள் ஸ்ட்ரீம் செய்யும் ஆப் அல்லது கேம் மூடப்படும். சேமிக்கப்படாத முன்னேற்றம் இழக்கப்படும்!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>கணினியை அணை</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1-ஐ அணைக்கவா? அந்தக் கணினியில் செயலில் உள்ள ஸ்ட்ரீம் முடிவடையும்.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>இந்தக் கணினியை அணைக்கவா? செயலில் உள்ள ஸ்ட்ரீம் முடிவடையும்.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>%1-க்கு அணைப்புக் கோரிக்கையை அனுப்புகிறது…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>அணைப்புக் கோரிக்கையை அனுப்புகிறது…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>அணைக்கிறது</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>அணைப்பு கோரப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>அணைப்புக் கட்டளை ஏற்கப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>அணைப்பு உறுதிசெய்யப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>அணைப்பு தோல்வியடைந்தது</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>சிஸ்டம் அணைப்பைத் தொடங்க முடியவில்லை.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>தானியங்கு</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>உள்ளீட்டு அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V-க்கு ஹோஸ்ட்டின் நேட்டிவ் கிளிப்போர்டைப் பயன்படுத்து</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>டெஸ்க்டாப் பயன்பாடுகளுக்குப் பரிந்துரைக்கப்படுகிறது. பழைய ஹோஸ்ட்கள் பழைய உரை உள்ளீட்டைப் பயன்படுத்தும். புதிய ஹோஸ்ட்டில் பழைய உரை உள்ளீட்டை வெளிப்படையாகப் பயன்படுத்த இந்த விருப்பத்தை முடக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>ஹோஸ்ட் ஒட்டுதல் செயல்</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (டெர்மினல்கள்)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>கேம்களுக்குப் பதிலாகத் தொலைநிலை டெஸ்க்டாப்புக்கு மவுஸை மேம்படுத்து</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>கிளையன்ட்டின் மவுஸ் கர்சரைப் பிடிக்காமல் தடையற்ற மவுஸ் கட்டுப்பாட்டை இது வழங்கும். தொலைநிலை டெஸ்க்டாப் பயன்பாட்டுக்கு ஏற்றது, ஆனால் பெரும்பாலான கேம்களில் வேலை செய்யாது.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது Ctrl+Alt+Shift+M மூலம் இதை மாற்றலாம்.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>குறிப்பு: GeForce Experience-இல் உள்ள பிழையால், உங்கள் ஹோஸ்ட் கணினியில் பல மானிட்டர்கள் இருந்தால் இந்த விருப்பம் சரியாக வேலை செய்யாமல் போகலாம்.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>சிஸ்டம் விசைப்பலகைக் குறுக்குவழிகளைப் பிடி</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது பொதுவாகக் கிளையன்ட் OS கையாளும் Alt+Tab போன்ற சிஸ்டம் அளவிலான விசைப்பலகைக் குறுக்குவழிகளைப் பிடிக்க இது உதவும்.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>குறிப்பு: Windows-இல் Ctrl+Alt+Del போன்ற சில விசைப்பலகைக் குறுக்குவழிகளை Corvantis Client உட்பட எந்தப் பயன்பாடும் இடைமறிக்க முடியாது.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>முழுத்திரையில்</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>எப்போதும்</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>தொடுதிரையை மெய்நிகர் டிராக்பேடாகப் பயன்படுத்து</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>தேர்வுசெய்யப்பட்டால், தொடுதிரை டிராக்பேட் போலச் செயல்படும். தேர்வுநீக்கப்பட்டால், தொடுதிரை மவுஸ் சுட்டியை நேரடியாகக் கட்டுப்படுத்தும்.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>இடது, வலது மவுஸ் பொத்தான்களை இடமாற்று</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>மவுஸ் உருட்டல் திசையைத் தலைகீழாக்கு</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>முழுத்திரை</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>சாளரம்</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>UI அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>இடைமுகத் தீம்</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>கிளாசிக்</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>நவீனம்</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>தேர்ந்தெடுத்த தீமைப் பயன்படுத்த Corvantis Client-ஐ மறுதொடக்கம் செய்யவும்.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>கிளாசிக் என்பது அசல் இடைமுகம். நவீனம் கருநீலம்-புதினா டாஷ்போர்டைப் பயன்படுத்தும். தீம் மாற்றங்கள் மறுதொடக்கத்துக்குப் பின் பொருந்தும்.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>மொழி</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>தானியங்கு</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>GUI காட்சிப் பயன்முறை</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>பெரிதாக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>இணைப்புத் தர எச்சரிக்கைகளைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>கணினியைக் கிளிக் செய்யும்போது உள்நுழைவு விவர ஜோடியாக்க விருப்பத்தைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>இயக்கப்பட்டால், ஜோடியாக்கப்படாத கணினியைக் கிளிக் செய்யும்போது PIN அல்லது பயனர்பெயர்/கடவுச்சொல்லைத் தேர்ந்தெடுக்க விருப்ப உரையாடல் திறக்கும்.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>உள்ளமைவு எச்சரிக்கைகளைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence ஒருங்கிணைப்பு</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>நீங்கள் ஸ்ட்ரீம் செய்யும் கேமின் பெயரைக் காட்ட உங்கள் Discord நிலையைப் புதுப்பிக்கும்.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது திரையை விழிப்பில் வை</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>ஸ்ட்ரீமிங்கின்போது ஸ்கிரீன்சேவர் தொடங்குவதையோ திரை உறக்கநிலைக்குச் செல்வதையோ தடுக்கும்.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>கோப்பகம் இல்லை: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>உள்நுழைந்து இணைக்கிறது…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>தேவையான போர்ட்கள் ஏதும் தடுக்கப்பட்டுள்ளதா என அறிய Corvantis Client உங்கள் நெட்வொர்க் இணைப்பைச் சோதிக்கிறது.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>இதற்குச் சில வினாடிகள் ஆகலாம்…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>இந்தக் கணினியிலிருந்து Corvantis Client-இன் இணைப்புச் சோதனை சர்வர்கள் எதையும் அணுக முடியாததால் நெட்வொர்க் சோதனையைச் செய்ய முடியவில்லை. உங்கள் இணைய இணைப்பைச் சரிபார்க்கவும் அல்லது பின்னர் மீண்டும் முயலவும்.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>இந்த நெட்வொர்க் Corvantis Client-ஐத் தடுப்பதாகத் தெரியவில்லை. இன்னும் இணைப்பதில் சிக்கல் இருந்தால், உங்கள் கணினியின் ஃபயர்வால் அமைப்புகளைச் சரிபார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>இணையம் வழி ஸ்ட்ரீம் செய்ய விரும்பினால், உங்கள் கேமிங் கணினியில் Internet Hosting Tool-ஐ நிறுவி, அதனுடன் வரும் Internet Streaming Tester-ஐ இயக்கி கேமிங் கணினியின் இணைய இணைப்பைச் சரிபார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>உங்கள் கணினியின் தற்போதைய நெட்வொர்க் இணைப்பு Corvantis Client-ஐத் தடுப்பதாகத் தெரிகிறது. இந்த நெட்வொர்க்கில் இணைந்திருக்கும்போது இணையம் வழி ஸ்ட்ரீமிங் வேலை செய்யாமல் போகலாம்.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>பின்வரும் நெட்வொர்க் போர்ட்கள் தடுக்கப்பட்டன:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>ஹோஸ்ட் திசைதிருப்பலுடன் (HTTP %1) பதிலளித்தது, அது பின்பற்றப்படாது.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>%1-உடன் ஜோடியாக்கு</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>மூடு</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>உள்நுழைந்து இணை</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>பயனர்பெயர்</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>கடவுச்சொல்</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>PIN மூலம் ஜோடியாக்கு (கிளாசிக்)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>PIN மூலம் ஜோடியாக்கத்தைத் தொடங்கு</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>உங்கள் கேமிங் கணினியுடன் இணைக்க, மேலே உள்ள &apos;+&apos; குறியைக் கிளிக் செய்யவும்.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> ஆன்லைனில் உள்ளது — இணைக்கக் கணினியைக் கிளிக் செய்யவும்</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>%1-உடன் ஜோடியாக்கு</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>மூடு</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>உள்நுழைந்து இணை</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>பயனர்பெயர்</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>கடவுச்சொல்</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>PIN மூலம் ஜோடியாக்கு (கிளாசிக்)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>PIN மூலம் ஜோடியாக்கத்தைத் தொடங்கு</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியில் %1 என உள்ளிடவும். ஜோடியாக்கம் முடிந்ததும் இந்த உரையாடல் மூடப்படும்.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>உங்கள் ஹோஸ்ட் கணினியில் Corvantis இயங்கினால், PIN-ஐ உள்ளிட Corvantis வலை UI-க்குச் செல்லவும்.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>உள்நுழைந்து இணைக்கிறது…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos;-ஐ நிச்சயமாக அகற்ற வேண்டுமா?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>இந்தக் கணினிக்கான புதிய பெயரை உள்ளிடவும்:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>தேவையான போர்ட்கள் ஏதும் தடுக்கப்பட்டுள்ளதா என அறிய Corvantis Client உங்கள் நெட்வொர்க் இணைப்பைச் சோதிக்கிறது.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>இதற்குச் சில வினாடிகள் ஆகலாம்…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>இந்தக் கணினியிலிருந்து Corvantis Client-இன் இணைப்புச் சோதனை சர்வர்கள் எதையும் அணுக முடியாததால் நெட்வொர்க் சோதனையைச் செய்ய முடியவில்லை. உங்கள் இணைய இணைப்பைச் சரிபார்க்கவும் அல்லது பின்னர் மீண்டும் முயலவும்.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>இந்த நெட்வொர்க் Corvantis Client-ஐத் தடுப்பதாகத் தெரியவில்லை. இன்னும் இணைப்பதில் சிக்கல் இருந்தால், உங்கள் கணினியின் ஃபயர்வால் அமைப்புகளைச் சரிபார்க்கவும்.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>இணையம் வழி ஸ்ட்ரீம் செய்ய விரும்பினால், உங்கள் கேமிங் கணினியில் Internet Hosting Tool-ஐ நிறுவி, அதனுடன் வரும் Internet Streaming Tester-ஐ இயக்கி கேமிங் கணினியின் இணைய இணைப்பைச் சரிபார்க்கவும்.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>உங்கள் கணினியின் தற்போதைய நெட்வொர்க் இணைப்பு Corvantis Client-ஐத் தடுப்பதாகத் தெரிகிறது. இந்த நெட்வொர்க்கில் இணைந்திருக்கும்போது இணையம் வழி ஸ்ட்ரீமிங் வேலை செய்யாமல் போகலாம்.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>பின்வரும் நெட்வொர்க் போர்ட்கள் தடுக்கப்பட்டன:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>கணினியை அணை</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1-ஐ அணைக்கவா? அந்தக் கணினியில் செயலில் உள்ள ஸ்ட்ரீம் முடிவடையும்.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>இந்தக் கணினியை அணைக்கவா? செயலில் உள்ள ஸ்ட்ரீம் முடிவடையும்.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>%1-க்கு அணைப்புக் கோரிக்கையை அனுப்புகிறது…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>அணைப்புக் கோரிக்கையை அனுப்புகிறது…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>அணைக்கிறது</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>அணைப்பு கோரப்பட்டது</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>அணைப்புக் கட்டளை ஏற்கப்பட்டது.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>அணைப்பு உறுதிசெய்யப்படவில்லை</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>அணைப்பு தோல்வியடைந்தது</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>சிஸ்டம் அணைப்பைத் தொடங்க முடியவில்லை.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>உருவகப்படுத்தப்பட்ட பிழை</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>பவர்-ஆன் ஏற்கப்பட்டது. ஹோஸ்ட்டுக்காகக் காத்திருக்கிறது...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>வலை</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>உள்நுழைவு விவரங்களைச் சேமிக்க முடியவில்லை. இந்த உள்நுழைவு தொடரலாம், ஆனால் கிளையன்ட்டை மறுதொடக்கம் செய்த பிறகு அவற்றை மீண்டும் உள்ளிட வேண்டும்.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>தொலைநிலை பவர்-ஆன் (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>தொலைநிலை பவர்-ஆனை இயக்கு</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>தானியங்கு ஜோடியாக்கத்துக்குப் பின் ஆப்களைத் தானாகத் திற</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>சேமித்த கேமிங் கணினியைத் தொடங்கும்போது &quot;இணைக்கத் தயார்&quot; அறிவிப்பு காட்டப்படும், எனவே வலை கேம்கள் இடையூறு செய்யப்படாது.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>தொலைநிலை பவர்-ஆன் கண்டறிதல்களைப் பதிவுசெய் (முக்கியத் தகவல் மறைக்கப்பட்டு)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>ஒவ்வொரு ஹோஸ்ட்டுக்குமான அமைப்புகள் (VM ID, பயன்முறை, Bare Metal) உங்கள் சேவை அல்லது மேம்பட்ட கருவிகளால் தானாக உள்ளமைக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>தினசரி பயன்பாட்டு மேலடுக்கை இயல்பாகக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>ஒவ்வொரு ஸ்ட்ரீம் தொடங்கும்போதும் உங்கள் Corvantis தினசரி ஒதுக்கீட்டில் மீதமுள்ள நேரத்தைத் தானாகக் காட்டு.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>எப்போது வேண்டுமானாலும் Ctrl+Alt+Shift+Y மூலம் இதை மாற்றலாம்.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>ரத்துசெய்</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>இந்தக் கணினிக்கான புதிய பெயரை உள்ளிடவும்:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>தொலைநிலை பவர்-ஆன் (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>தொலைநிலை பவர்-ஆனை இயக்கு</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>தானியங்கு ஜோடியாக்கத்துக்குப் பின் ஆப்களைத் தானாகத் திற</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>சேமித்த கேமிங் கணினியைத் தொடங்கும்போது &quot;இணைக்கத் தயார்&quot; அறிவிப்பு காட்டப்படும், எனவே வலை கேம்கள் இடையூறு செய்யப்படாது.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>தொலைநிலை பவர்-ஆன் கண்டறிதல்களைப் பதிவுசெய் (முக்கியத் தகவல் மறைக்கப்பட்டு)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>ஒவ்வொரு ஹோஸ்ட்டுக்குமான அமைப்புகள் (VM ID, பயன்முறை, Bare Metal) உங்கள் சேவை அல்லது மேம்பட்ட கருவிகளால் தானாக உள்ளமைக்கப்படும்.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>தினசரி பயன்பாட்டு மேலடுக்கை இயல்பாகக் காட்டு</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>ஒவ்வொரு ஸ்ட்ரீம் தொடங்கும்போதும் உங்கள் Corvantis தினசரி ஒதுக்கீட்டில் மீதமுள்ள நேரத்தைத் தானாகக் காட்டு.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>எப்போது வேண்டுமானாலும் Ctrl+Alt+Shift+Y மூலம் இதை மாற்றலாம்.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>அடிப்படை அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>தெளிவுத்திறனும் FPS-உம்</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>இவை நிலையான கைமுறை ஸ்ட்ரீமிங் மதிப்புகள். கண்டறியப்பட்ட முன்னமைவுகள் ஒவ்வொரு மானிட்டரின் பிக்சல் அளவைக் காட்டும்; அவை சாளரத்தைப் பின்தொடராது. நீங்கள் ஸ்ட்ரீமைத் தொடங்கும் மானிட்டரில் தானியங்குப் பொருத்தத்துக்குக் கணினியின் காட்சி அமைப்பு மெனுவைப் பயன்படுத்தவும்.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>உங்கள் கணினி அல்லது நெட்வொர்க் இணைப்புக்கு மிக அதிகமான மதிப்புகளை அமைத்தால் தாமதம், தடுமாற்றம் அல்லது பிழைகள் ஏற்படலாம். ஸ்ட்ரீமிங் தொடங்கும்போது தேர்ந்தெடுத்த மானிட்டரில் குறிவிலக்கி ஆதரவு சரிபார்க்கப்படும்.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>நேட்டிவ்: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>நேட்டிவ் (நாட்ச் தவிர்த்து): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>தனிப்பயன்</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>தனிப்பயன் (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>வீடியோ பிட்ரேட்:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>வீடியோ பிட்ரேட்: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>மெதுவான இணைப்புகளில் பிட்ரேட்டைக் குறைக்கவும். படத் தரத்தை அதிகரிக்க பிட்ரேட்டை உயர்த்தவும்.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>இயல்புநிலையைப் பயன்படுத்து (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>காட்சிப் பயன்முறை</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>முழுத்திரை பொதுவாகச் சிறந்த செயல்திறனைத் தரும், ஆனால் macOS Spaces, Alt+Tab, திரைப்பிடிப்புக் கருவிகள், திரை மேலடுக்குகள் போன்ற அம்சங்களுடன் எல்லையற்ற சாளரம் சிறப்பாகச் செயல்படலாம்.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>முழுத்திரை</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>எல்லையற்ற சாளரம்</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>சாளரம்</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(பரிந்துரைக்கப்படுகிறது)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>V-Sync-ஐ முடக்கினால் ஒரு ஃபிரேமுக்கும் குறைவான ரெண்டரிங் தாமதம் சாத்தியம், ஆனால் கண்ணுக்குத் தெரியும் கிழிசல் ஏற்படலாம்</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>ஃபிரேம் வேகக் கட்டுப்பாடு</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>மிக முன்னதாக வரும் ஃபிரேம்களைத் தாமதப்படுத்தி ஃபிரேம் வேகக் கட்டுப்பாடு சிறு தடுமாற்றத்தைக் குறைக்கும்</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>ஆடியோ அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>ஆடியோ உள்ளமைவு</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>ஸ்டீரியோ</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 சரவுண்ட் ஒலி</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 சரவுண்ட் ஒலி</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது ஹோஸ்ட் கணினியின் ஸ்பீக்கர்களை ஒலியடக்கு</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>இந்த அமைப்பு நடைமுறைக்கு வர, தற்போது நடைபெறும் கேமை மறுதொடக்கம் செய்ய வேண்டும்</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Corvantis Client செயலில் உள்ள சாளரமாக இல்லாதபோது ஆடியோ ஸ்ட்ரீமை ஒலியடக்கு</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Alt+Tab மூலம் ஸ்ட்ரீமிலிருந்து வெளியேறும்போது அல்லது வேறு சாளரத்தைக் கிளிக் செய்யும்போது Corvantis Client-இன் ஆடியோவை ஒலியடக்கும்.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>ஹோஸ்ட் அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>ஸ்ட்ரீமிங்குக்கு கேம் அமைப்புகளை மேம்படுத்து</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>ஸ்ட்ரீம் முடிந்ததும் ஹோஸ்ட் கணினியில் ஆப்பிலிருந்து வெளியேறு</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>ஸ்ட்ரீமை முடிக்கும்போது நீங்கள் ஸ்ட்ரீம் செய்யும் ஆப் அல்லது கேம் மூடப்படும். சேமிக்கப்படாத முன்னேற்றம் இழக்கப்படும்!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>UI அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>இடைமுகத் தீம்</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>கிளாசிக்</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>நவீனம்</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>தேர்ந்தெடுத்த தீமைப் பயன்படுத்த Corvantis Client-ஐ மறுதொடக்கம் செய்யவும்.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>கிளாசிக் என்பது அசல் இடைமுகம். நவீனம் கருநீலம்-புதினா டாஷ்போர்டைப் பயன்படுத்தும். தீம் மாற்றங்கள் மறுதொடக்கத்துக்குப் பின் பொருந்தும்.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>மொழி</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>தானியங்கு</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>GUI காட்சிப் பயன்முறை</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>பெரிதாக்கப்பட்டது</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>இணைப்புத் தர எச்சரிக்கைகளைக் காட்டு</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>கணினியைக் கிளிக் செய்யும்போது உள்நுழைவு விவர ஜோடியாக்க விருப்பத்தைக் காட்டு</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>இயக்கப்பட்டால், ஜோடியாக்கப்படாத கணினியைக் கிளிக் செய்யும்போது PIN அல்லது பயனர்பெயர்/கடவுச்சொல்லைத் தேர்ந்தெடுக்க விருப்ப உரையாடல் திறக்கும்.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>உள்ளமைவு எச்சரிக்கைகளைக் காட்டு</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence ஒருங்கிணைப்பு</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>நீங்கள் ஸ்ட்ரீம் செய்யும் கேமின் பெயரைக் காட்ட உங்கள் Discord நிலையைப் புதுப்பிக்கும்.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது திரையை விழிப்பில் வை</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது ஸ்கிரீன்சேவர் தொடங்குவதையோ திரை உறக்கநிலைக்குச் செல்வதையோ தடுக்கும்.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>உள்ளீட்டு அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V-க்கு ஹோஸ்ட்டின் நேட்டிவ் கிளிப்போர்டைப் பயன்படுத்து</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>டெஸ்க்டாப் பயன்பாடுகளுக்குப் பரிந்துரைக்கப்படுகிறது. பழைய ஹோஸ்ட்கள் பழைய உரை உள்ளீட்டைப் பயன்படுத்தும். புதிய ஹோஸ்ட்டில் பழைய உரை உள்ளீட்டை வெளிப்படையாகப் பயன்படுத்த இந்த விருப்பத்தை முடக்கவும்.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>ஹோஸ்ட் ஒட்டுதல் செயல்</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (டெர்மினல்கள்)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>கேம்களுக்குப் பதிலாகத் தொலைநிலை டெஸ்க்டாப்புக்கு மவுஸை மேம்படுத்து</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>கிளையன்ட்டின் மவுஸ் கர்சரைப் பிடிக்காமல் தடையற்ற மவுஸ் கட்டுப்பாட்டை இது வழங்கும். தொலைநிலை டெஸ்க்டாப் பயன்பாட்டுக்கு ஏற்றது, ஆனால் பெரும்பாலான கேம்களில் வேலை செய்யாது.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது Ctrl+Alt+Shift+M மூலம் இதை மாற்றலாம்.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>குறிப்பு: GeForce Experience-இல் உள்ள பிழையால், உங்கள் ஹோஸ்ட் கணினியில் பல மானிட்டர்கள் இருந்தால் இந்த விருப்பம் சரியாக வேலை செய்யாமல் போகலாம்.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>சிஸ்டம் விசைப்பலகைக் குறுக்குவழிகளைப் பிடி</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது பொதுவாகக் கிளையன்ட் OS கையாளும் Alt+Tab போன்ற சிஸ்டம் அளவிலான விசைப்பலகைக் குறுக்குவழிகளைப் பிடிக்க இது உதவும்.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>குறிப்பு: Windows-இல் Ctrl+Alt+Del போன்ற சில விசைப்பலகைக் குறுக்குவழிகளை Corvantis Client உட்பட எந்தப் பயன்பாடும் இடைமறிக்க முடியாது.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>முழுத்திரையில்</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>எப்போதும்</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>தொடுதிரையை மெய்நிகர் டிராக்பேடாகப் பயன்படுத்து</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>தேர்வுசெய்யப்பட்டால், தொடுதிரை டிராக்பேட் போலச் செயல்படும். தேர்வுநீக்கப்பட்டால், தொடுதிரை மவுஸ் சுட்டியை நேரடியாகக் கட்டுப்படுத்தும்.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>இடது, வலது மவுஸ் பொத்தான்களை இடமாற்று</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>மவுஸ் உருட்டல் திசையைத் தலைகீழாக்கு</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>கேம்பேட் அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>கேம்பேடின் A/B, X/Y பொத்தான்களை இடமாற்று</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>இது கேம்பேடுகளை Nintendo-பாணிப் பொத்தான் அமைப்புக்கு மாற்றும்</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>கேம்பேட் #1-ஐ எப்போதும் இணைந்த நிலையில் வை</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>இந்தக் கணினியுடன் உண்மையில் கேம்பேடுகள் இணைக்கப்படாவிட்டாலும், ஒரு கேம்பேட் ஹோஸ்ட்டுடன் எப்போதும் இணைந்திருக்கும்படி கட்டாயப்படுத்தும்.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>தொடங்கிய பின் கேம்பேடுகள் இணைக்கப்படுவதை ஆதரிக்காத கேமை ஸ்ட்ரீம் செய்யும்போது மட்டும் இந்த விருப்பத்தை இயக்கவும்.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>&apos;Start&apos; பொத்தானைப் பிடித்து கேம்பேட் மூலம் மவுஸ் கட்டுப்பாட்டை இயக்கு</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client பின்னணியில் இருக்கும்போதும் கேம்பேட் உள்ளீட்டைச் செயலாக்கு</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Corvantis Client கவனத்தில் உள்ள சாளரமாக இல்லாவிட்டாலும் கேம்பேட் உள்ளீடுகளைப் பிடிக்க அனுமதிக்கும்</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>ஜாய்ஸ்டிக்குகள், ஸ்டீயரிங் வீல்களை அனுப்பு (முன்னோட்டம்)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>நிலையான ஜாய்ஸ்டிக்/வீல் விசை பின்னூட்டம்</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>தனி ஸ்லைடர் பெடல்களை பிரேக், ஆக்சிலரேட்டருக்கு மேப் செய்</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput Slider 0/1 பெடல் அச்சுகளுக்கு: Slider 0-ஐ Linux ABS_BRAKE-க்கும் Slider 1-ஐ Linux ABS_GAS-க்கும் மேப் செய்யும். தனி PXN பெடல்கள் ஸ்லைடர்களாகத் தோன்றும்போது இயக்கவும். இந்த அமைப்பை மாற்றிய பின் புதிய ஸ்ட்ரீமைத் தொடங்கவும்.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>பொருந்தும் Linux ஹோஸ்ட் தேவை. அடுத்த ஸ்ட்ரீமுக்குப் பொருந்தும். அச்சுகளையும் பொத்தான்களையும் கேமில் ஒதுக்கவும். வன்பொருள் இணக்கம் இன்னும் சோதிக்கப்படுகிறது. கீழே உள்ள கண்டறிதல்கள் சமீபத்திய ஸ்ட்ரீம் மாதிரியை வைத்திருக்கும்.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>ஜாய்ஸ்டிக், வீல் கண்டறிதல்கள்</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>சாதனக் கண்டறிதல்களை ஏற்றுமதி செய்</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>மேம்பட்ட அமைப்புகள்</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>வீடியோ குறிவிலக்கி</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>தானியங்கு (பரிந்துரைக்கப்படுகிறது)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>மென்பொருள் குறிவிலக்கத்தைக் கட்டாயப்படுத்து</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>வன்பொருள் குறிவிலக்கத்தைக் கட்டாயப்படுத்து</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>வீடியோ கோடெக்</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (சோதனை)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR-ஐ இயக்கு (சோதனை)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>ஸ்ட்ரீம் HDR திறன் கொண்டதாக இருக்கும், ஆனால் சில கேம்களில் HDR பயன்முறையை இயக்க உங்கள் ஹோஸ்ட் கணினியில் HDR மானிட்டர் தேவைப்படலாம்.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>இந்தக் கணினியில் HDR ஸ்ட்ரீமிங் ஆதரிக்கப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4-ஐ இயக்கு (சோதனை)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>டெஸ்க்டாப்பையும் உரை அதிகமுள்ள கேம்களையும் ஸ்ட்ரீம் செய்ய நல்லது, ஆனால் வேகமான கேம்களுக்குப் பரிந்துரைக்கப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>பிட்ரேட் வரம்பைத் திற (சோதனை)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Sunshine ஹோஸ்ட்களுடன் பயன்படுத்த மிக உயர்ந்த வீடியோ பிட்ரேட்டுகளைத் திறக்கும். Ethernet LAN இணைப்பில் ஸ்ட்ரீம் செய்யும்போது மட்டுமே இதைப் பயன்படுத்தவும்.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>உள்ளூர் நெட்வொர்க்கில் கணினிகளைத் தானாகக் கண்டறி (பரிந்துரைக்கப்படுகிறது)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>தடுக்கப்பட்ட இணைப்புகளைத் தானாகக் கண்டறி (பரிந்துரைக்கப்படுகிறது)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது செயல்திறன் புள்ளிவிவரங்களைக் காட்டு</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது நிகழ்நேர ஸ்ட்ரீம் செயல்திறன் தகவலைக் காட்டு.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>ஸ்ட்ரீமிங்கின்போது எப்போது வேண்டுமானாலும் Ctrl+Alt+Shift+S அல்லது Select+L1+R1+X மூலம் இதை மாற்றலாம்.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Steam Link அல்லது Raspberry Pi-இல் செயல்திறன் மேலடுக்கு ஆதரிக்கப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>தனிப்பயன் தெளிவுத்திறன்களை GeForce Experience அதிகாரப்பூர்வமாக ஆதரிக்காததால், அது உங்கள் ஹோஸ்ட் காட்சித் தெளிவுத்திறனை அமைக்காது. கேமில் இருக்கும்போது அதைக் கைமுறையாக அமைக்க வேண்டும்.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>உங்கள் கிளையன்ட் அல்லது ஹோஸ்ட் கணினி ஆதரிக்காத தெளிவுத்திறன்கள் ஸ்ட்ரீமிங் பிழைகளை ஏற்படுத்தலாம்.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>தனிப்பயன் தெளிவுத்திறனை உள்ளிடவும்:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>தனிப்பயன் ஃபிரேம் வீதத்தை உள்ளிடவும்:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>பின்செல்</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Discord-இல் சமூகம்</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>கோப்புப் பரிமாற்றங்கள் (%1 நிலுவையில்)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>கோப்புப் பரிமாற்றங்கள்</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>நிச்சயமாக வெளியேற வேண்டுமா?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>உங்கள் கேம்பேடுகளை மேப் செய்வது பற்றிய தகவலுக்கு உதவி பொத்தானைக் கிளிக் செய்யவும்.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>கோப்புப் பரிமாற்றங்கள் (%1 நிலுவையில்)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>கோப்புப் பரிமாற்றங்கள்</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

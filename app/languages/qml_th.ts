@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>การตั้งค่าขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>ตัวถอดรหัสวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>อัตโนมัติ (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>บังคับถอดรหัสด้วยซอฟต์แวร์</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>บังคับถอดรหัสด้วยฮาร์ดแวร์</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>ตัวแปลงสัญญาณวิดีโอ</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (ทดลอง)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>เปิดใช้ HDR (ทดลอง)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>สตรีมจะรองรับ HDR แต่บางเกมอาจต้องมีจอภาพ HDR บนพีซีโฮสต์เพื่อเปิดโหมด HDR</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>พีซีเครื่องนี้ไม่รองรับการสตรีม HDR</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>เปิดใช้ YUV 4:4:4 (ทดลอง)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>เหมาะสำหรับสตรีมเดสก์ท็อปและเกมที่มีข้อความมาก แต่ไม่แนะนำสำหรับเกมที่เคลื่อนไหวเร็ว</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>ปลดล็อกขีดจำกัดบิตเรต (ทดลอง)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>ปลดล็อกบิตเรตวิดีโอที่สูงมากสำหรับใช้กับโฮสต์ Sunshine ควรใช้เฉพาะเมื่อสตรีมผ่านการเชื่อมต่อ Ethernet LAN</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>ค้นหาพีซีในเครือข่ายภายในโดยอัตโนมัติ (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>ตรวจหาการเชื่อมต่อที่ถูกบล็อกโดยอัตโนมัติ (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>แสดงสถิติประสิทธิภาพขณะสตรีม</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>แสดงข้อมูลประสิทธิภาพของสตรีมแบบเรียลไทม์ขณะสตรีม</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>เปิด/ปิดได้ทุกเมื่อระหว่างสตรีมด้วย Ctrl+Alt+Shift+S หรือ Select+L1+R1+X</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>ไม่รองรับโอเวอร์เลย์ประสิทธิภาพบน Steam Link หรือ Raspberry Pi</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>ไม่พร้อมใช้งาน</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>เล่นเกมต่อ</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>ออกจากเกม</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>เตรียม VM สำหรับการเชื่อมต่อ GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>เชื่อมต่อกับ VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>เปิดเกม</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>เปิดโดยตรง</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>เปิดแอปนี้ทันทีเมื่อเลือกโฮสต์ โดยข้ามตารางเลือกแอป</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>ซ่อนเกม</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>ซ่อนเกมนี้จากตารางแอป หากต้องการเข้าถึงเกมที่ซ่อน ให้คลิกขวาที่โฮสต์แล้วเลือก %1</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>ดูแอปทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>หยุด VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>บังคับหยุด VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>แสดง %1 รายการ</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>ไม่พร้อมใช้งาน</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>ต้องปิดโฮสต์ก่อนเปิดแอปนี้ในโหมด Bare Metal หลังปิดแล้ว ให้รอ 6 นาทีก่อนเปิดโฮสต์ Bare Metal อีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>เล่นเกมต่อ</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>ออกจากเกม</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>เตรียม VM สำหรับการเชื่อมต่อ GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>เชื่อมต่อกับ VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>เปิดเกม</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>เปิดโดยตรง</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>เปิดแอปนี้ทันทีเมื่อเลือกโฮสต์ โดยข้ามตารางเลือกแอป</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>ซ่อนเกม</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>ซ่อนเกมนี้จากตารางแอป หากต้องการเข้าถึงเกมที่ซ่อน ให้คลิกขวาที่โฮสต์แล้วเลือก %1</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>ดูแอปทั้งหมด</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>ต้องการออกจาก %1 ใช่หรือไม่? ความคืบหน้าที่ไม่ได้บันทึกจะหายไป</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>ดำเนินการกับแอปไม่ได้</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>แอปนี้ไม่ใช่ VM และเริ่มแบบ VM ไม่ได้</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>ไม่มีข้อมูลรับรอง Sunshine ที่บันทึกไว้สำหรับโฮสต์นี้ โปรดใช้ &quot;จัดการข้อมูลรับรอง&quot; ในการตั้งค่าเพื่อบันทึกชื่อผู้ใช้และรหัสผ่าน แล้วลองอีกครั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>การตั้งค่าเสียง</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>การกำหนดค่าเสียง</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>สเตอริโอ</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>เสียงเซอร์ราวด์ 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>เสียงเซอร์ราวด์ 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>ปิดเสียงลำโพงของพีซีโฮสต์ขณะสตรีม</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>ต้องเริ่มเกมที่กำลังเล่นอยู่ใหม่เพื่อให้การตั้งค่านี้มีผล</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>ปิดเสียงสตรีมเมื่อ Corvantis Client ไม่ใช่หน้าต่างที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>ปิดเสียงของ Corvantis Client เมื่อคุณกด Alt+Tab ออกจากสตรีมหรือคลิกหน้าต่างอื่น</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>จับคู่แล้ว แต่บันทึกข้อมูลรับรองไม่ได้ ใช้ &quot;จัดการข้อมูลรับรอง&quot; เพื่อลองอีกครั้ง</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>กำลังเข้าสู่ระบบและเชื่อมต่อ…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>ต้องใช้ข้อมูลรับรอง Corvantis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>การตั้งค่าพื้นฐาน</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>ความละเอียดและ FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>ค่าเหล่านี้เป็นค่าการสตรีมแบบกำหนดเองที่คงที่ ค่าสำเร็จรูปที่ตรวจพบจะแสดงขนาดพิกเซลของแต่ละจอภาพ และไม่ปรับตามหน้าต่าง ใช้เมนูการตั้งค่าจอแสดงผลของพีซีเพื่อจับคู่อัตโนมัติบนจอภาพที่คุณเริ่มสตรีม</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>การตั้งค่าสูงเกินกว่าที่พีซีหรือการเชื่อมต่อเครือข่ายรองรับอาจทำให้เกิดการหน่วง ภาพกระตุก หรือข้อผิดพลาด การรองรับของตัวถอดรหัสจะตรวจสอบบนจอภาพที่เลือกเมื่อเริ่มสตรีม</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>ดั้งเดิม: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>ดั้งเดิม (ไม่รวมรอยบาก): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>กำหนดเอง (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>บิตเรตวิดีโอ:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>บิตเรตวิดีโอ: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>ลดบิตเรตเมื่อการเชื่อมต่อช้า เพิ่มบิตเรตเพื่อให้ภาพคมชัดขึ้น</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>ใช้ค่าเริ่มต้น (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>โหมดการแสดงผล</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>เต็มหน้าจอมักให้ประสิทธิภาพดีที่สุด แต่หน้าต่างไร้ขอบอาจทำงานได้ดีกว่ากับฟีเจอร์อย่าง macOS Spaces, Alt+Tab, เครื่องมือจับภาพหน้าจอ, โอเวอร์เลย์บนหน้าจอ ฯลฯ</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>เต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>หน้าต่างไร้ขอบ</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>หน้าต่าง</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(แนะนำ)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>การปิด V-Sync ช่วยให้ความหน่วงการเรนเดอร์ต่ำกว่าหนึ่งเฟรม แต่อาจเห็นภาพฉีกขาด</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>การควบคุมจังหวะเฟรม</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>การควบคุมจังหวะเฟรมช่วยลดอาการกระตุกเล็ก ๆ โดยหน่วงเฟรมที่มาเร็วเกินไป</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience ไม่รองรับความละเอียดที่กำหนดเองอย่างเป็นทางการ จึงจะไม่ตั้งความละเอียดจอแสดงผลของโฮสต์ให้ คุณต้องตั้งค่าเองขณะอยู่ในเกม</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>ความละเอียดที่ไคลเอนต์หรือพีซีโฮสต์ไม่รองรับอาจทำให้เกิดข้อผิดพลาดในการสตรีม</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>ป้อนความละเอียดที่กำหนดเอง:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>ป้อนอัตราเฟรมที่กำหนดเอง:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>ไม่พร้อมใช้งาน</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>ต้องปิดโฮสต์ก่อนเปิดแอปนี้ในโหมด Bare Metal หลังปิดแล้ว ให้รอ 6 นาทีก่อนเปิดโฮสต์ Bare Metal อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>เล่นเกมต่อ</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>ออกจากเกม</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>เว็บ</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>ล้าง</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>ต้องการนำ &apos;%1&apos; ออกใช่หรือไม่?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>การตั้งค่าเกมแพด</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>สลับปุ่ม A/B และ X/Y ของเกมแพด</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>เปลี่ยนเกมแพดเป็นรูปแบบปุ่มแบบ Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>บังคับให้เกมแพด #1 เชื่อมต่ออยู่เสมอ</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>บังคับให้เกมแพดหนึ่งตัวเชื่อมต่อกับโฮสต์อยู่เสมอ แม้ไม่มีเกมแพดเชื่อมต่อกับพีซีเครื่องนี้จริง</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>เปิดใช้ตัวเลือกนี้เฉพาะเมื่อสตรีมเกมที่ไม่รองรับการเชื่อมต่อเกมแพดหลังเริ่มเกม</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>เปิดใช้การควบคุมเมาส์ด้วยเกมแพดโดยกดปุ่ม &apos;Start&apos; ค้างไว้</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>ประมวลผลอินพุตเกมแพดเมื่อ Corvantis Client อยู่ในเบื้องหลัง</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>ให้ Corvantis Client รับอินพุตเกมแพดได้แม้ไม่ใช่หน้าต่างที่โฟกัสอยู่</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>ส่งต่อจอยสติ๊กและพวงมาลัย (ตัวอย่าง)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>การตอบสนองแรงสะท้อนมาตรฐานของจอยสติ๊ก/พวงมาลัย</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>แมปแป้นเหยียบแบบสไลเดอร์แยกเป็นเบรกและคันเร่ง</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>สำหรับแกนแป้นเหยียบ DirectInput Slider 0/1: แมป Slider 0 เป็น ABS_BRAKE ของ Linux และ Slider 1 เป็น ABS_GAS ของ Linux เปิดใช้เมื่อแป้นเหยียบ PXN แบบแยกแสดงเป็นสไลเดอร์ เริ่มสตรีมใหม่หลังเปลี่ยนการตั้งค่านี้</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>ต้องใช้โฮสต์ Linux ที่ตรงกัน มีผลกับสตรีมถัดไป กำหนดแกนและปุ่มในเกม ความเข้ากันได้ของฮาร์ดแวร์ยังอยู่ระหว่างทดสอบ ข้อมูลวินิจฉัยด้านล่างเก็บตัวอย่างจากสตรีมล่าสุด</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>การวินิจฉัยจอยสติ๊กและพวงมาลัย</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>ส่งออกข้อมูลวินิจฉัยอุปกรณ์</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> ออนไลน์อยู่ — คลิกที่พีซีเพื่อเชื่อมต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>การตั้งค่าโฮสต์</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>ปรับการตั้งค่าเกมให้เหมาะกับการสตรีม</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>ออกจากแอปบนพีซีโฮสต์หลังสิ้นสุดสตรีม</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>ตัวเลือกนี้จะปิดแอปหรือเกมที่คุณสตรีมเมื่อสิ้นสุดสตรีม ความคืบหน้าที่ไม่ได้บันทึกจะหายไป!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>ปิดพีซี</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>ปิด %1? การทำเช่นนี้จะสิ้นสุดสตรีมที่ใช้งานอยู่บนพีซีเครื่องนั้น</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>ปิดพีซีเครื่องนี้? การทำเช่นนี้จะสิ้นสุดสตรีมที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>กำลังส่งคำขอปิดเครื่องไปยัง %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>กำลังส่งคำขอปิดเครื่อง…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>กำลังปิดเครื่อง</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>ส่งคำขอปิดเครื่องแล้ว</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>รับคำสั่งปิดเครื่องแล้ว</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>ยังไม่ยืนยันการปิดเครื่อง</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>ปิดเครื่องไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>เริ่มปิดระบบไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>การตั้งค่าอินพุต</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>ใช้คลิปบอร์ดของโฮสต์โดยตรงสำหรับ Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>แนะนำสำหรับแอปพลิเคชันเดสก์ท็อป โฮสต์รุ่นเก่าใช้การป้อนข้อความแบบเดิม ปิดตัวเลือกนี้หากต้องการใช้การป้อนข้อความแบบเดิมกับโฮสต์รุ่นใหม่</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>การวางบนโฮสต์</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (เทอร์มินัล)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>ปรับเมาส์ให้เหมาะกับรีโมตเดสก์ท็อปแทนเกม</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>ช่วยให้ควบคุมเมาส์ได้ลื่นไหลโดยไม่จับเคอร์เซอร์เมาส์ของไคลเอนต์ เหมาะกับการใช้รีโมตเดสก์ท็อป แต่จะใช้ไม่ได้กับเกมส่วนใหญ่</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>สลับตัวเลือกนี้ระหว่างสตรีมได้ด้วย Ctrl+Alt+Shift+M</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>หมายเหตุ: เนื่องจากบั๊กใน GeForce Experience ตัวเลือกนี้อาจทำงานไม่ถูกต้องหากพีซีโฮสต์มีหลายจอภาพ</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>จับคีย์ลัดของระบบ</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>เปิดให้จับคีย์ลัดระดับระบบอย่าง Alt+Tab ซึ่งปกติระบบปฏิบัติการของไคลเอนต์จะจัดการระหว่างสตรีม</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>หมายเหตุ: คีย์ลัดบางอย่าง เช่น Ctrl+Alt+Del บน Windows ไม่มีแอปพลิเคชันใดดักจับได้ รวมถึง Corvantis Client</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>เมื่อเต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>เสมอ</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>ใช้หน้าจอสัมผัสเป็นแทร็กแพดเสมือน</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>เมื่อเลือกไว้ หน้าจอสัมผัสจะทำงานเหมือนแทร็กแพด เมื่อไม่ได้เลือก หน้าจอสัมผัสจะควบคุมตัวชี้เมาส์โดยตรง</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>สลับปุ่มเมาส์ซ้ายและขวา</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>กลับทิศทางการเลื่อนของเมาส์</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>เต็มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>หน้าต่าง</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>การตั้งค่า UI</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>ธีมอินเทอร์เฟซ</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>คลาสสิก</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>โมเดิร์น</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>เริ่ม Corvantis Client ใหม่เพื่อใช้ธีมที่เลือก</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>คลาสสิกคืออินเทอร์เฟซดั้งเดิม โมเดิร์นใช้แดชบอร์ดโทนกรมท่าและเขียวมินต์ การเปลี่ยนธีมจะมีผลหลังเริ่มใหม่</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>โหมดการแสดงผล GUI</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>ขยายเต็ม</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>แสดงคำเตือนคุณภาพการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>แสดงตัวเลือกจับคู่ด้วยข้อมูลรับรองเมื่อคลิกพีซี</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>เมื่อเปิดใช้ การคลิกพีซีที่ยังไม่จับคู่จะเปิดกล่องโต้ตอบให้เลือกระหว่าง PIN หรือชื่อผู้ใช้/รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>แสดงคำเตือนการกำหนดค่า</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>การผสานรวม Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>อัปเดตสถานะ Discord ของคุณให้แสดงชื่อเกมที่คุณกำลังสตรีม</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>ไม่ให้หน้าจอดับขณะสตรีม</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>ป้องกันไม่ให้โปรแกรมรักษาหน้าจอเริ่มทำงานหรือหน้าจอเข้าสู่โหมดพักขณะสตรีม</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>ไม่มีไดเรกทอรี: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>กำลังเข้าสู่ระบบและเชื่อมต่อ…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client กำลังทดสอบการเชื่อมต่อเครือข่ายเพื่อดูว่ามีพอร์ตที่จำเป็นถูกบล็อกหรือไม่</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>อาจใช้เวลาสักครู่…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>ทดสอบเครือข่ายไม่ได้ เนื่องจากพีซีเครื่องนี้เข้าถึงเซิร์ฟเวอร์ทดสอบการเชื่อมต่อของ Corvantis Client ไม่ได้เลย ตรวจสอบการเชื่อมต่ออินเทอร์เน็ตหรือลองใหม่ภายหลัง</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>ดูเหมือนเครือข่ายนี้ไม่ได้บล็อก Corvantis Client หากยังเชื่อมต่อไม่ได้ ให้ตรวจสอบการตั้งค่าไฟร์วอลล์ของพีซี</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>หากต้องการสตรีมผ่านอินเทอร์เน็ต ให้ติดตั้ง Internet Hosting Tool บนพีซีเกมมิ่ง แล้วเรียกใช้ Internet Streaming Tester ที่มาด้วยเพื่อตรวจสอบการเชื่อมต่ออินเทอร์เน็ตของพีซีเกมมิ่ง</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>ดูเหมือนการเชื่อมต่อเครือข่ายปัจจุบันของพีซีกำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>พอร์ตเครือข่ายต่อไปนี้ถูกบล็อก:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>โฮสต์ตอบกลับด้วยการเปลี่ยนเส้นทาง (HTTP %1) ซึ่งจะไม่ติดตาม</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>จับคู่กับ %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>เข้าสู่ระบบและเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>จับคู่ด้วย PIN (แบบคลาสสิก)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>เริ่มจับคู่ด้วย PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>หากต้องการเชื่อมต่อกับพีซีเกมมิ่ง ให้คลิกสัญลักษณ์ &apos;+&apos; ด้านบน</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> ออนไลน์อยู่ — คลิกที่พีซีเพื่อเชื่อมต่อ</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>จับคู่กับ %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>ปิด</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>เข้าสู่ระบบและเชื่อมต่อ</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>ชื่อผู้ใช้</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>รหัสผ่าน</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>จับคู่ด้วย PIN (แบบคลาสสิก)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>เริ่มจับคู่ด้วย PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>โปรดป้อน %1 บนพีซีโฮสต์ กล่องโต้ตอบนี้จะปิดเมื่อจับคู่เสร็จ</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>หากพีซีโฮสต์ใช้ Corvantis อยู่ ให้ไปที่เว็บ UI ของ Corvantis เพื่อป้อน PIN</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>กำลังเข้าสู่ระบบและเชื่อมต่อ…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>ต้องการนำ &apos;%1&apos; ออกใช่หรือไม่?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>ป้อนชื่อใหม่ของพีซีเครื่องนี้:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client กำลังทดสอบการเชื่อมต่อเครือข่ายเพื่อดูว่ามีพอร์ตที่จำเป็นถูกบล็อกหรือไม่</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>อาจใช้เวลาสักครู่…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>ทดสอบเครือข่ายไม่ได้ เนื่องจากพีซีเครื่องนี้เข้าถึงเซิร์ฟเวอร์ทดสอบการเชื่อมต่อของ Corvantis Client ไม่ได้เลย ตรวจสอบการเชื่อมต่ออินเทอร์เน็ตหรือลองใหม่ภายหลัง</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>ดูเหมือนเครือข่ายนี้ไม่ได้บล็อก Corvantis Client หากยังเชื่อมต่อไม่ได้ ให้ตรวจสอบการตั้งค่าไฟร์วอลล์ของพีซี</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>หากต้องการสตรีมผ่านอินเทอร์เน็ต ให้ติดตั้ง Internet Hosting Tool บนพีซีเกมมิ่ง แล้วเรียกใช้ Internet Streaming Tester ที่มาด้วยเพื่อตรวจสอบการเชื่อมต่ออินเทอร์เน็ตของพีซีเกมมิ่ง</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>ดูเหมือนการเชื่อมต่อเครือข่ายปัจจุบันของพีซีกำลังบล็อก Corvantis Client การสตรีมผ่านอินเทอร์เน็ตอาจใช้ไม่ได้ขณะเชื่อมต่อกับเครือข่ายนี้</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>พอร์ตเครือข่ายต่อไปนี้ถูกบล็อก:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>ปิดพีซี</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>ปิด %1? การทำเช่นนี้จะสิ้นสุดสตรีมที่ใช้งานอยู่บนพีซีเครื่องนั้น</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>ปิดพีซีเครื่องนี้? การทำเช่นนี้จะสิ้นสุดสตรีมที่ใช้งานอยู่</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>กำลังส่งคำขอปิดเครื่องไปยัง %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>กำลังส่งคำขอปิดเครื่อง…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>กำลังปิดเครื่อง</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>ส่งคำขอปิดเครื่องแล้ว</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>รับคำสั่งปิดเครื่องแล้ว</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>ยังไม่ยืนยันการปิดเครื่อง</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>ปิดเครื่องไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>เริ่มปิดระบบไม่สำเร็จ</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>ข้อผิดพลาดจำลอง</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>รับคำขอเปิดเครื่องแล้ว กำลังรอโฮสต์...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>เว็บ</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>บันทึกข้อมูลรับรองไม่ได้ การเข้าสู่ระบบนี้ดำเนินต่อได้ แต่คุณต้องป้อนอีกครั้งหลังเริ่มไคลเอนต์ใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>เปิดเครื่องระยะไกล (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>เปิดใช้การเปิดเครื่องระยะไกล</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>เปิดแอปอัตโนมัติหลังการจับคู่อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>การเปิดพีซีเกมมิ่งที่บันทึกไว้จะแสดงการแจ้งเตือน &quot;พร้อมเชื่อมต่อ&quot; เพื่อไม่ให้เกมบนเว็บถูกขัดจังหวะ</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>บันทึกการวินิจฉัยการเปิดเครื่องระยะไกล (ปกปิดข้อมูลสำคัญ)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>การตั้งค่าเฉพาะโฮสต์ (VM ID, โหมด, Bare Metal) จะถูกกำหนดโดยอัตโนมัติจากบริการของคุณหรือเครื่องมือขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>แสดงโอเวอร์เลย์การใช้งานรายวันเป็นค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>แสดงเวลาที่เหลือในโควตารายวันของ Corvantis โดยอัตโนมัติทุกครั้งที่เริ่มสตรีม</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>ยังเปิด/ปิดได้ทุกเมื่อด้วย Ctrl+Alt+Shift+Y</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>ป้อนชื่อใหม่ของพีซีเครื่องนี้:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>การตั้งค่า</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>เปิดเครื่องระยะไกล (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>เปิดใช้การเปิดเครื่องระยะไกล</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>เปิดแอปอัตโนมัติหลังการจับคู่อัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>การเปิดพีซีเกมมิ่งที่บันทึกไว้จะแสดงการแจ้งเตือน &quot;พร้อมเชื่อมต่อ&quot; เพื่อไม่ให้เกมบนเว็บถูกขัดจังหวะ</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>บันทึกการวินิจฉัยการเปิดเครื่องระยะไกล (ปกปิดข้อมูลสำคัญ)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>การตั้งค่าเฉพาะโฮสต์ (VM ID, โหมด, Bare Metal) จะถูกกำหนดโดยอัตโนมัติจากบริการของคุณหรือเครื่องมือขั้นสูง</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>แสดงโอเวอร์เลย์การใช้งานรายวันเป็นค่าเริ่มต้น</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>แสดงเวลาที่เหลือในโควตารายวันของ Corvantis โดยอัตโนมัติทุกครั้งที่เริ่มสตรีม</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>ยังเปิด/ปิดได้ทุกเมื่อด้วย Ctrl+Alt+Shift+Y</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>การตั้งค่าพื้นฐาน</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>ความละเอียดและ FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>ค่าเหล่านี้เป็นค่าการสตรีมแบบกำหนดเองที่คงที่ ค่าสำเร็จรูปที่ตรวจพบจะแสดงขนาดพิกเซลของแต่ละจอภาพ และไม่ปรับตามหน้าต่าง ใช้เมนูการตั้งค่าจอแสดงผลของพีซีเพื่อจับคู่อัตโนมัติบนจอภาพที่คุณเริ่มสตรีม</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>การตั้งค่าสูงเกินกว่าที่พีซีหรือการเชื่อมต่อเครือข่ายรองรับอาจทำให้เกิดการหน่วง ภาพกระตุก หรือข้อผิดพลาด การรองรับของตัวถอดรหัสจะตรวจสอบบนจอภาพที่เลือกเมื่อเริ่มสตรีม</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>ดั้งเดิม: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>ดั้งเดิม (ไม่รวมรอยบาก): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>กำหนดเอง</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>กำหนดเอง (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>บิตเรตวิดีโอ:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>บิตเรตวิดีโอ: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>ลดบิตเรตเมื่อการเชื่อมต่อช้า เพิ่มบิตเรตเพื่อให้ภาพคมชัดขึ้น</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>ใช้ค่าเริ่มต้น (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>โหมดการแสดงผล</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>เต็มหน้าจอมักให้ประสิทธิภาพดีที่สุด แต่หน้าต่างไร้ขอบอาจทำงานได้ดีกว่ากับฟีเจอร์อย่าง macOS Spaces, Alt+Tab, เครื่องมือจับภาพหน้าจอ, โอเวอร์เลย์บนหน้าจอ ฯลฯ</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>เต็มหน้าจอ</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>หน้าต่างไร้ขอบ</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>หน้าต่าง</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(แนะนำ)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>การปิด V-Sync ช่วยให้ความหน่วงการเรนเดอร์ต่ำกว่าหนึ่งเฟรม แต่อาจเห็นภาพฉีกขาด</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>การควบคุมจังหวะเฟรม</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>การควบคุมจังหวะเฟรมช่วยลดอาการกระตุกเล็ก ๆ โดยหน่วงเฟรมที่มาเร็วเกินไป</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>การตั้งค่าเสียง</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>การกำหนดค่าเสียง</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>สเตอริโอ</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>เสียงเซอร์ราวด์ 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>เสียงเซอร์ราวด์ 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>ปิดเสียงลำโพงของพีซีโฮสต์ขณะสตรีม</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>ต้องเริ่มเกมที่กำลังเล่นอยู่ใหม่เพื่อให้การตั้งค่านี้มีผล</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>ปิดเสียงสตรีมเมื่อ Corvantis Client ไม่ใช่หน้าต่างที่ใช้งานอยู่</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>ปิดเสียงของ Corvantis Client เมื่อคุณกด Alt+Tab ออกจากสตรีมหรือคลิกหน้าต่างอื่น</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>การตั้งค่าโฮสต์</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>ปรับการตั้งค่าเกมให้เหมาะกับการสตรีม</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>ออกจากแอปบนพีซีโฮสต์หลังสิ้นสุดสตรีม</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>ตัวเลือกนี้จะปิดแอปหรือเกมที่คุณสตรีมเมื่อสิ้นสุดสตรีม ความคืบหน้าที่ไม่ได้บันทึกจะหายไป!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>การตั้งค่า UI</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>ธีมอินเทอร์เฟซ</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>คลาสสิก</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>โมเดิร์น</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>เริ่ม Corvantis Client ใหม่เพื่อใช้ธีมที่เลือก</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>คลาสสิกคืออินเทอร์เฟซดั้งเดิม โมเดิร์นใช้แดชบอร์ดโทนกรมท่าและเขียวมินต์ การเปลี่ยนธีมจะมีผลหลังเริ่มใหม่</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>ภาษา</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>อัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>โหมดการแสดงผล GUI</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>ขยายเต็ม</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>แสดงคำเตือนคุณภาพการเชื่อมต่อ</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>แสดงตัวเลือกจับคู่ด้วยข้อมูลรับรองเมื่อคลิกพีซี</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>เมื่อเปิดใช้ การคลิกพีซีที่ยังไม่จับคู่จะเปิดกล่องโต้ตอบให้เลือกระหว่าง PIN หรือชื่อผู้ใช้/รหัสผ่าน</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>แสดงคำเตือนการกำหนดค่า</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>การผสานรวม Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>อัปเดตสถานะ Discord ของคุณให้แสดงชื่อเกมที่คุณกำลังสตรีม</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>ไม่ให้หน้าจอดับขณะสตรีม</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>ป้องกันไม่ให้โปรแกรมรักษาหน้าจอเริ่มทำงานหรือหน้าจอเข้าสู่โหมดพักขณะสตรีม</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>การตั้งค่าอินพุต</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>ใช้คลิปบอร์ดของโฮสต์โดยตรงสำหรับ Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>แนะนำสำหรับแอปพลิเคชันเดสก์ท็อป โฮสต์รุ่นเก่าใช้การป้อนข้อความแบบเดิม ปิดตัวเลือกนี้หากต้องการใช้การป้อนข้อความแบบเดิมกับโฮสต์รุ่นใหม่</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>การวางบนโฮสต์</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (เทอร์มินัล)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>ปรับเมาส์ให้เหมาะกับรีโมตเดสก์ท็อปแทนเกม</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>ช่วยให้ควบคุมเมาส์ได้ลื่นไหลโดยไม่จับเคอร์เซอร์เมาส์ของไคลเอนต์ เหมาะกับการใช้รีโมตเดสก์ท็อป แต่จะใช้ไม่ได้กับเกมส่วนใหญ่</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>สลับตัวเลือกนี้ระหว่างสตรีมได้ด้วย Ctrl+Alt+Shift+M</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>หมายเหตุ: เนื่องจากบั๊กใน GeForce Experience ตัวเลือกนี้อาจทำงานไม่ถูกต้องหากพีซีโฮสต์มีหลายจอภาพ</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>จับคีย์ลัดของระบบ</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>เปิดให้จับคีย์ลัดระดับระบบอย่าง Alt+Tab ซึ่งปกติระบบปฏิบัติการของไคลเอนต์จะจัดการระหว่างสตรีม</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>หมายเหตุ: คีย์ลัดบางอย่าง เช่น Ctrl+Alt+Del บน Windows ไม่มีแอปพลิเคชันใดดักจับได้ รวมถึง Corvantis Client</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>เมื่อเต็มหน้าจอ</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>เสมอ</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>ใช้หน้าจอสัมผัสเป็นแทร็กแพดเสมือน</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>เมื่อเลือกไว้ หน้าจอสัมผัสจะทำงานเหมือนแทร็กแพด เมื่อไม่ได้เลือก หน้าจอสัมผัสจะควบคุมตัวชี้เมาส์โดยตรง</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>สลับปุ่มเมาส์ซ้ายและขวา</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>กลับทิศทางการเลื่อนของเมาส์</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>การตั้งค่าเกมแพด</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>สลับปุ่ม A/B และ X/Y ของเกมแพด</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>เปลี่ยนเกมแพดเป็นรูปแบบปุ่มแบบ Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>บังคับให้เกมแพด #1 เชื่อมต่ออยู่เสมอ</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>บังคับให้เกมแพดหนึ่งตัวเชื่อมต่อกับโฮสต์อยู่เสมอ แม้ไม่มีเกมแพดเชื่อมต่อกับพีซีเครื่องนี้จริง</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>เปิดใช้ตัวเลือกนี้เฉพาะเมื่อสตรีมเกมที่ไม่รองรับการเชื่อมต่อเกมแพดหลังเริ่มเกม</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>เปิดใช้การควบคุมเมาส์ด้วยเกมแพดโดยกดปุ่ม &apos;Start&apos; ค้างไว้</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>ประมวลผลอินพุตเกมแพดเมื่อ Corvantis Client อยู่ในเบื้องหลัง</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>ให้ Corvantis Client รับอินพุตเกมแพดได้แม้ไม่ใช่หน้าต่างที่โฟกัสอยู่</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>ส่งต่อจอยสติ๊กและพวงมาลัย (ตัวอย่าง)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>การตอบสนองแรงสะท้อนมาตรฐานของจอยสติ๊ก/พวงมาลัย</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>แมปแป้นเหยียบแบบสไลเดอร์แยกเป็นเบรกและคันเร่ง</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>สำหรับแกนแป้นเหยียบ DirectInput Slider 0/1: แมป Slider 0 เป็น ABS_BRAKE ของ Linux และ Slider 1 เป็น ABS_GAS ของ Linux เปิดใช้เมื่อแป้นเหยียบ PXN แบบแยกแสดงเป็นสไลเดอร์ เริ่มสตรีมใหม่หลังเปลี่ยนการตั้งค่านี้</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>ต้องใช้โฮสต์ Linux ที่ตรงกัน มีผลกับสตรีมถัดไป กำหนดแกนและปุ่มในเกม ความเข้ากันได้ของฮาร์ดแวร์ยังอยู่ระหว่างทดสอบ ข้อมูลวินิจฉัยด้านล่างเก็บตัวอย่างจากสตรีมล่าสุด</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>การวินิจฉัยจอยสติ๊กและพวงมาลัย</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>ส่งออกข้อมูลวินิจฉัยอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>การตั้งค่าขั้นสูง</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>ตัวถอดรหัสวิดีโอ</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>อัตโนมัติ (แนะนำ)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>บังคับถอดรหัสด้วยซอฟต์แวร์</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>บังคับถอดรหัสด้วยฮาร์ดแวร์</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>ตัวแปลงสัญญาณวิดีโอ</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (ทดลอง)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>เปิดใช้ HDR (ทดลอง)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>สตรีมจะรองรับ HDR แต่บางเกมอาจต้องมีจอภาพ HDR บนพีซีโฮสต์เพื่อเปิดโหมด HDR</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>พีซีเครื่องนี้ไม่รองรับการสตรีม HDR</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>เปิดใช้ YUV 4:4:4 (ทดลอง)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>เหมาะสำหรับสตรีมเดสก์ท็อปและเกมที่มีข้อความมาก แต่ไม่แนะนำสำหรับเกมที่เคลื่อนไหวเร็ว</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>ปลดล็อกขีดจำกัดบิตเรต (ทดลอง)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>ปลดล็อกบิตเรตวิดีโอที่สูงมากสำหรับใช้กับโฮสต์ Sunshine ควรใช้เฉพาะเมื่อสตรีมผ่านการเชื่อมต่อ Ethernet LAN</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>ค้นหาพีซีในเครือข่ายภายในโดยอัตโนมัติ (แนะนำ)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>ตรวจหาการเชื่อมต่อที่ถูกบล็อกโดยอัตโนมัติ (แนะนำ)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>แสดงสถิติประสิทธิภาพขณะสตรีม</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>แสดงข้อมูลประสิทธิภาพของสตรีมแบบเรียลไทม์ขณะสตรีม</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>เปิด/ปิดได้ทุกเมื่อระหว่างสตรีมด้วย Ctrl+Alt+Shift+S หรือ Select+L1+R1+X</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>ไม่รองรับโอเวอร์เลย์ประสิทธิภาพบน Steam Link หรือ Raspberry Pi</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience ไม่รองรับความละเอียดที่กำหนดเองอย่างเป็นทางการ จึงจะไม่ตั้งความละเอียดจอแสดงผลของโฮสต์ให้ คุณต้องตั้งค่าเองขณะอยู่ในเกม</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>ความละเอียดที่ไคลเอนต์หรือพีซีโฮสต์ไม่รองรับอาจทำให้เกิดข้อผิดพลาดในการสตรีม</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>ป้อนความละเอียดที่กำหนดเอง:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>ป้อนอัตราเฟรมที่กำหนดเอง:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>กลับ</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>ชุมชนบน Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>การถ่ายโอนไฟล์ (รอดำเนินการ %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>การถ่ายโอนไฟล์</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>ต้องการออกใช่หรือไม่?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>คลิกปุ่มความช่วยเหลือเพื่อดูวิธีแมปเกมแพด</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>การถ่ายโอนไฟล์ (รอดำเนินการ %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>การถ่ายโอนไฟล์</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

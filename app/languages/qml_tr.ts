@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Gelişmiş Ayarlar</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Video kod çözücü</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Otomatik (Önerilir)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Yazılımsal kod çözmeyi zorla</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Donanımsal kod çözmeyi zorla</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Video codec&apos;i</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (Deneysel)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>HDR&apos;yi etkinleştir (Deneysel)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Yayın HDR destekli olacak, ancak bazı oyunlar HDR modunu etkinleştirmek için ana bilgisayarınızda bir HDR monitör gerektirebilir.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Bu bilgisayarda HDR yayını desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>YUV 4:4:4&apos;ü etkinleştir (Deneysel)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Masaüstü ve yoğun metin içeren oyunların yayını için iyidir, ancak hızlı tempolu oyunlar için önerilmez.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Bit hızı sınırını kaldır (Deneysel)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Sunshine ana bilgisayarlarıyla kullanılmak üzere son derece yüksek video bit hızlarının kilidini açar. Yalnızca kablolu Ethernet LAN bağlantısı üzerinden yayın yaparken kullanılmalıdır.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Yerel ağdaki bilgisayarları otomatik bul (Önerilir)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Engellenen bağlantıları otomatik algıla (Önerilir)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Yayın sırasında performans istatistiklerini göster</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Yayın sırasında gerçek zamanlı yayın performansı bilgilerini göster.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Yayın sırasında istediğiniz zaman Ctrl+Alt+Shift+S veya Select+L1+R1+X ile açıp kapatabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Performans katmanı Steam Link veya Raspberry Pi&apos;de desteklenmez.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Oyuna Devam Et</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Oyundan Çık</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>VM&apos;yi GPU bağlantısı için hazırla</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>VM&apos;ye Bağlan</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Oyunu Başlat</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Doğrudan Başlatma</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Ana bilgisayar seçildiğinde uygulama seçim ızgarasını atlayarak bu uygulamayı hemen başlat.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Oyunu Gizle</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Bu oyunu uygulama ızgarasından gizle. Gizli oyunlara erişmek için ana bilgisayara sağ tıklayıp %1 seçeneğini seçin.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Tüm Uygulamaları Göster</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>VM&apos;yi Durdur</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>VM&apos;yi Zorla Durdur</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>%1 öge gösteriliyor</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Kullanılamıyor</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Bu uygulamayı bare-metal modunda başlatmadan önce ana bilgisayar kapatılmalıdır. Kapattıktan sonra Bare Metal ana bilgisayarı yeniden başlatmadan önce 6 dakika bekleyin.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Oyuna Devam Et</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Oyundan Çık</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>VM&apos;yi GPU bağlantısı için hazırla</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>VM&apos;ye Bağlan</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Oyunu Başlat</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Doğrudan Başlatma</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Ana bilgisayar seçildiğinde uygulama seçim ızgarasını atlayarak bu uygulamayı hemen başlat.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Oyunu Gizle</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Bu oyunu uygulama ızgarasından gizle. Gizli oyunlara erişmek için ana bilgisayara sağ tıklayıp %1 seçeneğini seçin.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Tüm Uygulamaları Göster</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>%1 uygulamasından çıkmak istediğinizden emin misiniz? Kaydedilmemiş ilerleme kaybolacak.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Uygulama eylemi kullanılamıyor</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Bu uygulama bir VM değil ve VM olarak başlatılamaz.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Bu ana bilgisayar için kayıtlı Sunshine kimlik bilgisi yok. Kullanıcı adınızı ve parolanızı kaydetmek için Ayarlar&apos;daki Kimlik Bilgilerini Yönet seçeneğini kullanın, ardından yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ses Ayarları</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Ses yapılandırması</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 surround ses</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 surround ses</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Yayın sırasında ana bilgisayar hoparlörlerini sessize al</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Bu ayarın etkili olması için devam eden oyunları yeniden başlatmanız gerekir</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Corvantis Client etkin pencere değilken yayın sesini kapat</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Alt+Tab ile yayından çıktığınızda veya başka bir pencereye tıkladığınızda Corvantis Client&apos;ın sesini kapatır.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Eşleştirildi, ancak kimlik bilgileri kaydedilemedi. Yeniden denemek için Kimlik Bilgilerini Yönet&apos;i kullanın.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Oturum açılıyor ve bağlanılıyor…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Corvantis Kimlik Bilgileri Gerekli – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Temel Ayarlar</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Çözünürlük ve FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Bunlar sabit, elle girilen yayın değerleridir. Algılanan ön ayarlar her monitörün piksel boyutunu gösterir; pencereyi izlemez. Yayını başlattığınız monitörde otomatik eşleme için bilgisayarın Ekran Kurulumu menüsünü kullanın.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Bilgisayarınız veya ağ bağlantınız için çok yüksek değerler gecikme, takılma veya hatalara yol açabilir. Kod çözücü desteği, yayın başladığında seçilen monitörde denetlenir.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Yerel: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Yerel (çentik hariç): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Özel (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Video bit hızı:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Video bit hızı: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Yavaş bağlantılarda bit hızını düşürün. Görüntü kalitesini artırmak için bit hızını yükseltin.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Varsayılanı kullan (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Görüntü modu</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Tam ekran genellikle en iyi performansı sağlar, ancak kenarlıksız pencere macOS Spaces, Alt+Tab, ekran görüntüsü araçları, ekran katmanları gibi özelliklerle daha iyi çalışabilir.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tam ekran</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Kenarlıksız pencere</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Pencereli</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Önerilir)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>V-Sync&apos;i kapatmak kare altı oluşturma gecikmesi sağlar, ancak görünür yırtılmaya neden olabilir</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Kare zamanlama</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Kare zamanlama, çok erken gelen kareleri geciktirerek mikro takılmaları azaltır</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Özel çözünürlükler GeForce Experience tarafından resmî olarak desteklenmediğinden ana bilgisayar ekran çözünürlüğünüzü ayarlamaz. Oyundayken elle ayarlamanız gerekir.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>İstemciniz veya ana bilgisayarınız tarafından desteklenmeyen çözünürlükler yayın hatalarına neden olabilir.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Özel bir çözünürlük girin:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Özel bir kare hızı girin:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Bu uygulamayı bare-metal modunda başlatmadan önce ana bilgisayar kapatılmalıdır. Kapattıktan sonra Bare Metal ana bilgisayarı yeniden başlatmadan önce 6 dakika bekleyin.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Oyuna Devam Et</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Oyundan Çık</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Temizle</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>&apos;%1&apos; kaldırılsın mı?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Oyun Kolu Ayarları</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Oyun kolundaki A/B ve X/Y düğmelerini değiştir</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Oyun kollarını Nintendo tarzı düğme düzenine geçirir</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>1 numaralı oyun kolunu her zaman bağlı tut</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Bu bilgisayara gerçekte hiç oyun kolu bağlı olmasa bile tek bir oyun kolunun ana bilgisayara her zaman bağlı kalmasını sağlar.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Bu seçeneği yalnızca başlatmadan sonra bağlanan oyun kollarını desteklemeyen bir oyunu yayınlarken etkinleştirin.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>&apos;Start&apos; düğmesini basılı tutarak oyun koluyla fare denetimini etkinleştir</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client arka plandayken oyun kolu girişini işle</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Corvantis Client&apos;ın odaktaki pencere olmasa bile oyun kolu girişlerini yakalamasına izin verir</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Joystick ve direksiyonları aktar (önizleme)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Standart joystick/direksiyon güç geri bildirimi</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Ayrı kaydırıcı pedalları frene ve gaza eşle</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>DirectInput Slider 0/1 pedal eksenleri için: Slider 0&apos;ı Linux ABS_BRAKE&apos;e, Slider 1&apos;i Linux ABS_GAS&apos;a eşler. Ayrı PXN pedalları kaydırıcı olarak göründüğünde etkinleştirin. Bu ayarı değiştirdikten sonra yeni bir yayın başlatın.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Uyumlu Linux Host gerekir. Sonraki yayından itibaren geçerlidir. Eksenleri ve düğmeleri oyunda atayın. Donanım uyumluluğu hâlâ test ediliyor. Aşağıdaki tanılamalar son yayın örneğini saklar.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Joystick ve direksiyon tanılamaları</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Cihaz tanılamalarını dışa aktar</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> çevrimiçi — bağlanmak için bilgisayara tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Ana Bilgisayar Ayarları</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Oyun ayarlarını yayın için iyileştir</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Yayın bitince ana bilgisayardaki uygulamadan çık</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Yayını bitirdiğinizde yayınladığınız uygulama veya oyun kapanır. Kaydedilmemiş ilerlemeyi kaybedersiniz!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Bilgisayarı Kapat</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>%1 kapatılsın mı? Bu, o bilgisayardaki etkin yayınları sonlandırır.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Bu bilgisayar kapatılsın mı? Bu, etkin yayınları sonlandırır.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Kapatma isteği gönderiliyor: %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Kapatma isteği gönderiliyor…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Kapatılıyor</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Kapatma İstendi</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Kapatma komutu kabul edildi.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Kapatma Onaylanmadı</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Kapatma Başarısız</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Sistem kapatma başlatılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Giriş Ayarları</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V için ana bilgisayarın yerel panosunu kullan</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Masaüstü uygulamaları için önerilir. Eski ana bilgisayarlar eski metin girişini kullanır. Yeni bir ana bilgisayarda açıkça eski metin girişini kullanmak için bu seçeneği kapatın.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Ana bilgisayarda yapıştırma eylemi</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (uçbirimler)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Fareyi oyunlar yerine uzak masaüstü için iyileştir</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>İstemcinin fare imlecini yakalamadan kesintisiz fare denetimi sağlar. Uzak masaüstü kullanımı için idealdir, ancak çoğu oyunda çalışmaz.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Yayın sırasında Ctrl+Alt+Shift+M ile açıp kapatabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>NOT: GeForce Experience&apos;taki bir hata nedeniyle ana bilgisayarınızda birden fazla monitör varsa bu seçenek düzgün çalışmayabilir.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Sistem klavye kısayollarını yakala</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Yayın sırasında normalde istemci işletim sistemi tarafından işlenecek Alt+Tab gibi sistem genelindeki klavye kısayollarının yakalanmasını sağlar.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>NOT: Windows&apos;taki Ctrl+Alt+Del gibi bazı klavye kısayolları, Corvantis Client dahil hiçbir uygulama tarafından yakalanamaz.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>tam ekranda</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>her zaman</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Dokunmatik ekranı sanal dokunmatik yüzey olarak kullan</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>İşaretlendiğinde dokunmatik ekran bir dokunmatik yüzey gibi davranır. İşaretlenmediğinde dokunmatik ekran fare işaretçisini doğrudan denetler.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Sol ve sağ fare düğmelerini değiştir</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Fare kaydırma yönünü ters çevir</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tam ekran</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Pencereli</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Arayüz Ayarları</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Arayüz teması</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasik</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Seçilen temayı uygulamak için Corvantis Client&apos;ı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Klasik, özgün arayüzdür. Modern, lacivert ve nane yeşili panoyu kullanır. Tema değişiklikleri yeniden başlatmadan sonra uygulanır.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Arayüz görüntü modu</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Ekranı kapla</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Bağlantı kalitesi uyarılarını göster</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Bilgisayara tıklandığında kimlik bilgisiyle eşleştirme seçeneğini göster</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Etkinleştirildiğinde, eşleştirilmemiş bir bilgisayara tıklamak PIN veya kullanıcı adı/parola seçebileceğiniz bir seçenekler penceresi açar.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Yapılandırma uyarılarını göster</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence entegrasyonu</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Discord durumunuzu yayınladığınız oyunun adını gösterecek şekilde günceller.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Yayın sırasında ekranı uyanık tut</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Yayın sırasında ekran koruyucunun başlamasını veya ekranın uykuya geçmesini önler.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Adres: %2</translation>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Dizin mevcut değil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Oturum açılıyor ve bağlanılıyor…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Adres: %2</translation>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client, gerekli bağlantı noktalarının engellenip engellenmediğini belirlemek için ağ bağlantınızı test ediyor.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Bu birkaç saniye sürebilir…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Corvantis Client&apos;ın bağlantı test sunucularının hiçbirine bu bilgisayardan erişilemediği için ağ testi yapılamadı. İnternet bağlantınızı denetleyin veya daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Bu ağ Corvantis Client&apos;ı engellemiyor gibi görünüyor. Bağlanmakta hâlâ sorun yaşıyorsanız bilgisayarınızın güvenlik duvarı ayarlarını denetleyin.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>İnternet üzerinden yayın yapmaya çalışıyorsanız oyun bilgisayarınıza Internet Hosting Tool&apos;u kurun ve oyun bilgisayarınızın internet bağlantısını denetlemek için birlikte gelen Internet Streaming Tester&apos;ı çalıştırın.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Bilgisayarınızın mevcut ağ bağlantısı Corvantis Client&apos;ı engelliyor gibi görünüyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Aşağıdaki ağ bağlantı noktaları engellendi:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Adres: %2</translation>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Ana bilgisayar, izlenmeyen bir yönlendirmeyle (HTTP %1) yanıt verdi.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>%1 ile eşleştir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Oturum Aç ve Bağlan</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>PIN ile eşleştir (klasik)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>PIN ile Eşleştirmeyi Başlat</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Adres: %2</translation>
         <translation>Oyun bilgisayarınıza bağlanmak için üstteki &apos;+&apos; simgesine tıklayın.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> çevrimiçi — bağlanmak için bilgisayara tıklayın</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>%1 ile eşleştir</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Oturum Aç ve Bağlan</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Kullanıcı adı</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Parola</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>PIN ile eşleştir (klasik)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>PIN ile Eşleştirmeyi Başlat</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Lütfen ana bilgisayarınızda %1 girin. Eşleştirme tamamlandığında bu pencere kapanacak.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Adres: %2</translation>
         <translation>Ana bilgisayarınızda Corvantis çalışıyorsa PIN&apos;i girmek için Corvantis web arayüzüne gidin.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Oturum açılıyor ve bağlanılıyor…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos; kaldırılsın mı?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Bu bilgisayar için yeni adı girin:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client, gerekli bağlantı noktalarının engellenip engellenmediğini belirlemek için ağ bağlantınızı test ediyor.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Bu birkaç saniye sürebilir…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Corvantis Client&apos;ın bağlantı test sunucularının hiçbirine bu bilgisayardan erişilemediği için ağ testi yapılamadı. İnternet bağlantınızı denetleyin veya daha sonra yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Bu ağ Corvantis Client&apos;ı engellemiyor gibi görünüyor. Bağlanmakta hâlâ sorun yaşıyorsanız bilgisayarınızın güvenlik duvarı ayarlarını denetleyin.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>İnternet üzerinden yayın yapmaya çalışıyorsanız oyun bilgisayarınıza Internet Hosting Tool&apos;u kurun ve oyun bilgisayarınızın internet bağlantısını denetlemek için birlikte gelen Internet Streaming Tester&apos;ı çalıştırın.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Bilgisayarınızın mevcut ağ bağlantısı Corvantis Client&apos;ı engelliyor gibi görünüyor. Bu ağa bağlıyken internet üzerinden yayın çalışmayabilir.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Aşağıdaki ağ bağlantı noktaları engellendi:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Bilgisayarı Kapat</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>%1 kapatılsın mı? Bu, o bilgisayardaki etkin yayınları sonlandırır.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Bu bilgisayar kapatılsın mı? Bu, etkin yayınları sonlandırır.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Kapatma isteği gönderiliyor: %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Kapatma isteği gönderiliyor…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Kapatılıyor</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Kapatma İstendi</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Kapatma komutu kabul edildi.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Kapatma Onaylanmadı</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Kapatma Başarısız</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Sistem kapatma başlatılamadı.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Benzetilmiş hata</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Açma isteği kabul edildi. Ana bilgisayar bekleniyor...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Adres: %2</translation>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Kimlik bilgileri kaydedilemedi. Bu oturum açma devam edebilir, ancak istemciyi yeniden başlattıktan sonra bunları tekrar girmeniz gerekecek.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Uzaktan Açma (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Uzaktan Açmayı Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Otomatik eşleştirmeden sonra uygulamaları otomatik aç</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Kayıtlı bir oyun bilgisayarını başlatmak Bağlanmaya Hazır bildirimi gösterir; böylece web oyunları kesintiye uğramaz.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Uzaktan Açma tanılamalarını günlüğe kaydet (hassas veriler gizlenir)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Ana bilgisayara özel ayarlar (VM kimliği, mod, baremetal) hizmetiniz veya gelişmiş araçlar tarafından otomatik olarak yapılandırılır.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Günlük kullanım katmanını varsayılan olarak göster</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Her yayın başladığında Corvantis günlük kotanızdaki kalan süreyi otomatik olarak göster.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>İstediğiniz zaman Ctrl+Alt+Shift+Y ile açıp kapatabilirsiniz.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Adres: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Bu bilgisayar için yeni adı girin:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     <message>
         <source>Settings</source>
         <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Uzaktan Açma (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Uzaktan Açmayı Etkinleştir</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Otomatik eşleştirmeden sonra uygulamaları otomatik aç</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Kayıtlı bir oyun bilgisayarını başlatmak Bağlanmaya Hazır bildirimi gösterir; böylece web oyunları kesintiye uğramaz.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Uzaktan Açma tanılamalarını günlüğe kaydet (hassas veriler gizlenir)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Ana bilgisayara özel ayarlar (VM kimliği, mod, baremetal) hizmetiniz veya gelişmiş araçlar tarafından otomatik olarak yapılandırılır.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Günlük kullanım katmanını varsayılan olarak göster</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Her yayın başladığında Corvantis günlük kotanızdaki kalan süreyi otomatik olarak göster.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>İstediğiniz zaman Ctrl+Alt+Shift+Y ile açıp kapatabilirsiniz.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Temel Ayarlar</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Çözünürlük ve FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Bunlar sabit, elle girilen yayın değerleridir. Algılanan ön ayarlar her monitörün piksel boyutunu gösterir; pencereyi izlemez. Yayını başlattığınız monitörde otomatik eşleme için bilgisayarın Ekran Kurulumu menüsünü kullanın.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Bilgisayarınız veya ağ bağlantınız için çok yüksek değerler gecikme, takılma veya hatalara yol açabilir. Kod çözücü desteği, yayın başladığında seçilen monitörde denetlenir.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Yerel: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Yerel (çentik hariç): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Özel</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Özel (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Video bit hızı:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Video bit hızı: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Yavaş bağlantılarda bit hızını düşürün. Görüntü kalitesini artırmak için bit hızını yükseltin.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Varsayılanı kullan (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Görüntü modu</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Tam ekran genellikle en iyi performansı sağlar, ancak kenarlıksız pencere macOS Spaces, Alt+Tab, ekran görüntüsü araçları, ekran katmanları gibi özelliklerle daha iyi çalışabilir.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Tam ekran</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Kenarlıksız pencere</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Pencereli</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Önerilir)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>V-Sync&apos;i kapatmak kare altı oluşturma gecikmesi sağlar, ancak görünür yırtılmaya neden olabilir</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Kare zamanlama</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Kare zamanlama, çok erken gelen kareleri geciktirerek mikro takılmaları azaltır</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Ses Ayarları</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Ses yapılandırması</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 surround ses</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 surround ses</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Yayın sırasında ana bilgisayar hoparlörlerini sessize al</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Bu ayarın etkili olması için devam eden oyunları yeniden başlatmanız gerekir</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Corvantis Client etkin pencere değilken yayın sesini kapat</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Alt+Tab ile yayından çıktığınızda veya başka bir pencereye tıkladığınızda Corvantis Client&apos;ın sesini kapatır.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Ana Bilgisayar Ayarları</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Oyun ayarlarını yayın için iyileştir</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Yayın bitince ana bilgisayardaki uygulamadan çık</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Yayını bitirdiğinizde yayınladığınız uygulama veya oyun kapanır. Kaydedilmemiş ilerlemeyi kaybedersiniz!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Arayüz Ayarları</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Arayüz teması</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klasik</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Modern</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Seçilen temayı uygulamak için Corvantis Client&apos;ı yeniden başlatın.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Klasik, özgün arayüzdür. Modern, lacivert ve nane yeşili panoyu kullanır. Tema değişiklikleri yeniden başlatmadan sonra uygulanır.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Dil</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Otomatik</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Arayüz görüntü modu</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Ekranı kapla</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Bağlantı kalitesi uyarılarını göster</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Bilgisayara tıklandığında kimlik bilgisiyle eşleştirme seçeneğini göster</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Etkinleştirildiğinde, eşleştirilmemiş bir bilgisayara tıklamak PIN veya kullanıcı adı/parola seçebileceğiniz bir seçenekler penceresi açar.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Yapılandırma uyarılarını göster</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence entegrasyonu</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Discord durumunuzu yayınladığınız oyunun adını gösterecek şekilde günceller.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Yayın sırasında ekranı uyanık tut</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Yayın sırasında ekran koruyucunun başlamasını veya ekranın uykuya geçmesini önler.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Giriş Ayarları</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V için ana bilgisayarın yerel panosunu kullan</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Masaüstü uygulamaları için önerilir. Eski ana bilgisayarlar eski metin girişini kullanır. Yeni bir ana bilgisayarda açıkça eski metin girişini kullanmak için bu seçeneği kapatın.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Ana bilgisayarda yapıştırma eylemi</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (uçbirimler)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Fareyi oyunlar yerine uzak masaüstü için iyileştir</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>İstemcinin fare imlecini yakalamadan kesintisiz fare denetimi sağlar. Uzak masaüstü kullanımı için idealdir, ancak çoğu oyunda çalışmaz.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Yayın sırasında Ctrl+Alt+Shift+M ile açıp kapatabilirsiniz.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>NOT: GeForce Experience&apos;taki bir hata nedeniyle ana bilgisayarınızda birden fazla monitör varsa bu seçenek düzgün çalışmayabilir.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Sistem klavye kısayollarını yakala</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Yayın sırasında normalde istemci işletim sistemi tarafından işlenecek Alt+Tab gibi sistem genelindeki klavye kısayollarının yakalanmasını sağlar.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>NOT: Windows&apos;taki Ctrl+Alt+Del gibi bazı klavye kısayolları, Corvantis Client dahil hiçbir uygulama tarafından yakalanamaz.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>tam ekranda</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>her zaman</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Dokunmatik ekranı sanal dokunmatik yüzey olarak kullan</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>İşaretlendiğinde dokunmatik ekran bir dokunmatik yüzey gibi davranır. İşaretlenmediğinde dokunmatik ekran fare işaretçisini doğrudan denetler.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Sol ve sağ fare düğmelerini değiştir</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Fare kaydırma yönünü ters çevir</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Oyun Kolu Ayarları</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Oyun kolundaki A/B ve X/Y düğmelerini değiştir</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Oyun kollarını Nintendo tarzı düğme düzenine geçirir</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>1 numaralı oyun kolunu her zaman bağlı tut</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Bu bilgisayara gerçekte hiç oyun kolu bağlı olmasa bile tek bir oyun kolunun ana bilgisayara her zaman bağlı kalmasını sağlar.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Bu seçeneği yalnızca başlatmadan sonra bağlanan oyun kollarını desteklemeyen bir oyunu yayınlarken etkinleştirin.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>&apos;Start&apos; düğmesini basılı tutarak oyun koluyla fare denetimini etkinleştir</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client arka plandayken oyun kolu girişini işle</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Corvantis Client&apos;ın odaktaki pencere olmasa bile oyun kolu girişlerini yakalamasına izin verir</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Joystick ve direksiyonları aktar (önizleme)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Standart joystick/direksiyon güç geri bildirimi</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Ayrı kaydırıcı pedalları frene ve gaza eşle</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>DirectInput Slider 0/1 pedal eksenleri için: Slider 0&apos;ı Linux ABS_BRAKE&apos;e, Slider 1&apos;i Linux ABS_GAS&apos;a eşler. Ayrı PXN pedalları kaydırıcı olarak göründüğünde etkinleştirin. Bu ayarı değiştirdikten sonra yeni bir yayın başlatın.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Uyumlu Linux Host gerekir. Sonraki yayından itibaren geçerlidir. Eksenleri ve düğmeleri oyunda atayın. Donanım uyumluluğu hâlâ test ediliyor. Aşağıdaki tanılamalar son yayın örneğini saklar.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Joystick ve direksiyon tanılamaları</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Cihaz tanılamalarını dışa aktar</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Gelişmiş Ayarlar</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Video kod çözücü</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Otomatik (Önerilir)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Yazılımsal kod çözmeyi zorla</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Donanımsal kod çözmeyi zorla</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Video codec&apos;i</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (Deneysel)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>HDR&apos;yi etkinleştir (Deneysel)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Yayın HDR destekli olacak, ancak bazı oyunlar HDR modunu etkinleştirmek için ana bilgisayarınızda bir HDR monitör gerektirebilir.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Bu bilgisayarda HDR yayını desteklenmiyor.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>YUV 4:4:4&apos;ü etkinleştir (Deneysel)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Masaüstü ve yoğun metin içeren oyunların yayını için iyidir, ancak hızlı tempolu oyunlar için önerilmez.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Bit hızı sınırını kaldır (Deneysel)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Sunshine ana bilgisayarlarıyla kullanılmak üzere son derece yüksek video bit hızlarının kilidini açar. Yalnızca kablolu Ethernet LAN bağlantısı üzerinden yayın yaparken kullanılmalıdır.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Yerel ağdaki bilgisayarları otomatik bul (Önerilir)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Engellenen bağlantıları otomatik algıla (Önerilir)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Yayın sırasında performans istatistiklerini göster</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Yayın sırasında gerçek zamanlı yayın performansı bilgilerini göster.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Yayın sırasında istediğiniz zaman Ctrl+Alt+Shift+S veya Select+L1+R1+X ile açıp kapatabilirsiniz.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Performans katmanı Steam Link veya Raspberry Pi&apos;de desteklenmez.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Özel çözünürlükler GeForce Experience tarafından resmî olarak desteklenmediğinden ana bilgisayar ekran çözünürlüğünüzü ayarlamaz. Oyundayken elle ayarlamanız gerekir.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>İstemciniz veya ana bilgisayarınız tarafından desteklenmeyen çözünürlükler yayın hatalarına neden olabilir.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Özel bir çözünürlük girin:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Özel bir kare hızı girin:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Geri</translation>
@@ -4740,6 +4825,17 @@ Devre dışı bırakmak için Start&apos;a uzun basın</translation>
         <translation>Discord topluluğu</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Dosya aktarımları (%1 bekliyor)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Dosya aktarımları</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Çıkmak istediğinizden emin misiniz?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Oyun kollarınızı nasıl eşleyeceğiniz hakkında bilgi için Yardım düğmesine tıklayın.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Dosya aktarımları (%1 bekliyor)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Dosya aktarımları</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Додаткові налаштування</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Відеодекодер</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Автоматично (рекомендовано)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Примусово програмне декодування</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Примусово апаратне декодування</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Відеокодек</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (експериментально)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Увімкнути HDR (експериментально)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Трансляція підтримуватиме HDR, але деяким іграм для ввімкнення режиму HDR може знадобитися HDR-монітор на хост-ПК.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>Трансляція HDR не підтримується на цьому ПК.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Увімкнути YUV 4:4:4 (експериментально)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Добре підходить для трансляції робочого столу та ігор із великою кількістю тексту, але не рекомендовано для динамічних ігор.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Зняти обмеження бітрейту (експериментально)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Відкриває дуже високі значення бітрейту для хостів Sunshine. Використовуйте лише під час трансляції дротовою локальною мережею Ethernet.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Автоматично знаходити ПК у локальній мережі (рекомендовано)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Автоматично виявляти заблоковані з’єднання (рекомендовано)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Показувати статистику продуктивності під час трансляції</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Показувати відомості про продуктивність трансляції в реальному часі.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Під час трансляції її можна будь-коли перемкнути комбінацією Ctrl+Alt+Shift+S або Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Оверлей продуктивності не підтримується на Steam Link і Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продовжити гру</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Вийти з гри</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Підготувати ВМ до підключення GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Підключитися до ВМ</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Запустити гру</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Прямий запуск</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Запускати цей застосунок одразу після вибору хоста, минаючи сітку застосунків.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Приховати гру</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Приховати цю гру із сітки застосунків. Щоб відкрити приховані ігри, клацніть хост правою кнопкою миші та виберіть «%1».</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Показати всі застосунки</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Зупинити ВМ</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Примусово зупинити ВМ</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>Показано записів: %1</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Недоступно</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Перед запуском цього застосунку в режимі bare metal хост потрібно вимкнути. Після вимкнення зачекайте 6 хвилин, перш ніж знову запускати хост Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Продовжити гру</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Вийти з гри</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Підготувати ВМ до підключення GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Підключитися до ВМ</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Запустити гру</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Прямий запуск</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Запускати цей застосунок одразу після вибору хоста, минаючи сітку застосунків.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Приховати гру</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Приховати цю гру із сітки застосунків. Щоб відкрити приховані ігри, клацніть хост правою кнопкою миші та виберіть «%1».</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Показати всі застосунки</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Ви справді хочете вийти з %1? Увесь незбережений прогрес буде втрачено.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Дія із застосунком недоступна</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ця програма не є ВМ і не може бути запущена як ВМ.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Для цього хоста не збережено облікові дані Sunshine. Збережіть ім’я користувача й пароль через «Керування обліковими даними» в налаштуваннях і повторіть спробу.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Налаштування звуку</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Конфігурація звуку</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Об’ємний звук 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Об’ємний звук 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Вимикати динаміки хост-ПК під час трансляції</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Щоб налаштування набуло чинності, перезапустіть поточну гру</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Вимикати звук трансляції, коли вікно Corvantis Client неактивне</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Вимикає звук Corvantis Client, коли ви перемикаєтеся через Alt+Tab або клацаєте інше вікно.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Сполучення виконано, але облікові дані не вдалося зберегти. Повторіть через «Керування обліковими даними».</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Вхід і підключення…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Потрібні облікові дані Corvantis — %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Основні налаштування</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Роздільність і FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Це фіксовані значення ручної трансляції. Знайдені передустановки показують розмір кожного монітора в пікселях; вони не стежать за вікном. Для автоматичного узгодження на моніторі, де починається трансляція, використовуйте меню «Налаштування дисплея» ПК.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Завеликі для вашого ПК або мережі значення можуть спричиняти затримки, ривки чи помилки. Підтримка декодера перевіряється на вибраному моніторі під час запуску трансляції.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Власна: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Власна (без вирізу): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Інше</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Інше (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Бітрейт відео:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Бітрейт відео: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Зменште бітрейт на повільних з’єднаннях. Збільште його, щоб покращити якість зображення.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>За замовчуванням (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Режим відображення</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Повноекранний режим зазвичай забезпечує найкращу продуктивність, але вікно без рамки може краще працювати з такими функціями, як Spaces у macOS, Alt+Tab, інструменти для знімків екрана, екранні оверлеї тощо.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Повноекранний</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Вікно без рамки</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Віконний</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(рекомендовано)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Вимкнення V-Sync зменшує затримку відтворення нижче за кадр, але може спричиняти помітні розриви зображення</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Рівномірність кадрів</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Вирівнювання кадрів зменшує мікроривки, затримуючи кадри, що надходять зарано</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>Користувацькі роздільності офіційно не підтримуються GeForce Experience, тому роздільність екрана хоста не буде змінено. Її потрібно встановити вручну в грі.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Роздільності, які не підтримує клієнт або хост-ПК, можуть спричиняти помилки трансляції.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Введіть власну роздільність:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Введіть власну частоту кадрів:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Перед запуском цього застосунку в режимі bare metal хост потрібно вимкнути. Після вимкнення зачекайте 6 хвилин, перш ніж знову запускати хост Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Продовжити гру</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Вийти з гри</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>ВЕБ</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Очистити</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Ви справді хочете вилучити «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Налаштування геймпада</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Поміняти місцями кнопки A/B і X/Y геймпада</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Перемикає геймпади на розкладку кнопок у стилі Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Геймпад №1 завжди підключено</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Один геймпад завжди залишається підключеним до хоста, навіть якщо до цього ПК геймпади фактично не підключено.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Вмикайте, лише якщо гра, яку ви транслюєте, не підтримує підключення геймпадів після запуску.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Керування мишею з геймпада утриманням кнопки «Start»</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Обробляти введення з геймпада, коли Corvantis Client у фоні</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Дає змогу Corvantis Client отримувати введення з геймпада, навіть якщо його вікно не у фокусі</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Передавати джойстики й кермо (попередня версія)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Стандартний зворотний зв’язок джойстика/керма</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Призначити окремі педалі-повзунки на гальмо й газ</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Для осей педалей DirectInput Slider 0/1: Slider 0 призначається на Linux ABS_BRAKE, Slider 1 — на Linux ABS_GAS. Увімкніть, якщо окремі педалі PXN визначаються як повзунки. Після зміни почніть нову трансляцію.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Потрібен відповідний Linux Host. Застосовується до наступної трансляції. Призначте осі й кнопки в грі. Сумісність з обладнанням ще перевіряється. Діагностика нижче зберігає останній зразок трансляції.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Діагностика джойстиків і керма</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Експорт діагностики пристроїв</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> у мережі — натисніть на ПК, щоб підключитися</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Налаштування хоста</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Оптимізувати налаштування ігор для трансляції</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Закривати застосунок на хост-ПК після завершення трансляції</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Застосунок або гру, які ви транслюєте, буде закрито після завершення трансляції. Увесь незбережений прогрес буде втрачено!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Вимкнути ПК</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Вимкнути %1? Це завершить будь-яку активну трансляцію на цьому ПК.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Вимкнути цей ПК? Це завершить будь-яку активну трансляцію.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Надсилання запиту на вимкнення на %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Надсилання запиту на вимкнення…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Вимкнення</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Вимкнення запитано</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Команду вимкнення прийнято.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Вимкнення не підтверджено</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Помилка вимкнення</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Не вдалося ініціювати вимкнення системи.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Налаштування введення</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Використовувати буфер обміну хоста для Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Рекомендовано для настільних застосунків. Старі хости використовують застаріле текстове введення. Вимкніть, щоб явно використовувати застаріле текстове введення на новому хості.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Дія вставлення на хості</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (термінали)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Оптимізувати мишу для віддаленого робочого столу, а не для ігор</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Вмикає плавне керування мишею без захоплення курсора клієнта. Ідеально для віддаленого робочого столу, але не працює в більшості ігор.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Під час трансляції режим перемикається комбінацією Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>ПРИМІТКА: через помилку в GeForce Experience ця функція може працювати неправильно, якщо хост-ПК має кілька моніторів.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Перехоплювати системні комбінації клавіш</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Перехоплює загальносистемні комбінації клавіш, як-от Alt+Tab, які під час трансляції зазвичай обробляє ОС клієнта.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>ПРИМІТКА: деякі комбінації, як-от Ctrl+Alt+Del у Windows, не може перехопити жоден застосунок, зокрема Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>у повноекранному режимі</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>завжди</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Використовувати сенсорний екран як віртуальну сенсорну панель</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Якщо ввімкнено, сенсорний екран працює як сенсорна панель. Якщо вимкнено, сенсорний екран безпосередньо керує вказівником миші.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Поміняти місцями ліву й праву кнопки миші</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Зворотний напрямок прокручування</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Повноекранний</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Віконний</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Налаштування інтерфейсу</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Тема інтерфейсу</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Класична</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Сучасна</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Перезапустіть Corvantis Client, щоб застосувати вибрану тему.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Класична — початковий інтерфейс. Сучасна — панель у темно-синіх і м’ятних тонах. Зміна теми застосовується після перезапуску.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Режим вікна інтерфейсу</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Розгорнуте</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Показувати попередження про якість з’єднання</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Пропонувати сполучення за обліковими даними при клацанні на ПК</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Якщо ввімкнено, клацання на несполученому ПК відкриває вікно вибору: PIN-код або ім’я користувача й пароль.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Показувати попередження про конфігурацію</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Інтеграція з Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Показує в статусі Discord назву гри, яку ви транслюєте.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Не вимикати екран під час трансляції</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Не дає запуститися заставці та вимкнутися екрану під час трансляції.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Каталог не існує: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Вхід і підключення…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client перевіряє мережеве з’єднання, щоб визначити, чи не заблоковано потрібні порти.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Це може тривати кілька секунд…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Не вдалося виконати перевірку мережі: жоден із серверів перевірки з’єднання Corvantis Client недоступний із цього ПК. Перевірте підключення до інтернету або повторіть спробу пізніше.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Схоже, ця мережа не блокує Corvantis Client. Якщо проблеми з підключенням не зникають, перевірте налаштування брандмауера на ПК.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Якщо ви намагаєтеся транслювати через інтернет, установіть Internet Hosting Tool на ігровий ПК і запустіть Internet Streaming Tester, що входить до його складу, щоб перевірити інтернет-з’єднання ігрового ПК.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Схоже, поточне мережеве з’єднання вашого ПК блокує Corvantis Client. Трансляція через інтернет може не працювати в цій мережі.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Заблоковано такі мережеві порти:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Хост відповів переспрямуванням (HTTP %1), яке не виконується.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Сполучення з %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Увійти й підключитися</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Ім’я користувача</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Сполучення за PIN-кодом (класичне)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Почати сполучення за PIN-кодом</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>Щоб підключитися до ігрового ПК, натисніть «+» угорі.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> у мережі — натисніть на ПК, щоб підключитися</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Сполучення з %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрити</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Увійти й підключитися</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Ім’я користувача</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Сполучення за PIN-кодом (класичне)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Почати сполучення за PIN-кодом</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Введіть %1 на хост-ПК. Це вікно закриється після завершення сполучення.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>Якщо на хост-ПК працює Corvantis, введіть PIN-код у вебінтерфейсі Corvantis.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Вхід і підключення…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Ви справді хочете вилучити «%1»?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Введіть нову назву для цього ПК:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client перевіряє мережеве з’єднання, щоб визначити, чи не заблоковано потрібні порти.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Це може тривати кілька секунд…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Не вдалося виконати перевірку мережі: жоден із серверів перевірки з’єднання Corvantis Client недоступний із цього ПК. Перевірте підключення до інтернету або повторіть спробу пізніше.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Схоже, ця мережа не блокує Corvantis Client. Якщо проблеми з підключенням не зникають, перевірте налаштування брандмауера на ПК.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Якщо ви намагаєтеся транслювати через інтернет, установіть Internet Hosting Tool на ігровий ПК і запустіть Internet Streaming Tester, що входить до його складу, щоб перевірити інтернет-з’єднання ігрового ПК.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Схоже, поточне мережеве з’єднання вашого ПК блокує Corvantis Client. Трансляція через інтернет може не працювати в цій мережі.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Заблоковано такі мережеві порти:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Вимкнути ПК</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Вимкнути %1? Це завершить будь-яку активну трансляцію на цьому ПК.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Вимкнути цей ПК? Це завершить будь-яку активну трансляцію.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Надсилання запиту на вимкнення на %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Надсилання запиту на вимкнення…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Вимкнення</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Вимкнення запитано</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Команду вимкнення прийнято.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Вимкнення не підтверджено</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Помилка вимкнення</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Не вдалося ініціювати вимкнення системи.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Імітація помилки</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Запит на ввімкнення прийнято. Очікування хоста...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>ВЕБ</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Не вдалося зберегти облікові дані. Вхід продовжиться, але після перезапуску клієнта їх доведеться ввести знову.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Віддалене ввімкнення (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Увімкнути віддалене ввімкнення</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Відкривати застосунки після автосполучення</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Під час запуску збереженого ігрового ПК показується сповіщення «Готово до підключення», щоб не переривати вебігри.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Записувати діагностику віддаленого ввімкнення (без особистих даних)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Параметри хоста (ID ВМ, режим, bare metal) налаштовуються автоматично вашим сервісом або додатковими інструментами.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Показувати денне використання за замовчуванням</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Автоматично показувати залишок часу денного ліміту Corvantis під час кожного запуску трансляції.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Його можна будь-коли перемкнути комбінацією Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Введіть нову назву для цього ПК:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>Налаштування</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Віддалене ввімкнення (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Увімкнути віддалене ввімкнення</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Відкривати застосунки після автосполучення</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Під час запуску збереженого ігрового ПК показується сповіщення «Готово до підключення», щоб не переривати вебігри.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Записувати діагностику віддаленого ввімкнення (без особистих даних)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Параметри хоста (ID ВМ, режим, bare metal) налаштовуються автоматично вашим сервісом або додатковими інструментами.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Показувати денне використання за замовчуванням</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Автоматично показувати залишок часу денного ліміту Corvantis під час кожного запуску трансляції.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Його можна будь-коли перемкнути комбінацією Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Основні налаштування</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Роздільність і FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Це фіксовані значення ручної трансляції. Знайдені передустановки показують розмір кожного монітора в пікселях; вони не стежать за вікном. Для автоматичного узгодження на моніторі, де починається трансляція, використовуйте меню «Налаштування дисплея» ПК.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Завеликі для вашого ПК або мережі значення можуть спричиняти затримки, ривки чи помилки. Підтримка декодера перевіряється на вибраному моніторі під час запуску трансляції.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Власна: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Власна (без вирізу): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Інше</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Інше (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Бітрейт відео:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Бітрейт відео: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Зменште бітрейт на повільних з’єднаннях. Збільште його, щоб покращити якість зображення.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>За замовчуванням (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Режим відображення</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Повноекранний режим зазвичай забезпечує найкращу продуктивність, але вікно без рамки може краще працювати з такими функціями, як Spaces у macOS, Alt+Tab, інструменти для знімків екрана, екранні оверлеї тощо.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Повноекранний</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Вікно без рамки</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Віконний</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(рекомендовано)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Вимкнення V-Sync зменшує затримку відтворення нижче за кадр, але може спричиняти помітні розриви зображення</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Рівномірність кадрів</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Вирівнювання кадрів зменшує мікроривки, затримуючи кадри, що надходять зарано</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Налаштування звуку</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Конфігурація звуку</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Стерео</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Об’ємний звук 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Об’ємний звук 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Вимикати динаміки хост-ПК під час трансляції</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Щоб налаштування набуло чинності, перезапустіть поточну гру</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Вимикати звук трансляції, коли вікно Corvantis Client неактивне</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Вимикає звук Corvantis Client, коли ви перемикаєтеся через Alt+Tab або клацаєте інше вікно.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Налаштування хоста</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Оптимізувати налаштування ігор для трансляції</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Закривати застосунок на хост-ПК після завершення трансляції</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Застосунок або гру, які ви транслюєте, буде закрито після завершення трансляції. Увесь незбережений прогрес буде втрачено!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Налаштування інтерфейсу</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Тема інтерфейсу</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Класична</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Сучасна</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Перезапустіть Corvantis Client, щоб застосувати вибрану тему.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Класична — початковий інтерфейс. Сучасна — панель у темно-синіх і м’ятних тонах. Зміна теми застосовується після перезапуску.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Мова</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Автоматично</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Режим вікна інтерфейсу</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Розгорнуте</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Показувати попередження про якість з’єднання</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Пропонувати сполучення за обліковими даними при клацанні на ПК</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Якщо ввімкнено, клацання на несполученому ПК відкриває вікно вибору: PIN-код або ім’я користувача й пароль.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Показувати попередження про конфігурацію</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Інтеграція з Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Показує в статусі Discord назву гри, яку ви транслюєте.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Не вимикати екран під час трансляції</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Не дає запуститися заставці та вимкнутися екрану під час трансляції.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Налаштування введення</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Використовувати буфер обміну хоста для Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Рекомендовано для настільних застосунків. Старі хости використовують застаріле текстове введення. Вимкніть, щоб явно використовувати застаріле текстове введення на новому хості.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Дія вставлення на хості</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (термінали)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Оптимізувати мишу для віддаленого робочого столу, а не для ігор</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Вмикає плавне керування мишею без захоплення курсора клієнта. Ідеально для віддаленого робочого столу, але не працює в більшості ігор.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Під час трансляції режим перемикається комбінацією Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>ПРИМІТКА: через помилку в GeForce Experience ця функція може працювати неправильно, якщо хост-ПК має кілька моніторів.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Перехоплювати системні комбінації клавіш</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Перехоплює загальносистемні комбінації клавіш, як-от Alt+Tab, які під час трансляції зазвичай обробляє ОС клієнта.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>ПРИМІТКА: деякі комбінації, як-от Ctrl+Alt+Del у Windows, не може перехопити жоден застосунок, зокрема Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>у повноекранному режимі</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>завжди</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Використовувати сенсорний екран як віртуальну сенсорну панель</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Якщо ввімкнено, сенсорний екран працює як сенсорна панель. Якщо вимкнено, сенсорний екран безпосередньо керує вказівником миші.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Поміняти місцями ліву й праву кнопки миші</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Зворотний напрямок прокручування</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Налаштування геймпада</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Поміняти місцями кнопки A/B і X/Y геймпада</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Перемикає геймпади на розкладку кнопок у стилі Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Геймпад №1 завжди підключено</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Один геймпад завжди залишається підключеним до хоста, навіть якщо до цього ПК геймпади фактично не підключено.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Вмикайте, лише якщо гра, яку ви транслюєте, не підтримує підключення геймпадів після запуску.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Керування мишею з геймпада утриманням кнопки «Start»</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Обробляти введення з геймпада, коли Corvantis Client у фоні</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Дає змогу Corvantis Client отримувати введення з геймпада, навіть якщо його вікно не у фокусі</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Передавати джойстики й кермо (попередня версія)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Стандартний зворотний зв’язок джойстика/керма</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Призначити окремі педалі-повзунки на гальмо й газ</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Для осей педалей DirectInput Slider 0/1: Slider 0 призначається на Linux ABS_BRAKE, Slider 1 — на Linux ABS_GAS. Увімкніть, якщо окремі педалі PXN визначаються як повзунки. Після зміни почніть нову трансляцію.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Потрібен відповідний Linux Host. Застосовується до наступної трансляції. Призначте осі й кнопки в грі. Сумісність з обладнанням ще перевіряється. Діагностика нижче зберігає останній зразок трансляції.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Діагностика джойстиків і керма</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Експорт діагностики пристроїв</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Додаткові налаштування</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Відеодекодер</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Автоматично (рекомендовано)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Примусово програмне декодування</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Примусово апаратне декодування</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Відеокодек</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (експериментально)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Увімкнути HDR (експериментально)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Трансляція підтримуватиме HDR, але деяким іграм для ввімкнення режиму HDR може знадобитися HDR-монітор на хост-ПК.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>Трансляція HDR не підтримується на цьому ПК.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Увімкнути YUV 4:4:4 (експериментально)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Добре підходить для трансляції робочого столу та ігор із великою кількістю тексту, але не рекомендовано для динамічних ігор.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Зняти обмеження бітрейту (експериментально)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Відкриває дуже високі значення бітрейту для хостів Sunshine. Використовуйте лише під час трансляції дротовою локальною мережею Ethernet.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Автоматично знаходити ПК у локальній мережі (рекомендовано)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Автоматично виявляти заблоковані з’єднання (рекомендовано)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Показувати статистику продуктивності під час трансляції</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Показувати відомості про продуктивність трансляції в реальному часі.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Під час трансляції її можна будь-коли перемкнути комбінацією Ctrl+Alt+Shift+S або Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Оверлей продуктивності не підтримується на Steam Link і Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>Користувацькі роздільності офіційно не підтримуються GeForce Experience, тому роздільність екрана хоста не буде змінено. Її потрібно встановити вручну в грі.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Роздільності, які не підтримує клієнт або хост-ПК, можуть спричиняти помилки трансляції.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Введіть власну роздільність:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Введіть власну частоту кадрів:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Спільнота в Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Передавання файлів (в очікуванні: %1)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Передавання файлів</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Ви справді хочете вийти?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Натисніть кнопку «Довідка», щоб дізнатися, як призначити кнопки геймпадів.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Передавання файлів (в очікуванні: %1)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Передавання файлів</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

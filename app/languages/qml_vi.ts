@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Cài đặt nâng cao</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>Bộ giải mã video</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>Tự động (Khuyến nghị)</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>Ép giải mã phần mềm</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>Ép giải mã phần cứng</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec video</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1 (Thử nghiệm)</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>Bật HDR (Thử nghiệm)</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>Luồng phát sẽ hỗ trợ HDR, nhưng một số trò chơi có thể cần màn hình HDR trên PC máy chủ để bật chế độ HDR.</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>PC này không hỗ trợ phát HDR.</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>Bật YUV 4:4:4 (Thử nghiệm)</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>Phù hợp để phát màn hình nền và trò chơi nhiều chữ, nhưng không khuyến nghị cho trò chơi nhịp độ nhanh.</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>Mở khóa giới hạn tốc độ bit (Thử nghiệm)</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>Mở khóa tốc độ bit video cực cao để dùng với máy chủ Sunshine. Chỉ nên dùng khi phát qua kết nối Ethernet LAN có dây.</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>Tự động tìm PC trong mạng cục bộ (Khuyến nghị)</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>Tự động phát hiện kết nối bị chặn (Khuyến nghị)</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>Hiện thống kê hiệu năng khi phát</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>Hiển thị thông tin hiệu năng luồng phát theo thời gian thực khi đang phát.</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>Bạn có thể bật/tắt bất cứ lúc nào khi đang phát bằng Ctrl+Alt+Shift+S hoặc Select+L1+R1+X.</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Lớp phủ hiệu năng không được hỗ trợ trên Steam Link hoặc Raspberry Pi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Không khả dụng</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Tiếp tục trò chơi</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Thoát trò chơi</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>Chuẩn bị VM cho kết nối GPU</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>Kết nối với VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>Khởi chạy trò chơi</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>Khởi chạy trực tiếp</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>Khởi chạy ứng dụng này ngay khi chọn máy chủ, bỏ qua lưới chọn ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>Ẩn trò chơi</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>Ẩn trò chơi này khỏi lưới ứng dụng. Để truy cập trò chơi ẩn, nhấp chuột phải vào máy chủ và chọn %1.</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>Xem tất cả ứng dụng</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>Dừng VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>Buộc dừng VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>Đang hiển thị %1 mục</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>Không khả dụng</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>Phải tắt máy chủ trước khi khởi chạy ứng dụng này ở chế độ bare-metal. Sau khi tắt, hãy chờ 6 phút rồi mới khởi động lại máy chủ Bare Metal.</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>Tiếp tục trò chơi</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>Thoát trò chơi</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>Chuẩn bị VM cho kết nối GPU</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>Kết nối với VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>Khởi chạy trò chơi</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>Khởi chạy trực tiếp</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Khởi chạy ứng dụng này ngay khi chọn máy chủ, bỏ qua lưới chọn ứng dụng.</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>Ẩn trò chơi</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>Ẩn trò chơi này khỏi lưới ứng dụng. Để truy cập trò chơi ẩn, nhấp chuột phải vào máy chủ và chọn %1.</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>Xem tất cả ứng dụng</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>Bạn có chắc muốn thoát %1? Mọi tiến trình chưa lưu sẽ bị mất.</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>Thao tác ứng dụng không khả dụng</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>Ứng dụng này không phải là VM nên không thể khởi động như một VM.</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>Chưa lưu thông tin đăng nhập Sunshine cho máy chủ này. Hãy dùng Quản lý thông tin đăng nhập trong Cài đặt để lưu tên người dùng và mật khẩu, rồi thử lại.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Cài đặt âm thanh</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>Cấu hình âm thanh</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>Âm thanh vòm 5.1</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>Âm thanh vòm 7.1</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>Tắt tiếng loa của PC máy chủ khi phát</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>Bạn phải khởi động lại trò chơi đang chơi để cài đặt này có hiệu lực</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Tắt tiếng luồng âm thanh khi Corvantis Client không phải cửa sổ đang hoạt động</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>Tắt tiếng Corvantis Client khi bạn Alt+Tab ra khỏi luồng phát hoặc nhấp vào cửa sổ khác.</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>Đã ghép nối, nhưng không lưu được thông tin đăng nhập. Dùng Quản lý thông tin đăng nhập để thử lại.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Đang đăng nhập và kết nối…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>Cần thông tin đăng nhập Corvantis – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Cài đặt cơ bản</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>Độ phân giải và FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>Đây là các giá trị phát thủ công cố định. Các mẫu đã phát hiện hiển thị kích thước điểm ảnh của từng màn hình; chúng không theo cửa sổ. Dùng menu Thiết lập màn hình của PC để khớp tự động trên màn hình nơi bạn bắt đầu phát.</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>Giá trị quá cao so với PC hoặc kết nối mạng có thể gây trễ, giật hoặc lỗi. Khả năng hỗ trợ của bộ giải mã được kiểm tra trên màn hình đã chọn khi bắt đầu phát.</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>Gốc: %1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>Gốc (không tính tai thỏ): %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>Tùy chỉnh (%1 FPS)</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>Tốc độ bit video:</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>Tốc độ bit video: %1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>Giảm tốc độ bit khi kết nối chậm. Tăng tốc độ bit để cải thiện chất lượng hình ảnh.</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>Dùng mặc định (%1 Mbps)</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Chế độ hiển thị</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>Toàn màn hình thường cho hiệu năng tốt nhất, nhưng cửa sổ không viền có thể hoạt động tốt hơn với các tính năng như macOS Spaces, Alt+Tab, công cụ chụp màn hình, lớp phủ trên màn hình, v.v.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Toàn màn hình</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>Cửa sổ không viền</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Cửa sổ</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Khuyến nghị)</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>Tắt V-Sync cho độ trễ kết xuất dưới một khung hình, nhưng có thể gây xé hình thấy rõ</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>Điều nhịp khung hình</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>Điều nhịp khung hình giảm hiện tượng giật nhẹ bằng cách trì hoãn các khung hình đến quá sớm</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience không chính thức hỗ trợ độ phân giải tùy chỉnh, nên sẽ không đặt độ phân giải màn hình máy chủ. Bạn sẽ cần đặt thủ công khi đang trong trò chơi.</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>Độ phân giải mà máy khách hoặc PC máy chủ không hỗ trợ có thể gây lỗi phát.</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>Nhập độ phân giải tùy chỉnh:</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>Nhập tốc độ khung hình tùy chỉnh:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Không khả dụng</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>Phải tắt máy chủ trước khi khởi chạy ứng dụng này ở chế độ bare-metal. Sau khi tắt, hãy chờ 6 phút rồi mới khởi động lại máy chủ Bare Metal.</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>Tiếp tục trò chơi</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Thoát trò chơi</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>WEB</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>Xóa</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>Bạn có chắc muốn xóa &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>Cài đặt tay cầm</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>Đổi nút A/B và X/Y trên tay cầm</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>Chuyển tay cầm sang bố cục nút kiểu Nintendo</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>Luôn giữ tay cầm số 1 kết nối</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>Buộc một tay cầm luôn kết nối với máy chủ, kể cả khi thực tế không có tay cầm nào kết nối với PC này.</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>Chỉ bật tùy chọn này khi phát trò chơi không hỗ trợ tay cầm kết nối sau khi khởi động.</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>Điều khiển chuột bằng tay cầm khi giữ nút &apos;Start&apos;</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Xử lý đầu vào tay cầm khi Corvantis Client chạy nền</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>Cho phép Corvantis Client nhận đầu vào tay cầm ngay cả khi không phải cửa sổ đang được chọn</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>Chuyển tiếp cần điều khiển và vô lăng (xem trước)</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>Phản hồi lực tiêu chuẩn cho cần điều khiển/vô lăng</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>Ánh xạ bàn đạp thanh trượt riêng sang phanh và ga</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>Với trục bàn đạp DirectInput Slider 0/1: ánh xạ Slider 0 sang Linux ABS_BRAKE và Slider 1 sang Linux ABS_GAS. Bật khi bàn đạp PXN riêng hiện dưới dạng thanh trượt. Hãy bắt đầu phiên phát mới sau khi đổi cài đặt này.</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>Cần Linux Host tương ứng. Áp dụng cho lần phát tiếp theo. Gán trục và nút trong trò chơi. Khả năng tương thích phần cứng vẫn đang được thử nghiệm. Chẩn đoán bên dưới giữ mẫu của lần phát gần nhất.</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>Chẩn đoán cần điều khiển và vô lăng</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>Xuất chẩn đoán thiết bị</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> đang trực tuyến — nhấp vào PC để kết nối</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>Cài đặt máy chủ</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>Tối ưu cài đặt trò chơi để phát</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>Thoát ứng dụng trên PC máy chủ sau khi kết thúc phát</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>Ứng dụng hoặc trò chơi bạn đang phát sẽ đóng khi bạn kết thúc phát. Bạn sẽ mất mọi tiến trình chưa lưu!</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>Tắt PC</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>Tắt %1? Thao tác này sẽ kết thúc mọi luồng phát đang hoạt động trên PC đó.</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>Tắt PC này? Thao tác này sẽ kết thúc mọi luồng phát đang hoạt động.</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>Đang gửi yêu cầu tắt máy tới %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>Đang gửi yêu cầu tắt máy…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>Đang tắt máy</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>Đã yêu cầu tắt máy</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>Đã chấp nhận lệnh tắt máy.</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>Chưa xác nhận tắt máy</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>Tắt máy thất bại</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>Không thể bắt đầu tắt hệ thống.</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Cài đặt nhập liệu</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Dùng bảng nhớ tạm gốc của máy chủ cho Ctrl+Alt+Shift+V</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>Khuyến nghị cho ứng dụng màn hình nền. Máy chủ cũ dùng nhập văn bản kiểu cũ. Tắt tùy chọn này để dùng nhập văn bản kiểu cũ trên máy chủ mới hơn.</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>Thao tác dán trên máy chủ</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V (terminal)</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>Tối ưu chuột cho máy tính từ xa thay vì trò chơi</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>Cho phép điều khiển chuột liền mạch mà không chiếm con trỏ chuột của máy khách. Lý tưởng khi dùng máy tính từ xa nhưng sẽ không hoạt động trong hầu hết trò chơi.</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>Bạn có thể bật/tắt khi đang phát bằng Ctrl+Alt+Shift+M.</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>LƯU Ý: Do lỗi trong GeForce Experience, tùy chọn này có thể không hoạt động đúng nếu PC máy chủ có nhiều màn hình.</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>Bắt phím tắt hệ thống</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>Cho phép bắt các phím tắt toàn hệ thống như Alt+Tab, vốn thường do hệ điều hành máy khách xử lý khi đang phát.</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>LƯU Ý: Một số phím tắt như Ctrl+Alt+Del trên Windows không ứng dụng nào chặn được, kể cả Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>khi toàn màn hình</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>luôn luôn</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>Dùng màn hình cảm ứng như bàn di chuột ảo</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>Khi chọn, màn hình cảm ứng hoạt động như bàn di chuột. Khi bỏ chọn, màn hình cảm ứng điều khiển trực tiếp con trỏ chuột.</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>Đổi nút chuột trái và phải</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>Đảo hướng cuộn chuột</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Toàn màn hình</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Cửa sổ</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>Cài đặt giao diện</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>Chủ đề giao diện</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Cổ điển</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Hiện đại</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>Khởi động lại Corvantis Client để áp dụng chủ đề đã chọn.</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>Cổ điển là giao diện gốc. Hiện đại dùng bảng điều khiển màu xanh navy và bạc hà. Thay đổi chủ đề có hiệu lực sau khi khởi động lại.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>Chế độ hiển thị giao diện</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Phóng to</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>Hiện cảnh báo chất lượng kết nối</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>Hiện tùy chọn ghép nối bằng thông tin đăng nhập khi nhấp vào PC</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>Khi bật, nhấp vào PC chưa ghép nối sẽ mở hộp thoại để chọn PIN hoặc tên người dùng/mật khẩu.</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>Hiện cảnh báo cấu hình</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Tích hợp Discord Rich Presence</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>Cập nhật trạng thái Discord để hiển thị tên trò chơi bạn đang phát.</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>Giữ màn hình luôn bật khi phát</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>Ngăn trình bảo vệ màn hình khởi động hoặc màn hình chuyển sang chế độ ngủ khi phát.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>Thư mục không tồn tại: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>Đang đăng nhập và kết nối…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client đang kiểm tra kết nối mạng để xác định có cổng bắt buộc nào bị chặn không.</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>Việc này có thể mất vài giây…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>Không thể kiểm tra mạng vì PC này không truy cập được máy chủ kiểm tra kết nối nào của Corvantis Client. Hãy kiểm tra kết nối Internet hoặc thử lại sau.</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>Mạng này dường như không chặn Corvantis Client. Nếu vẫn gặp sự cố kết nối, hãy kiểm tra cài đặt tường lửa của PC.</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>Nếu bạn đang muốn phát qua Internet, hãy cài Internet Hosting Tool trên PC chơi game và chạy Internet Streaming Tester đi kèm để kiểm tra kết nối Internet của PC chơi game.</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>Kết nối mạng hiện tại của PC dường như đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>Các cổng mạng sau đã bị chặn:</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>Máy chủ trả lời bằng chuyển hướng (HTTP %1), chuyển hướng này không được theo.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>Ghép nối với %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>Đăng nhập và kết nối</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>Ghép nối bằng PIN (cổ điển)</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>Bắt đầu ghép nối bằng PIN</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>Để kết nối với PC chơi game, hãy nhấp biểu tượng &apos;+&apos; ở trên cùng.</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> đang trực tuyến — nhấp vào PC để kết nối</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>Ghép nối với %1</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Đóng</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>Đăng nhập và kết nối</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Tên người dùng</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mật khẩu</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>Ghép nối bằng PIN (cổ điển)</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>Bắt đầu ghép nối bằng PIN</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>Vui lòng nhập %1 trên PC máy chủ. Hộp thoại này sẽ đóng khi ghép nối hoàn tất.</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>Nếu PC máy chủ đang chạy Corvantis, hãy vào giao diện web Corvantis để nhập PIN.</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>Đang đăng nhập và kết nối…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>Bạn có chắc muốn xóa &apos;%1&apos;?</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>Nhập tên mới cho PC này:</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client đang kiểm tra kết nối mạng để xác định có cổng bắt buộc nào bị chặn không.</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>Việc này có thể mất vài giây…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Không thể kiểm tra mạng vì PC này không truy cập được máy chủ kiểm tra kết nối nào của Corvantis Client. Hãy kiểm tra kết nối Internet hoặc thử lại sau.</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>Mạng này dường như không chặn Corvantis Client. Nếu vẫn gặp sự cố kết nối, hãy kiểm tra cài đặt tường lửa của PC.</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Nếu bạn đang muốn phát qua Internet, hãy cài Internet Hosting Tool trên PC chơi game và chạy Internet Streaming Tester đi kèm để kiểm tra kết nối Internet của PC chơi game.</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>Kết nối mạng hiện tại của PC dường như đang chặn Corvantis Client. Phát qua Internet có thể không hoạt động khi kết nối với mạng này.</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>Các cổng mạng sau đã bị chặn:</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>Tắt PC</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>Tắt %1? Thao tác này sẽ kết thúc mọi luồng phát đang hoạt động trên PC đó.</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>Tắt PC này? Thao tác này sẽ kết thúc mọi luồng phát đang hoạt động.</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>Đang gửi yêu cầu tắt máy tới %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>Đang gửi yêu cầu tắt máy…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>Đang tắt máy</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>Đã yêu cầu tắt máy</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>Đã chấp nhận lệnh tắt máy.</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>Chưa xác nhận tắt máy</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>Tắt máy thất bại</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>Không thể bắt đầu tắt hệ thống.</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>Lỗi mô phỏng</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>Đã chấp nhận yêu cầu bật nguồn. Đang chờ máy chủ...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>WEB</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>Không thể lưu thông tin đăng nhập. Lần đăng nhập này vẫn có thể tiếp tục, nhưng bạn sẽ phải nhập lại sau khi khởi động lại máy khách.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>Bật nguồn từ xa (API)</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>Bật tính năng bật nguồn từ xa</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>Tự động mở ứng dụng sau khi ghép nối tự động</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>Khởi động một PC chơi game đã lưu sẽ hiện thông báo Sẵn sàng kết nối, để trò chơi web không bị gián đoạn.</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>Ghi nhật ký chẩn đoán bật nguồn từ xa (đã ẩn dữ liệu nhạy cảm)</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>Cài đặt riêng cho từng máy chủ (ID VM, chế độ, baremetal) được dịch vụ của bạn hoặc công cụ nâng cao tự động cấu hình.</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>Mặc định hiện lớp phủ mức sử dụng hằng ngày</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>Tự động hiển thị thời gian còn lại trong hạn mức hằng ngày Corvantis mỗi khi bắt đầu phát.</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>Bạn vẫn có thể bật/tắt bất cứ lúc nào bằng Ctrl+Alt+Shift+Y.</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>Nhập tên mới cho PC này:</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Nhấn giữ Start để tắt</translation>
     <message>
         <source>Settings</source>
         <translation>Cài đặt</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>Bật nguồn từ xa (API)</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>Bật tính năng bật nguồn từ xa</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>Tự động mở ứng dụng sau khi ghép nối tự động</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>Khởi động một PC chơi game đã lưu sẽ hiện thông báo Sẵn sàng kết nối, để trò chơi web không bị gián đoạn.</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>Ghi nhật ký chẩn đoán bật nguồn từ xa (đã ẩn dữ liệu nhạy cảm)</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>Cài đặt riêng cho từng máy chủ (ID VM, chế độ, baremetal) được dịch vụ của bạn hoặc công cụ nâng cao tự động cấu hình.</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>Mặc định hiện lớp phủ mức sử dụng hằng ngày</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>Tự động hiển thị thời gian còn lại trong hạn mức hằng ngày Corvantis mỗi khi bắt đầu phát.</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>Bạn vẫn có thể bật/tắt bất cứ lúc nào bằng Ctrl+Alt+Shift+Y.</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>Cài đặt cơ bản</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>Độ phân giải và FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>Đây là các giá trị phát thủ công cố định. Các mẫu đã phát hiện hiển thị kích thước điểm ảnh của từng màn hình; chúng không theo cửa sổ. Dùng menu Thiết lập màn hình của PC để khớp tự động trên màn hình nơi bạn bắt đầu phát.</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>Giá trị quá cao so với PC hoặc kết nối mạng có thể gây trễ, giật hoặc lỗi. Khả năng hỗ trợ của bộ giải mã được kiểm tra trên màn hình đã chọn khi bắt đầu phát.</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>Gốc: %1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>Gốc (không tính tai thỏ): %1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Tùy chỉnh</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>Tùy chỉnh (%1 FPS)</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>Tốc độ bit video:</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>Tốc độ bit video: %1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>Giảm tốc độ bit khi kết nối chậm. Tăng tốc độ bit để cải thiện chất lượng hình ảnh.</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>Dùng mặc định (%1 Mbps)</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>Chế độ hiển thị</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>Toàn màn hình thường cho hiệu năng tốt nhất, nhưng cửa sổ không viền có thể hoạt động tốt hơn với các tính năng như macOS Spaces, Alt+Tab, công cụ chụp màn hình, lớp phủ trên màn hình, v.v.</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>Toàn màn hình</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>Cửa sổ không viền</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>Cửa sổ</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>(Khuyến nghị)</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>Tắt V-Sync cho độ trễ kết xuất dưới một khung hình, nhưng có thể gây xé hình thấy rõ</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>Điều nhịp khung hình</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>Điều nhịp khung hình giảm hiện tượng giật nhẹ bằng cách trì hoãn các khung hình đến quá sớm</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>Cài đặt âm thanh</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>Cấu hình âm thanh</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>Âm thanh vòm 5.1</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>Âm thanh vòm 7.1</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>Tắt tiếng loa của PC máy chủ khi phát</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>Bạn phải khởi động lại trò chơi đang chơi để cài đặt này có hiệu lực</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Tắt tiếng luồng âm thanh khi Corvantis Client không phải cửa sổ đang hoạt động</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Tắt tiếng Corvantis Client khi bạn Alt+Tab ra khỏi luồng phát hoặc nhấp vào cửa sổ khác.</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>Cài đặt máy chủ</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>Tối ưu cài đặt trò chơi để phát</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>Thoát ứng dụng trên PC máy chủ sau khi kết thúc phát</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>Ứng dụng hoặc trò chơi bạn đang phát sẽ đóng khi bạn kết thúc phát. Bạn sẽ mất mọi tiến trình chưa lưu!</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>Cài đặt giao diện</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>Chủ đề giao diện</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Cổ điển</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Hiện đại</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>Khởi động lại Corvantis Client để áp dụng chủ đề đã chọn.</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>Cổ điển là giao diện gốc. Hiện đại dùng bảng điều khiển màu xanh navy và bạc hà. Thay đổi chủ đề có hiệu lực sau khi khởi động lại.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Ngôn ngữ</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Tự động</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>Chế độ hiển thị giao diện</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>Phóng to</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>Hiện cảnh báo chất lượng kết nối</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>Hiện tùy chọn ghép nối bằng thông tin đăng nhập khi nhấp vào PC</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>Khi bật, nhấp vào PC chưa ghép nối sẽ mở hộp thoại để chọn PIN hoặc tên người dùng/mật khẩu.</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>Hiện cảnh báo cấu hình</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Tích hợp Discord Rich Presence</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>Cập nhật trạng thái Discord để hiển thị tên trò chơi bạn đang phát.</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>Giữ màn hình luôn bật khi phát</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>Ngăn trình bảo vệ màn hình khởi động hoặc màn hình chuyển sang chế độ ngủ khi phát.</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>Cài đặt nhập liệu</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Dùng bảng nhớ tạm gốc của máy chủ cho Ctrl+Alt+Shift+V</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>Khuyến nghị cho ứng dụng màn hình nền. Máy chủ cũ dùng nhập văn bản kiểu cũ. Tắt tùy chọn này để dùng nhập văn bản kiểu cũ trên máy chủ mới hơn.</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>Thao tác dán trên máy chủ</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V (terminal)</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>Tối ưu chuột cho máy tính từ xa thay vì trò chơi</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>Cho phép điều khiển chuột liền mạch mà không chiếm con trỏ chuột của máy khách. Lý tưởng khi dùng máy tính từ xa nhưng sẽ không hoạt động trong hầu hết trò chơi.</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>Bạn có thể bật/tắt khi đang phát bằng Ctrl+Alt+Shift+M.</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>LƯU Ý: Do lỗi trong GeForce Experience, tùy chọn này có thể không hoạt động đúng nếu PC máy chủ có nhiều màn hình.</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>Bắt phím tắt hệ thống</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>Cho phép bắt các phím tắt toàn hệ thống như Alt+Tab, vốn thường do hệ điều hành máy khách xử lý khi đang phát.</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>LƯU Ý: Một số phím tắt như Ctrl+Alt+Del trên Windows không ứng dụng nào chặn được, kể cả Corvantis Client.</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>khi toàn màn hình</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>luôn luôn</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>Dùng màn hình cảm ứng như bàn di chuột ảo</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Khi chọn, màn hình cảm ứng hoạt động như bàn di chuột. Khi bỏ chọn, màn hình cảm ứng điều khiển trực tiếp con trỏ chuột.</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>Đổi nút chuột trái và phải</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>Đảo hướng cuộn chuột</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>Cài đặt tay cầm</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>Đổi nút A/B và X/Y trên tay cầm</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>Chuyển tay cầm sang bố cục nút kiểu Nintendo</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>Luôn giữ tay cầm số 1 kết nối</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>Buộc một tay cầm luôn kết nối với máy chủ, kể cả khi thực tế không có tay cầm nào kết nối với PC này.</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>Chỉ bật tùy chọn này khi phát trò chơi không hỗ trợ tay cầm kết nối sau khi khởi động.</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>Điều khiển chuột bằng tay cầm khi giữ nút &apos;Start&apos;</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Xử lý đầu vào tay cầm khi Corvantis Client chạy nền</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>Cho phép Corvantis Client nhận đầu vào tay cầm ngay cả khi không phải cửa sổ đang được chọn</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>Chuyển tiếp cần điều khiển và vô lăng (xem trước)</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>Phản hồi lực tiêu chuẩn cho cần điều khiển/vô lăng</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>Ánh xạ bàn đạp thanh trượt riêng sang phanh và ga</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>Với trục bàn đạp DirectInput Slider 0/1: ánh xạ Slider 0 sang Linux ABS_BRAKE và Slider 1 sang Linux ABS_GAS. Bật khi bàn đạp PXN riêng hiện dưới dạng thanh trượt. Hãy bắt đầu phiên phát mới sau khi đổi cài đặt này.</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>Cần Linux Host tương ứng. Áp dụng cho lần phát tiếp theo. Gán trục và nút trong trò chơi. Khả năng tương thích phần cứng vẫn đang được thử nghiệm. Chẩn đoán bên dưới giữ mẫu của lần phát gần nhất.</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>Chẩn đoán cần điều khiển và vô lăng</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>Xuất chẩn đoán thiết bị</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Cài đặt nâng cao</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>Bộ giải mã video</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>Tự động (Khuyến nghị)</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>Ép giải mã phần mềm</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>Ép giải mã phần cứng</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec video</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1 (Thử nghiệm)</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>Bật HDR (Thử nghiệm)</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Luồng phát sẽ hỗ trợ HDR, nhưng một số trò chơi có thể cần màn hình HDR trên PC máy chủ để bật chế độ HDR.</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>PC này không hỗ trợ phát HDR.</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>Bật YUV 4:4:4 (Thử nghiệm)</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>Phù hợp để phát màn hình nền và trò chơi nhiều chữ, nhưng không khuyến nghị cho trò chơi nhịp độ nhanh.</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>Mở khóa giới hạn tốc độ bit (Thử nghiệm)</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>Mở khóa tốc độ bit video cực cao để dùng với máy chủ Sunshine. Chỉ nên dùng khi phát qua kết nối Ethernet LAN có dây.</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>Tự động tìm PC trong mạng cục bộ (Khuyến nghị)</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>Tự động phát hiện kết nối bị chặn (Khuyến nghị)</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>Hiện thống kê hiệu năng khi phát</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>Hiển thị thông tin hiệu năng luồng phát theo thời gian thực khi đang phát.</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>Bạn có thể bật/tắt bất cứ lúc nào khi đang phát bằng Ctrl+Alt+Shift+S hoặc Select+L1+R1+X.</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Lớp phủ hiệu năng không được hỗ trợ trên Steam Link hoặc Raspberry Pi.</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience không chính thức hỗ trợ độ phân giải tùy chỉnh, nên sẽ không đặt độ phân giải màn hình máy chủ. Bạn sẽ cần đặt thủ công khi đang trong trò chơi.</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>Độ phân giải mà máy khách hoặc PC máy chủ không hỗ trợ có thể gây lỗi phát.</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>Nhập độ phân giải tùy chỉnh:</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>Nhập tốc độ khung hình tùy chỉnh:</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Nhấn giữ Start để tắt</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>Quay lại</translation>
@@ -4740,6 +4825,17 @@ Nhấn giữ Start để tắt</translation>
         <translation>Cộng đồng trên Discord</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>Truyền tệp (%1 đang chờ)</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>Truyền tệp</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>Bạn có chắc muốn thoát?</translation>
     </message>
@@ -4770,14 +4866,6 @@ Nhấn giữ Start để tắt</translation>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>Nhấp nút Trợ giúp để biết cách ánh xạ tay cầm.</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>Truyền tệp (%1 đang chờ)</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>Truyền tệp</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

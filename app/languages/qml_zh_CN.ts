@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>视频解码器</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>自动（推荐）</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>强制软件解码</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>强制硬件解码</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>视频编解码器</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1（实验性）</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>启用 HDR（实验性）</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>串流将支持 HDR，但某些游戏可能需要主机电脑连接 HDR 显示器才能启用 HDR 模式。</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>这台电脑不支持 HDR 串流。</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>启用 YUV 4:4:4（实验性）</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>适合串流桌面和文字较多的游戏，但不推荐用于快节奏游戏。</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>解除码率限制（实验性）</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>为 Sunshine 主机解锁极高的视频码率。仅应在通过以太网局域网连接串流时使用。</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>自动查找本地网络中的电脑（推荐）</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>自动检测被阻止的连接（推荐）</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>串流时显示性能统计</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>串流时显示实时的串流性能信息。</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>串流期间可随时使用 Ctrl+Alt+Shift+S 或 Select+L1+R1+X 切换。</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Steam Link 和 Raspberry Pi 不支持性能叠加层。</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>继续游戏</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>退出游戏</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>为虚拟机准备 GPU 连接</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>连接到虚拟机</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>启动游戏</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>直接启动</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>选择主机后立即启动此应用，跳过应用选择界面。</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>隐藏游戏</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>在应用列表中隐藏此游戏。要访问已隐藏的游戏，请右键单击主机并选择 %1。</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>查看所有应用</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>停止虚拟机</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>强制停止虚拟机</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>已显示 %1 项</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>不可用</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>必须先关闭主机，才能以裸机模式启动此应用。关机后，请等待 6 分钟再重新启动裸机主机。</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>继续游戏</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>退出游戏</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>为虚拟机准备 GPU 连接</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>连接到虚拟机</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>启动游戏</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>直接启动</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>选择主机后立即启动此应用，跳过应用选择界面。</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>隐藏游戏</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>在应用列表中隐藏此游戏。要访问已隐藏的游戏，请右键单击主机并选择 %1。</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>查看所有应用</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>确定要退出 %1 吗？所有未保存的进度都将丢失。</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>无法执行应用操作</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>此应用不是虚拟机，无法作为虚拟机启动。</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>此主机没有已保存的 Sunshine 凭据。请在设置的“管理凭据”中保存你的用户名和密码，然后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>音频设置</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>音频配置</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立体声</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 环绕声</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 环绕声</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>串流时将主机电脑扬声器静音</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>必须重启当前正在进行的游戏，此设置才能生效</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>当 Corvantis Client 不是活动窗口时将音频流静音</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>当你使用 Alt+Tab 切出串流或单击其他窗口时，将 Corvantis Client 的音频静音。</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>已配对，但无法保存凭据。请使用“管理凭据”重试。</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>正在登录并连接…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>需要 Corvantis 凭据 – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>分辨率和 FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>这些是固定的手动串流值。检测到的预设显示的是各显示器的像素尺寸，不会随窗口变化。要在开始串流的显示器上使用自动匹配，请使用电脑的“显示设置”菜单。</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>设置的值超出电脑或网络连接的承受能力时，可能导致延迟、卡顿或错误。开始串流时会在所选显示器上检查解码器支持情况。</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>原生：%1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>原生（不含刘海）：%1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>自定义（%1 FPS）</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>视频码率：</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>视频码率：%1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>连接较慢时请降低码率。提高码率可改善画质。</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>使用默认值（%1 Mbps）</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>全屏通常性能最佳，但无边框窗口可能更适合 macOS 空间、Alt+Tab、截图工具、屏幕叠加层等功能。</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>无边框窗口</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>（推荐）</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>禁用 V-Sync 可将渲染延迟降到一帧以内，但可能出现明显的画面撕裂</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>帧节奏控制</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>帧节奏控制会延迟过早到达的帧，从而减少微卡顿</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience 未正式支持自定义分辨率，因此不会设置主机的显示分辨率。你需要在游戏中手动设置。</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>客户端或主机电脑不支持的分辨率可能会导致串流错误。</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>输入自定义分辨率：</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>输入自定义帧率：</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>必须先关闭主机，才能以裸机模式启动此应用。关机后，请等待 6 分钟再重新启动裸机主机。</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>继续游戏</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>退出游戏</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>网页</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>确定要移除“%1”吗？</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>手柄设置</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>交换手柄的 A/B 和 X/Y 按钮</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>将手柄切换为 Nintendo 风格的按钮布局</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>强制 1 号手柄始终保持连接</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>即使这台电脑实际上没有连接任何手柄，也强制让一个手柄始终保持与主机的连接。</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>仅在串流不支持启动后再连接手柄的游戏时启用此选项。</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>按住“Start”按钮以启用手柄鼠标控制</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client 在后台时也处理手柄输入</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>允许 Corvantis Client 在不是当前焦点窗口时也能捕获手柄输入</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>转发摇杆和方向盘（预览）</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>标准摇杆/方向盘力反馈</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>将独立滑块踏板映射为刹车和油门</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>适用于 DirectInput Slider 0/1 踏板轴：将 Slider 0 映射到 Linux ABS_BRAKE，将 Slider 1 映射到 Linux ABS_GAS。当独立的 PXN 踏板显示为滑块时启用。更改此设置后请开始新的串流。</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>需要配套的 Linux 主机。将在下一次串流时生效。请在游戏中绑定轴和按钮。硬件兼容性仍在测试中。下方的诊断信息会保留最近一次串流的样本。</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>摇杆和方向盘诊断</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>导出设备诊断信息</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> 已在线 — 单击电脑即可连接</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>主机设置</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>为串流优化游戏设置</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>结束串流后退出主机电脑上的应用</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>结束串流时将关闭你正在串流的应用或游戏。所有未保存的进度都将丢失！</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>关闭电脑</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>要关闭 %1 吗？这将结束该电脑上所有进行中的串流。</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>要关闭这台电脑吗？这将结束所有进行中的串流。</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>正在向 %1 发送关机请求…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>正在发送关机请求…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>正在关机</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>已请求关机</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>关机命令已被接受。</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>关机未确认</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>关机失败</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>无法发起系统关机。</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>输入设置</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V 使用主机原生剪贴板</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>推荐用于桌面应用程序。旧版主机使用旧版文本输入。在新版主机上如需明确使用旧版文本输入，请禁用此选项。</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>主机粘贴操作</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V（终端）</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>针对远程桌面而非游戏优化鼠标</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>启用后无需捕获客户端鼠标光标即可实现无缝鼠标控制。非常适合远程桌面使用，但在大多数游戏中无法正常工作。</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>串流时可以使用 Ctrl+Alt+Shift+M 切换此功能。</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>注意：由于 GeForce Experience 中的一个缺陷，如果主机电脑有多台显示器，此选项可能无法正常工作。</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>捕获系统键盘快捷键</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>启用后可在串流时捕获系统级键盘快捷键（如 Alt+Tab），这些快捷键通常由客户端操作系统处理。</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>注意：某些键盘快捷键（如 Windows 上的 Ctrl+Alt+Del）无法被任何应用程序拦截，包括 Corvantis Client。</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>全屏时</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>始终</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>将触摸屏用作虚拟触控板</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>勾选后，触摸屏的行为类似触控板。取消勾选后，触摸屏将直接控制鼠标指针。</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>交换鼠标左右键</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>反转鼠标滚动方向</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>界面设置</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>界面主题</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>现代</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>重启 Corvantis Client 以应用所选主题。</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>经典是原始界面。现代使用海军蓝与薄荷绿配色的仪表板。主题更改将在重启后生效。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>界面显示模式</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>显示连接质量警告</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>单击电脑时显示凭据配对选项</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>启用后，单击未配对的电脑会打开选项对话框，让你选择 PIN 或用户名/密码。</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>显示配置警告</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence 集成</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>更新你的 Discord 状态，显示你正在串流的游戏名称。</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>串流时保持显示器唤醒</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>串流时防止屏幕保护程序启动或显示器进入睡眠。</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>目录不存在：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>正在登录并连接…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client 正在测试你的网络连接，以确定是否有必需的端口被阻止。</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>这可能需要几秒钟…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>无法执行网络测试，因为这台电脑无法访问任何 Corvantis Client 连接测试服务器。请检查你的互联网连接或稍后重试。</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>此网络似乎没有阻止 Corvantis Client。如果仍然无法连接，请检查电脑的防火墙设置。</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>如果你要通过互联网串流，请在游戏电脑上安装 Internet Hosting Tool，并运行其中的 Internet Streaming Tester 来检查游戏电脑的互联网连接。</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>你电脑当前的网络连接似乎正在阻止 Corvantis Client。连接到此网络时，通过互联网串流可能无法正常工作。</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>以下网络端口被阻止：</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>主机返回了重定向（HTTP %1），不会跟随该重定向。</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>与 %1 配对</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>登录并连接</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>使用 PIN 配对（经典）</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>开始 PIN 配对</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>要连接到你的游戏电脑，请单击顶部的“+”符号。</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> 已在线 — 单击电脑即可连接</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>与 %1 配对</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>登录并连接</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>使用 PIN 配对（经典）</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>开始 PIN 配对</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>请在主机电脑上输入 %1。配对完成后此对话框将关闭。</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>如果你的主机电脑运行的是 Corvantis，请打开 Corvantis Web UI 输入 PIN。</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>正在登录并连接…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>确定要移除“%1”吗？</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>输入这台电脑的新名称：</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client 正在测试你的网络连接，以确定是否有必需的端口被阻止。</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>这可能需要几秒钟…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>无法执行网络测试，因为这台电脑无法访问任何 Corvantis Client 连接测试服务器。请检查你的互联网连接或稍后重试。</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>此网络似乎没有阻止 Corvantis Client。如果仍然无法连接，请检查电脑的防火墙设置。</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>如果你要通过互联网串流，请在游戏电脑上安装 Internet Hosting Tool，并运行其中的 Internet Streaming Tester 来检查游戏电脑的互联网连接。</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>你电脑当前的网络连接似乎正在阻止 Corvantis Client。连接到此网络时，通过互联网串流可能无法正常工作。</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>以下网络端口被阻止：</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>关闭电脑</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>要关闭 %1 吗？这将结束该电脑上所有进行中的串流。</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>要关闭这台电脑吗？这将结束所有进行中的串流。</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>正在向 %1 发送关机请求…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>正在发送关机请求…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>正在关机</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>已请求关机</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>关机命令已被接受。</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>关机未确认</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>关机失败</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>无法发起系统关机。</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>模拟错误</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>开机请求已接受。正在等待主机...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>网页</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>无法保存凭据。本次登录可以继续，但重启客户端后需要重新输入。</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>远程开机（API）</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>启用远程开机</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>自动配对后自动打开应用</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>启动已保存的游戏电脑时会显示“可以连接”通知，因此网页游戏不会被打断。</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>记录远程开机诊断日志（已脱敏）</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>每台主机的设置（虚拟机 ID、模式、裸机）由你的服务或高级工具自动配置。</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>默认显示每日用量叠加层</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>每次开始串流时，自动显示 Corvantis 每日配额的剩余时间。</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>你仍可随时使用 Ctrl+Alt+Shift+Y 切换显示。</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>输入这台电脑的新名称：</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>设置</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>远程开机（API）</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>启用远程开机</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>自动配对后自动打开应用</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>启动已保存的游戏电脑时会显示“可以连接”通知，因此网页游戏不会被打断。</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>记录远程开机诊断日志（已脱敏）</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>每台主机的设置（虚拟机 ID、模式、裸机）由你的服务或高级工具自动配置。</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>默认显示每日用量叠加层</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>每次开始串流时，自动显示 Corvantis 每日配额的剩余时间。</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>你仍可随时使用 Ctrl+Alt+Shift+Y 切换显示。</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>基本设置</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>分辨率和 FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>这些是固定的手动串流值。检测到的预设显示的是各显示器的像素尺寸，不会随窗口变化。要在开始串流的显示器上使用自动匹配，请使用电脑的“显示设置”菜单。</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>设置的值超出电脑或网络连接的承受能力时，可能导致延迟、卡顿或错误。开始串流时会在所选显示器上检查解码器支持情况。</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>原生：%1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>原生（不含刘海）：%1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>自定义（%1 FPS）</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>视频码率：</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>视频码率：%1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>连接较慢时请降低码率。提高码率可改善画质。</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>使用默认值（%1 Mbps）</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>显示模式</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>全屏通常性能最佳，但无边框窗口可能更适合 macOS 空间、Alt+Tab、截图工具、屏幕叠加层等功能。</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>无边框窗口</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>窗口</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>（推荐）</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>禁用 V-Sync 可将渲染延迟降到一帧以内，但可能出现明显的画面撕裂</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>帧节奏控制</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>帧节奏控制会延迟过早到达的帧，从而减少微卡顿</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>音频设置</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>音频配置</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>立体声</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 环绕声</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 环绕声</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>串流时将主机电脑扬声器静音</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>必须重启当前正在进行的游戏，此设置才能生效</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>当 Corvantis Client 不是活动窗口时将音频流静音</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>当你使用 Alt+Tab 切出串流或单击其他窗口时，将 Corvantis Client 的音频静音。</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>主机设置</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>为串流优化游戏设置</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>结束串流后退出主机电脑上的应用</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>结束串流时将关闭你正在串流的应用或游戏。所有未保存的进度都将丢失！</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>界面设置</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>界面主题</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>经典</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>现代</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>重启 Corvantis Client 以应用所选主题。</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>经典是原始界面。现代使用海军蓝与薄荷绿配色的仪表板。主题更改将在重启后生效。</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>界面显示模式</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>显示连接质量警告</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>单击电脑时显示凭据配对选项</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>启用后，单击未配对的电脑会打开选项对话框，让你选择 PIN 或用户名/密码。</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>显示配置警告</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence 集成</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>更新你的 Discord 状态，显示你正在串流的游戏名称。</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>串流时保持显示器唤醒</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>串流时防止屏幕保护程序启动或显示器进入睡眠。</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>输入设置</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V 使用主机原生剪贴板</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>推荐用于桌面应用程序。旧版主机使用旧版文本输入。在新版主机上如需明确使用旧版文本输入，请禁用此选项。</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>主机粘贴操作</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V（终端）</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>针对远程桌面而非游戏优化鼠标</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>启用后无需捕获客户端鼠标光标即可实现无缝鼠标控制。非常适合远程桌面使用，但在大多数游戏中无法正常工作。</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>串流时可以使用 Ctrl+Alt+Shift+M 切换此功能。</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>注意：由于 GeForce Experience 中的一个缺陷，如果主机电脑有多台显示器，此选项可能无法正常工作。</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>捕获系统键盘快捷键</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>启用后可在串流时捕获系统级键盘快捷键（如 Alt+Tab），这些快捷键通常由客户端操作系统处理。</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>注意：某些键盘快捷键（如 Windows 上的 Ctrl+Alt+Del）无法被任何应用程序拦截，包括 Corvantis Client。</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>全屏时</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>始终</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>将触摸屏用作虚拟触控板</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>勾选后，触摸屏的行为类似触控板。取消勾选后，触摸屏将直接控制鼠标指针。</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>交换鼠标左右键</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>反转鼠标滚动方向</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>手柄设置</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>交换手柄的 A/B 和 X/Y 按钮</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>将手柄切换为 Nintendo 风格的按钮布局</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>强制 1 号手柄始终保持连接</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>即使这台电脑实际上没有连接任何手柄，也强制让一个手柄始终保持与主机的连接。</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>仅在串流不支持启动后再连接手柄的游戏时启用此选项。</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>按住“Start”按钮以启用手柄鼠标控制</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client 在后台时也处理手柄输入</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>允许 Corvantis Client 在不是当前焦点窗口时也能捕获手柄输入</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>转发摇杆和方向盘（预览）</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>标准摇杆/方向盘力反馈</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>将独立滑块踏板映射为刹车和油门</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>适用于 DirectInput Slider 0/1 踏板轴：将 Slider 0 映射到 Linux ABS_BRAKE，将 Slider 1 映射到 Linux ABS_GAS。当独立的 PXN 踏板显示为滑块时启用。更改此设置后请开始新的串流。</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>需要配套的 Linux 主机。将在下一次串流时生效。请在游戏中绑定轴和按钮。硬件兼容性仍在测试中。下方的诊断信息会保留最近一次串流的样本。</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>摇杆和方向盘诊断</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>导出设备诊断信息</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>高级设置</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>视频解码器</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>自动（推荐）</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>强制软件解码</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>强制硬件解码</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>视频编解码器</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1（实验性）</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>启用 HDR（实验性）</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>串流将支持 HDR，但某些游戏可能需要主机电脑连接 HDR 显示器才能启用 HDR 模式。</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>这台电脑不支持 HDR 串流。</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>启用 YUV 4:4:4（实验性）</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>适合串流桌面和文字较多的游戏，但不推荐用于快节奏游戏。</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>解除码率限制（实验性）</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>为 Sunshine 主机解锁极高的视频码率。仅应在通过以太网局域网连接串流时使用。</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>自动查找本地网络中的电脑（推荐）</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>自动检测被阻止的连接（推荐）</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>串流时显示性能统计</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>串流时显示实时的串流性能信息。</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>串流期间可随时使用 Ctrl+Alt+Shift+S 或 Select+L1+R1+X 切换。</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Steam Link 和 Raspberry Pi 不支持性能叠加层。</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience 未正式支持自定义分辨率，因此不会设置主机的显示分辨率。你需要在游戏中手动设置。</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>客户端或主机电脑不支持的分辨率可能会导致串流错误。</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>输入自定义分辨率：</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>输入自定义帧率：</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>返回</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Discord 社区</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>文件传输（%1 个待处理）</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>文件传输</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>确定要退出吗？</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>单击“帮助”按钮，了解如何映射你的手柄。</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>文件传输（%1 个待处理）</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>文件传输</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

@@ -85,6 +85,152 @@
     </message>
 </context>
 <context>
+    <name>AdvancedSettingsGroup</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>Video decoder</source>
+        <translation>視訊解碼器</translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation>自動（建議）</translation>
+    </message>
+    <message>
+        <source>Force software decoding</source>
+        <translation>強制軟體解碼</translation>
+    </message>
+    <message>
+        <source>Force hardware decoding</source>
+        <translation>強制硬體解碼</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>視訊編解碼器</translation>
+    </message>
+    <message>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <source>HEVC (H.265)</source>
+        <translation>HEVC (H.265)</translation>
+    </message>
+    <message>
+        <source>AV1 (Experimental)</source>
+        <translation>AV1（實驗性）</translation>
+    </message>
+    <message>
+        <source>Enable HDR (Experimental)</source>
+        <translation>啟用 HDR（實驗性）</translation>
+    </message>
+    <message>
+        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
+        <translation>串流將支援 HDR，但某些遊戲可能需要主機電腦連接 HDR 顯示器才能啟用 HDR 模式。</translation>
+    </message>
+    <message>
+        <source>HDR streaming is not supported on this PC.</source>
+        <translation>這台電腦不支援 HDR 串流。</translation>
+    </message>
+    <message>
+        <source>Enable YUV 4:4:4 (Experimental)</source>
+        <translation>啟用 YUV 4:4:4（實驗性）</translation>
+    </message>
+    <message>
+        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
+        <translation>適合串流桌面與文字較多的遊戲，但不建議用於快節奏的遊戲。</translation>
+    </message>
+    <message>
+        <source>Unlock bitrate limit (Experimental)</source>
+        <translation>解除位元速率限制（實驗性）</translation>
+    </message>
+    <message>
+        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
+        <translation>為 Sunshine 主機解除極高視訊位元速率的限制。僅應在透過乙太網路區域網路連線串流時使用。</translation>
+    </message>
+    <message>
+        <source>Automatically find PCs on the local network (Recommended)</source>
+        <translation>自動尋找區域網路上的電腦（建議）</translation>
+    </message>
+    <message>
+        <source>Automatically detect blocked connections (Recommended)</source>
+        <translation>自動偵測遭封鎖的連線（建議）</translation>
+    </message>
+    <message>
+        <source>Show performance stats while streaming</source>
+        <translation>串流時顯示效能統計資料</translation>
+    </message>
+    <message>
+        <source>Display real-time stream performance information while streaming.</source>
+        <translation>串流時顯示即時的串流效能資訊。</translation>
+    </message>
+    <message>
+        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
+        <translation>串流期間可隨時使用 Ctrl+Alt+Shift+S 或 Select+L1+R1+X 切換。</translation>
+    </message>
+    <message>
+        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
+        <translation>Steam Link 與 Raspberry Pi 不支援效能疊加層。</translation>
+    </message>
+</context>
+<context>
+    <name>AppContextMenu</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>無法使用</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>繼續遊戲</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>結束遊戲</translation>
+    </message>
+    <message>
+        <source>Prepare VM for GPU connection</source>
+        <translation>為 VM 準備 GPU 連線</translation>
+    </message>
+    <message>
+        <source>Connect to VM</source>
+        <translation>連線至 VM</translation>
+    </message>
+    <message>
+        <source>Launch Game</source>
+        <translation>啟動遊戲</translation>
+    </message>
+    <message>
+        <source>Direct Launch</source>
+        <translation>直接啟動</translation>
+    </message>
+    <message>
+        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
+        <translation>選取主機時立即啟動此應用程式，略過應用程式選擇畫面。</translation>
+    </message>
+    <message>
+        <source>Hide Game</source>
+        <translation>隱藏遊戲</translation>
+    </message>
+    <message>
+        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
+        <translation>在應用程式清單中隱藏此遊戲。若要存取已隱藏的遊戲，請在主機上按一下滑鼠右鍵並選擇 %1。</translation>
+    </message>
+    <message>
+        <source>View All Apps</source>
+        <translation>檢視所有應用程式</translation>
+    </message>
+    <message>
+        <source>Stop VM</source>
+        <translation>停止 VM</translation>
+    </message>
+    <message>
+        <source>Force Stop VM</source>
+        <translation>強制停止 VM</translation>
+    </message>
+</context>
+<context>
     <name>AppModel</name>
     <message>
         <source>The selected VM is no longer available or its identity changed. Refresh the VM list and select it again.</source>
@@ -214,54 +360,6 @@
         <translation>已顯示 %1 個項目</translation>
     </message>
     <message>
-        <source>Unavailable</source>
-        <translation>無法使用</translation>
-    </message>
-    <message>
-        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
-        <translation>必須先將主機關機，才能以裸機模式啟動此應用程式。關機後，請等候 6 分鐘再重新啟動裸機主機。</translation>
-    </message>
-    <message>
-        <source>Resume Game</source>
-        <translation>繼續遊戲</translation>
-    </message>
-    <message>
-        <source>Quit Game</source>
-        <translation>結束遊戲</translation>
-    </message>
-    <message>
-        <source>Prepare VM for GPU connection</source>
-        <translation>為 VM 準備 GPU 連線</translation>
-    </message>
-    <message>
-        <source>Connect to VM</source>
-        <translation>連線至 VM</translation>
-    </message>
-    <message>
-        <source>Launch Game</source>
-        <translation>啟動遊戲</translation>
-    </message>
-    <message>
-        <source>Direct Launch</source>
-        <translation>直接啟動</translation>
-    </message>
-    <message>
-        <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>選取主機時立即啟動此應用程式，略過應用程式選擇畫面。</translation>
-    </message>
-    <message>
-        <source>Hide Game</source>
-        <translation>隱藏遊戲</translation>
-    </message>
-    <message>
-        <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation>在應用程式清單中隱藏此遊戲。若要存取已隱藏的遊戲，請在主機上按一下滑鼠右鍵並選擇 %1。</translation>
-    </message>
-    <message>
-        <source>View All Apps</source>
-        <translation>檢視所有應用程式</translation>
-    </message>
-    <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
         <translation>確定要結束 %1 嗎？所有未儲存的進度都將遺失。</translation>
     </message>
@@ -269,6 +367,9 @@
         <source>App action unavailable</source>
         <translation>無法執行應用程式操作</translation>
     </message>
+</context>
+<context>
+    <name>AppVmFlows</name>
     <message>
         <source>This app is not a VM and cannot be started as one.</source>
         <translation>此應用程式不是 VM，無法以 VM 方式啟動。</translation>
@@ -324,6 +425,45 @@
     <message>
         <source>No Sunshine credentials are stored for this host. Please use Manage Credentials in Settings to store your username and password, then try again.</source>
         <translation>此主機沒有已儲存的 Sunshine 認證資訊。請在設定的「管理認證資訊」中儲存你的使用者名稱和密碼，然後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsGroup</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>音訊設定</translation>
+    </message>
+    <message>
+        <source>Audio configuration</source>
+        <translation>音訊組態</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立體聲</translation>
+    </message>
+    <message>
+        <source>5.1 surround sound</source>
+        <translation>5.1 環繞音效</translation>
+    </message>
+    <message>
+        <source>7.1 surround sound</source>
+        <translation>7.1 環繞音效</translation>
+    </message>
+    <message>
+        <source>Mute host PC speakers while streaming</source>
+        <translation>串流時將主機電腦喇叭靜音</translation>
+    </message>
+    <message>
+        <source>You must restart any game currently in progress for this setting to take effect</source>
+        <translation>必須重新啟動目前進行中的遊戲，此設定才會生效</translation>
+    </message>
+    <message>
+        <source>Mute audio stream when Corvantis Client is not the active window</source>
+        <translation>Corvantis Client 不是作用中視窗時將音訊串流靜音</translation>
+    </message>
+    <message>
+        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
+        <translation>當你使用 Alt+Tab 切離串流或按一下其他視窗時，將 Corvantis Client 的音訊靜音。</translation>
     </message>
 </context>
 <context>
@@ -408,10 +548,6 @@
         <translation>已配對，但無法儲存認證資訊。請使用「管理認證資訊」再試一次。</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>正在登入並連線…</translation>
-    </message>
-    <message>
         <source>Corvantis Credentials Needed – %1</source>
         <translation>需要 Corvantis 認證資訊 – %1</translation>
     </message>
@@ -434,6 +570,117 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettingsGroup</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation>基本設定</translation>
+    </message>
+    <message>
+        <source>Resolution and FPS</source>
+        <translation>解析度與 FPS</translation>
+    </message>
+    <message>
+        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
+        <translation>這些是固定的手動串流值。偵測到的預設值顯示各顯示器的像素大小，不會隨視窗變化。若要在開始串流的顯示器上使用自動比對，請使用電腦的「顯示設定」選單。</translation>
+    </message>
+    <message>
+        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
+        <translation>設定的值若超出電腦或網路連線的負荷，可能導致延遲、卡頓或錯誤。開始串流時會在選取的顯示器上檢查解碼器支援情況。</translation>
+    </message>
+    <message>
+        <source>Native: %1</source>
+        <translation>原生：%1</translation>
+    </message>
+    <message>
+        <source>Native (Excluding Notch): %1</source>
+        <translation>原生（不含瀏海）：%1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Custom (%1 FPS)</source>
+        <translation>自訂（%1 FPS）</translation>
+    </message>
+    <message>
+        <source>Video bitrate:</source>
+        <translation>視訊位元速率：</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 Mbps</source>
+        <translation>視訊位元速率：%1 Mbps</translation>
+    </message>
+    <message>
+        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
+        <translation>連線較慢時請降低位元速率。提高位元速率可提升畫質。</translation>
+    </message>
+    <message>
+        <source>Use Default (%1 Mbps)</source>
+        <translation>使用預設值（%1 Mbps）</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>顯示模式</translation>
+    </message>
+    <message>
+        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
+        <translation>全螢幕通常可提供最佳效能，但無邊框視窗可能更適合 macOS 空間、Alt+Tab、螢幕截圖工具、螢幕疊加層等功能。</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Borderless windowed</source>
+        <translation>無邊框視窗</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>（建議）</translation>
+    </message>
+    <message>
+        <source>V-Sync</source>
+        <translation>V-Sync</translation>
+    </message>
+    <message>
+        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
+        <translation>停用 V-Sync 可將轉譯延遲降至一個影格以內，但可能出現明顯的畫面撕裂</translation>
+    </message>
+    <message>
+        <source>Frame pacing</source>
+        <translation>影格節奏控制</translation>
+    </message>
+    <message>
+        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
+        <translation>影格節奏控制會延後過早抵達的影格，以減少微卡頓</translation>
+    </message>
+    <message>
+        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
+        <translation>GeForce Experience 未正式支援自訂解析度，因此不會設定主機的顯示解析度。你需要在遊戲中手動設定。</translation>
+    </message>
+    <message>
+        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
+        <translation>用戶端或主機電腦不支援的解析度可能導致串流錯誤。</translation>
+    </message>
+    <message>
+        <source>Enter a custom resolution:</source>
+        <translation>輸入自訂解析度：</translation>
+    </message>
+    <message>
+        <source>Enter a custom frame rate:</source>
+        <translation>輸入自訂影格率：</translation>
     </message>
 </context>
 <context>
@@ -653,6 +900,32 @@
     </message>
 </context>
 <context>
+    <name>ClassicAppTile</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>無法使用</translation>
+    </message>
+    <message>
+        <source>The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.</source>
+        <translation>必須先將主機關機，才能以裸機模式啟動此應用程式。關機後，請等候 6 分鐘再重新啟動裸機主機。</translation>
+    </message>
+    <message>
+        <source>Resume Game</source>
+        <translation>繼續遊戲</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>結束遊戲</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicPcGrid</name>
+    <message>
+        <source>WEB</source>
+        <translation>網頁</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -868,6 +1141,13 @@
     <message>
         <source>Clear</source>
         <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteHostDialog</name>
+    <message>
+        <source>Are you sure you want to remove &apos;%1&apos;?</source>
+        <translation>確定要移除「%1」嗎？</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1885,73 @@
     </message>
 </context>
 <context>
+    <name>GamepadSettingsGroup</name>
+    <message>
+        <source>Gamepad Settings</source>
+        <translation>控制器設定</translation>
+    </message>
+    <message>
+        <source>Swap A/B and X/Y gamepad buttons</source>
+        <translation>交換控制器的 A/B 與 X/Y 按鈕</translation>
+    </message>
+    <message>
+        <source>This switches gamepads into a Nintendo-style button layout</source>
+        <translation>將控制器切換為 Nintendo 風格的按鈕配置</translation>
+    </message>
+    <message>
+        <source>Force gamepad #1 always connected</source>
+        <translation>強制 1 號控制器一律保持連接</translation>
+    </message>
+    <message>
+        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
+        <translation>即使這台電腦實際上沒有連接任何控制器，也強制讓一個控制器一律保持與主機的連線。</translation>
+    </message>
+    <message>
+        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
+        <translation>僅在串流不支援啟動後才連接控制器的遊戲時啟用此選項。</translation>
+    </message>
+    <message>
+        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
+        <translation>按住「Start」按鈕以啟用控制器滑鼠控制</translation>
+    </message>
+    <message>
+        <source>Process gamepad input when Corvantis Client is in the background</source>
+        <translation>Corvantis Client 在背景時也處理控制器輸入</translation>
+    </message>
+    <message>
+        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
+        <translation>允許 Corvantis Client 在非目前焦點視窗時也能擷取控制器輸入</translation>
+    </message>
+    <message>
+        <source>Forward joysticks and wheels (preview)</source>
+        <translation>轉送搖桿與方向盤（預覽）</translation>
+    </message>
+    <message>
+        <source>Standard joystick/wheel force feedback</source>
+        <translation>標準搖桿/方向盤力回饋</translation>
+    </message>
+    <message>
+        <source>Map separate slider pedals to brake and accelerator</source>
+        <translation>將獨立滑桿踏板對應為煞車與油門</translation>
+    </message>
+    <message>
+        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
+        <translation>適用於 DirectInput Slider 0/1 踏板軸：將 Slider 0 對應至 Linux ABS_BRAKE，將 Slider 1 對應至 Linux ABS_GAS。當獨立的 PXN 踏板顯示為滑桿時請啟用。變更此設定後請開始新的串流。</translation>
+    </message>
+    <message>
+        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
+        <translation>需要相符的 Linux 主機。將於下次串流時套用。請在遊戲中綁定軸與按鈕。硬體相容性仍在測試中。下方的診斷資訊會保留最近一次串流的樣本。</translation>
+    </message>
+    <message>
+        <source>Joystick and wheel diagnostics</source>
+        <translation>搖桿與方向盤診斷</translation>
+    </message>
+    <message>
+        <source>Export device diagnostics</source>
+        <translation>匯出裝置診斷資訊</translation>
+    </message>
+</context>
+<context>
     <name>GamesView</name>
     <message>
         <source>Web Games</source>
@@ -1774,6 +2121,79 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>HostOnlineNotice</name>
+    <message>
+        <source> is online — click the PC to connect</source>
+        <translation> 已上線 — 按一下電腦即可連線</translation>
+    </message>
+</context>
+<context>
+    <name>HostSettingsGroup</name>
+    <message>
+        <source>Host Settings</source>
+        <translation>主機設定</translation>
+    </message>
+    <message>
+        <source>Optimize game settings for streaming</source>
+        <translation>針對串流最佳化遊戲設定</translation>
+    </message>
+    <message>
+        <source>Quit app on host PC after ending stream</source>
+        <translation>結束串流後結束主機電腦上的應用程式</translation>
+    </message>
+    <message>
+        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
+        <translation>結束串流時將關閉你正在串流的應用程式或遊戲。所有未儲存的進度都將遺失！</translation>
+    </message>
+</context>
+<context>
+    <name>HostShutdownFlow</name>
+    <message>
+        <source>Shut Down PC</source>
+        <translation>關閉電腦</translation>
+    </message>
+    <message>
+        <source>Shut down %1? This will end any active stream on that PC.</source>
+        <translation>要關閉 %1 嗎？這會結束該電腦上所有進行中的串流。</translation>
+    </message>
+    <message>
+        <source>Shut down this PC? This will end any active stream.</source>
+        <translation>要關閉這台電腦嗎？這會結束所有進行中的串流。</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request to %1…</source>
+        <translation>正在傳送關機要求至 %1…</translation>
+    </message>
+    <message>
+        <source>Sending shutdown request…</source>
+        <translation>正在傳送關機要求…</translation>
+    </message>
+    <message>
+        <source>Shutting Down</source>
+        <translation>正在關機</translation>
+    </message>
+    <message>
+        <source>Shutdown Requested</source>
+        <translation>已要求關機</translation>
+    </message>
+    <message>
+        <source>Shutdown command accepted.</source>
+        <translation>關機指令已被接受。</translation>
+    </message>
+    <message>
+        <source>Shutdown Not Confirmed</source>
+        <translation>關機未獲確認</translation>
+    </message>
+    <message>
+        <source>Shutdown Failed</source>
+        <translation>關機失敗</translation>
+    </message>
+    <message>
+        <source>Failed to initiate system shutdown.</source>
+        <translation>無法啟動系統關機。</translation>
+    </message>
+</context>
+<context>
     <name>HostShutdownHelper</name>
     <message>
         <source>No recently active host available for shutdown</source>
@@ -1852,6 +2272,176 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>InputSettingsGroup</name>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>輸入設定</translation>
+    </message>
+    <message>
+        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
+        <translation>Ctrl+Alt+Shift+V 使用主機原生剪貼簿</translation>
+    </message>
+    <message>
+        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
+        <translation>建議用於桌面應用程式。較舊的主機使用舊版文字輸入。若要在較新的主機上明確使用舊版文字輸入，請停用此選項。</translation>
+    </message>
+    <message>
+        <source>Host paste action</source>
+        <translation>主機貼上動作</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V (terminals)</source>
+        <translation>Ctrl+Shift+V（終端機）</translation>
+    </message>
+    <message>
+        <source>Shift+Insert</source>
+        <translation>Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Optimize mouse for remote desktop instead of games</source>
+        <translation>針對遠端桌面而非遊戲最佳化滑鼠</translation>
+    </message>
+    <message>
+        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
+        <translation>啟用後不需擷取用戶端的滑鼠游標，即可無縫控制滑鼠。非常適合遠端桌面使用，但在大多數遊戲中無法運作。</translation>
+    </message>
+    <message>
+        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
+        <translation>串流時可使用 Ctrl+Alt+Shift+M 切換此功能。</translation>
+    </message>
+    <message>
+        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
+        <translation>注意：由於 GeForce Experience 的錯誤，若主機電腦有多台顯示器，此選項可能無法正常運作。</translation>
+    </message>
+    <message>
+        <source>Capture system keyboard shortcuts</source>
+        <translation>擷取系統鍵盤快速鍵</translation>
+    </message>
+    <message>
+        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
+        <translation>啟用後可在串流時擷取系統層級的鍵盤快速鍵（例如 Alt+Tab），這些快速鍵通常由用戶端作業系統處理。</translation>
+    </message>
+    <message>
+        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
+        <translation>注意：某些鍵盤快速鍵（例如 Windows 上的 Ctrl+Alt+Del）無法被任何應用程式攔截，包括 Corvantis Client。</translation>
+    </message>
+    <message>
+        <source>in fullscreen</source>
+        <translation>全螢幕時</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>一律</translation>
+    </message>
+    <message>
+        <source>Use touchscreen as a virtual trackpad</source>
+        <translation>將觸控螢幕用作虛擬觸控板</translation>
+    </message>
+    <message>
+        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
+        <translation>勾選時，觸控螢幕的運作方式類似觸控板。取消勾選時，觸控螢幕會直接控制滑鼠指標。</translation>
+    </message>
+    <message>
+        <source>Swap left and right mouse buttons</source>
+        <translation>交換滑鼠左右按鍵</translation>
+    </message>
+    <message>
+        <source>Reverse mouse scrolling direction</source>
+        <translation>反轉滑鼠捲動方向</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceSettingsGroup</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>UI Settings</source>
+        <translation>介面設定</translation>
+    </message>
+    <message>
+        <source>Interface theme</source>
+        <translation>介面主題</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>經典</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>現代</translation>
+    </message>
+    <message>
+        <source>Restart Corvantis Client to apply the selected theme.</source>
+        <translation>重新啟動 Corvantis Client 以套用選取的主題。</translation>
+    </message>
+    <message>
+        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
+        <translation>經典為原始介面。現代使用海軍藍與薄荷綠配色的儀表板。主題變更會在重新啟動後套用。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>GUI display mode</source>
+        <translation>介面顯示模式</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Show connection quality warnings</source>
+        <translation>顯示連線品質警告</translation>
+    </message>
+    <message>
+        <source>Show credential pairing option on PC click</source>
+        <translation>按一下電腦時顯示認證資訊配對選項</translation>
+    </message>
+    <message>
+        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
+        <translation>啟用後，按一下未配對的電腦會開啟選項對話方塊，讓你選擇 PIN 或使用者名稱/密碼。</translation>
+    </message>
+    <message>
+        <source>Show configuration warnings</source>
+        <translation>顯示組態警告</translation>
+    </message>
+    <message>
+        <source>Discord Rich Presence integration</source>
+        <translation>Discord Rich Presence 整合</translation>
+    </message>
+    <message>
+        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
+        <translation>更新你的 Discord 狀態，顯示你正在串流的遊戲名稱。</translation>
+    </message>
+    <message>
+        <source>Keep the display awake while streaming</source>
+        <translation>串流時讓顯示器保持喚醒</translation>
+    </message>
+    <message>
+        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
+        <translation>串流時防止螢幕保護程式啟動或顯示器進入睡眠。</translation>
+    </message>
+</context>
+<context>
     <name>LocalEncryptionPasswordDialog</name>
     <message>
         <source>Set Local Encryption Password</source>
@@ -1887,6 +2477,13 @@ Address: %2</source>
     <message>
         <source>Directory does not exist: %1</source>
         <translation>目錄不存在：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginProgressDialog</name>
+    <message>
+        <source>Logging in and connecting…</source>
+        <translation>正在登入並連線…</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2949,37 @@ Address: %2</source>
     </message>
 </context>
 <context>
+    <name>NetworkTestDialog</name>
+    <message>
+        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
+        <translation>Corvantis Client 正在測試你的網路連線，以判斷是否有必要的連接埠遭到封鎖。</translation>
+    </message>
+    <message>
+        <source>This may take a few seconds…</source>
+        <translation>這可能需要幾秒鐘…</translation>
+    </message>
+    <message>
+        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
+        <translation>無法執行網路測試，因為這台電腦無法連線至任何 Corvantis Client 連線測試伺服器。請檢查你的網際網路連線或稍後再試。</translation>
+    </message>
+    <message>
+        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
+        <translation>此網路似乎沒有封鎖 Corvantis Client。如果仍無法連線，請檢查電腦的防火牆設定。</translation>
+    </message>
+    <message>
+        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
+        <translation>如果你要透過網際網路串流，請在遊戲電腦上安裝 Internet Hosting Tool，並執行其中的 Internet Streaming Tester，以檢查遊戲電腦的網際網路連線。</translation>
+    </message>
+    <message>
+        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
+        <translation>你電腦目前的網路連線似乎正在封鎖 Corvantis Client。連線至此網路時，透過網際網路串流可能無法運作。</translation>
+    </message>
+    <message>
+        <source>The following network ports were blocked:</source>
+        <translation>下列網路連接埠遭到封鎖：</translation>
+    </message>
+</context>
+<context>
     <name>NvHTTP</name>
     <message>
         <source>The host has no pinned certificate. Pair with it before shutting it down.</source>
@@ -2404,6 +3032,37 @@ Address: %2</source>
     <message>
         <source>The host answered with a redirect (HTTP %1), which is not followed.</source>
         <translation>主機以重新導向（HTTP %1）回應，將不會跟隨。</translation>
+    </message>
+</context>
+<context>
+    <name>PairingOptionsDialog</name>
+    <message>
+        <source>Pair with %1</source>
+        <translation>與 %1 配對</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Login and Connect</source>
+        <translation>登入並連線</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Pair using PIN (classic)</source>
+        <translation>使用 PIN 配對（傳統）</translation>
+    </message>
+    <message>
+        <source>Start Pairing with PIN</source>
+        <translation>開始 PIN 配對</translation>
     </message>
 </context>
 <context>
@@ -2547,38 +3206,6 @@ Address: %2</source>
         <translation>若要連線至你的遊戲電腦，請按一下頂端的「+」符號。</translation>
     </message>
     <message>
-        <source> is online — click the PC to connect</source>
-        <translation> 已上線 — 按一下電腦即可連線</translation>
-    </message>
-    <message>
-        <source>Pair with %1</source>
-        <translation>與 %1 配對</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Login and Connect</source>
-        <translation>登入並連線</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>使用者名稱</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密碼</translation>
-    </message>
-    <message>
-        <source>Pair using PIN (classic)</source>
-        <translation>使用 PIN 配對（傳統）</translation>
-    </message>
-    <message>
-        <source>Start Pairing with PIN</source>
-        <translation>開始 PIN 配對</translation>
-    </message>
-    <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
         <translation>請在主機電腦上輸入 %1。配對完成後此對話方塊會關閉。</translation>
     </message>
@@ -2587,100 +3214,12 @@ Address: %2</source>
         <translation>如果你的主機電腦執行的是 Corvantis，請前往 Corvantis 網頁 UI 輸入 PIN。</translation>
     </message>
     <message>
-        <source>Logging in and connecting…</source>
-        <translation>正在登入並連線…</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation>確定要移除「%1」嗎？</translation>
-    </message>
-    <message>
-        <source>Enter the new name for this PC:</source>
-        <translation>輸入這台電腦的新名稱：</translation>
-    </message>
-    <message>
-        <source>Corvantis Client is testing your network connection to determine if any required ports are blocked.</source>
-        <translation>Corvantis Client 正在測試你的網路連線，以判斷是否有必要的連接埠遭到封鎖。</translation>
-    </message>
-    <message>
-        <source>This may take a few seconds…</source>
-        <translation>這可能需要幾秒鐘…</translation>
-    </message>
-    <message>
-        <source>The network test could not be performed because none of Corvantis Client&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>無法執行網路測試，因為這台電腦無法連線至任何 Corvantis Client 連線測試伺服器。請檢查你的網際網路連線或稍後再試。</translation>
-    </message>
-    <message>
-        <source>This network does not appear to be blocking Corvantis Client. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation>此網路似乎沒有封鎖 Corvantis Client。如果仍無法連線，請檢查電腦的防火牆設定。</translation>
-    </message>
-    <message>
-        <source>If you are trying to stream over the Internet, install the Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>如果你要透過網際網路串流，請在遊戲電腦上安裝 Internet Hosting Tool，並執行其中的 Internet Streaming Tester，以檢查遊戲電腦的網際網路連線。</translation>
-    </message>
-    <message>
-        <source>Your PC&apos;s current network connection seems to be blocking Corvantis Client. Streaming over the Internet may not work while connected to this network.</source>
-        <translation>你電腦目前的網路連線似乎正在封鎖 Corvantis Client。連線至此網路時，透過網際網路串流可能無法運作。</translation>
-    </message>
-    <message>
-        <source>The following network ports were blocked:</source>
-        <translation>下列網路連接埠遭到封鎖：</translation>
-    </message>
-    <message>
-        <source>Shut Down PC</source>
-        <translation>關閉電腦</translation>
-    </message>
-    <message>
-        <source>Shut down %1? This will end any active stream on that PC.</source>
-        <translation>要關閉 %1 嗎？這會結束該電腦上所有進行中的串流。</translation>
-    </message>
-    <message>
-        <source>Shut down this PC? This will end any active stream.</source>
-        <translation>要關閉這台電腦嗎？這會結束所有進行中的串流。</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request to %1…</source>
-        <translation>正在傳送關機要求至 %1…</translation>
-    </message>
-    <message>
-        <source>Sending shutdown request…</source>
-        <translation>正在傳送關機要求…</translation>
-    </message>
-    <message>
-        <source>Shutting Down</source>
-        <translation>正在關機</translation>
-    </message>
-    <message>
-        <source>Shutdown Requested</source>
-        <translation>已要求關機</translation>
-    </message>
-    <message>
-        <source>Shutdown command accepted.</source>
-        <translation>關機指令已被接受。</translation>
-    </message>
-    <message>
-        <source>Shutdown Not Confirmed</source>
-        <translation>關機未獲確認</translation>
-    </message>
-    <message>
-        <source>Shutdown Failed</source>
-        <translation>關機失敗</translation>
-    </message>
-    <message>
-        <source>Failed to initiate system shutdown.</source>
-        <translation>無法啟動系統關機。</translation>
-    </message>
-    <message>
         <source>Simulated error</source>
         <translation>模擬錯誤</translation>
     </message>
     <message>
         <source>Power-on accepted. Waiting for host...</source>
         <translation>開機要求已接受。正在等待主機...</translation>
-    </message>
-    <message>
-        <source>WEB</source>
-        <translation>網頁</translation>
     </message>
     <message>
         <source>Identity changed, pairing required</source>
@@ -2871,6 +3410,45 @@ Address: %2</source>
     <message>
         <source>Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.</source>
         <translation>無法儲存認證資訊。此次登入可以繼續，但重新啟動用戶端後需要再次輸入。</translation>
+    </message>
+</context>
+<context>
+    <name>PowerOnSettingsGroup</name>
+    <message>
+        <source>Remote Power-On (API)</source>
+        <translation>遠端開機（API）</translation>
+    </message>
+    <message>
+        <source>Enable Remote Power-On</source>
+        <translation>啟用遠端開機</translation>
+    </message>
+    <message>
+        <source>Auto-open apps after automatic pairing</source>
+        <translation>自動配對後自動開啟應用程式</translation>
+    </message>
+    <message>
+        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
+        <translation>啟動已儲存的遊戲電腦時會顯示「可以連線」通知，因此網頁遊戲不會被中斷。</translation>
+    </message>
+    <message>
+        <source>Log Remote Power-On diagnostics (redacted)</source>
+        <translation>記錄遠端開機診斷資訊（已遮蔽敏感資料）</translation>
+    </message>
+    <message>
+        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
+        <translation>各主機的設定（VM ID、模式、裸機）會由你的服務或進階工具自動設定。</translation>
+    </message>
+    <message>
+        <source>Show daily usage overlay by default</source>
+        <translation>預設顯示每日用量疊加層</translation>
+    </message>
+    <message>
+        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
+        <translation>每次開始串流時，自動顯示 Corvantis 每日配額的剩餘時間。</translation>
+    </message>
+    <message>
+        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
+        <translation>你仍可隨時使用 Ctrl+Alt+Shift+Y 切換顯示。</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3719,13 @@ Address: %2</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHostDialog</name>
+    <message>
+        <source>Enter the new name for this PC:</source>
+        <translation>輸入這台電腦的新名稱：</translation>
     </message>
 </context>
 <context>
@@ -3454,506 +4039,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Settings</source>
         <translation>設定</translation>
-    </message>
-    <message>
-        <source>Remote Power-On (API)</source>
-        <translation>遠端開機（API）</translation>
-    </message>
-    <message>
-        <source>Enable Remote Power-On</source>
-        <translation>啟用遠端開機</translation>
-    </message>
-    <message>
-        <source>Auto-open apps after automatic pairing</source>
-        <translation>自動配對後自動開啟應用程式</translation>
-    </message>
-    <message>
-        <source>Starting a saved Gaming PC shows a Ready to connect notification, so Web Games are not interrupted.</source>
-        <translation>啟動已儲存的遊戲電腦時會顯示「可以連線」通知，因此網頁遊戲不會被中斷。</translation>
-    </message>
-    <message>
-        <source>Log Remote Power-On diagnostics (redacted)</source>
-        <translation>記錄遠端開機診斷資訊（已遮蔽敏感資料）</translation>
-    </message>
-    <message>
-        <source>Per-host settings (VM ID, mode, baremetal) are configured automatically by your service or advanced tools.</source>
-        <translation>各主機的設定（VM ID、模式、裸機）會由你的服務或進階工具自動設定。</translation>
-    </message>
-    <message>
-        <source>Show daily usage overlay by default</source>
-        <translation>預設顯示每日用量疊加層</translation>
-    </message>
-    <message>
-        <source>Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts.</source>
-        <translation>每次開始串流時，自動顯示 Corvantis 每日配額的剩餘時間。</translation>
-    </message>
-    <message>
-        <source>You can still toggle it at any time with Ctrl+Alt+Shift+Y.</source>
-        <translation>你仍可隨時使用 Ctrl+Alt+Shift+Y 切換顯示。</translation>
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation>基本設定</translation>
-    </message>
-    <message>
-        <source>Resolution and FPS</source>
-        <translation>解析度與 FPS</translation>
-    </message>
-    <message>
-        <source>These are fixed manual streaming values. Detected presets show each monitor&apos;s pixel size; they do not follow the window. Use the PC&apos;s Display Setup menu for Automatic matching on the monitor where you start a stream.</source>
-        <translation>這些是固定的手動串流值。偵測到的預設值顯示各顯示器的像素大小，不會隨視窗變化。若要在開始串流的顯示器上使用自動比對，請使用電腦的「顯示設定」選單。</translation>
-    </message>
-    <message>
-        <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors. Decoder support is checked on the selected monitor when streaming starts.</source>
-        <translation>設定的值若超出電腦或網路連線的負荷，可能導致延遲、卡頓或錯誤。開始串流時會在選取的顯示器上檢查解碼器支援情況。</translation>
-    </message>
-    <message>
-        <source>Native: %1</source>
-        <translation>原生：%1</translation>
-    </message>
-    <message>
-        <source>Native (Excluding Notch): %1</source>
-        <translation>原生（不含瀏海）：%1</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自訂</translation>
-    </message>
-    <message>
-        <source>%1 FPS</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>Custom (%1 FPS)</source>
-        <translation>自訂（%1 FPS）</translation>
-    </message>
-    <message>
-        <source>Video bitrate:</source>
-        <translation>視訊位元速率：</translation>
-    </message>
-    <message>
-        <source>Video bitrate: %1 Mbps</source>
-        <translation>視訊位元速率：%1 Mbps</translation>
-    </message>
-    <message>
-        <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation>連線較慢時請降低位元速率。提高位元速率可提升畫質。</translation>
-    </message>
-    <message>
-        <source>Use Default (%1 Mbps)</source>
-        <translation>使用預設值（%1 Mbps）</translation>
-    </message>
-    <message>
-        <source>Display mode</source>
-        <translation>顯示模式</translation>
-    </message>
-    <message>
-        <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation>全螢幕通常可提供最佳效能，但無邊框視窗可能更適合 macOS 空間、Alt+Tab、螢幕截圖工具、螢幕疊加層等功能。</translation>
-    </message>
-    <message>
-        <source>Fullscreen</source>
-        <translation>全螢幕</translation>
-    </message>
-    <message>
-        <source>Borderless windowed</source>
-        <translation>無邊框視窗</translation>
-    </message>
-    <message>
-        <source>Windowed</source>
-        <translation>視窗</translation>
-    </message>
-    <message>
-        <source>(Recommended)</source>
-        <translation>（建議）</translation>
-    </message>
-    <message>
-        <source>V-Sync</source>
-        <translation>V-Sync</translation>
-    </message>
-    <message>
-        <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation>停用 V-Sync 可將轉譯延遲降至一個影格以內，但可能出現明顯的畫面撕裂</translation>
-    </message>
-    <message>
-        <source>Frame pacing</source>
-        <translation>影格節奏控制</translation>
-    </message>
-    <message>
-        <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation>影格節奏控制會延後過早抵達的影格，以減少微卡頓</translation>
-    </message>
-    <message>
-        <source>Audio Settings</source>
-        <translation>音訊設定</translation>
-    </message>
-    <message>
-        <source>Audio configuration</source>
-        <translation>音訊組態</translation>
-    </message>
-    <message>
-        <source>Stereo</source>
-        <translation>立體聲</translation>
-    </message>
-    <message>
-        <source>5.1 surround sound</source>
-        <translation>5.1 環繞音效</translation>
-    </message>
-    <message>
-        <source>7.1 surround sound</source>
-        <translation>7.1 環繞音效</translation>
-    </message>
-    <message>
-        <source>Mute host PC speakers while streaming</source>
-        <translation>串流時將主機電腦喇叭靜音</translation>
-    </message>
-    <message>
-        <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation>必須重新啟動目前進行中的遊戲，此設定才會生效</translation>
-    </message>
-    <message>
-        <source>Mute audio stream when Corvantis Client is not the active window</source>
-        <translation>Corvantis Client 不是作用中視窗時將音訊串流靜音</translation>
-    </message>
-    <message>
-        <source>Mutes Corvantis Client&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>當你使用 Alt+Tab 切離串流或按一下其他視窗時，將 Corvantis Client 的音訊靜音。</translation>
-    </message>
-    <message>
-        <source>Host Settings</source>
-        <translation>主機設定</translation>
-    </message>
-    <message>
-        <source>Optimize game settings for streaming</source>
-        <translation>針對串流最佳化遊戲設定</translation>
-    </message>
-    <message>
-        <source>Quit app on host PC after ending stream</source>
-        <translation>結束串流後結束主機電腦上的應用程式</translation>
-    </message>
-    <message>
-        <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation>結束串流時將關閉你正在串流的應用程式或遊戲。所有未儲存的進度都將遺失！</translation>
-    </message>
-    <message>
-        <source>UI Settings</source>
-        <translation>介面設定</translation>
-    </message>
-    <message>
-        <source>Interface theme</source>
-        <translation>介面主題</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>經典</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>現代</translation>
-    </message>
-    <message>
-        <source>Restart Corvantis Client to apply the selected theme.</source>
-        <translation>重新啟動 Corvantis Client 以套用選取的主題。</translation>
-    </message>
-    <message>
-        <source>Classic is the original interface. Modern uses the navy-and-mint dashboard. Theme changes apply after restart.</source>
-        <translation>經典為原始介面。現代使用海軍藍與薄荷綠配色的儀表板。主題變更會在重新啟動後套用。</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>GUI display mode</source>
-        <translation>介面顯示模式</translation>
-    </message>
-    <message>
-        <source>Maximized</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Show connection quality warnings</source>
-        <translation>顯示連線品質警告</translation>
-    </message>
-    <message>
-        <source>Show credential pairing option on PC click</source>
-        <translation>按一下電腦時顯示認證資訊配對選項</translation>
-    </message>
-    <message>
-        <source>When enabled, clicking an unpaired PC opens an options dialog to choose PIN or username/password.</source>
-        <translation>啟用後，按一下未配對的電腦會開啟選項對話方塊，讓你選擇 PIN 或使用者名稱/密碼。</translation>
-    </message>
-    <message>
-        <source>Show configuration warnings</source>
-        <translation>顯示組態警告</translation>
-    </message>
-    <message>
-        <source>Discord Rich Presence integration</source>
-        <translation>Discord Rich Presence 整合</translation>
-    </message>
-    <message>
-        <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation>更新你的 Discord 狀態，顯示你正在串流的遊戲名稱。</translation>
-    </message>
-    <message>
-        <source>Keep the display awake while streaming</source>
-        <translation>串流時讓顯示器保持喚醒</translation>
-    </message>
-    <message>
-        <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation>串流時防止螢幕保護程式啟動或顯示器進入睡眠。</translation>
-    </message>
-    <message>
-        <source>Input Settings</source>
-        <translation>輸入設定</translation>
-    </message>
-    <message>
-        <source>Use native Host clipboard for Ctrl+Alt+Shift+V</source>
-        <translation>Ctrl+Alt+Shift+V 使用主機原生剪貼簿</translation>
-    </message>
-    <message>
-        <source>Recommended for desktop applications. Older Hosts use legacy text input. Disable this option to explicitly use legacy text input on a newer Host.</source>
-        <translation>建議用於桌面應用程式。較舊的主機使用舊版文字輸入。若要在較新的主機上明確使用舊版文字輸入，請停用此選項。</translation>
-    </message>
-    <message>
-        <source>Host paste action</source>
-        <translation>主機貼上動作</translation>
-    </message>
-    <message>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+V (terminals)</source>
-        <translation>Ctrl+Shift+V（終端機）</translation>
-    </message>
-    <message>
-        <source>Shift+Insert</source>
-        <translation>Shift+Insert</translation>
-    </message>
-    <message>
-        <source>Optimize mouse for remote desktop instead of games</source>
-        <translation>針對遠端桌面而非遊戲最佳化滑鼠</translation>
-    </message>
-    <message>
-        <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation>啟用後不需擷取用戶端的滑鼠游標，即可無縫控制滑鼠。非常適合遠端桌面使用，但在大多數遊戲中無法運作。</translation>
-    </message>
-    <message>
-        <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation>串流時可使用 Ctrl+Alt+Shift+M 切換此功能。</translation>
-    </message>
-    <message>
-        <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation>注意：由於 GeForce Experience 的錯誤，若主機電腦有多台顯示器，此選項可能無法正常運作。</translation>
-    </message>
-    <message>
-        <source>Capture system keyboard shortcuts</source>
-        <translation>擷取系統鍵盤快速鍵</translation>
-    </message>
-    <message>
-        <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation>啟用後可在串流時擷取系統層級的鍵盤快速鍵（例如 Alt+Tab），這些快速鍵通常由用戶端作業系統處理。</translation>
-    </message>
-    <message>
-        <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Client.</source>
-        <translation>注意：某些鍵盤快速鍵（例如 Windows 上的 Ctrl+Alt+Del）無法被任何應用程式攔截，包括 Corvantis Client。</translation>
-    </message>
-    <message>
-        <source>in fullscreen</source>
-        <translation>全螢幕時</translation>
-    </message>
-    <message>
-        <source>always</source>
-        <translation>一律</translation>
-    </message>
-    <message>
-        <source>Use touchscreen as a virtual trackpad</source>
-        <translation>將觸控螢幕用作虛擬觸控板</translation>
-    </message>
-    <message>
-        <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>勾選時，觸控螢幕的運作方式類似觸控板。取消勾選時，觸控螢幕會直接控制滑鼠指標。</translation>
-    </message>
-    <message>
-        <source>Swap left and right mouse buttons</source>
-        <translation>交換滑鼠左右按鍵</translation>
-    </message>
-    <message>
-        <source>Reverse mouse scrolling direction</source>
-        <translation>反轉滑鼠捲動方向</translation>
-    </message>
-    <message>
-        <source>Gamepad Settings</source>
-        <translation>控制器設定</translation>
-    </message>
-    <message>
-        <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation>交換控制器的 A/B 與 X/Y 按鈕</translation>
-    </message>
-    <message>
-        <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation>將控制器切換為 Nintendo 風格的按鈕配置</translation>
-    </message>
-    <message>
-        <source>Force gamepad #1 always connected</source>
-        <translation>強制 1 號控制器一律保持連接</translation>
-    </message>
-    <message>
-        <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation>即使這台電腦實際上沒有連接任何控制器，也強制讓一個控制器一律保持與主機的連線。</translation>
-    </message>
-    <message>
-        <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation>僅在串流不支援啟動後才連接控制器的遊戲時啟用此選項。</translation>
-    </message>
-    <message>
-        <source>Enable mouse control with gamepads by holding the &apos;Start&apos; button</source>
-        <translation>按住「Start」按鈕以啟用控制器滑鼠控制</translation>
-    </message>
-    <message>
-        <source>Process gamepad input when Corvantis Client is in the background</source>
-        <translation>Corvantis Client 在背景時也處理控制器輸入</translation>
-    </message>
-    <message>
-        <source>Allows Corvantis Client to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation>允許 Corvantis Client 在非目前焦點視窗時也能擷取控制器輸入</translation>
-    </message>
-    <message>
-        <source>Forward joysticks and wheels (preview)</source>
-        <translation>轉送搖桿與方向盤（預覽）</translation>
-    </message>
-    <message>
-        <source>Standard joystick/wheel force feedback</source>
-        <translation>標準搖桿/方向盤力回饋</translation>
-    </message>
-    <message>
-        <source>Map separate slider pedals to brake and accelerator</source>
-        <translation>將獨立滑桿踏板對應為煞車與油門</translation>
-    </message>
-    <message>
-        <source>For DirectInput Slider 0/1 pedal axes: maps Slider 0 to Linux ABS_BRAKE and Slider 1 to Linux ABS_GAS. Enable when separate PXN pedals appear as sliders. Start a new stream after changing this setting.</source>
-        <translation>適用於 DirectInput Slider 0/1 踏板軸：將 Slider 0 對應至 Linux ABS_BRAKE，將 Slider 1 對應至 Linux ABS_GAS。當獨立的 PXN 踏板顯示為滑桿時請啟用。變更此設定後請開始新的串流。</translation>
-    </message>
-    <message>
-        <source>Requires the matching Linux Host. Applies to the next stream. Bind axes and buttons in the game. Hardware compatibility is still being tested. Diagnostics below retain the latest stream sample.</source>
-        <translation>需要相符的 Linux 主機。將於下次串流時套用。請在遊戲中綁定軸與按鈕。硬體相容性仍在測試中。下方的診斷資訊會保留最近一次串流的樣本。</translation>
-    </message>
-    <message>
-        <source>Joystick and wheel diagnostics</source>
-        <translation>搖桿與方向盤診斷</translation>
-    </message>
-    <message>
-        <source>Export device diagnostics</source>
-        <translation>匯出裝置診斷資訊</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>進階設定</translation>
-    </message>
-    <message>
-        <source>Video decoder</source>
-        <translation>視訊解碼器</translation>
-    </message>
-    <message>
-        <source>Automatic (Recommended)</source>
-        <translation>自動（建議）</translation>
-    </message>
-    <message>
-        <source>Force software decoding</source>
-        <translation>強制軟體解碼</translation>
-    </message>
-    <message>
-        <source>Force hardware decoding</source>
-        <translation>強制硬體解碼</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>視訊編解碼器</translation>
-    </message>
-    <message>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <source>HEVC (H.265)</source>
-        <translation>HEVC (H.265)</translation>
-    </message>
-    <message>
-        <source>AV1 (Experimental)</source>
-        <translation>AV1（實驗性）</translation>
-    </message>
-    <message>
-        <source>Enable HDR (Experimental)</source>
-        <translation>啟用 HDR（實驗性）</translation>
-    </message>
-    <message>
-        <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>串流將支援 HDR，但某些遊戲可能需要主機電腦連接 HDR 顯示器才能啟用 HDR 模式。</translation>
-    </message>
-    <message>
-        <source>HDR streaming is not supported on this PC.</source>
-        <translation>這台電腦不支援 HDR 串流。</translation>
-    </message>
-    <message>
-        <source>Enable YUV 4:4:4 (Experimental)</source>
-        <translation>啟用 YUV 4:4:4（實驗性）</translation>
-    </message>
-    <message>
-        <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation>適合串流桌面與文字較多的遊戲，但不建議用於快節奏的遊戲。</translation>
-    </message>
-    <message>
-        <source>Unlock bitrate limit (Experimental)</source>
-        <translation>解除位元速率限制（實驗性）</translation>
-    </message>
-    <message>
-        <source>This unlocks extremely high video bitrates for use with Sunshine hosts. It should only be used when streaming over an Ethernet LAN connection.</source>
-        <translation>為 Sunshine 主機解除極高視訊位元速率的限制。僅應在透過乙太網路區域網路連線串流時使用。</translation>
-    </message>
-    <message>
-        <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation>自動尋找區域網路上的電腦（建議）</translation>
-    </message>
-    <message>
-        <source>Automatically detect blocked connections (Recommended)</source>
-        <translation>自動偵測遭封鎖的連線（建議）</translation>
-    </message>
-    <message>
-        <source>Show performance stats while streaming</source>
-        <translation>串流時顯示效能統計資料</translation>
-    </message>
-    <message>
-        <source>Display real-time stream performance information while streaming.</source>
-        <translation>串流時顯示即時的串流效能資訊。</translation>
-    </message>
-    <message>
-        <source>You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or Select+L1+R1+X.</source>
-        <translation>串流期間可隨時使用 Ctrl+Alt+Shift+S 或 Select+L1+R1+X 切換。</translation>
-    </message>
-    <message>
-        <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation>Steam Link 與 Raspberry Pi 不支援效能疊加層。</translation>
-    </message>
-    <message>
-        <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation>GeForce Experience 未正式支援自訂解析度，因此不會設定主機的顯示解析度。你需要在遊戲中手動設定。</translation>
-    </message>
-    <message>
-        <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation>用戶端或主機電腦不支援的解析度可能導致串流錯誤。</translation>
-    </message>
-    <message>
-        <source>Enter a custom resolution:</source>
-        <translation>輸入自訂解析度：</translation>
-    </message>
-    <message>
-        <source>Enter a custom frame rate:</source>
-        <translation>輸入自訂影格率：</translation>
     </message>
 </context>
 <context>
@@ -4682,7 +4767,7 @@ Long press Start to deactivate</source>
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WindowToolBar</name>
     <message>
         <source>Back</source>
         <translation>返回</translation>
@@ -4740,6 +4825,17 @@ Long press Start to deactivate</source>
         <translation>Discord 社群</translation>
     </message>
     <message>
+        <source>File transfers (%1 pending)</source>
+        <translation>檔案傳輸（%1 個待處理）</translation>
+    </message>
+    <message>
+        <source>File transfers</source>
+        <translation>檔案傳輸</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
         <source>Are you sure you want to quit?</source>
         <translation>確定要結束嗎？</translation>
     </message>
@@ -4770,14 +4866,6 @@ Long press Start to deactivate</source>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
         <translation>按一下「說明」按鈕，以了解如何設定控制器對應。</translation>
-    </message>
-    <message>
-        <source>File transfers (%1 pending)</source>
-        <translation>檔案傳輸（%1 個待處理）</translation>
-    </message>
-    <message>
-        <source>File transfers</source>
-        <translation>檔案傳輸</translation>
     </message>
     <message>
         <source>File transfers: %1 pending — view progress</source>

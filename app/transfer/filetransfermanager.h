@@ -104,6 +104,8 @@ public:
     Q_INVOKABLE QString defaultDownloadDirectory() const;
 
     // Control.
+    // Whether a job in that state still runs or waits to run; the panel reads its rows by it.
+    Q_INVOKABLE bool isPending(const QString& state) const { return transfer_job::isPending(state); }
     Q_INVOKABLE void cancel(const QString& id);
     Q_INVOKABLE void cancelAll();
     Q_INVOKABLE void pause(const QString& id);

@@ -1,14 +1,17 @@
 #pragma once
 
 // The start of every Qt Quick Test of the client's screens: a real window on an Xvfb of the
-// test's own, a portable settings folder that keeps downloads on loopback, and the program's own
-// type registrations. Header-only so that only the Quick Test programs link QtQuickTest.
+// test's own, a portable settings folder that keeps downloads on loopback, the program's own
+// type registrations, and the set-up object that gives the program's style to the application
+// and the test's objects to each engine. Only the Quick Test programs build quicktestmain.cpp
+// (CORVANTIS_QUICKTEST_SOURCES) and link QtQuickTest.
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
 #include "qmlwarnings.h"
 #include "startup.h"
 
 #include <QDir>
+#include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QString>
@@ -35,6 +38,27 @@ inline QQmlContext* exposeQuickTestArtifacts(QQmlEngine* engine, const QString& 
     context->setContextProperty(QStringLiteral("artifactsDir"), quickTestArtifactsDir(subfolder));
     return context;
 }
+
+// The set-up object of a run: once the application exists, the program's style and client
+// identity (Startup::prepareInterface) and then onApplication; in each engine "artifactsDir"
+// (build/test-artifacts/<artifactsSubfolder>) and then whatever onEngine puts into the context.
+class QuickTestSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QuickTestSetup(QString artifactsSubfolder = QString());
+
+    std::function<void()> onApplication;
+    std::function<void(QQmlContext*)> onEngine;
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine* engine);
+
+private:
+    QString m_ArtifactsSubfolder;
+};
 
 // quick_test_main_with_setup, failing the run on any warning from our QML.
 inline int runQuickTest(int argc, char** argv, const char* name, const char* qmlDir, QObject* setup)

@@ -12,7 +12,7 @@ NavigableDialog {
     property string imageSrc: (standardButtons & QQC2.Dialog.Yes) ? "qrc:/res/baseline-help_outline-24px.svg"
                                                                    : "qrc:/res/baseline-error_outline-24px.svg"
     property string helpText: ""
-    property string helpUrl: "https://corvantis-client.org/docs/troubleshooting"
+    property string helpUrl: WebLinks.troubleshooting
     property string helpTextSeparator: " "
 
     RowLayout {

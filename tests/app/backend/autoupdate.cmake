@@ -1,4 +1,4 @@
-# Update checker tests (app/backend/autoupdatechecker.*, app/gui/UpdateNotificationButton.qml).
+# Update checker tests (app/backend/autoupdatechecker.*, app/gui/window/UpdateNotificationButton.qml).
 corvantis_add_qt_test(tst_autoupdatechecker
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/autoupdate_tst_checker.cpp
   TIMEOUT 60 LABELS backend)

@@ -1,5 +1,6 @@
 // UpdateNotificationButton loaded from the client's resources on the offscreen platform,
 // driven by a real AutoUpdateChecker that reads its manifest from a loopback HTTPS server.
+#include "gui/screenindex.h"
 #include "qmlwarnings.h"
 #include "backend/autoupdatechecker.h"
 #include "portablesettingsfixture.h"
@@ -55,7 +56,7 @@ private slots:
     void appearsOnOfferAndOpensThePage()
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl("qrc:/gui/UpdateNotificationButton.qml"));
+        QQmlComponent component(&engine, ScreenIndex::screenUrl(QStringLiteral("UpdateNotificationButton")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
 
         AutoUpdateChecker checker;
@@ -97,7 +98,7 @@ private slots:
     {
         m_Server.clearRequests();
         QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl("qrc:/gui/UpdateNotificationButton.qml"));
+        QQmlComponent component(&engine, ScreenIndex::screenUrl(QStringLiteral("UpdateNotificationButton")));
         std::unique_ptr<QObject> button(component.create());
         QVERIFY2(button, qPrintable(component.errorString()));
         QSignalSpy open(button.get(), SIGNAL(openRequested(QString)));

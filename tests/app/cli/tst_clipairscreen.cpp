@@ -1,6 +1,7 @@
 // The pairing screen of the pair action without a PIN, in the real main window: it shows a
 // generated four-digit PIN, the test host "types" it, and the success or refusal dialog ends
 // the program when closed; a host whose certificate changed is named as such and paired again.
+#include "gui/screenindex.h"
 #include "qmlwarnings.h"
 #include "clitestsupport.h"
 
@@ -49,7 +50,7 @@ class TestCliPairScreen : public QObject
         QObject::connect(screen.engine.get(), &QQmlEngine::exit, [&screen](int code) { screen.exits << code; });
         screen.launcher = new CliPair::Launcher("127.0.0.1", QString(), screen.engine.get());
         screen.engine->rootContext()->setContextProperty("launcher", screen.launcher);
-        screen.engine->rootContext()->setContextProperty("initialView", "qrc:/gui/CliPair.qml");
+        screen.engine->rootContext()->setContextProperty("initialView", ScreenIndex::screenUrl(QStringLiteral("CliPair")).toString());
         screen.engine->load(QUrl("qrc:/gui/main.qml"));
         QVERIFY(!screen.engine->rootObjects().isEmpty());
         screen.window = qobject_cast<QQuickWindow*>(screen.engine->rootObjects().first());

@@ -3,8 +3,7 @@
 # request through the host page. Qt Quick Test cases under bootprogress/ on an Xvfb of their
 # own, once per theme, in a private network namespace (the host page looks for hosts).
 # Screenshots go to build/test-artifacts/bootprogress/.
-add_executable(tst_bootprogress ${CMAKE_CURRENT_LIST_DIR}/bootprogress/tst_bootprogress.cpp
-  ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h)
+add_executable(tst_bootprogress ${CMAKE_CURRENT_LIST_DIR}/bootprogress/tst_bootprogress.cpp ${CORVANTIS_QUICKTEST_SOURCES})
 target_link_libraries(tst_bootprogress PRIVATE corvantis-client corvantis-testsupport Qt6::QuickTest)
 target_include_directories(tst_bootprogress PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 target_compile_definitions(tst_bootprogress PRIVATE BOOTPROGRESS_QML_DIR="${CMAKE_CURRENT_LIST_DIR}/bootprogress")

@@ -1,7 +1,6 @@
 # The shared controls: a Qt Quick Test of their behaviour in both themes, under Xvfb. The message
 # dialog cases run once more without a desktop, where no browser can be opened.
-add_executable(tst_controls ${CMAKE_CURRENT_LIST_DIR}/tst_controls.cpp
-  ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h)
+add_executable(tst_controls ${CMAKE_CURRENT_LIST_DIR}/tst_controls.cpp ${CORVANTIS_QUICKTEST_SOURCES})
 target_link_libraries(tst_controls PRIVATE corvantis-client corvantis-testsupport Qt6::QuickTest)
 target_include_directories(tst_controls PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 target_compile_definitions(tst_controls PRIVATE CONTROLS_QML_DIR="${CMAKE_CURRENT_LIST_DIR}/controls")

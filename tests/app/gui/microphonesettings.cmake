@@ -1,9 +1,8 @@
-# The microphone choices of the settings page (qrc:/gui/MicrophoneSettingsGroup.qml inside the
+# The microphone choices of the settings page (qrc:/gui/settings/MicrophoneSettingsGroup.qml inside the
 # real main window's settings page): Qt Quick Test cases under microphonesettings/ on an Xvfb of
 # their own, with the fake SonoBus program on PATH. Screenshots go to
 # build/test-artifacts/microphonesettings/.
-add_executable(tst_microphonesettings ${CMAKE_CURRENT_LIST_DIR}/microphonesettings/tst_microphonesettings.cpp
-  ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h)
+add_executable(tst_microphonesettings ${CMAKE_CURRENT_LIST_DIR}/microphonesettings/tst_microphonesettings.cpp ${CORVANTIS_QUICKTEST_SOURCES})
 target_link_libraries(tst_microphonesettings PRIVATE corvantis-client corvantis-testsupport Qt6::QuickTest)
 target_include_directories(tst_microphonesettings PRIVATE ${CMAKE_SOURCE_DIR}/tests/app ${CMAKE_SOURCE_DIR}/tests/app/sonobus)
 target_compile_definitions(tst_microphonesettings PRIVATE

@@ -1,10 +1,9 @@
-# The host page (qrc:/gui/PcView.qml) in the real main window: Qt Quick Test cases under pcview/
+# The host page (qrc:/gui/hosts/PcView.qml) in the real main window: Qt Quick Test cases under pcview/
 # on an Xvfb of their own, once per theme, in a private network namespace where two simulated
 # hosts take the standard ports of 127.0.0.1 and 127.0.0.2 and a connection-test server answers
 # on 127.0.0.9. Screenshots go to build/test-artifacts/pcview/. The classic grid's Web Games cell
 # opens the web games page: as root the web engine's sandbox cannot start, so it is off here.
-add_executable(tst_pcview ${CMAKE_CURRENT_LIST_DIR}/pcview/tst_pcview.cpp
-  ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h)
+add_executable(tst_pcview ${CMAKE_CURRENT_LIST_DIR}/pcview/tst_pcview.cpp ${CORVANTIS_QUICKTEST_SOURCES})
 target_link_libraries(tst_pcview PRIVATE corvantis-client corvantis-testsupport Qt6::QuickTest)
 target_include_directories(tst_pcview PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 target_compile_definitions(tst_pcview PRIVATE PCVIEW_QML_DIR="${CMAKE_CURRENT_LIST_DIR}/pcview")

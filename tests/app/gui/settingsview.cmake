@@ -2,8 +2,7 @@
 # settingsview/ on an Xvfb of their own (one 1920x1080 monitor), once per theme (the theme comes
 # from the settings file as at a real start), in a private network namespace where the simulated
 # host listens on the standard ports.
-add_executable(tst_settingsview ${CMAKE_CURRENT_LIST_DIR}/settingsview/tst_settingsview.cpp
-  ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h)
+add_executable(tst_settingsview ${CMAKE_CURRENT_LIST_DIR}/settingsview/tst_settingsview.cpp ${CORVANTIS_QUICKTEST_SOURCES})
 target_link_libraries(tst_settingsview PRIVATE corvantis-client corvantis-testsupport corvantis-passthroughtestsupport Qt6::QuickTest)
 target_include_directories(tst_settingsview PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 target_compile_definitions(tst_settingsview PRIVATE SETTINGSVIEW_QML_DIR="${CMAKE_CURRENT_LIST_DIR}/settingsview")

@@ -3,33 +3,15 @@
 // The QML cases are under controls/; the screenshot sheets go to build/test-artifacts/.
 #include "quicktestmain.h"
 
-class ControlsSetup : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
-    {
-        // The program's own style and client identity, as the interface starts.
-        Startup::prepareInterface();
-    }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        QQmlContext* context = exposeQuickTestArtifacts(engine);
-        // What the run was given: the cases check the dialogs against it.
-        context->setContextProperty(QStringLiteral("desktopGiven"),
-                                                  qEnvironmentVariableIntValue("HAS_DESKTOP_ENVIRONMENT") != 0);
-        // The theme the behaviour cases start in, so that each runs in both.
-        context->setContextProperty(QStringLiteral("modernRun"),
-                                                  qEnvironmentVariableIntValue("CORVANTIS_TEST_MODERN") != 0);
-    }
-};
-
 int main(int argc, char** argv)
 {
-    ControlsSetup setup;
+    QuickTestSetup setup;
+    setup.onEngine = [](QQmlContext* context) {
+        // What the run was given: the cases check the dialogs against it.
+        context->setContextProperty(QStringLiteral("desktopGiven"),
+                                    qEnvironmentVariableIntValue("HAS_DESKTOP_ENVIRONMENT") != 0);
+        // The theme the behaviour cases start in, so that each runs in both.
+        context->setContextProperty(QStringLiteral("modernRun"), qEnvironmentVariableIntValue("CORVANTIS_TEST_MODERN") != 0);
+    };
     return runQuickTestOnXvfb(argc, argv, "tst_controls", CONTROLS_QML_DIR, &setup, QSize(1600, 1200));
 }
-
-#include "tst_controls.moc"

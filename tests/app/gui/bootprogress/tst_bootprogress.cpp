@@ -1,6 +1,7 @@
 // Qt Quick Test of the boot progress in the real main window (qrc:/gui/main.qml) on an Xvfb of
 // the test's own, with the program's type registrations, style and a portable settings file.
 // BOOTPROGRESS_THEME=modern stores the modern theme before anything reads the preferences.
+#include "gui/screenindex.h"
 #include "quicktestmain.h"
 
 #include <QQuickWindow>
@@ -19,30 +20,17 @@ public:
     }
 };
 
-class BootProgressSetup : public QObject
-{
-    Q_OBJECT
-
-public:
-    BootProgressFixture fixture;
-
-public slots:
-    void applicationAvailable() { Startup::prepareInterface(); }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
-        context->setContextProperty(QStringLiteral("fixture"), &fixture);
-        context->setContextProperty(QStringLiteral("themeName"), qEnvironmentVariable("BOOTPROGRESS_THEME"));
-    }
-};
-
 int main(int argc, char** argv)
 {
     // The web games page needs the web engine, which comes before the application object.
     QtWebEngineQuick::initialize();
-    BootProgressSetup setup;
+    BootProgressFixture fixture;
+    QuickTestSetup setup(QStringLiteral("bootprogress"));
+    setup.onEngine = [&fixture](QQmlContext* context) {
+        context->setContextProperty(QStringLiteral("initialView"), ScreenIndex::screenUrl(QStringLiteral("PcView")).toString());
+        context->setContextProperty(QStringLiteral("fixture"), &fixture);
+        context->setContextProperty(QStringLiteral("themeName"), qEnvironmentVariable("BOOTPROGRESS_THEME"));
+    };
     return runQuickTestOnXvfb(argc, argv, "tst_bootprogress", BOOTPROGRESS_QML_DIR, &setup, QSize(1600, 900),
                               [](PortableSettingsFixture&) {
                                   QSettings().setValue("interfacetheme",

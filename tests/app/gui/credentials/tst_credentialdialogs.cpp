@@ -35,27 +35,14 @@ private:
     std::unique_ptr<SecureStore::IsolatedScope> m_Scope;
 };
 
-class CredentialDialogsSetup : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable() { Startup::prepareInterface(); }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        QQmlContext* context = exposeQuickTestArtifacts(engine);
-        context->setContextProperty(QStringLiteral("modernRun"), false);
-        context->setContextProperty(QStringLiteral("credentialTestStore"), &m_Store);
-    }
-
-private:
-    CredentialTestStore m_Store;
-};
-
 int main(int argc, char** argv)
 {
-    CredentialDialogsSetup setup;
+    CredentialTestStore store;
+    QuickTestSetup setup;
+    setup.onEngine = [&store](QQmlContext* context) {
+        context->setContextProperty(QStringLiteral("modernRun"), false);
+        context->setContextProperty(QStringLiteral("credentialTestStore"), &store);
+    };
     return runQuickTestOnXvfb(argc, argv, "tst_credentialdialogs", CREDENTIAL_QML_DIR, &setup, QSize(1600, 1200));
 }
 

@@ -22,14 +22,7 @@ const char k_HostUuid[] = "4d3f5a9e-8f3c-4b9a-9a9e-3d1c2b7a6e01";
 
 bool DialogFixture::prepareDisplay(QString* error)
 {
-    if (!m_Xvfb.start(error, k_ScreenSize)) {
-        return false;
-    }
-    qputenv("DISPLAY", m_Xvfb.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("SDL_VIDEODRIVER", "x11");
-    qunsetenv("WAYLAND_DISPLAY");
-    return true;
+    return useXvfbForThisProcess(m_Xvfb, k_ScreenSize, error);
 }
 
 bool DialogFixture::prepareHost(QString* error)

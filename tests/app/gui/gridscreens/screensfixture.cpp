@@ -85,14 +85,7 @@ QUrl GamePageServer::url(const QString& path) const
 
 bool ScreensFixture::prepareDisplay(QString* error)
 {
-    if (!m_Xvfb.start(error, QSize(1440, 960))) {
-        return false;
-    }
-    qputenv("DISPLAY", m_Xvfb.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("SDL_VIDEODRIVER", "x11");
-    qunsetenv("WAYLAND_DISPLAY");
-    return true;
+    return useXvfbForThisProcess(m_Xvfb, QSize(1440, 960), error);
 }
 
 bool ScreensFixture::prepareServers(QString* error)

@@ -2,19 +2,8 @@
 // on an Xvfb of the test's own. No host is remembered, so a shutdown reports that at once.
 #include "quicktestmain.h"
 
-class HostShutdownSetup : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable() { Startup::prepareInterface(); }
-    void qmlEngineAvailable(QQmlEngine* engine) { exposeQuickTestArtifacts(engine, QStringLiteral("hostshutdown")); }
-};
-
 int main(int argc, char** argv)
 {
-    HostShutdownSetup setup;
+    QuickTestSetup setup(QStringLiteral("hostshutdown"));
     return runQuickTestOnXvfb(argc, argv, "tst_hostshutdownquitdialog", HOSTSHUTDOWN_QML_DIR, &setup, QSize(1280, 800));
 }
-
-#include "tst_hostshutdownquitdialog.moc"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import ScreenIndex 1.0
 
 // The quit prompt's stages: its buttons stay inside its frame, leaving running asks to quit at
 // once, a shutdown that fails stays open with its sentence instead of closing, and a refused
@@ -22,7 +23,7 @@ TestCase {
     SignalSpy { id: quitSpy; signalName: "quitRequested" }
 
     function makeDialog() {
-        const component = Qt.createComponent("qrc:/gui/HostShutdownQuitDialog.qml")
+        const component = Qt.createComponent(ScreenIndex.url("HostShutdownQuitDialog"))
         compare(component.status, Component.Ready, component.errorString())
         const dialog = createTemporaryObject(component, window.contentItem)
         verify(dialog)

@@ -2,6 +2,7 @@
 // (qrc:/gui/main.qml) on an Xvfb of the test's own, with the program's type registrations and
 // style, a portable settings file and the fake SonoBus program first on PATH. The fixture sets
 // what the fake lists and reads back what it recorded.
+#include "gui/screenindex.h"
 #include "fakesonobus.h"
 #include "quicktestmain.h"
 #include "sonobus/sonobusmanager.h"
@@ -38,24 +39,6 @@ public:
     }
 };
 
-class MicrophoneSetup : public QObject
-{
-    Q_OBJECT
-
-public:
-    MicrophoneFixture* fixture = nullptr;
-
-public slots:
-    void applicationAvailable() { Startup::prepareInterface(); }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        QQmlContext* context = exposeQuickTestArtifacts(engine, QStringLiteral("microphonesettings"));
-        context->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
-        context->setContextProperty(QStringLiteral("fixture"), fixture);
-    }
-};
-
 // The ALSA default device plays a recorded tone: ALSA's file plugin over its null device, in an
 // ALSA configuration of its own (a system default, pulseaudio's say, never takes over).
 static bool useToneAsAlsaDefault(const FakeSonobus& fake)
@@ -84,8 +67,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "no fake SonoBus or ALSA configuration\n");
         return 1;
     }
-    MicrophoneSetup setup;
-    setup.fixture = &fixture;
+    QuickTestSetup setup(QStringLiteral("microphonesettings"));
+    setup.onEngine = [&fixture](QQmlContext* context) {
+        context->setContextProperty(QStringLiteral("initialView"), ScreenIndex::screenUrl(QStringLiteral("PcView")).toString());
+        context->setContextProperty(QStringLiteral("fixture"), &fixture);
+    };
     return runQuickTestOnXvfb(argc, argv, "tst_microphonesettings", MICROPHONESETTINGS_QML_DIR, &setup, QSize(1920, 1080));
 }
 

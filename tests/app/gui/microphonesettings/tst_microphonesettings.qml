@@ -4,6 +4,7 @@ import QtTest
 
 import SonobusManager 1.0
 import StreamingPreferences 1.0
+import ScreenIndex 1.0
 
 // The microphone choices on the settings page, with the fake SonoBus program listing the inputs:
 // the entries (the named default, the listed inputs, a stored input no longer listed), what a
@@ -109,7 +110,7 @@ TestCase {
         compare(box.currentText, "USB Mic")
 
         // Covered by another page: a microphone is plugged in and chosen elsewhere.
-        win.stackView.push("qrc:/gui/PcView.qml")
+        win.stackView.push(ScreenIndex.url("PcView"))
         tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 20000)
         verify(fixture.setListing("Input devices (ALSA):\nUSB Mic\nStudio Mic\n"))
         StreamingPreferences.sonobusInputDevice = "Studio Mic"

@@ -5,6 +5,7 @@
 // connection-test server on 127.0.0.9 with UDP 48010 silent. The unpaired host is marked as a
 // virtual machine, so it has no forced-shutdown target. PCVIEW_THEME=modern stores the
 // modern theme first. Screenshots go to build/test-artifacts/pcview/.
+#include "gui/screenindex.h"
 #include "backend/nvcomputer.h"
 #include "backend/nvpairingmanager.h"
 #include "backend/pcmonitorthread.h"
@@ -249,7 +250,7 @@ public slots:
         QDir().mkpath(artifacts);
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("artifactsDir"), artifacts);
-        context->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
+        context->setContextProperty(QStringLiteral("initialView"), ScreenIndex::screenUrl(QStringLiteral("PcView")).toString());
         context->setContextProperty(QStringLiteral("fixture"), fixture);
         context->setContextProperty(QStringLiteral("themeName"), qEnvironmentVariable("PCVIEW_THEME"));
     }

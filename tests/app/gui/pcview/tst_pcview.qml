@@ -6,6 +6,7 @@ import AutoPair 1.0
 import CredentialStore 1.0
 import RemotePowerOn 1.0
 import StreamingPreferences 1.0
+import ScreenIndex 1.0
 
 // The host page in the program's own main window against the simulated hosts: status dots,
 // PIN and credential pairing, rename, details, network test, shutdown, the host menu with its
@@ -287,7 +288,7 @@ TestCase {
         verify(banner.visible)
         compare(win.stackView.depth, 1)
         screenshot("application-page-failed")
-        win.appViewUrl = "qrc:/gui/AppView.qml"
+        win.appViewUrl = ScreenIndex.url("AppView")
     }
 
     function startPinPairing() {

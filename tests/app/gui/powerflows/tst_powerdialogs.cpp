@@ -86,40 +86,26 @@ private:
     std::unique_ptr<SecureStore::IsolatedScope> m_Scope;
 };
 
-class PowerDialogsSetup : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
-    {
-        Startup::prepareInterface();
-        if (!m_Service.start()) {
-            qFatal("fake service did not start");
-        }
-        QSettings().setValue(ServiceEndpoint::baseUrlKey(), m_Service.baseUrl().toString());
-        DownloadSources::setExtraCaCertificates({ FakeCorvantisService::caCertificate() });
-    }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        QQmlContext* context = exposeQuickTestArtifacts(engine, QStringLiteral("powerflows"));
-        context->setContextProperty(QStringLiteral("modernRun"), false);
-        context->setContextProperty(QStringLiteral("fakeService"), &m_Probe);
-    }
-
-private:
-    FakeCorvantisService m_Service;
-    FakeServiceProbe m_Probe { &m_Service };
-};
-
 int main(int argc, char** argv)
 {
     // The trace goes to the documents folder: one of the test's own.
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
-    PowerDialogsSetup setup;
+    FakeCorvantisService service;
+    FakeServiceProbe probe { &service };
+    QuickTestSetup setup(QStringLiteral("powerflows"));
+    setup.onApplication = [&service] {
+        if (!service.start()) {
+            qFatal("fake service did not start");
+        }
+        QSettings().setValue(ServiceEndpoint::baseUrlKey(), service.baseUrl().toString());
+        DownloadSources::setExtraCaCertificates({ FakeCorvantisService::caCertificate() });
+    };
+    setup.onEngine = [&probe](QQmlContext* context) {
+        context->setContextProperty(QStringLiteral("modernRun"), false);
+        context->setContextProperty(QStringLiteral("fakeService"), &probe);
+    };
     return runQuickTestOnXvfb(argc, argv, "tst_powerdialogs", POWERFLOW_QML_DIR, &setup, QSize(1600, 1200));
 }
 

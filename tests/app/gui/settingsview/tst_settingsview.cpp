@@ -3,6 +3,7 @@
 // portable settings file. SETTINGSVIEW_THEME=modern stores the modern theme before anything
 // reads the preferences, as a user's earlier choice would. Screenshots go to
 // build/test-artifacts/settingsview/.
+#include "gui/screenindex.h"
 #include "backend/pcmonitorthread.h"
 #include "fakecameras.h"
 #include "quicktestmain.h"
@@ -56,25 +57,6 @@ private:
     TestHostProcess m_Host;
 };
 
-class SettingsSetup : public QObject
-{
-    Q_OBJECT
-
-public:
-    SettingsFixture* fixture = nullptr;
-
-public slots:
-    void applicationAvailable() { Startup::prepareInterface(); }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        QQmlContext* context = exposeQuickTestArtifacts(engine, QStringLiteral("settingsview"));
-        context->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
-        context->setContextProperty(QStringLiteral("fixture"), fixture);
-        context->setContextProperty(QStringLiteral("themeName"), qEnvironmentVariable("SETTINGSVIEW_THEME"));
-    }
-};
-
 int main(int argc, char** argv)
 {
     // Two cameras for the camera choices.
@@ -86,7 +68,12 @@ int main(int argc, char** argv)
         cameras.devices.append(device);
     }
     std::unique_ptr<SettingsFixture> fixture;
-    SettingsSetup setup;
+    QuickTestSetup setup(QStringLiteral("settingsview"));
+    setup.onEngine = [&fixture](QQmlContext* context) {
+        context->setContextProperty(QStringLiteral("initialView"), ScreenIndex::screenUrl(QStringLiteral("PcView")).toString());
+        context->setContextProperty(QStringLiteral("fixture"), fixture.get());
+        context->setContextProperty(QStringLiteral("themeName"), qEnvironmentVariable("SETTINGSVIEW_THEME"));
+    };
     return runQuickTestOnXvfb(argc, argv, "tst_settingsview", SETTINGSVIEW_QML_DIR, &setup, QSize(1920, 1080),
                               [&](PortableSettingsFixture& store) {
                                   QSettings settings;
@@ -95,7 +82,6 @@ int main(int argc, char** argv)
                                   // Polls every half second, so a quiet host log is soon seen.
                                   PcMonitorThread::setPauseSteps(5);
                                   fixture = std::make_unique<SettingsFixture>(store.iniPath());
-                                  setup.fixture = fixture.get();
                               });
 }
 

@@ -4,6 +4,7 @@ import QtTest
 
 import ComputerManager 1.0
 import StreamingPreferences 1.0
+import ScreenIndex 1.0
 
 // The settings page in the program's own main window: what a user meets on opening it, what
 // each control writes, and what reaches the settings file after Back and after quitting.
@@ -366,7 +367,7 @@ TestCase {
         screenshot("settings-german")
 
         // Another page on top of the first; Back after the change goes straight home.
-        win.stackView.push("qrc:/gui/PcView.qml")
+        win.stackView.push(ScreenIndex.url("PcView"))
         tryVerify(function() { return !win.stackView.busy }, 20000)
         compare(win.stackView.depth, 3)
         win.goBack()

@@ -120,26 +120,13 @@ private:
     std::unique_ptr<TransferQueue> m_Queue;
 };
 
-class TransferScreensSetup : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable() { Startup::prepareInterface(); }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        QQmlContext* context = exposeQuickTestArtifacts(engine, QStringLiteral("transfers"));
-        context->setContextProperty(QStringLiteral("transferFixture"), &m_Fixture);
-    }
-
-private:
-    TransferScreensFixture m_Fixture;
-};
-
 int main(int argc, char** argv)
 {
-    TransferScreensSetup setup;
+    TransferScreensFixture fixture;
+    QuickTestSetup setup(QStringLiteral("transfers"));
+    setup.onEngine = [&fixture](QQmlContext* context) {
+        context->setContextProperty(QStringLiteral("transferFixture"), &fixture);
+    };
     return runQuickTestOnXvfb(argc, argv, "tst_transferscreens", TRANSFER_QML_DIR, &setup, QSize(1400, 1000));
 }
 

@@ -4,6 +4,7 @@ import QtTest
 import Corvantis.Controls
 import CredentialStore 1.0
 import "../../controls"
+import ScreenIndex 1.0
 
 // The credentials screen and the password screen against the real store: Locked when the
 // password is refused, Not Set, Saved, Cleared, the messages of failed saves and clears, and
@@ -27,7 +28,7 @@ TestCase {
     }
 
     function createFromGui(name, props) {
-        const component = Qt.createComponent("qrc:/gui/" + name + ".qml")
+        const component = Qt.createComponent(ScreenIndex.url(name))
         compare(component.status, Component.Ready, component.errorString())
         const object = createTemporaryObject(component, window.contentItem, props || {})
         verify(object)

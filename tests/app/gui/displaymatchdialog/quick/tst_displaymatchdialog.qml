@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import ScreenIndex 1.0
 
 // The display-setup dialog: the buttons of each stage, the outcome it reports, a target that
 // changed under it, a second showFor, Escape.
@@ -23,7 +24,7 @@ TestCase {
         fixture.resetHost()
         fixture.clearSettings()
         target = fixture.target()
-        var component = Qt.createComponent("qrc:/gui/DisplayMatchDialog.qml")
+        var component = Qt.createComponent(ScreenIndex.url("DisplayMatchDialog"))
         compare(component.status, Component.Ready, component.errorString())
         dialog = component.createObject(testCase)
         verify(dialog)
@@ -190,7 +191,7 @@ TestCase {
         dialog.destroy()
 
         // The remembered manual choice needs no click.
-        var again = Qt.createComponent("qrc:/gui/DisplayMatchDialog.qml").createObject(testCase)
+        var again = Qt.createComponent(ScreenIndex.url("DisplayMatchDialog")).createObject(testCase)
         configuredSpy.target = again
         configuredSpy.clear()
         again.showFor(provider, testCase.Window.window, false)
@@ -238,7 +239,7 @@ TestCase {
 
         var calls = 0
         var changing = function() { calls++; return calls === 1 ? fixture.target() : fixture.repairedTarget() }
-        dialog = Qt.createComponent("qrc:/gui/DisplayMatchDialog.qml").createObject(testCase)
+        dialog = Qt.createComponent(ScreenIndex.url("DisplayMatchDialog")).createObject(testCase)
         abortedSpy.target = dialog
         configuredSpy.target = dialog
         abortedSpy.clear()

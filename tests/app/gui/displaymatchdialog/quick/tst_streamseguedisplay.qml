@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import ScreenIndex 1.0
 
 // The stream screen's way through display setup: the dialog opens on activation for the
 // session's host; Cancel drops the session and leaves the screen; a configured mode goes to the
@@ -53,7 +54,7 @@ TestCase {
     }
 
     function pushSegue() {
-        const component = Qt.createComponent("qrc:/gui/StreamSegue.qml")
+        const component = Qt.createComponent(ScreenIndex.url("StreamSegue"))
         compare(component.status, Component.Ready, component.errorString())
         const session = fixture.newSession()
         verify(session)

@@ -7,6 +7,7 @@ import "../../controls/MarkupCheck.js" as MarkupCheck
 import AppModel 1.0
 import ComputerManager 1.0
 import RemotePowerOn 1.0
+import ScreenIndex 1.0
 
 // The application grid against the simulated host while it is polled: the tiles with their box
 // art in both themes, hiding and "View All Apps", the exclusive direct-launch flag, VM rows
@@ -75,7 +76,7 @@ TestCase {
     }
 
     function openPage(showHidden) {
-        page = win.stackView.push("qrc:/gui/AppView.qml", { computerIndex: 0, objectName: "Living Room",
+        page = win.stackView.push(ScreenIndex.url("AppView"), { computerIndex: 0, objectName: "Living Room",
                                                            showHiddenGames: showHidden === true })
         verify(page)
         tryVerify(function() { return page.appModel !== null && page.grid.count > 0 }, 30000)
@@ -297,7 +298,7 @@ TestCase {
     }
 
     function test_7_streamSetupCard() {
-        const component = Qt.createComponent("qrc:/gui/ModernStreamSetup.qml")
+        const component = Qt.createComponent(ScreenIndex.url("ModernStreamSetup"))
         compare(component.status, Component.Ready, component.errorString())
         const rows = [
             { width: 700, w: 1920, h: 1080, fps: 60, kbps: 20000, texts: ["1920 × 1080", "60 FPS", "Automatic", "20 Mbps"], columns: 4 },

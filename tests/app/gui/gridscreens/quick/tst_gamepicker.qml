@@ -6,6 +6,7 @@ import "../../controls/MarkupCheck.js" as MarkupCheck
 
 import SdlGamepadKeyNavigation 1.0
 import WebGames 1.0
+import ScreenIndex 1.0
 
 // The web games page against a loopback HTTPS catalogue (its test authority trusted through the
 // client's download trust): an empty list, 404, a stalled answer, a broken body, then games:
@@ -50,7 +51,7 @@ TestCase {
     }
 
     function openPage() {
-        page = win.stackView.push("qrc:/gui/GamesView.qml")
+        page = win.stackView.push(ScreenIndex.url("GamesView"))
         verify(page)
         picker = page.picker
         tryCompare(picker, "webEngineAvailable", 1, 20000)
@@ -182,7 +183,7 @@ TestCase {
         verify(fixture.screenshot(page, "classic-game-view"))
 
         // The capability check of the running view answers (llvmpipe here) and ignores stale runs.
-        const probeType = Qt.createComponent("qrc:/gui/WebGpuCapabilityProbe.qml")
+        const probeType = Qt.createComponent(ScreenIndex.url("WebGpuCapabilityProbe"))
         compare(probeType.status, Component.Ready, probeType.errorString())
         const probe = createTemporaryObject(probeType, testCase)
         probe.begin(picker.activeWebItem)

@@ -7,6 +7,7 @@ import CredentialStore 1.0
 import RemotePowerOn 1.0
 import "../../controls"
 import "../../controls/MarkupCheck.js" as MarkupCheck
+import ScreenIndex 1.0
 
 // The sign-in screens of the power flows and the Add Gaming PC dialog's automatic form: what
 // each shows, when its button is enabled, what it hands on, and that no typed password stays in
@@ -75,7 +76,7 @@ TestCase {
     }
 
     function createFromGui(name, props) {
-        const component = Qt.createComponent("qrc:/gui/" + name + ".qml")
+        const component = Qt.createComponent(ScreenIndex.url(name))
         compare(component.status, Component.Ready, component.errorString())
         const object = createTemporaryObject(component, window.contentItem, props || {})
         verify(object)

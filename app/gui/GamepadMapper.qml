@@ -1,7 +1,0 @@
-import QtQuick
-import QtQuick.Controls
-
-// The page the gamepad mapping will live on; the main window does not lead here yet.
-Item {
-    objectName: qsTr("Gamepad Mapping")
-}

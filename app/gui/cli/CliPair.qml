@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import Corvantis.Controls as Controls
+
+import ComputerManager 1.0
+import ".."
+
+// Pairing from the command line without a PIN: shows the generated PIN and the outcome, then
+// ends the program.
+Item {
+    id: page
+
+    function onSearchingComputer() {
+        stageLabel.text = qsTr("Establishing connection to PC...")
+    }
+
+    function onPairing(pcName, pin) {
+        stageLabel.text = qsTr("Pairing... Please enter '%1' on %2.").arg(pin).arg(pcName)
+    }
+
+    function onNotice(text) {
+        noticeLabel.text = text
+    }
+
+    function onFailed(message) {
+        busyRow.visible = false
+        errorDialog.text = message
+        errorDialog.open()
+    }
+
+    function onSuccess() {
+        paired = true
+        busyRow.visible = false
+        successDialog.open()
+    }
+
+    StackView.onActivated: {
+        if (!launcher.isExecuted()) {
+            window.toolBar.visible = false
+            launcher.searchingComputer.connect(onSearchingComputer)
+            launcher.pairing.connect(onPairing)
+            launcher.notice.connect(onNotice)
+            launcher.failed.connect(onFailed)
+            launcher.success.connect(onSuccess)
+            launcher.execute(ComputerManager)
+        }
+        forceActiveFocus()
+    }
+
+    property bool paired: false
+
+    // The user may back out of pairing at any time; scripts still see that it did not pair.
+    function leave() {
+        if (paired) {
+            Qt.quit()
+        } else {
+            Qt.exit(1)
+        }
+    }
+
+    Keys.onEscapePressed: leave()
+    Keys.onBackPressed: leave()
+    Keys.onCancelPressed: leave()
+
+    Row {
+        id: busyRow
+        objectName: "busyRow"
+        anchors.centerIn: parent
+        spacing: 5
+
+        BusyIndicator {
+            id: busyIndicator
+            running: busyRow.visible
+        }
+
+        Label {
+            id: stageLabel
+            objectName: "stageLabel"
+            height: busyIndicator.height
+            width: Math.min(implicitWidth, page.width - busyIndicator.width - 40)
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            font.pointSize: 20
+        }
+    }
+
+    Controls.PlainLabel {
+        id: noticeLabel
+        objectName: "noticeLabel"
+        anchors.top: busyRow.bottom
+        anchors.topMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, page.width - 40)
+        visible: text !== ""
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.pointSize: 14
+    }
+
+    Dialog {
+        id: errorDialog
+        objectName: "errorDialog"
+        property alias text: errorLabel.text
+        anchors.centerIn: parent
+        modal: true
+        standardButtons: Dialog.Ok
+        closePolicy: Popup.CloseOnEscape
+        contentWidth: Math.min(errorLabel.implicitWidth, page.width * 0.8)
+        onClosed: page.leave()
+
+        Controls.PlainLabel {
+            id: errorLabel
+            width: errorDialog.availableWidth
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Dialog {
+        id: successDialog
+        objectName: "successDialog"
+        anchors.centerIn: parent
+        modal: true
+        standardButtons: Dialog.Ok
+        closePolicy: Popup.CloseOnEscape
+        onClosed: page.leave()
+
+        Label {
+            text: qsTr("Pairing completed successfully")
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+import Corvantis.Controls
+
+import AutoPair 1.0
+import ComputerManager 1.0
+import ComputerModel 1.0
+import RemotePowerOn 1.0
+import FileTransfers 1.0
+import StreamingPreferences 1.0
+import SdlGamepadKeyNavigation 1.0
+
+import ".."
+
+// Asks before a host is removed from the list.
+NavigableMessageDialog {
+    id: deleteDialog
+    objectName: "deleteDialog"
+    property string uuid: ""
+    property string hostName: ""
+
+    function openFor(hostUuid, name) {
+        uuid = hostUuid
+        hostName = name
+        open()
+    }
+
+    modal: true
+    standardButtons: Dialog.Yes | Dialog.No
+    text: qsTr("Are you sure you want to remove '%1'?").arg(hostName)
+    onAccepted: {
+        const row = pcView.confirmedHostIndex(uuid)
+        if (row >= 0) {
+            pcView.computerModel.deleteComputer(row)
+        }
+    }
+    onClosed: uuid = ""
+}

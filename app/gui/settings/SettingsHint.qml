@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+import Corvantis.Controls
+
+// The tool tip of a setting, shown while the pointer rests on it.
+ToolTip {
+    delay: 1000
+    timeout: 5000
+}
