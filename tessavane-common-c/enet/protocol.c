@@ -14,6 +14,9 @@
  * accepts its current window and the six after it. */
 #define ENET_SEND_WINDOW_SPAN (ENET_PEER_FREE_RELIABLE_WINDOWS - 2)
 
+/* Shortest wait before a reliable command counts as lost, in milliseconds. */
+#define ENET_RETRANSMIT_TIMEOUT_MINIMUM 10
+
 static const size_t s_commandSizes[ENET_PROTOCOL_COMMAND_COUNT] = {
     0,
     sizeof(ENetProtocolAcknowledge),
@@ -1039,11 +1042,16 @@ static void enetSendAcknowledgements(ENetHost* host, ENetPeer* peer)
 }
 
 /* First retransmission wait: the smoothed round trip plus four variances (at most one more round
- * trip), bounded so that even slow links resend well inside the peer's time-out. */
+ * trip), bounded so that even slow links resend well inside the peer's time-out. Never below
+ * ENET_RETRANSMIT_TIMEOUT_MINIMUM: on loopback or a LAN the estimate settles at 1 ms with no
+ * variance, which would give 2 ms, while the clock counts whole milliseconds and a busy machine
+ * holds a peer's acknowledgements back for a scheduler slice or more; every fragment of a
+ * window would then go out twice on a clean link. */
 static enet_uint32 enetRetransmitBase(const ENetPeer* peer)
 {
     enet_uint32 variance = peer->roundTripTimeVariance ? 4 * peer->roundTripTimeVariance : 4;
     enet_uint32 base = peer->roundTripTime + ENET_MIN(variance, peer->roundTripTime);
+    base = ENET_MAX(base, (enet_uint32)ENET_RETRANSMIT_TIMEOUT_MINIMUM);
     base = ENET_MIN(base, peer->timeoutMaximum / 5);
     return ENET_MAX(base, 1u);
 }
@@ -1386,7 +1394,9 @@ int enet_host_service(ENetHost* host, ENetEvent* event, enet_uint32 timeout)
         if (ENET_TIME_DIFFERENCE(host->serviceTime, host->bandwidthThrottleEpoch) >= ENET_HOST_BANDWIDTH_THROTTLE_INTERVAL) {
             enet_host_bandwidth_throttle(host);
         }
-        switch (enetSendOutgoingCommands(host, event, 1)) {
+        /* Time-outs wait for the receive below: acknowledgements that already arrived (say while
+         * this thread was not running) must count before a command is declared lost. */
+        switch (enetSendOutgoingCommands(host, event, 0)) {
         case 1:
             return 1;
         case -1:

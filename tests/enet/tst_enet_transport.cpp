@@ -313,7 +313,62 @@ TEST_P(EnetBackoff, RetransmissionWaitsGrowLinearly)
 
 INSTANTIATE_TEST_SUITE_P(Estimates, EnetBackoff,
                          ::testing::Values(BackoffCase{20, 2, 30000, 28}, BackoffCase{30, 0, 30000, 34},
-                                           BackoffCase{5000, 0, 500, 100}));
+                                           BackoffCase{5000, 0, 500, 100},
+                                           // a loopback estimate: the wait does not shrink to 2 ms
+                                           BackoffCase{1, 0, 30000, 10}, BackoffCase{3, 1, 30000, 10}));
+
+TEST(EnetFragments, AcknowledgedFragmentsAreNotResentOnACleanLink)
+{
+    // A 1 KB message at the default MTU of 900 leaves as two fragments. With the estimate a
+    // loopback link settles at (1 ms, no variance) each fragment still waits the shortest
+    // resend time-out, and fragments whose acknowledgements already wait in the socket when
+    // that time-out has passed (the sender did not run in between) count as delivered, not lost.
+    Pair pair;
+    ENetAddress bind = makeAddress("127.0.0.1", 0);
+    pair.server = enet_host_create(AF_INET, &bind, 1, 2, 0, 0);
+    pair.client = enet_host_create(AF_INET, nullptr, 1, 2, 0, 0);
+    ASSERT_TRUE(pair.connect(makeAddress("127.0.0.1", portOf(pair.server->address)), 0, 2));
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return enet_list_empty(&pair.clientPeer->sentReliableCommands); }, 30000));
+    pair.clientPeer->roundTripTime = 1;
+    pair.clientPeer->roundTripTimeVariance = 0;
+
+    const std::vector<uint8_t> message = pattern(1024, 4);
+    sendPacket(pair.clientPeer, 1, message, ENET_PACKET_FLAG_RELIABLE);
+    enet_host_flush(pair.client);
+    uint32_t due = 0;
+    int fragments = 0;
+    ENetList* sent = &pair.clientPeer->sentReliableCommands;
+    for (ENetListIterator it = enet_list_begin(sent); it != enet_list_end(sent); it = enet_list_next(it)) {
+        const auto* command = reinterpret_cast<const ENetOutgoingCommand*>(it);
+        if ((command->command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_SEND_FRAGMENT) {
+            continue;
+        }
+        EXPECT_EQ(command->roundTripTimeout, 10u) << "fragment " << fragments;
+        if (fragments++ == 0 || (int32_t)(command->sentTime + command->roundTripTimeout - due) > 0) {
+            due = command->sentTime + command->roundTripTimeout;
+        }
+    }
+    ASSERT_EQ(fragments, 2);
+
+    // The server takes the message; its acknowledgements are sent before it reports it.
+    ASSERT_TRUE(serviceUntil({{pair.server, &pair.serverLog}}, [&] { return !pair.serverLog.received.empty(); }, 30000));
+    EXPECT_EQ(pair.serverLog.received[0].data, message);
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    ASSERT_EQ(enet_socket_wait(pair.client->socket, &condition, 30000), 0);
+    ASSERT_EQ(condition, (enet_uint32)ENET_SOCKET_WAIT_RECEIVE);
+    while ((int32_t)(enet_time_get() - due) < 1) {
+        usleep(500);
+    }
+
+    // No loss interval may close inside this call and clear the count.
+    pair.clientPeer->packetLossEpoch = 0;
+    pair.clientPeer->packetsLost = 0;
+    ENetEvent event;
+    ASSERT_GE(enet_host_service(pair.client, &event, 0), 0);
+    EXPECT_EQ(pair.clientPeer->packetsLost, 0u);
+    EXPECT_TRUE(enet_list_empty(&pair.clientPeer->sentReliableCommands));
+    EXPECT_TRUE(enet_list_empty(&pair.clientPeer->outgoingReliableCommands));
+}
 
 TEST(EnetQos, MarkingSwitchedOffAfterThreeLostConnects)
 {
