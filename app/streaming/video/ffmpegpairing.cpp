@@ -193,21 +193,6 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
     m_StreamFps = params->frameRate;
     m_VideoFormat = params->videoFormat;
 
-    if (!testFrame) {
-        // Before the pacer starts its render thread, which then owns the frontend's context.
-        if (IVideoSession* session = IVideoSession::get()) {
-            session->getOverlayManager().setOverlayRenderer(m_FrontendRenderer);
-        }
-        m_FrontendRenderer->prepareToRender();
-
-        m_Pacer = std::make_unique<Pacer>(m_FrontendRenderer, &m_ActiveWndVideoStats);
-        const bool pacing = params->enableFramePacing ||
-                            (params->enableVsync && (m_FrontendRenderer->getRendererAttributes() & RENDER_ATTR_PACE_ON_VSYNC));
-        if (!m_Pacer->initialize(params->window, m_StreamFps, pacing)) {
-            return false;
-        }
-    }
-
     m_VideoDecoderCtx = avcodec_alloc_context3(decoder);
     if (m_VideoDecoderCtx == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to allocate video decoder context");
@@ -251,6 +236,20 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
 
     if (testFrame) {
         return runTestDecode(m_VideoFormat);
+    }
+
+    // Only a candidate whose codec opened touches the output (a DRM mode set, a first clear),
+    // and before the pacer starts its render thread, which then owns the frontend's context.
+    if (IVideoSession* session = IVideoSession::get()) {
+        session->getOverlayManager().setOverlayRenderer(m_FrontendRenderer);
+    }
+    m_FrontendRenderer->prepareToRender();
+
+    m_Pacer = std::make_unique<Pacer>(m_FrontendRenderer, &m_ActiveWndVideoStats);
+    const bool pacing = params->enableFramePacing ||
+                        (params->enableVsync && (m_FrontendRenderer->getRendererAttributes() & RENDER_ATTR_PACE_ON_VSYNC));
+    if (!m_Pacer->initialize(params->window, m_StreamFps, pacing)) {
+        return false;
     }
 
     if ((m_VideoFormat & VIDEO_FORMAT_GROUP_H264) && !(m_BackendRenderer->getDecoderCapabilities() & CAPABILITY_RFI_H264)) {

@@ -58,7 +58,8 @@ bool CUDARenderer::isDirectRenderingSupported()
 }
 
 CUDAGLInteropHelper::CUDAGLInteropHelper(AVBufferRef* hwDeviceContext)
-    : m_Context(static_cast<AVCUDADeviceContext*>(reinterpret_cast<AVHWDeviceContext*>(hwDeviceContext->data)->hwctx))
+    : m_Device(av_buffer_ref(hwDeviceContext)),
+      m_Context(static_cast<AVCUDADeviceContext*>(reinterpret_cast<AVHWDeviceContext*>(hwDeviceContext->data)->hwctx))
 {
     // Reports a missing library or symbol on standard error itself.
     if (cuda_load_functions(&m_Funcs, nullptr) != 0) {
@@ -71,6 +72,7 @@ CUDAGLInteropHelper::~CUDAGLInteropHelper()
 {
     unregisterTextures();
     cuda_free_functions(&m_Funcs);
+    av_buffer_unref(&m_Device);
 }
 
 bool CUDAGLInteropHelper::pushContext()

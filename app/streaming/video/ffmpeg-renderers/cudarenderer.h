@@ -51,6 +51,8 @@ private:
     void popContext();
 
     CudaFunctions* m_Funcs = nullptr;
+    // Held so that the context outlives whoever owned the frames (the decoder goes first).
+    AVBufferRef* m_Device;
     AVCUDADeviceContext* m_Context;
     CUgraphicsResource m_Resources[2] = {};
 };

@@ -30,9 +30,10 @@ class EGLExtensions;
 // plays both roles.
 //
 // Calling order during one decoder's life: construction, initialize (backend, then a separate
-// frontend), for a stream prepareToRender once on the same thread before the rendering thread
-// starts, prepareDecoderContext and prepareDecoderContextInGetFormat on the backend while the
-// decoder opens, testRenderFrame on the frontend for a test run, then for every frame
+// frontend), prepareDecoderContext and prepareDecoderContextInGetFormat on the backend while the
+// decoder opens, testRenderFrame on the frontend for a test run; for a stream whose decoder
+// opened, prepareToRender once on the same thread before the rendering thread starts; then for
+// every frame
 // waitToRender, renderFrame and hasRenderFailure on one rendering thread, then
 // cleanupRenderContext on that thread, then destruction (frontend before backend).
 // notifyOverlayUpdated, setHdrMode and notifyWindowChanged may come from other threads at any

@@ -456,8 +456,10 @@ bool PlVkRenderer::tryInitializeDevice(VkPhysicalDevice device, const VkPhysical
     vulkanParams.allow_software = true;
 #if PLVK_HAS_VULKAN_DECODING
     if (m_HwAccelBackend) {
-        // FFmpeg picks its decode queues among these.
+        // FFmpeg picks its decode queues among these, by the family's full queue count, so
+        // every queue of a family must exist.
         vulkanParams.extra_queues = VK_QUEUE_FLAG_BITS_MAX_ENUM;
+        vulkanParams.queue_count = 0;
     }
 #endif
     m_Vulkan = pl_vulkan_create(m_Log, &vulkanParams);

@@ -996,10 +996,15 @@ void VAAPIRenderer::renderFrame(AVFrame* frame)
         if (rect.y < 0) {
             rect.y += windowHeight;
         }
-        const VAStatus status =
-            vaAssociateSubpicture(display, entry->subpicture, &surface, 1, 0, 0, entry->image.width,
-                                  entry->image.height, int16_t(rect.x), int16_t(rect.y), uint16_t(rect.w),
-                                  uint16_t(rect.h), 0);
+        // An overlay larger than the window would need a negative position, which VA-API refuses.
+        const std::optional<OverlayGeometry::Clip> clip = OverlayGeometry::clipToArea(rect, windowWidth, windowHeight);
+        if (!clip) {
+            continue;
+        }
+        const VAStatus status = vaAssociateSubpicture(
+            display, entry->subpicture, &surface, 1, int16_t(clip->source.x), int16_t(clip->source.y),
+            uint16_t(clip->source.w), uint16_t(clip->source.h), int16_t(clip->destination.x),
+            int16_t(clip->destination.y), uint16_t(clip->destination.w), uint16_t(clip->destination.h), 0);
         if (status != VA_STATUS_SUCCESS) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "vaAssociateSubpicture() failed: %d", status);
             continue;

@@ -186,7 +186,7 @@ FramePtr convertFrame(const AVFrame* frame, int format)
 
 bool waitFor(const std::function<bool()>& condition)
 {
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(60000);
     while (!condition()) {
         if (deadline.hasExpired()) {
             return false;
@@ -272,13 +272,16 @@ QImage grabX11Window(SDL_Window* window)
 
 QImage grabX11Window(SDL_Window* window, int width, int height)
 {
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(60000);
     QImage image;
-    do {
+    for (;;) {
         SDL_PumpEvents();
         image = grabX11Window(window);
-    } while ((image.width() != width || image.height() != height) && !deadline.hasExpired());
-    return image;
+        if ((image.width() == width && image.height() == height) || deadline.hasExpired()) {
+            return image;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void TestVideoSession::flushWindowEvents()

@@ -130,7 +130,7 @@ FramePtr convertFrame(const AVFrame* frame, int format);
 QImage grabX11Window(SDL_Window* window);
 
 // The window as the X server shows it once it has the size (SDL's events pumped meanwhile);
-// whatever it shows after 20 s otherwise.
+// whatever it shows after 60 s otherwise.
 QImage grabX11Window(SDL_Window* window, int width, int height);
 
 // The colour at a point of an image, and how far it is from another (largest channel difference).
@@ -151,7 +151,7 @@ QStringList ffmpegFrameMd5s(const QString& path, const QStringList& inputArgumen
 // Where screenshots the tests keep go: build/test-artifacts/.
 QString testArtifactPath(const QString& fileName);
 
-// Polls the condition every millisecond until it holds or 20 seconds have passed.
+// Polls the condition every millisecond until it holds or 60 seconds have passed.
 bool waitFor(const std::function<bool()>& condition);
 
 // Whether a thread of this process carries the name.

@@ -130,8 +130,8 @@ private:
     std::atomic<bool>& m_RenderThreadHoldsContext;
 };
 
-// A software decoder's backend whose codec opens only once the render thread holds the EGL
-// context: the order a slow open gives.
+// A software decoder's backend whose codec, when a render thread already runs, opens only once
+// that thread holds the EGL context: the order a slow open gives.
 class SlowOpeningBackend : public GlTextureBackend
 {
 public:
@@ -141,7 +141,7 @@ public:
     }
     bool prepareDecoderContext(AVCodecContext*, AVDictionary**) override
     {
-        return waitFor([this] { return m_RenderThreadHoldsContext.load(); });
+        return !processHasThread("PacerRender") || waitFor([this] { return m_RenderThreadHoldsContext.load(); });
     }
 
 private:
@@ -413,8 +413,8 @@ private slots:
         session.m_Overlays.setOverlayRenderer(nullptr);
     }
 
-    // A stream decoder with the EGL frontend: its first black clear and swap reach the window
-    // although the render thread holds the context by the time the codec has opened.
+    // A stream decoder with the EGL frontend: its first black clear and swap reach the window,
+    // however slowly the codec opens, before the render thread takes the context.
     void decoderClearsBeforeTheRenderThread()
     {
         // Something other than black on screen first.
@@ -446,7 +446,7 @@ private slots:
             params.vds = StreamingPreferences::VDS_FORCE_SOFTWARE;
             QVERIFY(decoder.initialize(&params));
             QVERIFY(log.contains("Renderer 'EGL/GLES' with 'Unknown' backend chosen"));
-            QVERIFY(renderThreadHoldsContext);
+            QVERIFY(waitFor([&] { return renderThreadHoldsContext.load(); }));
 
             QImage image;
             const bool black = waitFor([&] {
