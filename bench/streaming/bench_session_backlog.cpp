@@ -396,7 +396,7 @@ bool runCase(QWindow* window, const char* codecName, StreamingPreferences::Video
                 double(drawn) * 1000.0 / k_MeasureMs, qlonglong(std::max<qint64>(0, sent - drawn)));
     std::printf("    of them before the decoder %lld (core queue limit or waiting for a key frame), refused %d, "
                 "after decoding %d (pacer)\n",
-                qlonglong(std::max<qint64>(0, sent - t.taken)), t.taken - t.accepted, std::max(0, t.accepted - drawn));
+                qlonglong(std::max<qint64>(0, sent - t.taken)), std::max(0, t.taken - t.accepted), std::max(0, t.accepted - drawn));
     std::printf("  last packet to draw: min %.1f ms, median %.1f ms, p99 %.1f ms, max %.1f ms\n", percentile(latencies, 0),
                 percentile(latencies, 50), percentile(latencies, 99), percentile(latencies, 100));
     std::printf("  undecoded units queued at most %d (limit %d), queue overflows %d, key-frame requests at the host "
@@ -459,13 +459,16 @@ int main(int argc, char** argv)
     SDL_InitSubSystem(SDL_INIT_TIMER);
     Session::setDecoderFactory(makeDecoder);
 
-    // An argument ("hevc" or "av1") runs that case alone.
+    // "hevc" or "av1" runs that case alone; anything else (scripts/bench.sh passes its own
+    // arguments to every benchmark) runs both.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLower() : QString();
+    const bool hevc = only != QLatin1String("av1");
+    const bool av1 = only != QLatin1String("hevc");
     bool ok = true;
-    if (only.isEmpty() || only == QLatin1String("hevc")) {
+    if (hevc) {
         ok = runCase(&window, "HEVC", StreamingPreferences::VCC_FORCE_HEVC) && ok;
     }
-    if (only.isEmpty() || only == QLatin1String("av1")) {
+    if (av1) {
         ok = runCase(&window, "AV1", StreamingPreferences::VCC_FORCE_AV1) && ok;
     }
     Session::setDecoderFactory(nullptr);

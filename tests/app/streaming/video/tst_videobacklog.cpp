@@ -28,8 +28,9 @@ constexpr int k_Height = 360;
 constexpr int k_Fps = 60;
 // The core's frame queue holds at most this many units; one more overflows it.
 constexpr int k_CoreQueueLimit = 15;
-// Longer than a frame interval at 60 fps: the held-back stage runs at under a third of the rate.
-constexpr int k_HoldMs = 50;
+// Six frame intervals at 60 fps: the held-back stage falls behind any host that sends more than
+// 10 fps, which the host manages at this size even on a loaded machine.
+constexpr int k_HoldMs = 100;
 
 // Frame position in the stream from a presentation time: the host stamps frame n (from 1) with
 // n / fps seconds and the decoder passes milliseconds on.
