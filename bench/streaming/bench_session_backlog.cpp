@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -76,11 +77,14 @@ public:
             m_MaxPending = std::max(m_MaxPending, pendingBehind);
         }
     }
-    void unitCompleted(int status)
+    // decodeMs: from taking the unit to giving it back (software decoders decode while the unit
+    // is submitted).
+    void unitCompleted(int status, bool keyFrame, double decodeMs)
     {
         std::lock_guard<std::mutex> lock(m_Lock);
         if (m_Measuring && status == DECODE_STATUS_OK) {
             m_Accepted++;
+            (keyFrame ? m_KeyDecodeMs : m_DecodeMs).push_back(decodeMs);
         }
     }
     void frameRendered(int64_t pts)
@@ -113,6 +117,8 @@ public:
         m_Measuring = true;
         m_Clock.start();
         m_Samples.clear();
+        m_DecodeMs.clear();
+        m_KeyDecodeMs.clear();
         m_Taken = m_Accepted = m_MaxPending = m_Overflows = 0;
     }
     void stopMeasuring()
@@ -125,6 +131,8 @@ public:
         std::lock_guard<std::mutex> lock(m_Lock);
         m_Enqueued.clear();
         m_Samples.clear();
+        m_DecodeMs.clear();
+        m_KeyDecodeMs.clear();
         m_Taken = m_Accepted = m_MaxPending = m_Overflows = 0;
         m_Measuring = m_AnyRendered = false;
     }
@@ -137,18 +145,21 @@ public:
     struct Totals
     {
         std::vector<Sample> samples;
+        std::vector<double> decodeMs, keyDecodeMs;
         int taken, accepted, maxPending, overflows;
     };
     Totals totals() const
     {
         std::lock_guard<std::mutex> lock(m_Lock);
-        return { m_Samples, m_Taken, m_Accepted, m_MaxPending, m_Overflows };
+        return { m_Samples, m_DecodeMs, m_KeyDecodeMs, m_Taken, m_Accepted, m_MaxPending, m_Overflows };
     }
 
 private:
     mutable std::mutex m_Lock;
     std::map<unsigned, uint64_t> m_Enqueued;
     std::vector<Sample> m_Samples;
+    std::vector<double> m_DecodeMs;
+    std::vector<double> m_KeyDecodeMs;
     QElapsedTimer m_Clock;
     int m_Taken = 0;
     int m_Accepted = 0;
@@ -175,20 +186,27 @@ public:
     }
     void completeUnit(VIDEO_FRAME_HANDLE handle, int status) override
     {
-        s_Log.unitCompleted(status);
+        // Only the decoder thread takes and completes units.
+        s_Log.unitCompleted(status, m_KeyFrame,
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_TakenAt).count());
         IVideoUnitSource::core().completeUnit(handle, status);
     }
     void wake() override { IVideoUnitSource::core().wake(); }
     void requestIdrFrame() override { IVideoUnitSource::core().requestIdrFrame(); }
 
 private:
-    static bool note(bool taken, PDECODE_UNIT* unit)
+    bool note(bool taken, PDECODE_UNIT* unit)
     {
         if (taken) {
+            m_TakenAt = std::chrono::steady_clock::now();
+            m_KeyFrame = (*unit)->frameType == DECODE_UNIT_IDR_FRAME;
             s_Log.unitTaken(**unit, SkGetPendingVideoFrames());
         }
         return taken;
     }
+
+    std::chrono::steady_clock::time_point m_TakenAt;
+    bool m_KeyFrame = false;
 };
 
 CountingUnitSource s_Units;
@@ -256,7 +274,7 @@ QString recordedStream(const char* codecName, bool av1)
 {
     const QString dir = QStringLiteral(CORVANTIS_BENCH_DATA_DIR);
     QDir().mkpath(dir);
-    const QString path = QDir(dir).filePath(QStringLiteral("session-%1-%2x%3-%4-v2.%5")
+    const QString path = QDir(dir).filePath(QStringLiteral("session-%1-%2x%3-%4-v3.%5")
                                                 .arg(QString::fromLatin1(codecName).toLower())
                                                 .arg(k_Width)
                                                 .arg(k_Height)
@@ -270,12 +288,13 @@ QString recordedStream(const char* codecName, bool av1)
                        QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(k_Width).arg(k_Height).arg(k_Fps),
                        "-frames:v", QString::number(k_RecordedFrames), "-pix_fmt", "yuv420p", "-b:v",
                        QString::number(k_BitrateKbps) + "k" };
-    // As the host's own encoder: its key frames carry the parameter sets and no encoder SEI.
+    // As the host's own encoder: its key frames carry the parameter sets and no encoder SEI, and
+    // HEVC frames come in the four slices that a software-decoding client asks for.
     if (av1) {
         args << "-c:v" << "libsvtav1" << "-preset" << "12" << "-g" << gop << "-svtav1-params" << "pred-struct=1"
              << "-f" << "ivf";
     } else {
-        args << "-c:v" << "libx265" << "-preset" << "ultrafast" << "-tune" << "zerolatency" << "-x265-params"
+        args << "-c:v" << "libx265" << "-preset" << "ultrafast" << "-tune" << "zerolatency" << "-slices" << "4" << "-x265-params"
              << "keyint=" + gop + ":bframes=0:repeat-headers=1:info=0:log-level=error" << "-f" << "hevc";
     }
     args << path + ".part";
@@ -399,6 +418,8 @@ bool runCase(QWindow* window, const char* codecName, StreamingPreferences::Video
                 qlonglong(std::max<qint64>(0, sent - t.taken)), std::max(0, t.taken - t.accepted), std::max(0, t.accepted - drawn));
     std::printf("  last packet to draw: min %.1f ms, median %.1f ms, p99 %.1f ms, max %.1f ms\n", percentile(latencies, 0),
                 percentile(latencies, 50), percentile(latencies, 99), percentile(latencies, 100));
+    std::printf("  decoding a unit: median %.1f ms, p99 %.1f ms; a key frame: median %.1f ms (%zu of them)\n",
+                percentile(t.decodeMs, 50), percentile(t.decodeMs, 99), percentile(t.keyDecodeMs, 50), t.keyDecodeMs.size());
     std::printf("  undecoded units queued at most %d (limit %d), queue overflows %d, key-frame requests at the host "
                 "%lld, key frames sent %d after a request and %d where the recording wrapped\n",
                 t.maxPending, 15, t.overflows, qlonglong(idrRequests), keyCount("request"), keyCount("loop"));
