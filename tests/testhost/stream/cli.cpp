@@ -36,6 +36,7 @@ const CliOption s_Options[] = {
     { "audio-loss", "JSON loss schedule of the audio stream" },
     { "record", "file that receives the JSON record" },
     { "video-dump", "file that receives the encoded video (Annex B; IVF for AV1)" },
+    { "video-source", "recorded video sent in a loop instead of encoding (Annex B; IVF for AV1)" },
     { "scenario", "JSON file with scripted steps" },
     { "duration", "seconds to run, 0 = until stopped" },
     { "connect-data", "control connect data handed out in SETUP (decimal)" },

@@ -242,6 +242,7 @@ bool streamOptionsFromJson(const QJsonObject& o, StreamHostOptions* out, std::st
     s.audioLoss = LossSettings::fromJson(o.value("audio-loss").toObject());
     s.recordPath = o.value("record").toString().toStdString();
     s.videoDumpPath = o.value("video-dump").toString().toStdString();
+    s.videoSourcePath = o.value("video-source").toString().toStdString();
     s.connectData = uint32_t(o.value("connect-data").toInteger(s.connectData));
     const QJsonObject faults = o.value("rtsp-faults").toObject();
     for (auto it = faults.begin(); it != faults.end(); ++it) s.rtspFaults[it.key().toStdString()] = it.value().toInt();

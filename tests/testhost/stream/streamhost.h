@@ -59,7 +59,7 @@ private:
 // Command-line style options for the stream side; false with `error` set on a bad value.
 // Keys: profile, address, rtsp-port, video-port, audio-port, control-port, rikey, rikeyid,
 // input-iv, fec-percent, max-shards, frames, audio-packets, video-loss, audio-loss (JSON
-// objects), record, video-dump, connect-data.
+// objects), record, video-dump, video-source, connect-data.
 bool streamOptionsFromJson(const QJsonObject& o, StreamHostOptions* out, std::string* error);
 
 } // namespace tstream

@@ -38,6 +38,7 @@ struct StreamHostOptions
     LossSettings videoLoss, audioLoss;
     std::string recordPath;
     std::string videoDumpPath;      // the encoded video of the last stream (videodump.h), or none
+    std::string videoSourcePath;    // recorded video replayed instead of encoding (videoreplay.h), or none
     uint32_t connectData = 0x12345678;
     bool sealedRtsp = false;        // the launch hands out "rtspenc://"
     // RTSP faults by method (or "SETUP audio", "SETUP video", "SETUP control"): a status code to

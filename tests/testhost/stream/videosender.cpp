@@ -4,6 +4,7 @@
 #include "videodump.h"
 #include "videoencoder.h"
 #include "videopacketizer.h"
+#include "videoreplay.h"
 
 #include <QJsonObject>
 
@@ -96,12 +97,14 @@ void VideoSender::streamOnce(int generation)
     es.colorSpace = a.cscMode / 2;
     es.fullRange = (a.cscMode & 1) != 0;
     VideoEncoder encoder;
+    VideoReplay replay;
+    const bool replaying = !m_Session.options().videoSourcePath.empty();
     std::string error;
-    if (!encoder.open(es, &error)) {
+    if (replaying ? !replay.open(m_Session.options().videoSourcePath, es.codec, &error) : !encoder.open(es, &error)) {
         rec.error(QString::fromStdString("video encoder: " + error));
         return;
     }
-    rec.set("video", "encoder", QString::fromStdString(encoder.encoderName()));
+    rec.set("video", "encoder", QString::fromStdString(replaying ? "replay" : encoder.encoderName()));
     rec.set("video", "encrypted", a.videoEncrypted);
     if (!m_Udp.waitFirstPing(20000, generation)) {
         if (!m_Session.stopping && m_Session.generation() == generation) {
@@ -133,6 +136,7 @@ void VideoSender::streamOnce(int generation)
     const auto interval = std::chrono::microseconds(1000000 / es.fps);
     auto next = std::chrono::steady_clock::now();
     uint32_t frameIndex = 1;
+    size_t replayNext = 0;
     bool first = true;
     m_IdrRequested = false;
     m_RfiRequested = false;
@@ -145,7 +149,16 @@ void VideoSender::streamOnce(int generation)
         const bool rfi = !idr && m_RfiRequested.exchange(false);
         Bytes bitstream;
         bool key = false;
-        if (!encoder.encode(idr || rfi, &bitstream, &key, &error)) {
+        bool looped = false;
+        if (replaying) {
+            // A repair starts over at the recording's key frame.
+            looped = replayNext == replay.size() && !idr && !rfi;
+            if (idr || rfi || looped) replayNext = 0;
+            bitstream = replay.frame(replayNext);
+            key = replay.keyFrame(replayNext);
+            replayNext++;
+        }
+        else if (!encoder.encode(idr || rfi, &bitstream, &key, &error)) {
             rec.error(QString::fromStdString("video encoder: " + error));
             return;
         }
@@ -167,6 +180,7 @@ void VideoSender::streamOnce(int generation)
         f["firstSequence"] = datagrams.front().sequence;
         if (idr) f["reason"] = frameIndex == 1 ? "start" : "request";
         if (rfi) f["reason"] = "invalidation";
+        if (looped) f["reason"] = "loop";
         rec.append("video", "frames", f);
         if (key) rec.add("video", "keyFrames");
 

@@ -1,5 +1,6 @@
 // Unit cases of the stream side: RTSP parsing and sealing, ANNOUNCE parsing, FEC parity against
-// ISA-L, packetization with recovery through ISA-L, input decoding and the loss schedule.
+// ISA-L, packetization with recovery through ISA-L, input decoding, the loss schedule and the
+// replay of recorded video.
 
 #include "fecencoder.h"
 #include "inputdecoder.h"
@@ -9,12 +10,17 @@
 #include "streamcrypto.h"
 #include "streamsession.h"
 #include "streamtestclient.h"
+#include "videodump.h"
+#include "videoencoder.h"
 #include "videopacketizer.h"
+#include "videoreplay.h"
 
 #include <gtest/gtest.h>
 #include <isa-l/erasure_code.h>
 
+#include <cstdio>
 #include <random>
+#include <unistd.h>
 
 using namespace tstream;
 
@@ -362,4 +368,50 @@ TEST(LossSchedule, SeededAndRepeatable)
     LossSchedule a2(LossSettings { a.settings() });
     for (int i = 0; i < 200; i++) differ += c.next() != a2.next();
     EXPECT_GT(differ, 0);
+}
+
+// What the live encoder wrote through the video dump comes back frame by frame from the replay,
+// starting with the key frame; a file of the wrong kind for the codec is refused.
+TEST(VideoReplay, ReadsBackTheDumpOfEachCodec)
+{
+    for (int codec : { 0, 1, 2 }) {
+        SCOPED_TRACE(codec);
+        char path[] = "/tmp/testhost-replay-XXXXXX";
+        const int fd = mkstemp(path);
+        ASSERT_GE(fd, 0);
+        close(fd);
+
+        VideoEncoderSettings s;
+        s.codec = codec;
+        s.width = 320;
+        s.height = 180;
+        s.fps = 30;
+        VideoEncoder encoder;
+        std::string error;
+        ASSERT_TRUE(encoder.open(s, &error)) << error;
+        VideoDump dump;
+        ASSERT_TRUE(dump.open(path, codec, s.width, s.height, s.fps));
+        std::vector<Bytes> written;
+        for (int i = 0; i < 12; i++) {
+            Bytes frame;
+            bool key = false;
+            ASSERT_TRUE(encoder.encode(i == 0, &frame, &key, &error)) << error;
+            if (frame.empty()) continue;
+            dump.write(frame);
+            written.push_back(frame);
+        }
+        dump.close();
+        ASSERT_GE(written.size(), 6u);
+
+        VideoReplay replay;
+        ASSERT_TRUE(replay.open(path, codec, &error)) << error;
+        ASSERT_EQ(replay.size(), written.size());
+        for (size_t i = 0; i < written.size(); i++) EXPECT_EQ(replay.frame(i), written[i]) << i;
+        EXPECT_TRUE(replay.keyFrame(0));
+        EXPECT_FALSE(replay.keyFrame(written.size() - 1));
+
+        VideoReplay wrongKind;
+        EXPECT_FALSE(wrongKind.open(path, codec == 2 ? 1 : 2, &error));
+        unlink(path);
+    }
 }

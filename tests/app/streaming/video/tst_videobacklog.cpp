@@ -1,0 +1,331 @@
+// A stream that the client cannot keep up with must not build a backlog: the project's stream
+// test host sends live 60 fps video over loopback, the protocol core queues the units, and the
+// decoder (FFmpegVideoDecoder with its real pacer) is held back, either before decoding (each
+// unit takes longer than a frame interval) or at presentation (each frame takes longer to draw).
+// Units that wait for the decoder never exceed the core's queue limit, whose overflow drops to
+// the next key frame that the host is asked for; frames that wait for presentation never exceed
+// the pacer's limit. Counts only; no timing is asserted.
+
+#include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
+#include "streaming/video/ffmpeg.h"
+#include "streamharness.h"
+#include "videotestsupport.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace {
+
+constexpr int k_Width = 640;
+constexpr int k_Height = 360;
+constexpr int k_Fps = 60;
+// The core's frame queue holds at most this many units; one more overflows it.
+constexpr int k_CoreQueueLimit = 15;
+// Six frame intervals at 60 fps: the held-back stage falls behind any host that sends more than
+// 10 fps, which the host manages at this size even on a loaded machine.
+constexpr int k_HoldMs = 100;
+
+// Frame position in the stream from a presentation time: the host stamps frame n (from 1) with
+// n / fps seconds and the decoder passes milliseconds on.
+int frameFromPts(int64_t pts)
+{
+    return int((pts * k_Fps + 500) / 1000);
+}
+
+// What the decoder took and the renderer drew.
+class Progress
+{
+public:
+    void taken(int frameNumber, int pendingBehind)
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Taken++;
+        m_NewestTaken = std::max(m_NewestTaken, frameNumber);
+        m_MaxPending = std::max(m_MaxPending, pendingBehind);
+    }
+    void drawing(int frame)
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Drawn.insert(frame);
+        // Frames the decoder took after this one are still on their way to the screen.
+        m_MaxBehind = std::max(m_MaxBehind, m_NewestTaken - frame);
+    }
+    int taken() const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Taken;
+    }
+    int maxPending() const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_MaxPending;
+    }
+    int maxBehind() const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_MaxBehind;
+    }
+    std::set<int> drawn() const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Drawn;
+    }
+
+private:
+    mutable std::mutex m_Lock;
+    int m_Taken = 0;
+    int m_NewestTaken = 0;
+    int m_MaxPending = 0;
+    int m_MaxBehind = 0;
+    std::set<int> m_Drawn;
+};
+
+// The core's frame queue, noting how many units wait behind each one the decoder takes; with
+// slowDecode every unit holds the decoder thread past a frame interval.
+class HeldUnitSource : public IVideoUnitSource
+{
+public:
+    HeldUnitSource(Progress& progress, bool slowDecode)
+        : m_Progress(progress)
+        , m_SlowDecode(slowDecode)
+    {
+    }
+    bool waitForNextUnit(VIDEO_FRAME_HANDLE* handle, PDECODE_UNIT* unit) override
+    {
+        return note(core().waitForNextUnit(handle, unit), unit);
+    }
+    bool pollNextUnit(VIDEO_FRAME_HANDLE* handle, PDECODE_UNIT* unit) override
+    {
+        return note(core().pollNextUnit(handle, unit), unit);
+    }
+    void completeUnit(VIDEO_FRAME_HANDLE handle, int status) override
+    {
+        if (m_SlowDecode) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(k_HoldMs));
+        }
+        core().completeUnit(handle, status);
+    }
+    void wake() override { core().wake(); }
+    void requestIdrFrame() override { core().requestIdrFrame(); }
+
+private:
+    bool note(bool taken, PDECODE_UNIT* unit)
+    {
+        if (taken) {
+            m_Progress.taken((*unit)->frameNumber, SkGetPendingVideoFrames());
+        }
+        return taken;
+    }
+
+    Progress& m_Progress;
+    const bool m_SlowDecode;
+};
+
+// Draws nothing on the pacer's render thread; with slowDraw each frame takes longer than a frame
+// interval.
+class HeldFrameSink : public IFFmpegRenderer
+{
+public:
+    HeldFrameSink(Progress& progress, bool slowDraw)
+        : IFFmpegRenderer(RendererType::Unknown)
+        , m_Progress(progress)
+        , m_SlowDraw(slowDraw)
+    {
+    }
+    bool initialize(PDECODER_PARAMETERS) override { return true; }
+    bool prepareDecoderContext(AVCodecContext*, AVDictionary**) override { return true; }
+    void renderFrame(AVFrame* frame) override
+    {
+        m_Progress.drawing(frameFromPts(frame->pts));
+        if (m_SlowDraw) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(k_HoldMs));
+        }
+    }
+
+private:
+    Progress& m_Progress;
+    const bool m_SlowDraw;
+};
+
+struct StreamDecoder
+{
+    RendererFactories renderers;
+    IVideoUnitSource* units = nullptr;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<FFmpegVideoDecoder> decoder;
+
+    DECODER_PARAMETERS parameters(int videoFormat, bool testOnly) const
+    {
+        DECODER_PARAMETERS params {};
+        params.window = window;
+        params.vds = StreamingPreferences::VDS_FORCE_SOFTWARE;
+        params.videoFormat = videoFormat;
+        params.width = k_Width;
+        params.height = k_Height;
+        params.frameRate = k_Fps;
+        params.testOnly = testOnly;
+        return params;
+    }
+};
+StreamDecoder* s_Stream = nullptr;
+
+int drSetup(int videoFormat, int width, int height, int frameRate, void*, int)
+{
+    DECODER_PARAMETERS params = s_Stream->parameters(videoFormat, false);
+    params.width = width;
+    params.height = height;
+    params.frameRate = frameRate;
+    s_Stream->decoder = std::make_unique<FFmpegVideoDecoder>(false, s_Stream->renderers, *s_Stream->units);
+    if (!s_Stream->decoder->initialize(&params)) {
+        s_Stream->decoder.reset();
+        return -1;
+    }
+    return 0;
+}
+
+void drCleanup()
+{
+    s_Stream->decoder.reset();
+}
+
+// The key frames the host sent because the client asked for one: the first at or after each
+// frame that the host marked as requested (an encoder may need a frame or two to obey).
+std::vector<int> requestedKeyFrames(const QJsonObject& record)
+{
+    std::vector<int> out;
+    bool requested = false;
+    for (const QJsonValue& v : record.value("video").toObject().value("frames").toArray()) {
+        const QJsonObject f = v.toObject();
+        requested = requested || f.value("reason").toString() == QLatin1String("request");
+        if (requested && f.value("keyFrame").toBool()) {
+            out.push_back(f.value("frame").toInt());
+            requested = false;
+        }
+    }
+    return out;
+}
+
+enum class Held { Decoding, Drawing };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Held)
+
+class TestVideoBacklog : public QObject
+{
+    Q_OBJECT
+
+private:
+    XvfbSdlWindow m_Display;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_Display.open("Backlog test", k_Width, k_Height, &error), qPrintable(error));
+    }
+
+    void cleanupTestCase() { m_Display.close(); }
+
+    void backlogStaysBounded_data()
+    {
+        QTest::addColumn<Held>("held");
+        QTest::addColumn<int>("videoFormat");
+        QTest::newRow("slow decoder, h264") << Held::Decoding << int(VIDEO_FORMAT_H264_8BIT_420);
+        QTest::newRow("slow decoder, hevc") << Held::Decoding << int(VIDEO_FORMAT_HEVC_8BIT_420);
+        QTest::newRow("slow presentation, h264") << Held::Drawing << int(VIDEO_FORMAT_H264_8BIT_420);
+    }
+
+    void backlogStaysBounded()
+    {
+        QFETCH(Held, held);
+        QFETCH(int, videoFormat);
+        Progress progress;
+        HeldUnitSource units(progress, held == Held::Decoding);
+        StreamDecoder stream;
+        stream.window = m_Display.window();
+        stream.units = &units;
+        stream.renderers = RendererFactories::builtIn();
+        stream.renderers.set(RendererKind::Sdl, [&](const RendererRequest&) {
+            return std::make_unique<HeldFrameSink>(progress, held == Held::Drawing);
+        });
+        s_Stream = &stream;
+        TestVideoSession session;
+        ActiveVideoSession active(&session);
+
+        int capabilities = 0;
+        {
+            FFmpegVideoDecoder probe(true, stream.renderers);
+            DECODER_PARAMETERS params = stream.parameters(videoFormat, true);
+            QVERIFY(probe.initialize(&params));
+            capabilities = probe.getDecoderCapabilities();
+        }
+
+        streamtest::HostProcess host;
+        QVERIFY(host.start("sunshine"));
+        streamtest::capture().reset();
+        streamtest::ClientOptions options;
+        options.width = k_Width;
+        options.height = k_Height;
+        options.fps = k_Fps;
+        options.formats = videoFormat;
+        CONNECTION_LISTENER_CALLBACKS listener = streamtest::listenerCallbacks();
+        AUDIO_RENDERER_CALLBACKS audio = streamtest::audioCallbacks();
+        DECODER_RENDERER_CALLBACKS video;
+        SkInitializeVideoCallbacks(&video);
+        video.setup = drSetup;
+        video.cleanup = drCleanup;
+        video.capabilities = capabilities;
+        QCOMPARE(streamtest::startClient(host, options, &listener, &video, &audio), 0);
+        QVERIFY(stream.decoder != nullptr);
+
+        QJsonObject record;
+        if (held == Held::Decoding) {
+            // The queue overflows again and again; each time the host is asked for a key frame,
+            // and the stream goes on from it.
+            record = host.waitForRecord(
+                [&](const QJsonObject& r) {
+                    const std::vector<int> keys = requestedKeyFrames(r);
+                    const std::set<int> drawn = progress.drawn();
+                    return keys.size() >= 2 && std::any_of(keys.begin(), keys.end(), [&](int f) { return drawn.count(f); });
+                },
+                60000);
+        } else {
+            // Several hundred frames: far more than any queue holds.
+            record = host.waitForRecord([&](const QJsonObject&) { return progress.taken() >= 300; }, 60000);
+        }
+        SkStopConnection();
+        QVERIFY(stream.decoder == nullptr);
+        record = host.stop();
+        s_Stream = nullptr;
+        const std::string log = streamtest::capture().logText();
+
+        const std::vector<int> keys = requestedKeyFrames(record);
+        const std::set<int> drawn = progress.drawn();
+        const qint64 idrRequests = record.value("control").toObject().value("idrRequests").toInteger();
+        QVERIFY2(progress.maxPending() <= k_CoreQueueLimit, qPrintable(QString::number(progress.maxPending())));
+        if (held == Held::Decoding) {
+            QVERIFY2(keys.size() >= 2, qPrintable(QString::number(keys.size())));
+            QVERIFY(idrRequests >= 2);
+            QVERIFY(log.find("Video decode unit queue overflow") != std::string::npos);
+            QVERIFY(std::any_of(keys.begin(), keys.end(), [&](int f) { return drawn.count(f) != 0; }));
+        } else {
+            QVERIFY2(progress.taken() >= 300, qPrintable(QString::number(progress.taken())));
+            // Frames the decoder is ahead of the screen: those the pacer holds, the one it draws
+            // and the one in the decoder (one more for the moment between taking and drawing).
+            QVERIFY2(progress.maxBehind() <= Pacer::k_MaxQueuedFrames + 3, qPrintable(QString::number(progress.maxBehind())));
+            QVERIFY(log.find("Video decode unit queue overflow") == std::string::npos);
+            QVERIFY(drawn.size() < size_t(progress.taken()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVideoBacklog)
+#include "tst_videobacklog.moc"
