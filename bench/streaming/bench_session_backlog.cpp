@@ -18,6 +18,7 @@
 #include "backend/identitymanager.h"
 #include "backend/networkservices.h"
 #include "portablesettingsfixture.h"
+#include "sessionbench.h"
 #include "sessiontestsupport.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
 #include "streaming/video/ffmpeg.h"
@@ -451,32 +452,14 @@ int main(int argc, char** argv)
         return 1;
     }
     QGuiApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    av_log_set_callback([](void* context, int level, const char* format, va_list args) {
-        if (level <= AV_LOG_ERROR) {
-            av_log_default_callback(context, level, format, args);
-        }
-    });
-
     PortableSettingsFixture store;
-    if (!store.isValid()) {
-        std::fprintf(stderr, "no settings folder\n");
+    QRasterWindow window;
+    if (!prepareSessionBench(store, window)) {
         return 1;
     }
-    store.keepDownloadsOnLoopback();
-    QSettings().setValue(NetworkServices::kConnectionTestServerKey, QStringLiteral("127.0.0.1"));
-    IdentityManager::get();
     // The core's lines come at info priority; only warnings are printed.
     SDL_LogSetAllPriority(SDL_LOG_PRIORITY_INFO);
     SDL_LogSetOutputFunction(logOutput, nullptr);
-
-    QRasterWindow window;
-    window.resize(400, 300);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "no window\n");
-        return 1;
-    }
     SDL_InitSubSystem(SDL_INIT_TIMER);
     Session::setDecoderFactory(makeDecoder);
 

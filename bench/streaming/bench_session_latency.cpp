@@ -15,6 +15,7 @@
 #include "backend/identitymanager.h"
 #include "backend/networkservices.h"
 #include "portablesettingsfixture.h"
+#include "sessionbench.h"
 #include "sessiontestsupport.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
 #include "streaming/video/ffmpeg.h"
@@ -266,7 +267,8 @@ bool runCase(QWindow* window, int width, int height, int fps)
               pushKeyCombo(SDL_SCANCODE_Q);
           } },
     });
-    QTest::qWaitFor([&ended] { return ended; }, 60000);
+    // ended is checked below; a run that never ends reports as failed.
+    (void)QTest::qWaitFor([&ended] { return ended; }, 60000);
 
     const std::vector<double> samples = s_Log.samples();
     const std::vector<double> render = s_Log.renderSamples();
@@ -300,31 +302,12 @@ int main(int argc, char** argv)
         return 1;
     }
     QGuiApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    // The decoder raises FFmpeg's log level while it opens; only errors are printed here.
-    av_log_set_callback([](void* context, int level, const char* format, va_list args) {
-        if (level <= AV_LOG_ERROR) {
-            av_log_default_callback(context, level, format, args);
-        }
-    });
-
     PortableSettingsFixture store;
-    if (!store.isValid()) {
-        std::fprintf(stderr, "no settings folder\n");
-        return 1;
-    }
-    store.keepDownloadsOnLoopback();
-    QSettings().setValue(NetworkServices::kConnectionTestServerKey, QStringLiteral("127.0.0.1"));
-    IdentityManager::get();
-    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
-
     QRasterWindow window;
-    window.resize(400, 300);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "no window\n");
+    if (!prepareSessionBench(store, window)) {
         return 1;
     }
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
     SDL_InitSubSystem(SDL_INIT_TIMER);
     Session::setDecoderFactory(makeDecoder);
 

@@ -9,6 +9,7 @@
 #include "streaming/video/ffmpeg-renderers/plvkrenderer.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
 #include "streaming/video/ffmpeg.h"
+#include "corevideodecoder.h"
 #include "streamharness.h"
 #include "videotestsupport.h"
 
@@ -147,49 +148,6 @@ private:
     FrameLog& m_Log;
 };
 
-// The decoder the core's video callbacks build and destroy, as the session will.
-struct StreamDecoder
-{
-    RendererFactories renderers;
-    SDL_Window* window = nullptr;
-    std::unique_ptr<FFmpegVideoDecoder> decoder;
-    int setups = 0;
-
-    DECODER_PARAMETERS parameters(int videoFormat, bool testOnly) const
-    {
-        DECODER_PARAMETERS params {};
-        params.window = window;
-        params.vds = StreamingPreferences::VDS_AUTO;
-        params.videoFormat = videoFormat;
-        params.width = k_Width;
-        params.height = k_Height;
-        params.frameRate = k_Fps;
-        params.testOnly = testOnly;
-        return params;
-    }
-};
-StreamDecoder* s_Stream = nullptr;
-
-int drSetup(int videoFormat, int width, int height, int frameRate, void*, int)
-{
-    s_Stream->setups++;
-    DECODER_PARAMETERS params = s_Stream->parameters(videoFormat, false);
-    params.width = width;
-    params.height = height;
-    params.frameRate = frameRate;
-    s_Stream->decoder = std::make_unique<FFmpegVideoDecoder>(false, s_Stream->renderers);
-    if (!s_Stream->decoder->initialize(&params)) {
-        s_Stream->decoder.reset();
-        return -1;
-    }
-    return 0;
-}
-
-void drCleanup()
-{
-    s_Stream->decoder.reset();
-}
-
 struct Codec
 {
     const char* name;
@@ -265,7 +223,10 @@ private slots:
         QFETCH(Codec, codec);
         const bool tenBit = (codec.videoFormat & VIDEO_FORMAT_GROUP_10BIT) != 0;
         FrameLog frames;
-        StreamDecoder stream;
+        CoreVideoDecoder stream;
+        stream.width = k_Width;
+        stream.height = k_Height;
+        stream.frameRate = k_Fps;
         stream.window = m_Window;
         stream.renderers = RendererFactories::builtIn();
         ScopedEnvironment environment;
@@ -286,7 +247,7 @@ private slots:
         } else {
             stream.renderers.set(RendererKind::Sdl, [&](const RendererRequest&) { return std::make_unique<HashingSdlRenderer>(frames); });
         }
-        s_Stream = &stream;
+        CoreVideoDecoder::current = &stream;
         TestVideoSession session;
         ActiveVideoSession active(&session);
         SdlLogCapture log;
@@ -319,8 +280,8 @@ private slots:
         AUDIO_RENDERER_CALLBACKS audio = streamtest::audioCallbacks();
         DECODER_RENDERER_CALLBACKS video;
         SkInitializeVideoCallbacks(&video);
-        video.setup = drSetup;
-        video.cleanup = drCleanup;
+        video.setup = CoreVideoDecoder::setup;
+        video.cleanup = CoreVideoDecoder::cleanup;
         video.capabilities = capabilities;
         QCOMPARE(streamtest::startClient(host, options, &listener, &video, &audio), 0);
         QCOMPARE(stream.setups, 1);
@@ -346,7 +307,7 @@ private slots:
         SkStopConnection();
         QVERIFY(stream.decoder == nullptr);
         const QJsonObject record = host.stop();
-        s_Stream = nullptr;
+        CoreVideoDecoder::current = nullptr;
 
         // The host was asked for one reference frame exactly when the SPS is rewritten.
         const bool h264 = (codec.videoFormat & VIDEO_FORMAT_GROUP_H264) != 0;

@@ -8,6 +8,7 @@
 
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/ffmpeg.h"
+#include "corevideodecoder.h"
 #include "streamharness.h"
 #include "videotestsupport.h"
 
@@ -154,47 +155,6 @@ private:
     const bool m_SlowDraw;
 };
 
-struct StreamDecoder
-{
-    RendererFactories renderers;
-    IVideoUnitSource* units = nullptr;
-    SDL_Window* window = nullptr;
-    std::unique_ptr<FFmpegVideoDecoder> decoder;
-
-    DECODER_PARAMETERS parameters(int videoFormat, bool testOnly) const
-    {
-        DECODER_PARAMETERS params {};
-        params.window = window;
-        params.vds = StreamingPreferences::VDS_FORCE_SOFTWARE;
-        params.videoFormat = videoFormat;
-        params.width = k_Width;
-        params.height = k_Height;
-        params.frameRate = k_Fps;
-        params.testOnly = testOnly;
-        return params;
-    }
-};
-StreamDecoder* s_Stream = nullptr;
-
-int drSetup(int videoFormat, int width, int height, int frameRate, void*, int)
-{
-    DECODER_PARAMETERS params = s_Stream->parameters(videoFormat, false);
-    params.width = width;
-    params.height = height;
-    params.frameRate = frameRate;
-    s_Stream->decoder = std::make_unique<FFmpegVideoDecoder>(false, s_Stream->renderers, *s_Stream->units);
-    if (!s_Stream->decoder->initialize(&params)) {
-        s_Stream->decoder.reset();
-        return -1;
-    }
-    return 0;
-}
-
-void drCleanup()
-{
-    s_Stream->decoder.reset();
-}
-
 // The key frames the host sent because the client asked for one: the first at or after each
 // frame that the host marked as requested (an encoder may need a frame or two to obey).
 std::vector<int> requestedKeyFrames(const QJsonObject& record)
@@ -249,14 +209,18 @@ private slots:
         QFETCH(int, videoFormat);
         Progress progress;
         HeldUnitSource units(progress, held == Held::Decoding);
-        StreamDecoder stream;
+        CoreVideoDecoder stream;
+        stream.vds = StreamingPreferences::VDS_FORCE_SOFTWARE;
+        stream.width = k_Width;
+        stream.height = k_Height;
+        stream.frameRate = k_Fps;
         stream.window = m_Display.window();
         stream.units = &units;
         stream.renderers = RendererFactories::builtIn();
         stream.renderers.set(RendererKind::Sdl, [&](const RendererRequest&) {
             return std::make_unique<HeldFrameSink>(progress, held == Held::Drawing);
         });
-        s_Stream = &stream;
+        CoreVideoDecoder::current = &stream;
         TestVideoSession session;
         ActiveVideoSession active(&session);
 
@@ -280,8 +244,8 @@ private slots:
         AUDIO_RENDERER_CALLBACKS audio = streamtest::audioCallbacks();
         DECODER_RENDERER_CALLBACKS video;
         SkInitializeVideoCallbacks(&video);
-        video.setup = drSetup;
-        video.cleanup = drCleanup;
+        video.setup = CoreVideoDecoder::setup;
+        video.cleanup = CoreVideoDecoder::cleanup;
         video.capabilities = capabilities;
         QCOMPARE(streamtest::startClient(host, options, &listener, &video, &audio), 0);
         QVERIFY(stream.decoder != nullptr);
@@ -304,7 +268,7 @@ private slots:
         SkStopConnection();
         QVERIFY(stream.decoder == nullptr);
         record = host.stop();
-        s_Stream = nullptr;
+        CoreVideoDecoder::current = nullptr;
         const std::string log = streamtest::capture().logText();
 
         const std::vector<int> keys = requestedKeyFrames(record);
