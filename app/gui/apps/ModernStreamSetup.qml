@@ -100,12 +100,12 @@ FocusScope {
                 delegate: ColumnLayout {
                     spacing: 2
                     Layout.fillWidth: true
-                    Label {
+                    PlainLabel {
                         text: modelData.label
                         color: modernPalette.secondary
                         font.pixelSize: modernPalette.captionSize
                     }
-                    Label {
+                    PlainLabel {
                         objectName: "streamSetupValue"
                         text: modelData.value
                         color: modernPalette.foreground
