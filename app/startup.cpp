@@ -206,7 +206,9 @@ QStringList argumentList(int argc, char *argv[])
 bool prepareProcess(QTemporaryFile &eglfsOverride, bool window)
 {
     SDL_SetMainReady();
-    presetWebEngineFlags();
+    if (window) {
+        presetWebEngineFlags();
+    }
 
     setApplicationIdentity();
     setUpPortableMode();
@@ -216,7 +218,8 @@ bool prepareProcess(QTemporaryFile &eglfsOverride, bool window)
     // Loads and initialises libssl before any thread may race to do it.
     SSL_free(nullptr);
 
-    s_Display = prepareForWindowSystem(eglfsOverride);
+    // An action that opens no window needs no platform, nor its notes on the console.
+    s_Display = window ? prepareForWindowSystem(eglfsOverride) : DK_NONE;
 
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     qputenv("QSG_RENDER_LOOP", "basic");
@@ -233,8 +236,7 @@ bool prepareProcess(QTemporaryFile &eglfsOverride, bool window)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     if (!window) {
-        // Nothing of SDL runs: no window, no stream.
-        extendWebEngineFlags();
+        // Nothing of SDL runs: no window, no stream, no web page.
         return true;
     }
 

@@ -2,9 +2,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 
 #include <cmath>
+#include <limits>
 
 namespace RemotePowerApiParser {
 
@@ -154,6 +156,47 @@ LoginInfo parseLoginResponse(const QByteArray& body)
         info.mode = dataMode;
     }
     return info;
+}
+
+// The power job's "result": a string read as a base-10 32-bit integer (-1 when it does not
+// read), a whole 32-bit number as it is (any other number 0), anything else -1.
+int resultCode(const QJsonValue& value)
+{
+    if (value.isString()) {
+        bool ok = false;
+        const int code = value.toString().toInt(&ok, 10);
+        return ok ? code : -1;
+    }
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (std::trunc(d) == d && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(d);
+        }
+        return 0;
+    }
+    return -1;
+}
+
+QString messageFromBody(const QByteArray& body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (doc.isObject()) {
+        const QJsonObject root = doc.object();
+        for (const char* key : { "msg", "message", "error", "detail" }) {
+            const QJsonValue value = root.value(QLatin1String(key));
+            QString text;
+            if (value.isString()) {
+                text = value.toString().trimmed();
+            }
+            else if (value.isObject()) {
+                text = QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)).trimmed();
+            }
+            if (!text.isEmpty()) {
+                return text;
+            }
+        }
+    }
+    return QString::fromUtf8(body).trimmed();
 }
 
 }

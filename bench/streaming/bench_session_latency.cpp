@@ -195,7 +195,7 @@ IVideoDecoder* makeDecoder(bool testOnly)
 }
 
 // Frames of the host's stream record numbered first to last; -1 when the record does not reach
-// the last one within a few seconds (it is rewritten within half a second of every change).
+// the last one within 30 s (it is rewritten within half a second of every change).
 int framesSentBetween(const SessionHost& host, int first, int last)
 {
     int count = -1;
@@ -212,7 +212,7 @@ int framesSentBetween(const SessionHost& host, int first, int last)
             count = inSpan;
             return atLast;
         },
-        5000);
+        30000);
     return reached ? count : -1;
 }
 

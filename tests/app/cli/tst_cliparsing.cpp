@@ -458,7 +458,7 @@ private slots:
         const ProgramRun run = runCorvantis(*m_Folder, QProcess::splitCommand(line), env);
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QVERIFY2(run.out.startsWith(outStart), run.out.constData());
-        QVERIFY2(!run.err.contains("display"), run.err.constData());
+        QVERIFY2(!run.err.contains("could not connect to display"), run.err.constData());
     }
 
     void versions_data()

@@ -151,7 +151,10 @@ bool PlVkRenderer::initialize(PDECODER_PARAMETERS params)
     // A device without an HDR10 surface can still show a 10-bit stream in SDR.
     if (!chooseVulkanDevice(params, tenBit) && !(tenBit && chooseVulkanDevice(params, false))) {
         // No device takes even an SDR picture: no other codec or frontend role changes that.
-        m_InitFailureReason = InitFailureReason::NoSoftwareSupport;
+        // A decoding backend may only lack this codec's decoding, which says nothing of the rest.
+        if (!m_HwAccelBackend) {
+            m_InitFailureReason = InitFailureReason::NoSoftwareSupport;
+        }
         return false;
     }
 

@@ -62,7 +62,7 @@ SdlRenderer::SdlRenderer()
 
 SdlRenderer::~SdlRenderer()
 {
-    delete m_CudaGLHelper;
+    destroyTexture();
     for (SDL_Texture*& texture : m_OverlayTextures) {
         if (texture != nullptr) {
             SDL_DestroyTexture(texture);
@@ -70,9 +70,6 @@ SdlRenderer::~SdlRenderer()
     }
     av_frame_free(&m_RgbFrame);
     sws_freeContext(m_SwsContext);
-    if (m_Texture != nullptr) {
-        SDL_DestroyTexture(m_Texture);
-    }
     if (m_Renderer != nullptr) {
         SDL_DestroyRenderer(m_Renderer);
     }
@@ -209,8 +206,7 @@ void SdlRenderer::drawSoftwareFrame(AVFrame* frame)
 {
     const TextureKey key { AVPixelFormat(frame->format), frame->width, frame->height, getFrameColorspace(frame),
                            isFrameFullRange(frame) };
-    bool created;
-    if (!ensureTexture(frame, key, &created) || !uploadFrame(frame)) {
+    if (!ensureTexture(frame, key) || !uploadFrame(frame)) {
         return;
     }
     presentTexture(frame);
@@ -253,7 +249,9 @@ bool SdlRenderer::drawCudaFrame(AVFrame* frame)
 
 bool SdlRenderer::ensureTexture(const AVFrame* frame, const TextureKey& key, bool* created)
 {
-    *created = false;
+    if (created != nullptr) {
+        *created = false;
+    }
     // A texture or conversion made for another format, size or colour would read planes that
     // this frame does not have, or show wrong colours.
     if (m_Texture != nullptr && key == m_TextureKey) {
@@ -263,7 +261,9 @@ bool SdlRenderer::ensureTexture(const AVFrame* frame, const TextureKey& key, boo
     if (!createTexture(frame, key)) {
         return false;
     }
-    *created = true;
+    if (created != nullptr) {
+        *created = true;
+    }
     return true;
 }
 

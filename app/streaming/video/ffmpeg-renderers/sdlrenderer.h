@@ -51,7 +51,7 @@ private:
     // Draws a CUDA frame through the interop copy. False: it is to be read back instead.
     bool drawCudaFrame(AVFrame* frame);
     // Makes a texture for the frame unless the one there was made for the same key.
-    bool ensureTexture(const AVFrame* frame, const TextureKey& key, bool* created);
+    bool ensureTexture(const AVFrame* frame, const TextureKey& key, bool* created = nullptr);
     void destroyTexture();
     // Draws the filled texture fitted into the output, the overlays over it, and presents.
     void presentTexture(const AVFrame* frame);

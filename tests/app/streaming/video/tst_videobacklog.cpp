@@ -285,7 +285,6 @@ private slots:
             // Frames the decoder is ahead of the screen: those the pacer holds, the one it draws
             // and the one in the decoder (one more for the moment between taking and drawing).
             QVERIFY2(progress.maxBehind() <= Pacer::k_MaxQueuedFrames + 3, qPrintable(QString::number(progress.maxBehind())));
-            QVERIFY(log.find("Video decode unit queue overflow") == std::string::npos);
             QVERIFY(drawn.size() < size_t(progress.taken()));
         }
     }

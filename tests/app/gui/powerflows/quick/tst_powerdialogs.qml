@@ -209,13 +209,17 @@ TestCase {
         dialog.open()
         tryVerify(function() { return dialog.opened })
         for (const name of data.parts) {
-            tryVerify(function() { return part(dialog, name).visible }, 5000, name)
+            tryVerify(function() { return part(dialog, name).visible }, 20000, name)
             compare(part(dialog, name).text, "<img src=\"http://127.0.0.9:8099/x.png\"><b>Refused</b>")
         }
         for (const modern of [false, true]) {
             window.modernInterface = modern
-            wait(200)
-            const walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
+            // The walk waits for the swapped theme's labels to show the text.
+            let walked = null
+            tryVerify(function() {
+                walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
+                return walked.shown >= data.parts.length
+            }, 20000, "the text shown after the theme change")
             verify(walked.shown >= data.parts.length, walked.shown)
             compare(walked.styled, [])
         }

@@ -329,8 +329,12 @@ TestCase {
         }, 30000)
         for (const modern of [false, true]) {
             window.modernInterface = modern
-            wait(200)
-            const walked = MarkupCheck.walk(dialog, "<b>", Text.PlainText)
+            // The walk waits for the swapped theme's labels to show the text.
+            let walked = null
+            tryVerify(function() {
+                walked = MarkupCheck.walk(dialog, "<b>", Text.PlainText)
+                return walked.shown >= 1
+            }, 20000, "the text shown after the theme change")
             verify(walked.shown >= 1, walked.shown)
             compare(walked.styled, [])
         }
