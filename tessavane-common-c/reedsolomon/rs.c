@@ -14,16 +14,20 @@
 #include <string.h>
 
 #if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define RS_HAVE_X86 1
 #endif
 
 // Coefficients of x^0..x^8 of the field polynomial x^8 + x^4 + x^3 + x^2 + 1.
 static const char s_Polynomial[] = "101110001";
-enum { RS_GENERATOR = 2, RS_FIELD_SIZE = 256 };
+enum { RS_GENERATOR = 2, RS_FIELD_SIZE = 256, RS_BITS = 8 };
 
 // Largest erasure count: k <= P and k <= D with D + P <= 255.
 enum { RS_MAX_ERASURES = RS_MAX_SHARDS / 2 };
+
+// Bytes of one coefficient's table: two 16-entry nibble tables, or one 8x8 bit matrix.
+enum { RS_TABLE_BYTES = 32, RS_AFFINE_BYTES = 8 };
 
 static unsigned char s_GfExp[2 * RS_FIELD_SIZE - 2];
 static unsigned char s_GfLog[RS_FIELD_SIZE];
@@ -31,11 +35,14 @@ static unsigned char s_Inverse[RS_FIELD_SIZE];
 static unsigned char s_GfMulTable[RS_FIELD_SIZE][RS_FIELD_SIZE] __attribute__((aligned(64)));
 // Per coefficient c: c * x for x = 0..15, then c * (x << 4); a byte's product is the XOR of the
 // two nibble products. 8 KiB, so it stays in L1 during a long dot product.
-static unsigned char s_NibbleTable[RS_FIELD_SIZE][32] __attribute__((aligned(32)));
+static unsigned char s_NibbleTable[RS_FIELD_SIZE][RS_TABLE_BYTES] __attribute__((aligned(32)));
+// Per coefficient c: the matrix of multiplying by c, as GF2P8AFFINEQB reads it (little-endian).
+static unsigned char s_AffineTable[RS_FIELD_SIZE][RS_AFFINE_BYTES] __attribute__((aligned(8)));
 
 static pthread_once_t s_InitOnce = PTHREAD_ONCE_INIT;
-static reed_solomon_kernel_t s_BestKernel = RS_KERNEL_PORTABLE;  // the widest this processor has
-static reed_solomon_kernel_t s_Kernel = RS_KERNEL_PORTABLE;      // the one in use
+static unsigned int s_Available = 1u << RS_KERNEL_PORTABLE;  // kernels this processor has, by bit
+static reed_solomon_kernel_t s_BestKernel = RS_KERNEL_PORTABLE;
+static reed_solomon_kernel_t s_Kernel = RS_KERNEL_PORTABLE;  // the one in use
 static int s_SingleErasure = 1;  // one missing data shard takes recoverOne
 
 static unsigned char gfMulSlow(unsigned char a, unsigned char b)
@@ -45,6 +52,72 @@ static unsigned char gfMulSlow(unsigned char a, unsigned char b)
     }
     return s_GfExp[s_GfLog[a] + s_GfLog[b]];
 }
+
+// Multiplying by c is linear over GF(2): column j of its matrix is c * x^j. GF2P8AFFINEQB makes
+// bit i of its result from the matrix's byte 7 - i (the row of output bit i; bit j of it is bit
+// i of column j), so the rows go in from the top byte down.
+static unsigned long long affineMatrix(unsigned char c)
+{
+    unsigned long long m = 0;
+    for (int j = 0; j < RS_BITS; j++) {
+        unsigned char column = s_GfMulTable[c][1u << j];
+        for (int i = 0; i < RS_BITS; i++) {
+            if ((column >> i) & 1u) {
+                m |= 1ull << (RS_BITS * (RS_BITS - 1 - i) + j);
+            }
+        }
+    }
+    return m;
+}
+
+#ifdef RS_HAVE_X86
+// CPUID and XCR0 bits the kernels need.
+enum {
+    RS_CPUID1_ECX_OSXSAVE = 1u << 27,
+    RS_CPUID1_ECX_AVX = 1u << 28,
+    RS_CPUID7_EBX_AVX2 = 1u << 5,
+    RS_CPUID7_EBX_AVX512F = 1u << 16,
+    RS_CPUID7_EBX_AVX512BW = 1u << 30,
+    RS_CPUID7_ECX_GFNI = 1u << 8,
+    RS_XCR0_YMM = 0x06,  // SSE and AVX state
+    RS_XCR0_ZMM = 0xE6,  // and opmask, upper ZMM halves, ZMM16-31
+};
+
+// The kernels whose instructions the processor has and whose registers the system saves.
+static unsigned int probeKernels(void)
+{
+    unsigned int set = 1u << RS_KERNEL_PORTABLE;
+    unsigned int eax, ebx, ecx, edx;
+    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx) || (ecx & RS_CPUID1_ECX_OSXSAVE) == 0 ||
+        (ecx & RS_CPUID1_ECX_AVX) == 0) {
+        return set;
+    }
+    unsigned int xcr0Low, xcr0High;
+    __asm__ volatile("xgetbv" : "=a"(xcr0Low), "=d"(xcr0High) : "c"(0));
+    if ((xcr0Low & RS_XCR0_YMM) != RS_XCR0_YMM || !__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) ||
+        (ebx & RS_CPUID7_EBX_AVX2) == 0) {
+        return set;
+    }
+#ifdef RS_GFNI_MODEL
+    const int gfni = 1;  // the affine transforms run on the tests' model
+#else
+    const int gfni = (ecx & RS_CPUID7_ECX_GFNI) != 0;
+#endif
+    const int avx512 = (ebx & RS_CPUID7_EBX_AVX512F) != 0 && (ebx & RS_CPUID7_EBX_AVX512BW) != 0 &&
+                       (xcr0Low & RS_XCR0_ZMM) == RS_XCR0_ZMM;
+    set |= 1u << RS_KERNEL_AVX2;
+    if (gfni) {
+        set |= 1u << RS_KERNEL_GFNI_AVX2;
+    }
+    if (avx512) {
+        set |= 1u << RS_KERNEL_AVX512;
+        if (gfni) {
+            set |= 1u << RS_KERNEL_GFNI_AVX512;
+        }
+    }
+    return set;
+}
+#endif
 
 static void buildTables(void)
 {
@@ -82,18 +155,24 @@ static void buildTables(void)
             s_NibbleTable[a][n] = s_GfMulTable[a][n];
             s_NibbleTable[a][16 + n] = s_GfMulTable[a][n << 4];
         }
+        unsigned long long m = affineMatrix((unsigned char)a);
+        for (int b = 0; b < RS_AFFINE_BYTES; b++) {
+            s_AffineTable[a][b] = (unsigned char)(m >> (RS_BITS * b));
+        }
     }
 
 #ifdef RS_HAVE_X86
-    // These also check that the system saves the wider registers.
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) {
-        s_BestKernel = RS_KERNEL_AVX2;
-        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
-            s_BestKernel = RS_KERNEL_AVX512;
+    s_Available = probeKernels();
+#endif
+    // Preferred first: wider vectors, then affine transforms over nibble shuffles.
+    static const reed_solomon_kernel_t preference[] = {RS_KERNEL_GFNI_AVX512, RS_KERNEL_AVX512,
+                                                       RS_KERNEL_GFNI_AVX2, RS_KERNEL_AVX2};
+    for (size_t i = 0; i < sizeof(preference) / sizeof(preference[0]); i++) {
+        if (s_Available & (1u << preference[i])) {
+            s_BestKernel = preference[i];
+            break;
         }
     }
-#endif
     s_Kernel = getenv("RS_NO_SIMD") != NULL ? RS_KERNEL_PORTABLE : s_BestKernel;
 }
 
@@ -110,7 +189,7 @@ reed_solomon_kernel_t reed_solomon_kernel(void)
 int reed_solomon_select_kernel(reed_solomon_kernel_t kernel)
 {
     reed_solomon_init();
-    if (kernel < RS_KERNEL_PORTABLE || kernel > s_BestKernel) {
+    if (kernel < RS_KERNEL_PORTABLE || kernel >= RS_KERNEL_COUNT || (s_Available & (1u << kernel)) == 0) {
         return -1;
     }
     s_Kernel = kernel;
@@ -124,6 +203,10 @@ const char* reed_solomon_kernel_name(reed_solomon_kernel_t kernel)
         return "avx2";
     case RS_KERNEL_AVX512:
         return "avx512";
+    case RS_KERNEL_GFNI_AVX2:
+        return "gfni_avx2";
+    case RS_KERNEL_GFNI_AVX512:
+        return "gfni_avx512";
     default:
         return "portable";
     }
@@ -132,6 +215,16 @@ const char* reed_solomon_kernel_name(reed_solomon_kernel_t kernel)
 unsigned char reed_solomon_gf_mul(unsigned char a, unsigned char b)
 {
     return s_GfMulTable[a][b];
+}
+
+unsigned long long reed_solomon_affine_matrix(unsigned char c)
+{
+    reed_solomon_init();
+    unsigned long long m = 0;
+    for (int b = 0; b < RS_AFFINE_BYTES; b++) {
+        m |= (unsigned long long)s_AffineTable[c][b] << (RS_BITS * b);
+    }
+    return m;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -162,7 +255,7 @@ static void dotProdScalar(const unsigned char* coefs, int stride, int nOut, int 
     }
 }
 
-enum { RS_TABLE_BYTES = 32, RS_MAX_GROUP = 10 };
+enum { RS_MAX_GROUP = 10 };
 // Inputs a single-output pass gathers per visit of the output.
 enum { RS_SINGLE_GROUP = 8 };
 
@@ -499,29 +592,335 @@ __attribute__((target("avx2,avx512f,avx512bw"))) static void passAvx512(const un
     }
 }
 
+// Affine kernels: the product of a coefficient and 32 or 64 bytes is one GF2P8AFFINEQB with the
+// coefficient's matrix (s_AffineTable) broadcast to every quadword.
+enum {
+    RS_GFNI_AVX2_GROUP = 6,     // 12 accumulators, 2 sources and a matrix in 16 registers
+    RS_GFNI_AVX512_GROUP = 10,  // 20 accumulators, 2 sources and a matrix in 32 registers
+    RS_GFNI_SINGLE_GROUP = 16,  // matrices a single-output pass keeps in registers
+};
+
+#ifdef RS_GFNI_MODEL
+// A build for processors without GFNI (the tests): the tests define this model of GF2P8AFFINEQB
+// with immediate 0, the result byte for data byte x and the matrix of x's quadword.
+extern unsigned char reed_solomon_model_affine(unsigned long long matrix, unsigned char x);
+#define RS_TARGET_GFNI_AVX2 "avx2"
+#define RS_TARGET_GFNI_AVX512 "avx2,avx512f,avx512bw"
+#else
+#define RS_TARGET_GFNI_AVX2 "avx2,gfni"
+#define RS_TARGET_GFNI_AVX512 "avx2,avx512f,avx512bw,gfni"
+#endif
+#define RS_ATTR_GFNI_AVX2 __attribute__((target(RS_TARGET_GFNI_AVX2), always_inline)) static inline
+#define RS_ATTR_GFNI_AVX512 __attribute__((target(RS_TARGET_GFNI_AVX512), always_inline)) static inline
+
+#ifdef RS_GFNI_MODEL
+static void affineModel(unsigned char* bytes, const unsigned long long* matrices, int n)
+{
+    for (int b = 0; b < n; b++) {
+        bytes[b] = reed_solomon_model_affine(matrices[b / RS_AFFINE_BYTES], bytes[b]);
+    }
+}
+#endif
+
+RS_ATTR_GFNI_AVX2 __m256i affineAvx2(__m256i x, __m256i m)
+{
+#ifdef RS_GFNI_MODEL
+    unsigned char bytes[32];
+    unsigned long long matrices[4];
+    _mm256_storeu_si256((__m256i*)bytes, x);
+    _mm256_storeu_si256((__m256i*)matrices, m);
+    affineModel(bytes, matrices, 32);
+    return _mm256_loadu_si256((const __m256i*)bytes);
+#else
+    return _mm256_gf2p8affine_epi64_epi8(x, m, 0);
+#endif
+}
+
+RS_ATTR_GFNI_AVX2 __m256i matrixAvx2(const unsigned char* t)
+{
+    return _mm256_broadcastq_epi64(_mm_loadl_epi64((const __m128i*)t));
+}
+
+// VECS (1 or 2) x 32 bytes at pos for NO outputs: each source vector is loaded once, the
+// accumulators stay in registers.
+RS_ATTR_GFNI_AVX2 void chunkGfniAvx2(const unsigned char* tables, int nIn, const unsigned char* const* in,
+                                     unsigned char* const* out, int pos, const int no, const int vecs)
+{
+    __m256i a0[RS_GFNI_AVX2_GROUP], a1[RS_GFNI_AVX2_GROUP];
+#pragma GCC unroll 6
+    for (int o = 0; o < no; o++) {
+        a0[o] = _mm256_setzero_si256();
+        a1[o] = _mm256_setzero_si256();
+    }
+    const unsigned char* t = tables;
+    for (int i = 0; i < nIn; i++, t += (size_t)no * RS_AFFINE_BYTES) {
+        __m256i x0 = _mm256_loadu_si256((const __m256i*)(in[i] + pos));
+        __m256i x1 = vecs == 2 ? _mm256_loadu_si256((const __m256i*)(in[i] + pos + 32)) : x0;
+#pragma GCC unroll 6
+        for (int o = 0; o < no; o++) {
+            __m256i m = matrixAvx2(t + o * RS_AFFINE_BYTES);
+            a0[o] = _mm256_xor_si256(a0[o], affineAvx2(x0, m));
+            if (vecs == 2) {
+                a1[o] = _mm256_xor_si256(a1[o], affineAvx2(x1, m));
+            }
+        }
+    }
+#pragma GCC unroll 6
+    for (int o = 0; o < no; o++) {
+        _mm256_storeu_si256((__m256i*)(out[o] + pos), a0[o]);
+        if (vecs == 2) {
+            _mm256_storeu_si256((__m256i*)(out[o] + pos + 32), a1[o]);
+        }
+    }
+}
+
+// len >= 32; the tail is one more 32-byte chunk ending at len, as in passAvx2Group.
+RS_ATTR_GFNI_AVX2 void passGfniAvx2Group(const unsigned char* tables, int nIn, const unsigned char* const* in,
+                                         unsigned char* const* out, int len, const int no)
+{
+    int pos = 0;
+    for (; pos + 64 <= len; pos += 64) {
+        chunkGfniAvx2(tables, nIn, in, out, pos, no, 2);
+    }
+    if (pos + 32 <= len) {
+        chunkGfniAvx2(tables, nIn, in, out, pos, no, 1);
+        pos += 32;
+    }
+    if (pos < len) {
+        chunkGfniAvx2(tables, nIn, in, out, len - 32, no, 1);
+    }
+}
+
+__attribute__((target(RS_TARGET_GFNI_AVX2))) static void passGfniAvx2(const unsigned char* tables, int nIn,
+                                                                      const unsigned char* const* in,
+                                                                      unsigned char* const* out, int len, int no)
+{
+    switch (no) {
+    case 6:
+        passGfniAvx2Group(tables, nIn, in, out, len, 6);
+        break;
+    case 5:
+        passGfniAvx2Group(tables, nIn, in, out, len, 5);
+        break;
+    case 4:
+        passGfniAvx2Group(tables, nIn, in, out, len, 4);
+        break;
+    case 3:
+        passGfniAvx2Group(tables, nIn, in, out, len, 3);
+        break;
+    case 2:
+        passGfniAvx2Group(tables, nIn, in, out, len, 2);
+        break;
+    default:
+        passGfniAvx2Group(tables, nIn, in, out, len, 1);
+        break;
+    }
+}
+
+RS_ATTR_GFNI_AVX512 __m512i affineAvx512(__m512i x, __m512i m)
+{
+#ifdef RS_GFNI_MODEL
+    unsigned char bytes[64];
+    unsigned long long matrices[8];
+    _mm512_storeu_si512(bytes, x);
+    _mm512_storeu_si512(matrices, m);
+    affineModel(bytes, matrices, 64);
+    return _mm512_loadu_si512(bytes);
+#else
+    return _mm512_gf2p8affine_epi64_epi8(x, m, 0);
+#endif
+}
+
+RS_ATTR_GFNI_AVX512 __m512i matrixAvx512(const unsigned char* t)
+{
+    return _mm512_broadcastq_epi64(_mm_loadl_epi64((const __m128i*)t));
+}
+
+// VECS (1 or 2) x 64 bytes at pos for NO outputs. A tail chunk (one vector) loads and stores only
+// the bytes of `mask`, so nothing past len is touched.
+RS_ATTR_GFNI_AVX512 void chunkGfniAvx512(const unsigned char* tables, int nIn, const unsigned char* const* in,
+                                         unsigned char* const* out, int pos, __mmask64 mask, const int no,
+                                         const int vecs, const int tail)
+{
+    __m512i a0[RS_GFNI_AVX512_GROUP], a1[RS_GFNI_AVX512_GROUP];
+#pragma GCC unroll 10
+    for (int o = 0; o < no; o++) {
+        a0[o] = _mm512_setzero_si512();
+        a1[o] = _mm512_setzero_si512();
+    }
+    const unsigned char* t = tables;
+    for (int i = 0; i < nIn; i++, t += (size_t)no * RS_AFFINE_BYTES) {
+        __m512i x0 = tail ? _mm512_maskz_loadu_epi8(mask, in[i] + pos) : _mm512_loadu_si512(in[i] + pos);
+        __m512i x1 = vecs == 2 ? _mm512_loadu_si512(in[i] + pos + 64) : x0;
+#pragma GCC unroll 10
+        for (int o = 0; o < no; o++) {
+            __m512i m = matrixAvx512(t + o * RS_AFFINE_BYTES);
+            a0[o] = _mm512_xor_si512(a0[o], affineAvx512(x0, m));
+            if (vecs == 2) {
+                a1[o] = _mm512_xor_si512(a1[o], affineAvx512(x1, m));
+            }
+        }
+    }
+#pragma GCC unroll 10
+    for (int o = 0; o < no; o++) {
+        if (tail) {
+            _mm512_mask_storeu_epi8(out[o] + pos, mask, a0[o]);
+        } else {
+            _mm512_storeu_si512(out[o] + pos, a0[o]);
+            if (vecs == 2) {
+                _mm512_storeu_si512(out[o] + pos + 64, a1[o]);
+            }
+        }
+    }
+}
+
+RS_ATTR_GFNI_AVX512 void passGfniAvx512Group(const unsigned char* tables, int nIn, const unsigned char* const* in,
+                                             unsigned char* const* out, int len, const int no)
+{
+    int pos = 0;
+    for (; pos + 128 <= len; pos += 128) {
+        chunkGfniAvx512(tables, nIn, in, out, pos, ~(__mmask64)0, no, 2, 0);
+    }
+    if (pos + 64 <= len) {
+        chunkGfniAvx512(tables, nIn, in, out, pos, ~(__mmask64)0, no, 1, 0);
+        pos += 64;
+    }
+    if (pos < len) {
+        chunkGfniAvx512(tables, nIn, in, out, pos, ((__mmask64)1 << (len - pos)) - 1, no, 1, 1);
+    }
+}
+
+// One output from NI inputs over the whole block, their matrices in registers: the output takes
+// the sum of the first group or adds later groups' products to what it holds, so each input is
+// read front to back in one run (as singleGroupAvx512).
+RS_ATTR_GFNI_AVX512 void singleGroupGfniAvx512(const unsigned char* tables, const unsigned char* const* in,
+                                               unsigned char* out, int len, int first, const int ni)
+{
+    __m512i m[RS_GFNI_SINGLE_GROUP];
+#pragma GCC unroll 16
+    for (int g = 0; g < ni; g++) {
+        m[g] = matrixAvx512(tables + g * RS_AFFINE_BYTES);
+    }
+    int pos = 0;
+    for (; pos + 64 <= len; pos += 64) {
+        __m512i acc = first ? _mm512_setzero_si512() : _mm512_loadu_si512(out + pos);
+#pragma GCC unroll 16
+        for (int g = 0; g < ni; g++) {
+            acc = _mm512_xor_si512(acc, affineAvx512(_mm512_loadu_si512(in[g] + pos), m[g]));
+        }
+        _mm512_storeu_si512(out + pos, acc);
+    }
+    if (pos < len) {
+        const __mmask64 mask = ((__mmask64)1 << (len - pos)) - 1;
+        __m512i acc = first ? _mm512_setzero_si512() : _mm512_maskz_loadu_epi8(mask, out + pos);
+#pragma GCC unroll 16
+        for (int g = 0; g < ni; g++) {
+            acc = _mm512_xor_si512(acc, affineAvx512(_mm512_maskz_loadu_epi8(mask, in[g] + pos), m[g]));
+        }
+        _mm512_mask_storeu_epi8(out + pos, mask, acc);
+    }
+}
+
+__attribute__((target(RS_TARGET_GFNI_AVX512))) static void passGfniAvx512Single(const unsigned char* tables, int nIn,
+                                                                                const unsigned char* const* in,
+                                                                                unsigned char* out, int len)
+{
+    if (nIn <= 0) {
+        memset(out, 0, (size_t)len);  // the empty sum, as the other kernels give it
+        return;
+    }
+    int i = 0;
+    for (; i + RS_GFNI_SINGLE_GROUP <= nIn; i += RS_GFNI_SINGLE_GROUP) {
+        singleGroupGfniAvx512(tables + (size_t)i * RS_AFFINE_BYTES, in + i, out, len, i == 0, RS_GFNI_SINGLE_GROUP);
+    }
+    switch (nIn - i) {
+#define RS_GFNI_SINGLE_REST(n)                                                                      \
+    case n:                                                                                         \
+        singleGroupGfniAvx512(tables + (size_t)i * RS_AFFINE_BYTES, in + i, out, len, i == 0, n);   \
+        break;
+        RS_GFNI_SINGLE_REST(15)
+        RS_GFNI_SINGLE_REST(14)
+        RS_GFNI_SINGLE_REST(13)
+        RS_GFNI_SINGLE_REST(12)
+        RS_GFNI_SINGLE_REST(11)
+        RS_GFNI_SINGLE_REST(10)
+        RS_GFNI_SINGLE_REST(9)
+        RS_GFNI_SINGLE_REST(8)
+        RS_GFNI_SINGLE_REST(7)
+        RS_GFNI_SINGLE_REST(6)
+        RS_GFNI_SINGLE_REST(5)
+        RS_GFNI_SINGLE_REST(4)
+        RS_GFNI_SINGLE_REST(3)
+        RS_GFNI_SINGLE_REST(2)
+        RS_GFNI_SINGLE_REST(1)
+#undef RS_GFNI_SINGLE_REST
+    default:
+        break;
+    }
+}
+
+__attribute__((target(RS_TARGET_GFNI_AVX512))) static void passGfniAvx512(const unsigned char* tables, int nIn,
+                                                                          const unsigned char* const* in,
+                                                                          unsigned char* const* out, int len,
+                                                                          int no)
+{
+    switch (no) {
+    case 1:
+        passGfniAvx512Single(tables, nIn, in, out[0], len);
+        break;
+#define RS_GFNI_GROUP(n)                                          \
+    case n:                                                       \
+        passGfniAvx512Group(tables, nIn, in, out, len, n);        \
+        break;
+        RS_GFNI_GROUP(10)
+        RS_GFNI_GROUP(9)
+        RS_GFNI_GROUP(8)
+        RS_GFNI_GROUP(7)
+        RS_GFNI_GROUP(6)
+        RS_GFNI_GROUP(5)
+        RS_GFNI_GROUP(4)
+        RS_GFNI_GROUP(3)
+#undef RS_GFNI_GROUP
+    default:
+        passGfniAvx512Group(tables, nIn, in, out, len, 2);
+        break;
+    }
+}
+
 #endif
 
 typedef void (*RsPass)(const unsigned char* tables, int nIn, const unsigned char* const* in,
                        unsigned char* const* out, int len, int no);
 
-// A SIMD kernel: its pass, the outputs a pass may take and the shortest block it handles.
+// A SIMD kernel: its pass, the outputs a pass may take (at most RS_MAX_GROUP), the shortest block
+// it handles, and the table it reads per coefficient (tableBytes at coefTables + c * tableBytes).
 typedef struct {
     RsPass pass;
     int maxGroup;
     int minLen;
+    const unsigned char* coefTables;
+    int tableBytes;
+    int fullPasses;  // full passes while ten or more outputs remain (the AVX2 shuffles' split)
 } RsKernel;
 
 // Null for the portable kernel.
 static const RsKernel* simdKernel(reed_solomon_kernel_t kernel)
 {
 #ifdef RS_HAVE_X86
-    static const RsKernel avx2 = {passAvx2, 6, 32};
-    static const RsKernel avx512 = {passAvx512, 8, 1};
+    static const RsKernel avx2 = {passAvx2, 6, 32, &s_NibbleTable[0][0], RS_TABLE_BYTES, 1};
+    static const RsKernel avx512 = {passAvx512, 8, 1, &s_NibbleTable[0][0], RS_TABLE_BYTES, 0};
+    static const RsKernel gfniAvx2 = {passGfniAvx2, RS_GFNI_AVX2_GROUP, 32, &s_AffineTable[0][0], RS_AFFINE_BYTES, 0};
+    static const RsKernel gfniAvx512 = {passGfniAvx512, RS_GFNI_AVX512_GROUP, 1, &s_AffineTable[0][0],
+                                        RS_AFFINE_BYTES, 0};
     switch (kernel) {
     case RS_KERNEL_AVX2:
         return &avx2;
     case RS_KERNEL_AVX512:
         return &avx512;
+    case RS_KERNEL_GFNI_AVX2:
+        return &gfniAvx2;
+    case RS_KERNEL_GFNI_AVX512:
+        return &gfniAvx512;
     default:
         break;
     }
@@ -534,25 +933,27 @@ static const RsKernel* simdKernel(reed_solomon_kernel_t kernel)
 // size (the AVX2 split: a remainder of 7 to 9 makes two passes rather than one of one or two).
 static int groupSize(const RsKernel* k, int left)
 {
-    if (k->maxGroup == 6) {
-        return (left >= 10 || left == 6) ? 6 : left > 6 ? (left + 1) / 2 : left;
+    if (k->fullPasses) {
+        return (left >= 10 || left == k->maxGroup) ? k->maxGroup : left > k->maxGroup ? (left + 1) / 2 : left;
     }
     int passes = (left + k->maxGroup - 1) / k->maxGroup;
     return (left + passes - 1) / passes;
 }
 
-static size_t tableBlockSize(int nOut, int nIn)
+static size_t tableBlockSize(const RsKernel* k, int nOut, int nIn)
 {
-    return (size_t)nOut * (size_t)nIn * RS_TABLE_BYTES;
+    return (size_t)nOut * (size_t)nIn * (size_t)k->tableBytes;
 }
 
 // The tables of one pass over outputs [0, no) of `coefs`.
-static void fillPassTables(unsigned char* t, const unsigned char* coefs, int stride, int nIn, int no)
+static void fillPassTables(unsigned char* t, const RsKernel* k, const unsigned char* coefs, int stride, int nIn,
+                           int no)
 {
+    const size_t bytes = (size_t)k->tableBytes;
     for (int i = 0; i < nIn; i++) {
         for (int o = 0; o < no; o++) {
-            memcpy(t, s_NibbleTable[coefs[o * stride + i]], RS_TABLE_BYTES);
-            t += RS_TABLE_BYTES;
+            memcpy(t, k->coefTables + coefs[o * stride + i] * bytes, bytes);
+            t += bytes;
         }
     }
 }
@@ -563,8 +964,8 @@ static void fillTableBlock(unsigned char* t, const RsKernel* k, const unsigned c
 {
     for (int o = 0; o < nOut;) {
         int n = groupSize(k, nOut - o);
-        fillPassTables(t, coefs + o * stride, stride, nIn, n);
-        t += tableBlockSize(n, nIn);
+        fillPassTables(t, k, coefs + o * stride, stride, nIn, n);
+        t += tableBlockSize(k, n, nIn);
         o += n;
     }
 }
@@ -575,7 +976,7 @@ static void dotProdBlock(const RsKernel* k, const unsigned char* t, int nOut, in
     for (int o = 0; o < nOut;) {
         int n = groupSize(k, nOut - o);
         k->pass(t, nIn, in, out + o, len, n);
-        t += tableBlockSize(n, nIn);
+        t += tableBlockSize(k, n, nIn);
         o += n;
     }
 }
@@ -595,7 +996,7 @@ static void dotProd(const unsigned char* coefs, int stride, int nOut, int nIn,
     unsigned char tables[RS_MAX_SHARDS * RS_MAX_GROUP * RS_TABLE_BYTES] __attribute__((aligned(64)));
     for (int o = 0; o < nOut;) {
         int n = groupSize(k, nOut - o);
-        fillPassTables(tables, coefs + o * stride, stride, nIn, n);
+        fillPassTables(tables, k, coefs + o * stride, stride, nIn, n);
         k->pass(tables, nIn, in, out + o, len, n);
         o += n;
     }
@@ -636,7 +1037,7 @@ __attribute__((target("avx2"))) static void rowMulAvx2(unsigned char* dst, const
 static void rowMul(unsigned char* dst, const unsigned char* src, unsigned char c, int n, int xorInto)
 {
 #ifdef RS_HAVE_X86
-    if (s_Kernel >= RS_KERNEL_AVX2) {
+    if (s_Kernel != RS_KERNEL_PORTABLE) {  // every SIMD kernel implies AVX2
         rowMulAvx2(dst, src, c, n, xorInto);
         return;
     }
@@ -832,7 +1233,9 @@ static const unsigned char* encodeTables(RsCoder* coder, const RsKernel* k)
     }
     if (coder->encodeTables == NULL) {
         coder->encodeRows = malloc(rowBytes);
-        coder->encodeTables = aligned_alloc(64, (tableBlockSize(rs->parity_shards, rs->data_shards) + 63) & ~(size_t)63);
+        // Room for the largest tables, so a change of kernel fits.
+        const size_t blockBytes = (size_t)rs->parity_shards * (size_t)rs->data_shards * RS_TABLE_BYTES;
+        coder->encodeTables = aligned_alloc(64, (blockBytes + 63) & ~(size_t)63);
         if (coder->encodeRows == NULL || coder->encodeTables == NULL) {
             free(coder->encodeRows);
             free(coder->encodeTables);

@@ -49,23 +49,31 @@ void reed_solomon_select_single_erasure(int enabled);
 void reed_solomon_dot_prod(const unsigned char* coefs, int n_out, int n_in,
                            const unsigned char* const* in, unsigned char* const* out, int len);
 
-// Multiply kernels, widest last. The widest one the processor has is used unless another is
-// selected; every kernel gives the same bytes.
+// Multiply kernels. The first of GFNI_AVX512, AVX512, GFNI_AVX2, AVX2 that the processor and
+// the system support is used unless another is selected; every kernel gives the same bytes.
 typedef enum {
-    RS_KERNEL_PORTABLE = 0,  // table lookups, any processor
-    RS_KERNEL_AVX2 = 1,      // 32-byte nibble shuffles
-    RS_KERNEL_AVX512 = 2,    // 64-byte nibble shuffles (AVX-512BW)
+    RS_KERNEL_PORTABLE = 0,     // table lookups, any processor
+    RS_KERNEL_AVX2 = 1,         // 32-byte nibble shuffles
+    RS_KERNEL_AVX512 = 2,       // 64-byte nibble shuffles (AVX-512BW)
+    RS_KERNEL_GFNI_AVX2 = 3,    // 32-byte affine transforms (GFNI with AVX2)
+    RS_KERNEL_GFNI_AVX512 = 4,  // 64-byte affine transforms (GFNI with AVX-512BW)
+    RS_KERNEL_COUNT
 } reed_solomon_kernel_t;
 
 // The kernel in use; valid after reed_solomon_init.
 reed_solomon_kernel_t reed_solomon_kernel(void);
 
 // Selects a kernel for every coder of the process (tests and benchmarks); -1 when this processor
-// lacks it (the kernel in use stays). Not to be called while other threads code.
+// or its system lacks it (the kernel in use stays). Not to be called while other threads code.
 int reed_solomon_select_kernel(reed_solomon_kernel_t kernel);
 
-// "portable", "avx2" or "avx512".
+// "portable", "avx2", "avx512", "gfni_avx2" or "gfni_avx512".
 const char* reed_solomon_kernel_name(reed_solomon_kernel_t kernel);
+
+// The 8x8 bit matrix that GF2P8AFFINEQB (immediate 0) applies to a byte x to give c * x in this
+// coder's field, as the instruction reads its matrix operand: byte 7 - i holds the row that gives
+// bit i of the product. Exposed for the tests; valid after reed_solomon_init.
+unsigned long long reed_solomon_affine_matrix(unsigned char c);
 
 // Product of two field elements (table lookup); valid after reed_solomon_init.
 unsigned char reed_solomon_gf_mul(unsigned char a, unsigned char b);

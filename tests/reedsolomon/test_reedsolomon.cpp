@@ -1,6 +1,8 @@
 // The coder must produce, byte for byte, what the host's coder does: its parity is checked
 // against ISA-L fed the same Cauchy rows (an independent implementation), and its recovered
-// shards against a plain decoder that inverts the whole D x D decode matrix.
+// shards against a plain decoder that inverts the whole D x D decode matrix. Every case runs on
+// every multiply kernel the processor has; test_reedsolomon_gfni_model runs the affine kernels on
+// a model of GF2P8AFFINEQB where the processor lacks GFNI.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +15,25 @@
 
 #include <isa-l/erasure_code.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 extern "C" {
 #include "rs.h"
+}
+
+// GF2P8AFFINEQB with immediate 0 as Intel's manual defines it, for one byte: bit i of the result
+// is the parity of (byte 7 - i of the matrix quadword) AND x. The model build of the coder runs
+// its affine kernels on this.
+extern "C" unsigned char reed_solomon_model_affine(unsigned long long matrix, unsigned char x)
+{
+    unsigned char r = 0;
+    for (int i = 0; i < 8; i++) {
+        const unsigned char row = (unsigned char)(matrix >> (8 * (7 - i)));
+        r |= (unsigned char)(__builtin_parity(row & x) << i);
+    }
+    return r;
 }
 
 namespace {
@@ -144,6 +163,85 @@ void isalEncode(Block& blk)
                    blk.ptrs.data() + blk.d);
 }
 
+// Shift-and-add product modulo a field polynomial, independent of the coder's tables.
+unsigned char polyMul(unsigned char a, unsigned char b, unsigned poly)
+{
+    unsigned r = 0, x = a;
+    for (int bit = 0; bit < 8; bit++) {
+        if ((b >> bit) & 1u) {
+            r ^= x;
+        }
+        x <<= 1;
+        if (x & 0x100u) {
+            x ^= poly;
+        }
+    }
+    return (unsigned char)r;
+}
+
+constexpr unsigned kCoderPolynomial = 0x11D;  // x^8 + x^4 + x^3 + x^2 + 1, the hosts' field
+constexpr unsigned kGfniPolynomial = 0x11B;   // GF2P8MULB's field, which the coder cannot use
+
+// The model itself against matrices whose effect is known: the identity and the bit reversal.
+TEST(AffineModel, KnownMatrices)
+{
+    for (int x = 0; x < 256; x++) {
+        unsigned char reversed = 0;
+        for (int bit = 0; bit < 8; bit++) {
+            reversed |= (unsigned char)(((x >> bit) & 1) << (7 - bit));
+        }
+        ASSERT_EQ(reed_solomon_model_affine(0x0102040810204080ull, (unsigned char)x), x);
+        ASSERT_EQ(reed_solomon_model_affine(0x8040201008040201ull, (unsigned char)x), reversed);
+        ASSERT_EQ(reed_solomon_model_affine(0, (unsigned char)x), 0);
+    }
+}
+
+// The coder's matrix of every constant c, through the instruction's model, multiplies every byte
+// by c in the coder's field (not in GF2P8MULB's, which differs for some pair).
+TEST(AffineModel, CoderMatrixMultipliesInTheCoderField)
+{
+    reed_solomon_init();
+    int differsFromGfniField = 0;
+    for (int c = 0; c < 256; c++) {
+        const unsigned long long m = reed_solomon_affine_matrix((unsigned char)c);
+        for (int x = 0; x < 256; x++) {
+            const unsigned char want = polyMul((unsigned char)c, (unsigned char)x, kCoderPolynomial);
+            ASSERT_EQ(want, reed_solomon_gf_mul((unsigned char)c, (unsigned char)x)) << c << " * " << x;
+            ASSERT_EQ(reed_solomon_model_affine(m, (unsigned char)x), want) << c << " * " << x;
+            differsFromGfniField += want != polyMul((unsigned char)c, (unsigned char)x, kGfniPolynomial);
+        }
+    }
+    EXPECT_GT(differsFromGfniField, 0);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("gfni"))) unsigned char instructionAffine(unsigned long long matrix, unsigned char x)
+{
+    const __m128i r = _mm_gf2p8affine_epi64_epi8(_mm_set1_epi8((char)x), _mm_set1_epi64x((long long)matrix), 0);
+    return (unsigned char)_mm_cvtsi128_si32(r);
+}
+#endif
+
+// Where the processor has GFNI, the model is the instruction, for every coder matrix and byte.
+TEST(AffineModel, MatchesTheInstruction)
+{
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (!__builtin_cpu_supports("gfni")) {
+        GTEST_SKIP() << "this processor has no GFNI; the model stands alone here";
+    }
+    reed_solomon_init();
+    for (int c = 0; c < 256; c++) {
+        const unsigned long long m = reed_solomon_affine_matrix((unsigned char)c);
+        for (int x = 0; x < 256; x++) {
+            ASSERT_EQ(instructionAffine(m, (unsigned char)x), reed_solomon_model_affine(m, (unsigned char)x)) << c << " " << x;
+        }
+    }
+#else
+    GTEST_SKIP() << "not an x86-64 build";
+#endif
+}
+
 // Every case runs once per multiply kernel; a kernel this processor lacks is skipped.
 class ReedSolomon : public ::testing::TestWithParam<reed_solomon_kernel_t> {
 protected:
@@ -152,7 +250,12 @@ protected:
     {
         m_Previous = reed_solomon_kernel();
         if (reed_solomon_select_kernel(GetParam()) != 0) {
-            GTEST_SKIP() << "this processor lacks the " << reed_solomon_kernel_name(GetParam()) << " kernel";
+            GTEST_SKIP() << "this processor or its system lacks the " << reed_solomon_kernel_name(GetParam())
+                         << " kernel's instructions"
+#ifndef RS_GFNI_MODEL
+                         << " (test_reedsolomon_gfni_model runs the affine kernels on a model of GF2P8AFFINEQB)"
+#endif
+                ;
         }
         ASSERT_EQ(reed_solomon_kernel(), GetParam());
     }
@@ -163,7 +266,8 @@ private:
 };
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ReedSolomon,
-                         ::testing::Values(RS_KERNEL_PORTABLE, RS_KERNEL_AVX2, RS_KERNEL_AVX512),
+                         ::testing::Values(RS_KERNEL_PORTABLE, RS_KERNEL_AVX2, RS_KERNEL_AVX512,
+                                           RS_KERNEL_GFNI_AVX2, RS_KERNEL_GFNI_AVX512),
                          [](const auto& info) { return std::string(reed_solomon_kernel_name(info.param)); });
 
 TEST_P(ReedSolomon, CodingMatrixIsIdentityOverCauchyRows)
@@ -426,39 +530,50 @@ TEST_P(ReedSolomon, RandomPatternsMatchReference)
 
 // The dot product of every kernel equals the portable one byte for byte, for every output count
 // a pass may take and lengths around the vector widths (tails included), with zero and one
-// coefficients among the others. Bytes past len are never written.
+// coefficients among the others; single outputs also for every input count up to two groups of
+// a single-output pass and beyond. Bytes past len are never written.
 TEST_P(ReedSolomon, DotProductMatchesPortableKernel)
 {
     std::mt19937 rng(77);
-    for (int nOut : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 40}) {
-        for (int len : {1, 15, 31, 32, 33, 63, 64, 65, 127, 128, 129, 191, 200, 1040, 1400}) {
-            const int nIn = 1 + (int)(rng() % 70);
-            Bytes coefs((size_t)nOut * nIn);
-            for (auto& c : coefs) {
-                unsigned r = rng() % 8;
-                c = r == 0 ? 0 : r == 1 ? 1 : (unsigned char)rng();
-            }
-            std::vector<Bytes> in(nIn, Bytes(len));
-            for (auto& v : in) {
-                for (auto& b : v) b = (unsigned char)rng();
-            }
-            std::vector<const unsigned char*> inPtrs;
-            for (auto& v : in) inPtrs.push_back(v.data());
-            auto run = [&](reed_solomon_kernel_t kernel) {
-                EXPECT_EQ(0, reed_solomon_select_kernel(kernel));
-                std::vector<Bytes> out(nOut, Bytes(len + 64, 0xEE));
-                std::vector<unsigned char*> outPtrs;
-                for (auto& v : out) outPtrs.push_back(v.data());
-                reed_solomon_dot_prod(coefs.data(), nOut, nIn, inPtrs.data(), outPtrs.data(), len);
-                return out;
-            };
-            auto expected = run(RS_KERNEL_PORTABLE);
-            auto got = run(GetParam());
-            for (int o = 0; o < nOut; o++) {
-                ASSERT_EQ(got[o], expected[o]) << nOut << " outputs, " << nIn << " inputs, len " << len << ", output " << o;
-                ASSERT_EQ(std::count(got[o].begin() + len, got[o].end(), 0xEE), 64);
-            }
+    auto check = [&](int nOut, int nIn, int len) {
+        Bytes coefs((size_t)nOut * nIn);
+        for (auto& c : coefs) {
+            unsigned r = rng() % 8;
+            c = r == 0 ? 0 : r == 1 ? 1 : (unsigned char)rng();
         }
+        std::vector<Bytes> in(nIn, Bytes(len));
+        for (auto& v : in) {
+            for (auto& b : v) b = (unsigned char)rng();
+        }
+        std::vector<const unsigned char*> inPtrs;
+        for (auto& v : in) inPtrs.push_back(v.data());
+        auto run = [&](reed_solomon_kernel_t kernel) {
+            EXPECT_EQ(0, reed_solomon_select_kernel(kernel));
+            std::vector<Bytes> out(nOut, Bytes(len + 64, 0xEE));
+            std::vector<unsigned char*> outPtrs;
+            for (auto& v : out) outPtrs.push_back(v.data());
+            reed_solomon_dot_prod(coefs.data(), nOut, nIn, inPtrs.data(), outPtrs.data(), len);
+            return out;
+        };
+        auto expected = run(RS_KERNEL_PORTABLE);
+        auto got = run(GetParam());
+        for (int o = 0; o < nOut; o++) {
+            ASSERT_EQ(got[o], expected[o]) << nOut << " outputs, " << nIn << " inputs, len " << len << ", output " << o;
+            ASSERT_EQ(std::count(got[o].begin() + len, got[o].end(), 0xEE), 64);
+        }
+    };
+    for (int nOut : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 21, 40}) {
+        for (int len : {1, 15, 31, 32, 33, 63, 64, 65, 95, 127, 128, 129, 191, 192, 200, 255, 256, 257, 1040, 1400}) {
+            check(nOut, 1 + (int)(rng() % 70), len);
+        }
+    }
+    for (int nIn = 1; nIn <= 34; nIn++) {
+        for (int len : {1, 63, 64, 65, 200, 1400}) {
+            check(1, nIn, len);
+        }
+    }
+    for (int nIn : {199, 200, 254}) {
+        check(1, nIn, 1400);
     }
 }
 
