@@ -11,9 +11,15 @@
 // so it is no reference here.
 // BM_RsEncode: reed_solomon_encode against ec_encode_data with tables made once beforehand.
 // The recoveries run interleaved in every iteration, so a busy machine slows them alike.
+// Labels name the kernel each side ran; BENCH_RS_KERNEL=<name> (avx2, gfni_avx512, ...) makes
+// ours run another kernel this processor has.
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
+
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -35,17 +41,68 @@ double ns(Clock::time_point a, Clock::time_point b)
     return std::chrono::duration<double, std::nano>(b - a).count();
 }
 
+// Our kernel: the one BENCH_RS_KERNEL names, else the coder's own choice.
+std::string oursKernel()
+{
+    reed_solomon_init();
+    if (const char* want = getenv("BENCH_RS_KERNEL")) {
+        for (int k = 0; k < RS_KERNEL_COUNT; k++) {
+            if (strcmp(want, reed_solomon_kernel_name((reed_solomon_kernel_t)k)) == 0 &&
+                reed_solomon_select_kernel((reed_solomon_kernel_t)k) == 0) {
+                return want;
+            }
+        }
+        return std::string("unavailable ") + want + ", ran " + reed_solomon_kernel_name(reed_solomon_kernel());
+    }
+    return reed_solomon_kernel_name(reed_solomon_kernel());
+}
+
+// The target of an indirect jump through memory (endbr64; jmp *slot(%rip)) at `code`, or null.
+const void* jumpTarget(const unsigned char* code)
+{
+    static const unsigned char endbr64[] = {0xf3, 0x0f, 0x1e, 0xfa};
+    if (memcmp(code, endbr64, sizeof endbr64) == 0) {
+        code += sizeof endbr64;
+    }
+    if (code[0] != 0xff || code[1] != 0x25) {
+        return nullptr;
+    }
+    int32_t rel;
+    memcpy(&rel, code + 2, sizeof rel);
+    const void* target;
+    memcpy(&target, code + 6 + rel, sizeof target);
+    return target;
+}
+
+// ISA-L picks its kernel at the first call and keeps it in the slot that the exported
+// ec_encode_data jumps through; the slot may hold the library's own PLT entry of the kernel,
+// which jumps on once more. Names the function reached, or "unknown".
+std::string isalKernel()
+{
+    const void* fn = jumpTarget(static_cast<const unsigned char*>(dlsym(RTLD_DEFAULT, "ec_encode_data")));
+    for (int hop = 0; fn != nullptr && hop < 2; hop++) {
+        Dl_info info;
+        if (dladdr(fn, &info) != 0 && info.dli_sname != nullptr && info.dli_saddr == fn) {
+            return info.dli_sname;
+        }
+        fn = jumpTarget(static_cast<const unsigned char*>(fn));
+    }
+    return "unknown";
+}
+
 struct Fixture {
     int d, p, k;
     std::vector<std::vector<unsigned char>> shards;
     std::vector<unsigned char*> ptrs;
     std::vector<unsigned char> marks;
     std::vector<int> erased;
+    std::string kernel;  // ours, chosen before the coder runs
     reed_solomon* rs;
 
-    Fixture(int d_, int p_, int k_) : d(d_), p(p_), k(k_), shards(d_ + p_, std::vector<unsigned char>(kShardBytes)), marks(d_ + p_, 0)
+    Fixture(int d_, int p_, int k_)
+        : d(d_), p(p_), k(k_), shards(d_ + p_, std::vector<unsigned char>(kShardBytes)), marks(d_ + p_, 0),
+          kernel(oursKernel())
     {
-        reed_solomon_init();
         rs = reed_solomon_new(d, p);
         std::mt19937 rng(42);
         for (int i = 0; i < d; i++) {
@@ -61,6 +118,7 @@ struct Fixture {
     }
     ~Fixture() { reed_solomon_release(rs); }
     const unsigned char* row(int r) const { return rs->m + (size_t)r * d; }
+    std::string kernels() const { return " ours=" + kernel + " isal=" + isalKernel(); }
 };
 
 // ISA-L recovering the erased shards of one block the way our decoder does; leaves them in `out`.
@@ -160,8 +218,7 @@ void BM_RsRecover(benchmark::State& state)
     state.counters["isal_us"] = isalNs / n / 1000.0;
     state.counters["ratio"] = oursNs / isalNs;
     state.counters["isal_kernel_us"] = kernelNs / n / 1000.0;
-    state.SetLabel("D=" + std::to_string(d) + " P=" + std::to_string(p) + " erasures=" + std::to_string(k) +
-                   " kernel=" + reed_solomon_kernel_name(reed_solomon_kernel()));
+    state.SetLabel("D=" + std::to_string(d) + " P=" + std::to_string(p) + " erasures=" + std::to_string(k) + f.kernels());
 }
 
 void BM_RsEncode(benchmark::State& state)
@@ -196,8 +253,7 @@ void BM_RsEncode(benchmark::State& state)
     state.counters["ours_us"] = oursNs / n / 1000.0;
     state.counters["isal_us"] = isalNs / n / 1000.0;
     state.counters["ratio"] = oursNs / isalNs;
-    state.SetLabel("D=" + std::to_string(d) + " P=" + std::to_string(p) +
-                   " kernel=" + reed_solomon_kernel_name(reed_solomon_kernel()));
+    state.SetLabel("D=" + std::to_string(d) + " P=" + std::to_string(p) + f.kernels());
 }
 
 // D, P (25 % of D), erasures: 1, 5, a fifth of D and all of P.
