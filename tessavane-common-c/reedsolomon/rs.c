@@ -258,6 +258,9 @@ static void dotProdScalar(const unsigned char* coefs, int stride, int nOut, int 
 enum { RS_MAX_GROUP = 10 };
 // Inputs a single-output pass gathers per visit of the output.
 enum { RS_SINGLE_GROUP = 8 };
+// Outputs of an AVX2 shuffle pass: two accumulators each beside the index vectors in 16 registers
+// (on EPYC, passes of up to 4 beat fewer, wider passes that read each source once per 32 bytes).
+enum { RS_AVX2_GROUP = 4 };
 
 #ifdef RS_HAVE_X86
 
@@ -270,7 +273,7 @@ RS_ATTR_AVX2 void chunk64(const unsigned char* tables, int nIn,
                           int pos, const int no)
 {
     const __m256i mask = _mm256_set1_epi8(0x0f);
-    __m256i a0[4], a1[4];
+    __m256i a0[RS_AVX2_GROUP], a1[RS_AVX2_GROUP];
 #pragma GCC unroll 4
     for (int o = 0; o < no; o++) {
         a0[o] = _mm256_setzero_si256();
@@ -311,8 +314,8 @@ RS_ATTR_AVX2 void chunk32(const unsigned char* tables, int nIn,
                           int pos, const int no)
 {
     const __m256i mask = _mm256_set1_epi8(0x0f);
-    __m256i accA[6], accB[6];
-#pragma GCC unroll 6
+    __m256i accA[RS_AVX2_GROUP], accB[RS_AVX2_GROUP];
+#pragma GCC unroll 4
     for (int o = 0; o < no; o++) {
         accA[o] = _mm256_setzero_si256();
         accB[o] = _mm256_setzero_si256();
@@ -323,14 +326,14 @@ RS_ATTR_AVX2 void chunk32(const unsigned char* tables, int nIn,
         __m256i hi = _mm256_and_si256(_mm256_srli_epi64(x, 4), mask);
         __m256i idxA = _mm256_permute2x128_si256(lo, hi, 0x20);
         __m256i idxB = _mm256_permute2x128_si256(lo, hi, 0x31);
-#pragma GCC unroll 6
+#pragma GCC unroll 4
         for (int o = 0; o < no; o++) {
             __m256i t = _mm256_load_si256((const __m256i*)(tables + ((size_t)i * no + o) * RS_TABLE_BYTES));
             accA[o] = _mm256_xor_si256(accA[o], _mm256_shuffle_epi8(t, idxA));
             accB[o] = _mm256_xor_si256(accB[o], _mm256_shuffle_epi8(t, idxB));
         }
     }
-#pragma GCC unroll 6
+#pragma GCC unroll 4
     for (int o = 0; o < no; o++) {
         __m256i l = _mm256_permute2x128_si256(accA[o], accB[o], 0x20);
         __m256i h = _mm256_permute2x128_si256(accA[o], accB[o], 0x31);
@@ -345,14 +348,8 @@ RS_ATTR_AVX2 void passAvx2Group(const unsigned char* tables, int nIn,
                                 int len, const int no)
 {
     int pos = 0;
-    // Two vectors per source load while the accumulators fit in registers.
-    if (no <= 4) {
-        for (; pos + 64 <= len; pos += 64) {
-            chunk64(tables, nIn, in, out, pos, no);
-        }
-    }
-    for (; pos + 64 <= len; pos += 32) {
-        chunk32(tables, nIn, in, out, pos, no);
+    for (; pos + 64 <= len; pos += 64) {
+        chunk64(tables, nIn, in, out, pos, no);
     }
     if (pos + 32 <= len) {
         chunk32(tables, nIn, in, out, pos, no);
@@ -368,12 +365,6 @@ __attribute__((target("avx2"))) static void passAvx2(const unsigned char* tables
                                                      unsigned char* const* out, int len, int no)
 {
     switch (no) {
-    case 6:
-        passAvx2Group(tables, nIn, in, out, len, 6);
-        break;
-    case 5:
-        passAvx2Group(tables, nIn, in, out, len, 5);
-        break;
     case 4:
         passAvx2Group(tables, nIn, in, out, len, 4);
         break;
@@ -900,18 +891,17 @@ typedef struct {
     int minLen;
     const unsigned char* coefTables;
     int tableBytes;
-    int fullPasses;  // full passes while ten or more outputs remain (the AVX2 shuffles' split)
 } RsKernel;
 
 // Null for the portable kernel.
 static const RsKernel* simdKernel(reed_solomon_kernel_t kernel)
 {
 #ifdef RS_HAVE_X86
-    static const RsKernel avx2 = {passAvx2, 6, 32, &s_NibbleTable[0][0], RS_TABLE_BYTES, 1};
-    static const RsKernel avx512 = {passAvx512, 8, 1, &s_NibbleTable[0][0], RS_TABLE_BYTES, 0};
-    static const RsKernel gfniAvx2 = {passGfniAvx2, RS_GFNI_AVX2_GROUP, 32, &s_AffineTable[0][0], RS_AFFINE_BYTES, 0};
+    static const RsKernel avx2 = {passAvx2, RS_AVX2_GROUP, 32, &s_NibbleTable[0][0], RS_TABLE_BYTES};
+    static const RsKernel avx512 = {passAvx512, 8, 1, &s_NibbleTable[0][0], RS_TABLE_BYTES};
+    static const RsKernel gfniAvx2 = {passGfniAvx2, RS_GFNI_AVX2_GROUP, 32, &s_AffineTable[0][0], RS_AFFINE_BYTES};
     static const RsKernel gfniAvx512 = {passGfniAvx512, RS_GFNI_AVX512_GROUP, 1, &s_AffineTable[0][0],
-                                        RS_AFFINE_BYTES, 0};
+                                        RS_AFFINE_BYTES};
     switch (kernel) {
     case RS_KERNEL_AVX2:
         return &avx2;
@@ -929,13 +919,10 @@ static const RsKernel* simdKernel(reed_solomon_kernel_t kernel)
     return NULL;
 }
 
-// Outputs of the next pass when `left` remain: as many as a pass takes, the passes of similar
-// size (the AVX2 split: a remainder of 7 to 9 makes two passes rather than one of one or two).
+// Outputs of the next pass when `left` remain: as few passes as a pass's limit allows, of
+// similar size.
 static int groupSize(const RsKernel* k, int left)
 {
-    if (k->fullPasses) {
-        return (left >= 10 || left == k->maxGroup) ? k->maxGroup : left > k->maxGroup ? (left + 1) / 2 : left;
-    }
     int passes = (left + k->maxGroup - 1) / k->maxGroup;
     return (left + passes - 1) / passes;
 }
