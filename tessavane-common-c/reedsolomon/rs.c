@@ -230,9 +230,10 @@ unsigned long long reed_solomon_affine_matrix(unsigned char c)
 // ---------------------------------------------------------------------------------------------
 // Dot products: out[o] = sum_i coefs[o][i] * in[i].
 //
-// The SIMD kernels read one 32-byte nibble table per (input, output) pair from a table block laid
-// out pass after pass: a pass covers a group of outputs, and its tables are ordered by input,
-// then output, as the pass reads them. Encoding keeps its coder's block between calls.
+// The SIMD kernels read one table per (input, output) pair (32 bytes of nibble products for the
+// shuffle kernels, an 8-byte matrix for the affine ones) from a table block laid out pass after
+// pass: a pass covers a group of outputs, and its tables are ordered by input, then output, as
+// the pass reads them. Encoding keeps its coder's block between calls.
 
 static void dotProdScalar(const unsigned char* coefs, int stride, int nOut, int nIn,
                           const unsigned char* const* in, unsigned char* const* out,
@@ -258,8 +259,9 @@ static void dotProdScalar(const unsigned char* coefs, int stride, int nOut, int 
 enum { RS_MAX_GROUP = 10 };
 // Inputs a single-output pass gathers per visit of the output.
 enum { RS_SINGLE_GROUP = 8 };
-// Outputs of an AVX2 shuffle pass: two accumulators each beside the index vectors in 16 registers
-// (on EPYC, passes of up to 4 beat fewer, wider passes that read each source once per 32 bytes).
+// Outputs of an AVX2 shuffle pass: two accumulators each beside the index vectors in 16 registers.
+// On EPYC these passes beat passes of six through 32-byte chunks, though they read the sources
+// more often.
 enum { RS_AVX2_GROUP = 4 };
 
 #ifdef RS_HAVE_X86
@@ -597,21 +599,19 @@ enum {
 extern unsigned char reed_solomon_model_affine(unsigned long long matrix, unsigned char x);
 #define RS_TARGET_GFNI_AVX2 "avx2"
 #define RS_TARGET_GFNI_AVX512 "avx2,avx512f,avx512bw"
-#else
-#define RS_TARGET_GFNI_AVX2 "avx2,gfni"
-#define RS_TARGET_GFNI_AVX512 "avx2,avx512f,avx512bw,gfni"
-#endif
-#define RS_ATTR_GFNI_AVX2 __attribute__((target(RS_TARGET_GFNI_AVX2), always_inline)) static inline
-#define RS_ATTR_GFNI_AVX512 __attribute__((target(RS_TARGET_GFNI_AVX512), always_inline)) static inline
 
-#ifdef RS_GFNI_MODEL
 static void affineModel(unsigned char* bytes, const unsigned long long* matrices, int n)
 {
     for (int b = 0; b < n; b++) {
         bytes[b] = reed_solomon_model_affine(matrices[b / RS_AFFINE_BYTES], bytes[b]);
     }
 }
+#else
+#define RS_TARGET_GFNI_AVX2 "avx2,gfni"
+#define RS_TARGET_GFNI_AVX512 "avx2,avx512f,avx512bw,gfni"
 #endif
+#define RS_ATTR_GFNI_AVX2 __attribute__((target(RS_TARGET_GFNI_AVX2), always_inline)) static inline
+#define RS_ATTR_GFNI_AVX512 __attribute__((target(RS_TARGET_GFNI_AVX512), always_inline)) static inline
 
 RS_ATTR_GFNI_AVX2 __m256i affineAvx2(__m256i x, __m256i m)
 {
@@ -871,9 +871,9 @@ __attribute__((target(RS_TARGET_GFNI_AVX512))) static void passGfniAvx512(const 
         RS_GFNI_GROUP(5)
         RS_GFNI_GROUP(4)
         RS_GFNI_GROUP(3)
+        RS_GFNI_GROUP(2)
 #undef RS_GFNI_GROUP
     default:
-        passGfniAvx512Group(tables, nIn, in, out, len, 2);
         break;
     }
 }

@@ -50,14 +50,15 @@ void reed_solomon_dot_prod(const unsigned char* coefs, int n_out, int n_in,
                            const unsigned char* const* in, unsigned char* const* out, int len);
 
 // Multiply kernels. The first of GFNI_AVX512, AVX512, GFNI_AVX2, AVX2 that the processor and
-// the system support is used unless another is selected; every kernel gives the same bytes.
+// the system support is used (PORTABLE when RS_NO_SIMD is set in the environment at init) unless
+// another is selected; every kernel gives the same bytes.
 typedef enum {
     RS_KERNEL_PORTABLE = 0,     // table lookups, any processor
     RS_KERNEL_AVX2 = 1,         // 32-byte nibble shuffles
     RS_KERNEL_AVX512 = 2,       // 64-byte nibble shuffles (AVX-512BW)
     RS_KERNEL_GFNI_AVX2 = 3,    // 32-byte affine transforms (GFNI with AVX2)
     RS_KERNEL_GFNI_AVX512 = 4,  // 64-byte affine transforms (GFNI with AVX-512BW)
-    RS_KERNEL_COUNT
+    RS_KERNEL_COUNT             // number of kernels
 } reed_solomon_kernel_t;
 
 // The kernel in use; valid after reed_solomon_init.
