@@ -190,12 +190,20 @@ Rectangle {
                 }
 
                 Column {
+                    id: compactBrand
                     visible: sidebar.compact
                     anchors.centerIn: parent
 
                     HoverHandler { id: compactVersionHover }
-                    ToolTip.visible: compactVersionHover.hovered
-                    ToolTip.text: sidebar.versionTitle
+                    // Beside the sidebar: it lies above the window's pop-ups and would hide a tip
+                    // placed over it.
+                    ToolTip {
+                        objectName: "compactVersionTip"
+                        visible: compactVersionHover.hovered
+                        text: sidebar.versionTitle
+                        x: compactBrand.mapFromItem(sidebar, sidebar.width + 8, 0).x
+                        y: (compactBrand.height - height) / 2
+                    }
 
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter

@@ -332,9 +332,12 @@ TestCase {
         const version = findChild(sidebar, "sidebarCompactVersion")
         verify(version.visible)
         const column = version.parent
+        const tip = findChild(column, "compactVersionTip")
         mouseMove(column, column.width / 2, column.height / 2)
-        tryVerify(function() { return column.ToolTip.visible }, 5000)
-        compare(column.ToolTip.text, "Version " + sidebar.versionText)
+        tryVerify(function() { return tip.opened }, 5000)
+        compare(tip.text, "Version " + sidebar.versionText)
+        // Out from under the sidebar, which lies above the pop-ups.
+        verify(tip.contentItem.mapToItem(null, 0, 0).x >= sidebar.mapToItem(null, sidebar.width, 0).x)
         compare(findChild(sidebar, "sidebarBrand").Accessible.name, "Version " + sidebar.versionText)
         screenshot("sidebar-compact-version")
         mouseMove(win.contentItem, win.width - 10, win.height - 10)
