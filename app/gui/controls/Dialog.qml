@@ -7,8 +7,8 @@ import DialogSupport 1.0
 
 // The stock dialog; in the modern theme a bordered surface card over the modern scrim. In both
 // themes, as on a desktop: Return and Enter press the focused button, or with none focused the
-// default one (OK, Yes), unless a text field takes the key; its standard buttons speak the
-// current language; and opening it closes the tool tips the window shows.
+// default one (OK, Yes), unless a text field takes the key; opening it closes the tool tips the
+// window shows.
 QQC2.Dialog {
     id: control
 
@@ -93,7 +93,6 @@ QQC2.Dialog {
 
     onAboutToShow: {
         markFooterButtons()
-        support.retranslateButtons(footer)
         // A tool tip opened before would stay over the dialog (and its dimming).
         support.closeToolTips(control.T.Overlay.overlay)
     }

@@ -5,9 +5,8 @@
 #include <QQuickItem>
 
 // What the shared Dialog control needs below QML. A popup's own item, where the keys that no
-// control inside took arrive, cannot carry the attached Keys; the standard buttons are named
-// only when a language change reaches them, which a closed dialog, outside the window's items,
-// never sees; and the tool tips open over a window sit in its overlay, out of a screen's reach.
+// control inside took arrive, cannot carry the attached Keys; and the tool tips open over a
+// window sit in its overlay, out of a screen's reach.
 // Registered as DialogSupport 1.0 (Startup::registerQmlTypes).
 class DialogSupport : public QObject
 {
@@ -20,9 +19,6 @@ public:
 
     QQuickItem* popupItem() const { return m_PopupItem; }
     void setPopupItem(QQuickItem* item);
-
-    // Names the standard buttons of a button box in the current language.
-    Q_INVOKABLE static void retranslateButtons(QQuickItem* buttonBox);
 
     // Closes every tool tip shown in the window's overlay.
     Q_INVOKABLE static void closeToolTips(QQuickItem* overlay);

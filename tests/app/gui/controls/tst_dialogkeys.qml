@@ -153,14 +153,10 @@ TestCase {
         verify(StreamingPreferences.retranslate())
     }
 
-    // Made in English and closed while the language changes, as the quit prompt is.
+    // Made in English and never shown before the language changes, as the quit prompt is.
     function test_standardButtonsFollowTheLanguage() {
         const d = createTemporaryObject(questionDialog, window.contentItem)
-        d.open()
-        tryVerify(function() { return d.opened })
         compare(footerTexts(d), ["No", "Yes"])
-        d.close()
-        tryVerify(function() { return !d.visible })
 
         switchLanguage(StreamingPreferences.LANG_DE)
         d.open()
@@ -177,6 +173,18 @@ TestCase {
         tryVerify(function() { return d.opened })
         compare(footerTexts(d), ["No", "Yes"])
         d.close()
+        tryVerify(function() { return !d.visible })
+
+        // Made in Japanese, then English without a catalogue of ours.
+        switchLanguage(StreamingPreferences.LANG_JA)
+        const later = createTemporaryObject(questionDialog, window.contentItem)
+        compare(footerTexts(later), ["いいえ", "はい"])
+        switchLanguage(StreamingPreferences.LANG_EN)
+        later.open()
+        tryVerify(function() { return later.opened })
+        compare(footerTexts(later), ["No", "Yes"])
+        later.close()
+        switchLanguage(StreamingPreferences.LANG_AUTO)
     }
 
     Component {

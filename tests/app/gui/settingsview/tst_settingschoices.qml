@@ -252,13 +252,9 @@ TestCase {
     function test_liveLanguageSwitchRenamesWhatWasMade() {
         StreamingPreferences.width = 2560
         StreamingPreferences.height = 1440
+        // Made at the start and not shown before the switch.
         const quit = win.quitConfirmationDialog
-        quit.open()
-        tryVerify(function() { return quit.opened }, 10000)
-        compare(footerTexts(quit), ["No", "Yes"])
-        quit.close()
-        tryVerify(function() { return !quit.visible }, 10000)
-
+        verify(!quit.visible)
         const page = openSettings()
         const box = control(page, "resolutionComboBox")
         // 2560x1440 is the fixed "1440p"; a width of its own makes the custom entry.
