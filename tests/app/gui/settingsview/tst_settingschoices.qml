@@ -300,6 +300,9 @@ TestCase {
         for (const name of languages) {
             StreamingPreferences.language = StreamingPreferences["LANG_" + name]
             StreamingPreferences.retranslate()
+            // The column lays its entries out again on the next frame.
+            const first = findChild(sidebar, "sidebar_pcs")
+            tryVerify(function() { return first.width > 200 }, 10000)
             for (const key of ["pcs", "games", "transfers", "settings", "help", "portal"]) {
                 const entry = findChild(sidebar, "sidebar_" + key)
                 if (!entry) {
