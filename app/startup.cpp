@@ -10,6 +10,7 @@
 #include "backend/systemproperties.h"
 #include "gui/appmodel.h"
 #include "gui/computermodel.h"
+#include "gui/controls/dialogsupport.h"
 #include "gui/hostgridmodel.h"
 #include "gui/screenindex.h"
 #include "gui/sdlgamepadkeynavigation.h"
@@ -367,6 +368,8 @@ void registerQmlTypes()
                                                        return prefs;
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
+    // The shared Dialog control's keys and tool tips.
+    qmlRegisterType<DialogSupport>("DialogSupport", 1, 0, "DialogSupport");
     qmlRegisterType<ComputerModel>("ComputerModel", 1, 0, "ComputerModel");
     qmlRegisterType<HostGridModel>("ComputerModel", 1, 0, "HostGridModel");
     // The power flows and the trace are one per process, whatever engine asks for them.

@@ -6,7 +6,8 @@ export DEBIAN_FRONTEND=noninteractive
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
-# The interface fonts: Noto covers every script the catalogues in app/languages/ use.
+# The interface fonts: Noto covers every script the catalogues in app/languages/ use. Qt's own
+# catalogues (qt6-translations-l10n) translate the stock controls' texts beside ours.
 BUILD_PKGS=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
@@ -18,7 +19,7 @@ BUILD_PKGS=(
   qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtwebengine qml6-module-qtqml-models
   qt6-qpa-plugins qt6-wayland
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
-  fonts-noto-core fonts-noto-cjk
+  fonts-noto-core fonts-noto-cjk qt6-translations-l10n
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev ffmpeg
   libplacebo-dev libva-dev libvdpau-dev libdrm-dev libffmpeg-nvenc-dev
   libegl-dev libgles-dev libvulkan-dev mesa-vulkan-drivers

@@ -1,6 +1,8 @@
 #include "gui/hostgridmodel.h"
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace {
 
@@ -9,7 +11,19 @@ namespace {
 class WebGamesEntry : public QAbstractListModel
 {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit WebGamesEntry(QObject* parent) : QAbstractListModel(parent)
+    {
+        // A language switch reaches the application object only; the cell's name follows it.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+            emit dataChanged(index(0), index(0), { ComputerModel::NameRole });
+        }
+        return false;
+    }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 1; }
 

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Въведете цяло число от %1 до %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>Микрофонът е заглушен</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Договарянето за системния клипборд не бе успешно. Свържете се отново, преди да опитате пак.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Текстът в клипборда е невалиден или надвишава 1 MiB. За по-голямо съдържание използвайте „Изпращане на файл“.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Клипбордът се изпраща към хоста…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Вече тече пренос на клипборда.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Камера ВКЛ. – Ctrl+Alt+Shift+B: изкл.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Клипбордът на хоста е готов. Автоматичното поставяне бе отменено след въвеждане или смяна на фокуса; използвайте действието „Поставяне“ на приложението.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Клипбордът на хоста е готов.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Клипбордът на хоста е готов, но клавишите за поставяне не можаха да бъдат изпратени. Използвайте действието „Поставяне“ на приложението.</translation>
     </message>
 </context>
 <context>

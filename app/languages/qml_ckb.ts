@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>ژمارەیەکی تەواو لە %1 تا %2 بنووسە.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>مایک بێدەنگە</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>ڕێککەوتنی کلیپبۆردی ڕەسەن سەرنەکەوت. پێش دووبارە هەوڵدانەوە دووبارە پەیوەندی بکەرەوە.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>دەقی کلیپبۆرد نادروستە یان لە 1 MiB تێدەپەڕێت. بۆ ناوەڕۆکی گەورەتر «ناردنی فایل» بەکاربهێنە.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>کلیپبۆرد بۆ خانەخوێ دەنێردرێت…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>گواستنەوەیەکی کلیپبۆرد لە ئێستادا بەردەوامە.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>کامێرا چالاکە - Ctrl+Alt+Shift+B: کوژاندنەوە</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>کلیپبۆردی خانەخوێ ئامادەیە. لکاندنی خۆکار دوای تێخستن یان گۆڕینی سەرنج هەڵوەشایەوە؛ کرداری «لکاندن»ی بەرنامەکە بەکاربهێنە.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>کلیپبۆردی خانەخوێ ئامادەیە.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>کلیپبۆردی خانەخوێ ئامادەیە، بەڵام کلیلەکانی لکاندن نەنێردران. کرداری «لکاندن»ی بەرنامەکە بەکاربهێنە.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Zadejte celé číslo od %1 do %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Dlouhým stiskem Start jej vypnete</translation>
     <message>
         <source>Mic muted</source>
         <translation>Mikrofon ztlumen</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Vyjednání nativní schránky selhalo. Před dalším pokusem se znovu připojte.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Text ve schránce je neplatný nebo překračuje 1 MiB. Pro větší obsah použijte Odeslat soubor.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Odesílání schránky do hostitele…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Přenos schránky již probíhá.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Kamera ZAP – Ctrl+Alt+Shift+B: vyp.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Schránka hostitele je připravena. Automatické vložení bylo zrušeno po vstupu nebo změně fokusu; použijte akci Vložit v aplikaci.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Schránka hostitele je připravena.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Schránka hostitele je připravena, ale klávesy pro vložení nebylo možné odeslat. Použijte akci Vložit v aplikaci.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Start lange drücken zum Deaktivieren</translation>
     <message>
         <source>Mic muted</source>
         <translation>Mikrofon stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Die Aushandlung der nativen Zwischenablage ist fehlgeschlagen. Verbinden Sie sich neu, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Text in der Zwischenablage ist ungültig oder größer als 1 MiB. Verwenden Sie für größere Inhalte „Datei senden“.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Zwischenablage wird an den Host gesendet…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Eine Zwischenablage-Übertragung läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Kamera AN – Ctrl+Alt+Shift+B: aus</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Die Zwischenablage des Hosts ist bereit. Das automatische Einfügen wurde nach einer Eingabe oder einem Fokuswechsel abgebrochen; verwenden Sie die Einfügen-Aktion der Anwendung.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Zwischenablage des Hosts bereit.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Die Zwischenablage des Hosts ist bereit, aber die Einfügetasten konnten nicht gesendet werden. Verwenden Sie die Einfügen-Aktion der Anwendung.</translation>
     </message>
 </context>
 <context>

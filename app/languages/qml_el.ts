@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Εισαγάγετε έναν ακέραιο αριθμό από %1 έως %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>Μικρόφωνο σε σίγαση</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Η διαπραγμάτευση του εγγενούς προχείρου απέτυχε. Συνδεθείτε ξανά πριν δοκιμάσετε πάλι.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Το κείμενο του προχείρου δεν είναι έγκυρο ή υπερβαίνει το 1 MiB. Για μεγαλύτερο περιεχόμενο χρησιμοποιήστε την Αποστολή αρχείου.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Αποστολή προχείρου στον Host…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Μια μεταφορά προχείρου είναι ήδη σε εξέλιξη.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Κάμερα ΕΝΕΡΓΗ - Ctrl+Alt+Shift+B: απενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Το πρόχειρο του Host είναι έτοιμο. Η αυτόματη επικόλληση ακυρώθηκε μετά από εισαγωγή ή αλλαγή εστίασης· χρησιμοποιήστε την ενέργεια Επικόλληση της εφαρμογής.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Το πρόχειρο του Host είναι έτοιμο.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Το πρόχειρο του Host είναι έτοιμο, αλλά δεν ήταν δυνατή η αποστολή των πλήκτρων επικόλλησης. Χρησιμοποιήστε την ενέργεια Επικόλληση της εφαρμογής.</translation>
     </message>
 </context>
 <context>

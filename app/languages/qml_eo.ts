@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Entajpu entjeron de %1 ĝis %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Longe premu Start por malaktivigi</translation>
     <message>
         <source>Mic muted</source>
         <translation>Mikrofono silentigita</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Intertraktado de la denaska tondujo malsukcesis. Rekonektu antaŭ ol reprovi.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>La teksto en la tondujo estas nevalida aŭ superas 1 MiB. Uzu «Sendi dosieron» por pli granda enhavo.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Sendante la tondujon al la gastiganto…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Tondujo-transigo jam okazas.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Kamerao ŜALTITA - Ctrl+Alt+Shift+B: malŝalti</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>La tondujo de la gastiganto estas preta. Aŭtomata algluo estis nuligita post enigo aŭ ŝanĝo de fokuso; uzu la agon «Alglui» de la aplikaĵo.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>La tondujo de la gastiganto estas preta.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>La tondujo de la gastiganto estas preta, sed la algluaj klavoj ne povis esti senditaj. Uzu la agon «Alglui» de la aplikaĵo.</translation>
     </message>
 </context>
 <context>

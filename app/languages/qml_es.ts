@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Introduce un número entero de %1 a %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Mantén pulsado Start para desactivarlo</translation>
     <message>
         <source>Mic muted</source>
         <translation>Micro silenciado</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>La negociación del portapapeles nativo falló. Vuelve a conectarte antes de intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>El texto del portapapeles no es válido o supera 1 MiB. Usa Enviar archivo para contenido más grande.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Enviando el portapapeles al host…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Ya hay una transferencia del portapapeles en curso.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Cámara ACTIVADA - Ctrl+Alt+Shift+B: desactivar</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>El portapapeles del host está listo. El pegado automático se canceló tras una entrada o un cambio de foco; usa la acción Pegar de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Portapapeles del host listo.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>El portapapeles del host está listo, pero no se pudieron enviar las teclas de pegado. Usa la acción Pegar de la aplicación.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Sisestage täisarv vahemikus %1 kuni %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
     <message>
         <source>Mic muted</source>
         <translation>Mikrofon on vaigistatud</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Otsese lõikepuhvri läbirääkimine nurjus. Enne uut katset looge ühendus uuesti.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Lõikepuhvri tekst on vigane või suurem kui 1 MiB. Suurema sisu jaoks kasutage valikut Saada fail.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Lõikepuhvri saatmine hostile…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Lõikepuhvri edastus on juba käimas.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Kaamera SEES – Ctrl+Alt+Shift+B: välja</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Hosti lõikepuhver on valmis. Automaatne kleepimine tühistati pärast sisestust või fookuse muutust; kasutage rakenduse toimingut Kleebi.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Hosti lõikepuhver on valmis.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Hosti lõikepuhver on valmis, kuid kleepimisklahve ei saanud saata. Kasutage rakenduse toimingut Kleebi.</translation>
     </message>
 </context>
 <context>

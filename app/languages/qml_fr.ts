@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Saisissez un nombre entier de %1 à %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Appui long sur Start pour désactiver</translation>
     <message>
         <source>Mic muted</source>
         <translation>Micro coupé</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>La négociation du presse-papiers natif a échoué. Reconnectez-vous avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Le texte du presse-papiers n’est pas valide ou dépasse 1 Mio. Utilisez Envoyer un fichier pour un contenu plus volumineux.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Envoi du presse-papiers à l’hôte…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Un transfert du presse-papiers est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Caméra ACTIVÉE - Ctrl+Alt+Shift+B : désactiver</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Le presse-papiers de l’hôte est prêt. Le collage automatique a été annulé après une saisie ou un changement de focus ; utilisez l’action Coller de l’application.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Presse-papiers de l’hôte prêt.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Le presse-papiers de l’hôte est prêt, mais les touches de collage n’ont pas pu être envoyées. Utilisez l’action Coller de l’application.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>יש להזין מספר שלם בין %1 ל־%2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>המיקרופון מושתק</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>המשא ומתן על לוח ההעתקה הישיר נכשל. יש להתחבר מחדש לפני שמנסים שוב.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>הטקסט בלוח ההעתקה אינו תקין או חורג מ־1 MiB. לתוכן גדול יותר יש להשתמש בשליחת קובץ.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>לוח ההעתקה נשלח אל המארח…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>העברת לוח העתקה כבר מתבצעת.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>המצלמה פועלת - Ctrl+Alt+Shift+B: כיבוי</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>לוח ההעתקה של המארח מוכן. ההדבקה האוטומטית בוטלה לאחר קלט או שינוי מיקוד; יש להשתמש בפעולת ההדבקה של היישום.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>לוח ההעתקה של המארח מוכן.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>לוח ההעתקה של המארח מוכן, אך לא ניתן היה לשלוח את מקשי ההדבקה. יש להשתמש בפעולת ההדבקה של היישום.</translation>
     </message>
 </context>
 <context>

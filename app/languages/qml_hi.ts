@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>%1 से %2 तक की कोई पूर्ण संख्या दर्ज करें।</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>माइक म्यूट है</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>नेटिव क्लिपबोर्ड की बातचीत विफल रही। फिर से प्रयास करने से पहले दोबारा कनेक्ट करें।</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>क्लिपबोर्ड टेक्स्ट अमान्य है या 1 MiB से अधिक है। बड़ी सामग्री के लिए &quot;फ़ाइल भेजें&quot; का उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>क्लिपबोर्ड होस्ट को भेजा जा रहा है…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>एक क्लिपबोर्ड ट्रांसफ़र पहले से चल रहा है।</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>कैमरा चालू - Ctrl+Alt+Shift+B: बंद</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>होस्ट क्लिपबोर्ड तैयार है। इनपुट या फ़ोकस बदलने के बाद स्वचालित पेस्ट रद्द कर दिया गया; ऐप्लिकेशन की पेस्ट कार्रवाई का उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>होस्ट क्लिपबोर्ड तैयार है।</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>होस्ट क्लिपबोर्ड तैयार है, लेकिन पेस्ट कुंजियाँ नहीं भेजी जा सकीं। ऐप्लिकेशन की पेस्ट कार्रवाई का उपयोग करें।</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Adjon meg egy egész számot %1 és %2 között.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     <message>
         <source>Mic muted</source>
         <translation>Mikrofon némítva</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>A natív vágólap egyeztetése sikertelen. Újrapróbálkozás előtt csatlakozzon újra.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>A vágólap szövege érvénytelen, vagy meghaladja az 1 MiB-ot. Nagyobb tartalomhoz használja a Fájl küldése funkciót.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Vágólap küldése a Hostra…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Egy vágólap-átvitel már folyamatban van.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Kamera BE - Ctrl+Alt+Shift+B: ki</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>A Host vágólapja készen áll. Az automatikus beillesztés bevitel vagy fókuszváltás miatt megszakadt; használja az alkalmazás Beillesztés műveletét.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>A Host vágólapja készen áll.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>A Host vágólapja készen áll, de a beillesztő billentyűket nem sikerült elküldeni. Használja az alkalmazás Beillesztés műveletét.</translation>
     </message>
 </context>
 <context>

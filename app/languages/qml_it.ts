@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Inserisci un numero intero da %1 a %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Tieni premuto Start per disattivarla</translation>
     <message>
         <source>Mic muted</source>
         <translation>Microfono disattivato</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>La negoziazione degli appunti nativi non è riuscita. Riconnettiti prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Il testo degli appunti non è valido o supera 1 MiB. Usa Invia file per contenuti più grandi.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Invio degli appunti all’host…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Un trasferimento degli appunti è già in corso.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Fotocamera ACCESA - Ctrl+Alt+Shift+B: spegni</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Gli appunti dell’host sono pronti. L’incolla automatico è stato annullato dopo un input o un cambio di focus; usa l’azione Incolla dell’applicazione.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Appunti dell’host pronti.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Gli appunti dell’host sono pronti, ma non è stato possibile inviare i tasti di incolla. Usa l’azione Incolla dell’applicazione.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>%1 から %2 までの整数を入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Start を長押しすると解除します</translation>
     <message>
         <source>Mic muted</source>
         <translation>マイクはミュート中</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>ネイティブクリップボードのネゴシエーションに失敗しました。再試行する前に再接続してください。</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>クリップボードのテキストが無効か、1 MiB を超えています。大きな内容には「ファイルを送信」を使用してください。</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>クリップボードをホストに送信しています…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>クリップボードの転送はすでに進行中です。</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>カメラ ON - Ctrl+Alt+Shift+B: オフ</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>ホストのクリップボードの準備ができました。入力またはフォーカスの変更により自動貼り付けはキャンセルされました。アプリケーションの貼り付け操作を使用してください。</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>ホストのクリップボードの準備ができました。</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>ホストのクリップボードの準備はできましたが、貼り付けキーを送信できませんでした。アプリケーションの貼り付け操作を使用してください。</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>%1에서 %2 사이의 정수를 입력하세요.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Start를 길게 눌러 비활성화</translation>
     <message>
         <source>Mic muted</source>
         <translation>마이크 음소거됨</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>기본 클립보드 협상에 실패했습니다. 다시 시도하기 전에 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>클립보드 텍스트가 잘못되었거나 1 MiB를 초과합니다. 더 큰 콘텐츠는 파일 보내기를 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>클립보드를 호스트로 보내는 중…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>클립보드 전송이 이미 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>카메라 켜짐 - Ctrl+Alt+Shift+B: 끄기</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>호스트 클립보드가 준비되었습니다. 입력 또는 포커스 변경으로 자동 붙여넣기가 취소되었습니다. 애플리케이션의 붙여넣기 동작을 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>호스트 클립보드가 준비되었습니다.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>호스트 클립보드가 준비되었지만 붙여넣기 키를 보낼 수 없습니다. 애플리케이션의 붙여넣기 동작을 사용하세요.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Įveskite sveikąjį skaičių nuo %1 iki %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     <message>
         <source>Mic muted</source>
         <translation>Mikrofonas nutildytas</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Nepavyko suderinti savosios iškarpinės. Prieš bandydami dar kartą prisijunkite iš naujo.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Iškarpinės tekstas netinkamas arba viršija 1 MiB. Didesniam turiniui naudokite „Siųsti failą“.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Iškarpinė siunčiama į pagrindinį kompiuterį…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Iškarpinės perdavimas jau vyksta.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Kamera ĮJUNGTA - Ctrl+Alt+Shift+B: išjungti</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Pagrindinio kompiuterio iškarpinė paruošta. Automatinis įklijavimas atšauktas po įvesties arba fokuso pasikeitimo; naudokite programos veiksmą „Įklijuoti“.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Pagrindinio kompiuterio iškarpinė paruošta.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Pagrindinio kompiuterio iškarpinė paruošta, bet nepavyko išsiųsti įklijavimo klavišų. Naudokite programos veiksmą „Įklijuoti“.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Skriv inn et heltall fra %1 til %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Hold inne Start for å deaktivere</translation>
     <message>
         <source>Mic muted</source>
         <translation>Mikrofonen er dempet</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Forhandlingen om innebygd utklippstavle mislyktes. Koble til på nytt før du prøver igjen.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Teksten på utklippstavlen er ugyldig eller større enn 1 MiB. Bruk Send fil for større innhold.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Sender utklippstavlen til verten…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>En overføring av utklippstavlen pågår allerede.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Kamera PÅ – Ctrl+Alt+Shift+B: av</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Vertens utklippstavle er klar. Automatisk innliming ble avbrutt etter inndata eller endret fokus; bruk programmets Lim inn-handling.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Vertens utklippstavle er klar.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Vertens utklippstavle er klar, men innlimingstastene kunne ikke sendes. Bruk programmets Lim inn-handling.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Voer een geheel getal van %1 tot %2 in.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     <message>
         <source>Mic muted</source>
         <translation>Microfoon gedempt</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Onderhandeling over het native klembord is mislukt. Maak opnieuw verbinding voordat je het nogmaals probeert.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Klembordtekst is ongeldig of groter dan 1 MiB. Gebruik Bestand verzenden voor grotere inhoud.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Klembord wordt naar de host verzonden…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Er loopt al een klembordoverdracht.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Camera AAN - Ctrl+Alt+Shift+B: uit</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Het klembord van de host is gereed. Automatisch plakken is geannuleerd na invoer of een focuswijziging; gebruik de plakactie van de toepassing.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Klembord van de host gereed.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Het klembord van de host is gereed, maar de plaktoetsen konden niet worden verzonden. Gebruik de plakactie van de toepassing.</translation>
     </message>
 </context>
 <context>

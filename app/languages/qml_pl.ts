@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Wpisz liczbę całkowitą od %1 do %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Przytrzymaj Start, aby wyłączyć</translation>
     <message>
         <source>Mic muted</source>
         <translation>Mikrofon wyciszony</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Negocjacja natywnego schowka nie powiodła się. Połącz się ponownie, zanim spróbujesz jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Tekst w schowku jest nieprawidłowy lub przekracza 1 MiB. W przypadku większej zawartości użyj opcji Wyślij plik.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Wysyłanie schowka do hosta…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Transfer schowka jest już w toku.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Kamera WŁ. – Ctrl+Alt+Shift+B: wył.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Schowek hosta jest gotowy. Automatyczne wklejanie anulowano po wprowadzeniu danych lub zmianie fokusu; użyj akcji Wklej w aplikacji.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Schowek hosta gotowy.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Schowek hosta jest gotowy, ale nie udało się wysłać klawiszy wklejania. Użyj akcji Wklej w aplikacji.</translation>
     </message>
 </context>
 <context>

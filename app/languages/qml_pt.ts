@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Introduza um número inteiro de %1 a %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Mantenha Start premido para desativar</translation>
     <message>
         <source>Mic muted</source>
         <translation>Micro silenciado</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>A negociação da área de transferência nativa falhou. Volte a ligar antes de tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>O texto da área de transferência é inválido ou excede 1 MiB. Use Enviar ficheiro para conteúdos maiores.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>A enviar a área de transferência para o anfitrião…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Já está em curso uma transferência da área de transferência.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Câmara LIGADA - Ctrl+Alt+Shift+B: desligar</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>A área de transferência do anfitrião está pronta. A colagem automática foi cancelada após uma entrada ou mudança de foco; use a ação Colar da aplicação.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Área de transferência do anfitrião pronta.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>A área de transferência do anfitrião está pronta, mas não foi possível enviar as teclas de colar. Use a ação Colar da aplicação.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>Микрофон выключен</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Не удалось согласовать системный буфер обмена. Переподключитесь, прежде чем повторить попытку.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Текст в буфере обмена недопустим или превышает 1 МиБ. Для большего содержимого используйте «Отправить файл».</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Отправка буфера обмена на хост…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Передача буфера обмена уже выполняется.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Камера ВКЛ — Ctrl+Alt+Shift+B: выкл.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Буфер обмена хоста готов. Автоматическая вставка отменена после ввода или смены фокуса; используйте действие «Вставить» в приложении.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Буфер обмена хоста готов.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Буфер обмена хоста готов, но клавиши вставки отправить не удалось. Используйте действие «Вставить» в приложении.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Ange ett heltal från %1 till %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Håll in Start för att inaktivera</translation>
     <message>
         <source>Mic muted</source>
         <translation>Mikrofonen avstängd</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Förhandlingen om inbyggt urklipp misslyckades. Anslut igen innan du försöker på nytt.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Texten i urklipp är ogiltig eller större än 1 MiB. Använd Skicka fil för större innehåll.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Skickar urklipp till värden…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>En urklippsöverföring pågår redan.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Kamera PÅ – Ctrl+Alt+Shift+B: av</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Värdens urklipp är klart. Automatisk inklistring avbröts efter inmatning eller fokusbyte; använd programmets Klistra in-åtgärd.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Värdens urklipp är klart.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Värdens urklipp är klart, men inklistringstangenterna kunde inte skickas. Använd programmets Klistra in-åtgärd.</translation>
     </message>
 </context>
 <context>

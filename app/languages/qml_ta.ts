@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>%1 முதல் %2 வரையிலான ஒரு முழு எண்ணை உள்ளிடவும்.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>மைக் ஒலியடக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>நேட்டிவ் கிளிப்போர்டு பேச்சுவார்த்தை தோல்வியடைந்தது. மீண்டும் முயலும் முன் மீண்டும் இணைக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>கிளிப்போர்டு உரை தவறானது அல்லது 1 MiB-ஐ மீறுகிறது. பெரிய உள்ளடக்கத்திற்கு &quot;கோப்பை அனுப்பு&quot; என்பதைப் பயன்படுத்தவும்.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>கிளிப்போர்டு ஹோஸ்டுக்கு அனுப்பப்படுகிறது…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>ஒரு கிளிப்போர்டு பரிமாற்றம் ஏற்கனவே நடைபெறுகிறது.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>கேமரா இயக்கத்தில் - Ctrl+Alt+Shift+B: அணை</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>ஹோஸ்ட் கிளிப்போர்டு தயாராக உள்ளது. உள்ளீடு அல்லது கவனம் மாறியதால் தானியங்கி ஒட்டுதல் ரத்துசெய்யப்பட்டது; பயன்பாட்டின் ஒட்டு செயலைப் பயன்படுத்தவும்.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>ஹோஸ்ட் கிளிப்போர்டு தயார்.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>ஹோஸ்ட் கிளிப்போர்டு தயாராக உள்ளது, ஆனால் ஒட்டுதல் விசைகளை அனுப்ப முடியவில்லை. பயன்பாட்டின் ஒட்டு செயலைப் பயன்படுத்தவும்.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>ป้อนจำนวนเต็มตั้งแต่ %1 ถึง %2</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>ปิดเสียงไมค์อยู่</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>การเจรจาคลิปบอร์ดโดยตรงล้มเหลว เชื่อมต่อใหม่ก่อนลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>ข้อความในคลิปบอร์ดไม่ถูกต้องหรือเกิน 1 MiB ใช้ &quot;ส่งไฟล์&quot; สำหรับเนื้อหาที่ใหญ่กว่า</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>กำลังส่งคลิปบอร์ดไปยังโฮสต์…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>มีการถ่ายโอนคลิปบอร์ดกำลังดำเนินการอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>กล้องเปิด - Ctrl+Alt+Shift+B: ปิด</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>คลิปบอร์ดของโฮสต์พร้อมแล้ว การวางอัตโนมัติถูกยกเลิกหลังจากมีการป้อนข้อมูลหรือโฟกัสเปลี่ยน ใช้คำสั่งวางของแอปพลิเคชัน</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>คลิปบอร์ดของโฮสต์พร้อมแล้ว</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>คลิปบอร์ดของโฮสต์พร้อมแล้ว แต่ส่งปุ่มวางไม่ได้ ใช้คำสั่งวางของแอปพลิเคชัน</translation>
     </message>
 </context>
 <context>

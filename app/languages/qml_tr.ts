@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>%1 ile %2 arasında bir tam sayı girin.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     <message>
         <source>Mic muted</source>
         <translation>Mikrofon sessiz</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Yerel pano anlaşması başarısız oldu. Yeniden denemeden önce yeniden bağlanın.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Pano metni geçersiz veya 1 MiB&apos;yi aşıyor. Daha büyük içerik için Dosya Gönder&apos;i kullanın.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Pano ana bilgisayara gönderiliyor…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Bir pano aktarımı zaten devam ediyor.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Kamera AÇIK - Ctrl+Alt+Shift+B: kapat</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Ana bilgisayar panosu hazır. Giriş veya odak değişikliğinden sonra otomatik yapıştırma iptal edildi; uygulamanın Yapıştır eylemini kullanın.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Ana bilgisayar panosu hazır.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Ana bilgisayar panosu hazır, ancak yapıştırma tuşları gönderilemedi. Uygulamanın Yapıştır eylemini kullanın.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Введіть ціле число від %1 до %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>Мікрофон вимкнено</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Не вдалося узгодити системний буфер обміну. Перепідключіться, перш ніж повторити спробу.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Текст у буфері обміну недійсний або перевищує 1 МіБ. Для більшого вмісту скористайтеся «Надіслати файл».</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Надсилання буфера обміну на хост…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Передавання буфера обміну вже триває.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Камера УВІМК. — Ctrl+Alt+Shift+B: вимк.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Буфер обміну хоста готовий. Автоматичне вставлення скасовано після введення або зміни фокуса; скористайтеся дією «Вставити» в застосунку.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Буфер обміну хоста готовий.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Буфер обміну хоста готовий, але клавіші вставлення не вдалося надіслати. Скористайтеся дією «Вставити» в застосунку.</translation>
     </message>
 </context>
 <context>

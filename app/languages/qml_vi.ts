@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Nhập một số nguyên từ %1 đến %2.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Nhấn giữ Start để tắt</translation>
     <message>
         <source>Mic muted</source>
         <translation>Đã tắt tiếng micrô</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>Thương lượng bảng nhớ tạm gốc thất bại. Hãy kết nối lại trước khi thử lại.</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>Văn bản trong bảng nhớ tạm không hợp lệ hoặc vượt quá 1 MiB. Dùng Gửi tệp cho nội dung lớn hơn.</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>Đang gửi bảng nhớ tạm đến máy chủ…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>Đã có một lượt truyền bảng nhớ tạm đang diễn ra.</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>Camera BẬT - Ctrl+Alt+Shift+B: tắt</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>Bảng nhớ tạm của máy chủ đã sẵn sàng. Thao tác dán tự động đã bị hủy sau khi có thao tác nhập hoặc tiêu điểm thay đổi; hãy dùng thao tác Dán của ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>Bảng nhớ tạm của máy chủ đã sẵn sàng.</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>Bảng nhớ tạm của máy chủ đã sẵn sàng nhưng không gửi được phím dán. Hãy dùng thao tác Dán của ứng dụng.</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>麦克风已静音</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>原生剪贴板协商失败。请重新连接后再试。</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>剪贴板文本无效或超过 1 MiB。较大的内容请使用“发送文件”。</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>正在将剪贴板发送到主机…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>已有剪贴板传输正在进行。</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>摄像头已开启 - Ctrl+Alt+Shift+B：关闭</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>主机剪贴板已就绪。由于输入或焦点变化，自动粘贴已取消；请使用应用程序的粘贴操作。</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>主机剪贴板已就绪。</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>主机剪贴板已就绪，但无法发送粘贴按键。请使用应用程序的粘贴操作。</translation>
     </message>
 </context>
 <context>

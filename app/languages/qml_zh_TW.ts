@@ -1144,6 +1144,13 @@
     </message>
 </context>
 <context>
+    <name>CustomValueDialog</name>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>請輸入 %1 到 %2 之間的整數。</translation>
+    </message>
+</context>
+<context>
     <name>DeleteHostDialog</name>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
@@ -4032,6 +4039,38 @@ Long press Start to deactivate</source>
     <message>
         <source>Mic muted</source>
         <translation>麥克風已靜音</translation>
+    </message>
+    <message>
+        <source>Native clipboard negotiation failed. Reconnect before trying again.</source>
+        <translation>原生剪貼簿協商失敗。請重新連線後再試。</translation>
+    </message>
+    <message>
+        <source>Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.</source>
+        <translation>剪貼簿文字無效或超過 1 MiB。較大的內容請使用「傳送檔案」。</translation>
+    </message>
+    <message>
+        <source>Sending clipboard to the Host…</source>
+        <translation>正在將剪貼簿傳送到主機…</translation>
+    </message>
+    <message>
+        <source>A clipboard transfer is already in progress.</source>
+        <translation>已有剪貼簿傳輸正在進行。</translation>
+    </message>
+    <message>
+        <source>Camera ON - Ctrl+Alt+Shift+B: off</source>
+        <translation>攝影機已開啟 - Ctrl+Alt+Shift+B：關閉</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application&apos;s Paste action.</source>
+        <translation>主機剪貼簿已就緒。由於輸入或焦點變更，自動貼上已取消；請使用應用程式的貼上動作。</translation>
+    </message>
+    <message>
+        <source>Host clipboard ready.</source>
+        <translation>主機剪貼簿已就緒。</translation>
+    </message>
+    <message>
+        <source>Host clipboard is ready, but paste keys could not be sent. Use the application&apos;s Paste action.</source>
+        <translation>主機剪貼簿已就緒，但無法傳送貼上按鍵。請使用應用程式的貼上動作。</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@ constexpr short k_VkV = 0x56;
 constexpr Uint16 k_HeldModifiers = KMOD_SHIFT | KMOD_CTRL | KMOD_ALT | KMOD_GUI;
 static_assert(k_HeldModifiers == 0x0FC3);
 
+// Each source is marked where it is written (QT_TRANSLATE_NOOP): lupdate reads no variable.
 QString text(const char* source)
 {
     return QCoreApplication::translate("Session", source);
@@ -102,19 +103,19 @@ bool SessionPassthrough::pasteClipboardText(const QByteArray& utf8)
         return false;
     }
     if (m_Clipboard == nullptr) {
-        clipboardNotice(text("Native clipboard negotiation failed. Reconnect before trying again."));
+        clipboardNotice(text(QT_TRANSLATE_NOOP("Session", "Native clipboard negotiation failed. Reconnect before trying again.")));
         return true;
     }
     if (!kvt_clipboard::valid_text(kvt_clipboard::view(utf8))) {
-        clipboardNotice(text("Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content."));
+        clipboardNotice(text(QT_TRANSLATE_NOOP("Session", "Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.")));
         return true;
     }
     if (!m_ClipboardReady && m_Clipboard->send(utf8)) {
         m_ClipboardRequestGeneration = m_ClipboardFocusGeneration;
-        clipboardNotice(text("Sending clipboard to the Host\u2026"));
+        clipboardNotice(text(QT_TRANSLATE_NOOP("Session", "Sending clipboard to the Host\u2026")));
     }
     else {
-        clipboardNotice(text("A clipboard transfer is already in progress."));
+        clipboardNotice(text(QT_TRANSLATE_NOOP("Session", "A clipboard transfer is already in progress.")));
     }
     return true;
 }
@@ -158,7 +159,7 @@ void SessionPassthrough::pollClipboard(const LocalKeys& keys)
         if (m_CameraNoticePending) {
             m_CameraNoticePending = false;
             if (m_Overlays != nullptr) {
-                m_Overlays->updateOverlayText(OverlayCamera, text("Camera ON - Ctrl+Alt+Shift+B: off").toUtf8().constData());
+                m_Overlays->updateOverlayText(OverlayCamera, text(QT_TRANSLATE_NOOP("Session", "Camera ON - Ctrl+Alt+Shift+B: off")).toUtf8().constData());
                 m_Overlays->setOverlayState(OverlayCamera, m_CameraActive);
             }
             cameraNotice = m_CameraNotice;
@@ -199,7 +200,7 @@ void SessionPassthrough::pollClipboard(const LocalKeys& keys)
     if (m_ClipboardFocusGeneration != m_ClipboardRequestGeneration || !keys.focused
         || SDL_TICKS_PASSED(now, m_ClipboardReadyDeadline)) {
         m_ClipboardReady.reset();
-        clipboardNotice(text("Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application's Paste action."));
+        clipboardNotice(text(QT_TRANSLATE_NOOP("Session", "Host clipboard is ready. Automatic paste was cancelled after input or focus changed; use the application's Paste action.")));
         return;
     }
     if ((keys.modifiers & k_HeldModifiers) != 0 || keys.vDown) {
@@ -245,6 +246,6 @@ void SessionPassthrough::sendPasteKeys(kvt_clipboard::gesture gesture)
     for (const KeyPress& press : presses) {
         sent = m_SendKey(press.keyCode, press.action, press.modifiers) == 0 && sent;
     }
-    clipboardNotice(sent ? text("Host clipboard ready.")
-                         : text("Host clipboard is ready, but paste keys could not be sent. Use the application's Paste action."));
+    clipboardNotice(sent ? text(QT_TRANSLATE_NOOP("Session", "Host clipboard ready."))
+                         : text(QT_TRANSLATE_NOOP("Session", "Host clipboard is ready, but paste keys could not be sent. Use the application's Paste action.")));
 }

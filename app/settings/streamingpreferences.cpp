@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QSettings>
@@ -14,6 +15,7 @@
 #include <QtDebug>
 
 #include <cmath>
+#include <memory>
 
 #define SER_WIDTH "width"
 #define SER_HEIGHT "height"
@@ -93,6 +95,25 @@ namespace {
     QT_TRANSLATE_NOOP("QPlatformTheme", "Help"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
 };
+
+// Qt's own catalogues where the system has them (texts of the stock controls and the web view);
+// they switch with ours, which is installed after them and so wins where both have a text.
+const char* const k_QtCatalogues[] = { "qt_", "qtdeclarative_", "qtwebengine_" };
+
+// Qt's catalogues in use, installed before ours (s_Translator), which is asked first.
+QList<QTranslator*> s_QtTranslators;
+
+// The catalogue name + suffix from the folder, installed; null when there is none.
+QTranslator* installCatalogue(const QString& name, const QString& suffix, const QString& folder)
+{
+    // QTranslator::load appends ".qm" and falls back from "pt_BR" to "pt" by itself.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name + suffix, folder)) {
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    return translator.release();
+}
 
 enum StoredValue {
     SV_ABSENT,
@@ -418,22 +439,29 @@ bool StreamingPreferences::retranslate()
 {
     const QString suffix = languageSuffix(language);
 
+    for (QTranslator* translator : std::as_const(s_QtTranslators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    s_QtTranslators.clear();
     if (s_Translator != nullptr) {
         QCoreApplication::removeTranslator(s_Translator);
         delete s_Translator;
         s_Translator = nullptr;
     }
 
-    auto* translator = new QTranslator();
-    // QTranslator::load appends ".qm" and falls back from "pt_BR" to "pt" by itself.
-    if (translator->load(QStringLiteral(":/languages/qml_") + suffix)) {
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* catalogue : k_QtCatalogues) {
+        if (QTranslator* translator = installCatalogue(QLatin1String(catalogue), suffix, qtFolder)) {
+            s_QtTranslators.append(translator);
+        }
+    }
+    s_Translator = installCatalogue(QStringLiteral(":/languages/qml_"), suffix, QString());
+    if (s_Translator != nullptr) {
         qInfo() << "Successfully loaded translation for" << suffix;
-        QCoreApplication::installTranslator(translator);
-        s_Translator = translator;
     }
     else {
         qInfo() << "No translation available for" << suffix;
-        delete translator;
     }
 
     if (m_QmlEngine != nullptr) {

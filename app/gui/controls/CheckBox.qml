@@ -28,6 +28,18 @@ QQC2.CheckBox {
         verticalAlignment: Text.AlignVCenter
     }
 
+    // Round the box and its label: the indicator alone changes too little.
+    Item {
+        id: focusArea
+        readonly property Item box: control.indicator
+        readonly property Item label: control.contentItem
+        x: box && label ? Math.min(box.x, label.x) : 0
+        y: box && label ? Math.min(box.y, label.y) : 0
+        width: box && label ? Math.max(box.x + box.width, label.x + label.width) - x : control.width
+        height: box && label ? Math.max(box.y + box.height, label.y + label.height) - y : control.height
+    }
+    FocusFrame { owner: control; target: focusArea }
+
     ModernSwap { target: control; name: "indicator"; item: control.modernIndicator; active: control.modern }
     ModernSwap { target: control; name: "contentItem"; item: control.modernLabel; active: control.modern }
     Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }

@@ -19,6 +19,9 @@ QQC2.ComboBox {
         border.color: control.visualFocus ? modernPalette.accent : modernPalette.border
     }
 
+    // The modern background draws its own focus border.
+    FocusFrame { owner: control; active: !control.modern }
+
     ModernSwap { target: control; name: "background"; item: control.modernBackground; active: control.modern }
     Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control; property: "topInset"; value: 0; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }

@@ -3,7 +3,12 @@ import QtQuick.Controls as QQC2
 import QtQuick.Controls.Material as M
 import QtQuick.Templates as T
 
-// The stock dialog; in the modern theme a bordered surface card over the modern scrim.
+import DialogSupport 1.0
+
+// The stock dialog; in the modern theme a bordered surface card over the modern scrim. In both
+// themes, as on a desktop: Return and Enter press the focused button, or with none focused the
+// default one (OK, Yes), unless a text field takes the key; opening it closes the tool tips the
+// window shows.
 QQC2.Dialog {
     id: control
 
@@ -39,6 +44,58 @@ QQC2.Dialog {
     property bool transparentBars: modern
     Binding { target: control.header && control.header.background ? control.header.background : null; property: "opacity"; value: 0; when: control.transparentBars && control.header !== null && control.header.background !== undefined && control.header.background !== null; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control.footer && control.footer.background ? control.footer.background : null; property: "opacity"; value: 0; when: control.transparentBars && control.footer !== null && control.footer.background !== undefined && control.footer.background !== null; restoreMode: Binding.RestoreBindingOrValue }
+
+    // OK or Yes, when the dialog has one that can be pressed now.
+    function pressDefaultButton() {
+        for (const which of [QQC2.Dialog.Ok, QQC2.Dialog.Yes]) {
+            const button = standardButton(which)
+            if (button && button.enabled && button.visible) {
+                button.clicked()
+                return
+            }
+        }
+    }
+
+    DialogSupport {
+        id: support
+        popupItem: control.contentItem ? control.contentItem.parent : null
+        onReturnPressed: function(button) {
+            if (button) {
+                button.clicked()
+            } else {
+                control.pressDefaultButton()
+            }
+        }
+    }
+
+    // The standard buttons are stock buttons, made by the footer: they get the focus mark of
+    // the shared ones here.
+    Component { id: focusFrameComponent; FocusFrame {} }
+
+    function markFooterButtons() {
+        if (!footer || footer.count === undefined) {
+            return
+        }
+        for (let i = 0; i < footer.count; i++) {
+            const button = footer.itemAt(i)
+            if (!button || button.visualFocus === undefined) {
+                continue
+            }
+            let marked = false
+            for (let c = 0; c < button.children.length; c++) {
+                marked = marked || button.children[c].objectName === "focusFrame"
+            }
+            if (!marked) {
+                focusFrameComponent.createObject(button, { owner: button })
+            }
+        }
+    }
+
+    onAboutToShow: {
+        markFooterButtons()
+        // A tool tip opened before would stay over the dialog (and its dimming).
+        support.closeToolTips(control.T.Overlay.overlay)
+    }
 
     T.Overlay.modal: Rectangle {
         color: control.modern ? modernPalette.scrim : control.M.Material.backgroundDimColor

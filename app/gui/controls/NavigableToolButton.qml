@@ -31,6 +31,9 @@ QQC2.ToolButton {
         source: button.iconSource
     }
 
+    // Inside the button: the stock background keeps its first size (above).
+    FocusFrame { owner: button; target: button; outset: -4 }
+
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     Keys.onRightPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)

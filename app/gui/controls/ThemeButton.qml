@@ -72,6 +72,9 @@ QQC2.Button {
         }
     }
 
+    // The modern background draws its own focus border.
+    FocusFrame { owner: control; active: !control.modern }
+
     ModernSwap { target: control; name: "background"; item: control.modernBackground; active: control.modern }
     ModernSwap { target: control; name: "contentItem"; item: control.modernLabel; active: control.modern }
     Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }

@@ -116,6 +116,13 @@ Flickable {
             addButton.forceActiveFocus(Qt.TabFocusReason)
         }
     }
+    // The first host hides the empty state: its add button would keep the focus unseen, and
+    // Tab would go on from there to an item that shows nothing.
+    onRowCountChanged: {
+        if (rowCount > 0 && addButton.activeFocus) {
+            Qt.callLater(focusFirst)
+        }
+    }
     contentWidth: width
     contentHeight: content.implicitHeight + 40
     clip: true

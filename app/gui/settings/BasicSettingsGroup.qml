@@ -89,7 +89,7 @@ SettingsGroup {
                         }
                     }
                     if (selected < 0) {
-                        resolutionListModel.append({ text: qsTr("Custom") + " (" + StreamingPreferences.width + "x" + StreamingPreferences.height + ")",
+                        resolutionListModel.append({ text: customText(StreamingPreferences.width, StreamingPreferences.height),
                                                      videoWidth: StreamingPreferences.width, videoHeight: StreamingPreferences.height, isCustom: true })
                         selected = resolutionListModel.count - 1
                     } else {
@@ -99,6 +99,10 @@ SettingsGroup {
                     lastIndex = selected
                     // The list learns its new entries after this returns.
                     Qt.callLater(recalculateWidth)
+                }
+
+                function customText(w, h) {
+                    return qsTr("Custom") + " (" + w + "x" + h + ")"
                 }
 
                 function applyEntry(index) {
@@ -112,6 +116,11 @@ SettingsGroup {
                 }
 
                 Component.onCompleted: build()
+
+                Connections {
+                    target: settingsPage
+                    function onLanguageChanged() { resolutionComboBox.build() }
+                }
 
                 onActivated: function(index) {
                     if (resolutionListModel.get(index).isCustom) {
@@ -340,7 +349,7 @@ SettingsGroup {
 
         onValuesAccepted: function(values) {
             const custom = resolutionListModel.count - 1
-            resolutionListModel.set(custom, { text: "Custom (" + values[0] + "x" + values[1] + ")",
+            resolutionListModel.set(custom, { text: resolutionComboBox.customText(values[0], values[1]),
                                               videoWidth: values[0], videoHeight: values[1], isCustom: true })
             resolutionComboBox.currentIndex = custom
             resolutionComboBox.recalculateWidth()

@@ -34,15 +34,40 @@ NavigableDialog {
         return value >= limits.bottom && value <= limits.top
     }
 
-    readonly property bool acceptable: {
+    // The ranges of the fields, each once: "from 256 to 8192", said before a value is refused.
+    readonly property string rangeText: {
+        const ranges = []
+        for (const limits of fields) {
+            const range = qsTr("Enter a whole number from %1 to %2.").arg(limits.bottom).arg(limits.top)
+            if (ranges.indexOf(range) < 0) {
+                ranges.push(range)
+            }
+        }
+        return ranges.join(" ")
+    }
+
+    // A field holds text that is out of its range.
+    readonly property bool outOfRange: {
         for (let i = 0; i < fieldRepeater.count; i++) {
             const field = fieldAt(i)
-            if (!field || (field.text !== "" && !acceptableText(field.text, fields[i])) ||
-                    (field.text === "" && field.placeholderText === "")) {
+            if (field && field.text !== "" && !acceptableText(field.text, fields[i])) {
+                return true
+            }
+        }
+        return false
+    }
+
+    readonly property bool acceptable: {
+        if (outOfRange || fieldRepeater.count === 0) {
+            return false
+        }
+        for (let i = 0; i < fieldRepeater.count; i++) {
+            const field = fieldAt(i)
+            if (!field || (field.text === "" && field.placeholderText === "")) {
                 return false
             }
         }
-        return fieldRepeater.count > 0
+        return true
     }
 
     function values() {
@@ -123,5 +148,17 @@ NavigableDialog {
                 }
             }
         }
+
+        Label {
+            objectName: "customValueRange"
+            text: dialog.rangeText
+            // Refused text shows why OK is greyed out.
+            color: dialog.outOfRange ? modernPalette.danger : modernPalette.secondary
+            font.bold: dialog.outOfRange
+            wrapMode: Text.Wrap
+            Layout.maximumWidth: 400
+        }
     }
+
+    ModernPalette { id: modernPalette }
 }

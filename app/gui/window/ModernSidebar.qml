@@ -26,6 +26,9 @@ Rectangle {
         return match ? "v" + match[1] : versionText
     }
 
+    // The version's tooltip and accessible name, in both widths.
+    readonly property string versionTitle: qsTr("Version %1").arg(versionText)
+
     readonly property var destinations: [
         { key: "pcs", label: qsTr("Gaming PCs"), symbol: "pc" },
         { key: "games", label: qsTr("Web Games"), symbol: "games" },
@@ -80,7 +83,8 @@ Rectangle {
         readonly property bool transfers: modelData.key === "transfers"
 
         objectName: "sidebar_" + modelData.key
-        implicitHeight: 48
+        // A label too long for one line (German "Hilfe und Support") takes a second one.
+        implicitHeight: Math.max(48, sidebar.compact ? 0 : entryLabel.implicitHeight + 16)
         focusPolicy: Qt.StrongFocus
         text: transfers && sidebar.transferCount > 0 ? modelData.label + "   " + sidebar.transferCount : modelData.label
         Accessible.name: modelData.label
@@ -108,6 +112,8 @@ Rectangle {
                 x: sidebar.compact ? (parent.width - width) / 2 : 8
             }
             Text {
+                id: entryLabel
+                objectName: "sidebarLabel"
                 visible: !sidebar.compact
                 anchors.left: entryIcon.right
                 anchors.leftMargin: 14
@@ -118,6 +124,8 @@ Rectangle {
                 font.pixelSize: 16
                 font.bold: entry.current
                 color: entry.current ? modernPalette.accent : modernPalette.foreground
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }
@@ -149,7 +157,7 @@ Rectangle {
                 objectName: "sidebarBrand"
                 Layout.fillWidth: true
                 Layout.preferredHeight: sidebar.compact ? 56 : 64
-                Accessible.name: qsTr("Version %1").arg(sidebar.versionText)
+                Accessible.name: sidebar.versionTitle
 
                 Text {
                     id: brand
@@ -178,12 +186,25 @@ Rectangle {
 
                     HoverHandler { id: versionHover }
                     ToolTip.visible: versionHover.hovered
-                    ToolTip.text: qsTr("Version %1").arg(sidebar.versionText)
+                    ToolTip.text: sidebar.versionTitle
                 }
 
                 Column {
+                    id: compactBrand
                     visible: sidebar.compact
                     anchors.centerIn: parent
+
+                    HoverHandler { id: compactVersionHover }
+                    // Beside the sidebar: it lies above the window's pop-ups and would hide a tip
+                    // placed over it.
+                    ToolTip {
+                        objectName: "compactVersionTip"
+                        visible: compactVersionHover.hovered
+                        text: sidebar.versionTitle
+                        x: compactBrand.mapFromItem(sidebar, sidebar.width + 8, 0).x
+                        y: (compactBrand.height - height) / 2
+                    }
+
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "C"

@@ -16,7 +16,7 @@ namespace {
 
 // The longest clipboard text pasted, as for the host's clipboard channel.
 constexpr qsizetype k_MaxPasteBytes = 1048576;
-const char k_PasteTooLarge[] = "Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.";
+const char k_PasteTooLarge[] = QT_TRANSLATE_NOOP("Session", "Clipboard text is invalid or exceeds 1 MiB. Use Send File for larger content.");
 
 std::mutex s_TimerLock;
 // Handlers whose timers may still fire; guarded by s_TimerLock.

@@ -13,6 +13,7 @@
 #include "streaming/video/overlaymanager.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Overlay;
@@ -370,6 +371,38 @@ private slots:
         m_Duties->pollClipboard(focusedKeys());
         QVERIFY(!m_Overlays->isOverlayEnabled(OverlayCamera));
         QCOMPARE(m_Duties->currentNotice(), QByteArray("Camera off."));
+    }
+
+    // The notices are in the catalogues: in German they come out in German.
+    void noticesInTheUserLanguage()
+    {
+        m_Prefs->language = StreamingPreferences::LANG_DE;
+        QVERIFY(m_Prefs->retranslate());
+        const auto restore = qScopeGuard([this] {
+            m_Prefs->language = StreamingPreferences::LANG_EN;
+            m_Prefs->retranslate();
+        });
+
+        makeDuties("XYZ");
+        QVERIFY(m_Duties->pasteClipboardText("hello"));
+        QCOMPARE(QString::fromUtf8(m_Duties->currentNotice()),
+                 QString("Die Aushandlung der nativen Zwischenablage ist fehlgeschlagen. Verbinden Sie sich neu, bevor Sie es erneut versuchen."));
+
+        makeDuties();
+        QVERIFY(m_Duties->pasteClipboardText(QByteArray(1048577, 'a')));
+        QCOMPARE(QString::fromUtf8(m_Duties->currentNotice()),
+                 QString("Text in der Zwischenablage ist ungültig oder größer als 1 MiB. Verwenden Sie für größere Inhalte „Datei senden“."));
+
+        QVERIFY(m_Host.setClipboardRule({ { "gesture", 1 }, { "delayMs", 1000 } }));
+        QVERIFY(m_Duties->pasteClipboardText("first"));
+        QCOMPARE(QString::fromUtf8(m_Duties->currentNotice()), QString("Zwischenablage wird an den Host gesendet…"));
+        QVERIFY(m_Duties->pasteClipboardText("second"));
+        QCOMPARE(QString::fromUtf8(m_Duties->currentNotice()), QString("Eine Zwischenablage-Übertragung läuft bereits."));
+        QVERIFY(pollUntilNotice({ "Zwischenablage des Hosts bereit." }));
+
+        m_Duties->cameraStateChanged(true, "Kamera an (JPEG).");
+        m_Duties->pollClipboard(focusedKeys());
+        QCOMPARE(QString::fromStdString(m_Overlays->getOverlayText(OverlayCamera)), QString("Kamera AN – Ctrl+Alt+Shift+B: aus"));
     }
 
     void noticesRetire_data()

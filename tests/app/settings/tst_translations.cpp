@@ -99,6 +99,26 @@ private slots:
         QVERIFY(prefs.retranslate());
     }
 
+    // Qt's own catalogues switch with ours: a text only Qt translates (the key name of the
+    // shortcut texts) follows every switch, back to English too.
+    void qtCataloguesSwitchWithOurs()
+    {
+        const auto ctrl = []() { return QCoreApplication::translate("QShortcut", "Ctrl"); };
+        SP prefs;
+        for (const auto& [language, expected] : { std::pair { SP::LANG_DE, "Strg" }, std::pair { SP::LANG_EN, "Ctrl" },
+                                                   std::pair { SP::LANG_DE, "Strg" }, std::pair { SP::LANG_FR, "Ctrl" } }) {
+            prefs.language = language;
+            QVERIFY(prefs.retranslate());
+            QCOMPARE(ctrl(), QString::fromUtf8(expected));
+        }
+        // Ours wins where both have a text.
+        prefs.language = SP::LANG_DE;
+        QVERIFY(prefs.retranslate());
+        QCOMPARE(yes(), QStringLiteral("&Ja"));
+        prefs.language = SP::LANG_EN;
+        QVERIFY(prefs.retranslate());
+    }
+
     void catalogCarriesClientTexts()
     {
         SP prefs;

@@ -8,6 +8,7 @@
 #include "connectiontestserver.h"
 #include "gui/computermodel.h"
 #include "gui/hostgridmodel.h"
+#include "settings/streamingpreferences.h"
 #include "hostlisttestsupport.h"
 #include "service/serviceendpoint.h"
 
@@ -279,6 +280,27 @@ private slots:
         QCOMPARE(uuids(), QStringList({ "", "u3", "u1" }));
         grid.setHosts(nullptr);
         QCOMPARE(grid.rowCount(), 1);
+    }
+
+    // A live language switch renames the Web Games cell at once: the grid hears of it.
+    void webGamesCellFollowsTheLanguage()
+    {
+        HostGridModel grid;
+        const QModelIndex web = grid.index(0, 0);
+        QSignalSpy changed(&grid, &QAbstractItemModel::dataChanged);
+        StreamingPreferences prefs;
+        prefs.language = StreamingPreferences::LANG_DE;
+        QVERIFY(prefs.retranslate());
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last().at(0).toModelIndex(), web);
+        QVERIFY(changed.last().at(2).value<QList<int>>().contains(ComputerModel::NameRole));
+        QCOMPARE(grid.data(web, ComputerModel::NameRole).toString(), QString("Web-Spiele"));
+
+        changed.clear();
+        prefs.language = StreamingPreferences::LANG_EN;
+        QVERIFY(prefs.retranslate());
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(grid.data(web, ComputerModel::NameRole).toString(), QString("Web Games"));
     }
 
     void pairingCompletedCarriesUuid()

@@ -213,6 +213,63 @@ private slots:
         QCOMPARE(code, 0);
     }
 
+    // The keyboard alone, in both themes: Tab to the warning's OK and Return; the add dialog's
+    // "Use Host IP instead" by Tab and Return, the address and Return; the new host's pairing
+    // dialog, Tab to "Start Pairing with PIN" (its focus shown) and Escape; Escape, Tab to Yes
+    // and Return quit. The shots show each focus mark.
+    void keyboardOnly_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("classic") << QByteArray();
+        QTest::newRow("modern") << QByteArray("[General]\ninterfacetheme=1\n");
+    }
+
+    void keyboardOnly()
+    {
+        QFETCH(QByteArray, ini);
+        const QString theme = QString::fromLatin1(QTest::currentDataTag());
+        const bool modern = theme == QLatin1String("modern");
+        QVERIFY(m_Host.clearRequests());
+        QVERIFY(startProgram(ini));
+        QVERIFY(key("Tab"));
+        QVERIFY(screenshot(theme + "-keys-warning-ok"));
+        QVERIFY(key("Return"));
+
+        QVERIFY(key("ctrl+n"));
+        // Name, the account site, both account fields and both boxes (Start and Pair is
+        // disabled), then "Use Host IP instead".
+        for (int i = 0; i < 6; i++) {
+            QVERIFY(key("Tab"));
+        }
+        QVERIFY(screenshot(theme + "-keys-use-host-ip"));
+        QVERIFY(key("Return"));
+        QVERIFY(xdotool({ "type", "--delay", "50", "127.0.0.1" }));
+        QVERIFY(key("Return"));
+        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, 30000),
+                 qPrintable(storedText()));
+
+        // Modern: through the sidebar (Left) back into the page (Right), whose first card's
+        // "Pair PC" takes the focus. Classic: the grid starts at the Web Games cell.
+        QVERIFY(key(modern ? "Left" : "Right"));
+        QVERIFY(key("Right"));
+        QVERIFY(screenshot(theme + "-keys-host"));
+        // A page's button takes Space; Return is the dialogs' (and the classic tile's).
+        QVERIFY(key(modern ? "space" : "Return"));
+        QVERIFY(key("Tab"));
+        QVERIFY(key("Tab"));
+        QVERIFY(screenshot(theme + "-keys-pairing-pin"));
+        QVERIFY(key("Escape"));
+
+        QVERIFY(key("Escape"));
+        QVERIFY(key("Tab"));
+        QVERIFY(screenshot(theme + "-keys-quit-yes"));
+        QVERIFY(m_Program.state() == QProcess::Running);
+        QVERIFY(key("Return"));
+        int code = -1;
+        QVERIFY(waitForExit(&code));
+        QCOMPARE(code, 0);
+    }
+
     // The host page and the settings screen in three scripts, one of them written right to
     // left, each chosen automatically from the system's locale. The shots are looked at for
     // texts left in English or cut off.

@@ -204,6 +204,145 @@ TestCase {
         compare(Number(fixture.storedValue("width")), 2560)
     }
 
+    // The dialog says which values it takes, and marks the line when a field is out of range.
+    function test_customResolutionSaysItsRange() {
+        const page = openSettings()
+        const box = control(page, "resolutionComboBox")
+        const dialog = findChild(page, "customResolutionDialog")
+        box.currentIndex = box.count - 1
+        box.activated(box.count - 1)
+        tryVerify(function() { return dialog.opened }, 10000)
+        const range = findChild(dialog.contentItem, "customValueRange")
+        const widthField = findChild(dialog.contentItem, "customValueField0")
+        const ok = dialog.standardButton(Dialog.Ok)
+        verify(range.visible)
+        compare(range.text, "Enter a whole number from 256 to 8192.")
+        const plain = String(range.color)
+        widthField.text = "99999"
+        verify(!ok.enabled)
+        verify(String(range.color) !== plain, "the refused value marks the range")
+        verify(range.font.bold)
+        screenshot("custom-resolution-out-of-range")
+        widthField.text = "2560"
+        verify(ok.enabled)
+        compare(String(range.color), plain)
+        dialog.reject()
+        tryVerify(function() { return !dialog.visible }, 10000)
+        goBack()
+    }
+
+    function chooseLanguage(page, value) {
+        const language = control(page, "languageComboBox")
+        const index = language.model.findIndex(function(e) { return e.value === value })
+        language.currentIndex = index
+        language.activated(index)
+        compare(StreamingPreferences.language, value)
+    }
+
+    function footerTexts(dialog) {
+        const texts = []
+        for (let i = 0; i < dialog.footer.count; i++) {
+            texts.push(dialog.footer.itemAt(i).text)
+        }
+        return texts.sort()
+    }
+
+    // A live switch reaches what was made before it: the custom resolution's entry and the
+    // standard buttons of the quit prompt, which was closed then.
+    function test_liveLanguageSwitchRenamesWhatWasMade() {
+        StreamingPreferences.width = 2560
+        StreamingPreferences.height = 1440
+        // Made at the start and not shown before the switch.
+        const quit = win.quitConfirmationDialog
+        verify(!quit.visible)
+        const page = openSettings()
+        const box = control(page, "resolutionComboBox")
+        // 2560x1440 is the fixed "1440p"; a width of its own makes the custom entry.
+        StreamingPreferences.width = 2500
+        box.build()
+        compare(box.currentText, "Custom (2500x1440)")
+        chooseLanguage(page, StreamingPreferences.LANG_DE)
+        compare(box.currentText, "Benutzerdefiniert (2500x1440)")
+        compare(control(page, "fpsComboBox").model.get(control(page, "fpsComboBox").count - 1).text, "Benutzerdefiniert")
+
+        quit.open()
+        tryVerify(function() { return quit.opened }, 10000)
+        compare(quit.text, "Möchten Sie wirklich beenden?")
+        compare(footerTexts(quit), ["Ja", "Nein"])
+        screenshot("quit-german")
+        quit.close()
+        tryVerify(function() { return !quit.visible }, 10000)
+
+        chooseLanguage(page, StreamingPreferences.LANG_JA)
+        quit.open()
+        tryVerify(function() { return quit.opened }, 10000)
+        compare(footerTexts(quit), ["いいえ", "はい"])
+        quit.close()
+        tryVerify(function() { return !quit.visible }, 10000)
+        goBack()
+    }
+
+    // At the narrowest width with labels (a sidebar of 240), every destination's label shows
+    // whole in every language of the settings, on a second line where it needs one.
+    function test_sidebarLabelsFitEveryLanguage() {
+        if (!win.modernInterface) {
+            skip("the classic theme has no sidebar")
+        }
+        win.width = 1000
+        const sidebar = findChild(win.contentItem.parent, "modernSidebar")
+        tryCompare(sidebar, "width", 240)
+        verify(!sidebar.compact)
+        // Every catalogue, also those the settings do not offer.
+        const languages = ["EN", "FR", "ZH_CN", "DE", "NB_NO", "RU", "ES", "JA", "VI", "TH", "KO", "HU", "NL", "SV",
+                           "TR", "UK", "ZH_TW", "PT", "PT_BR", "EL", "IT", "HI", "PL", "CS", "HE", "CKB", "LT", "ET",
+                           "BG", "EO", "TA"]
+        const cut = []
+        for (const name of languages) {
+            StreamingPreferences.language = StreamingPreferences["LANG_" + name]
+            StreamingPreferences.retranslate()
+            // The column lays its entries out again on the next frame.
+            const first = findChild(sidebar, "sidebar_pcs")
+            tryVerify(function() { return first.width > 200 }, 10000)
+            for (const key of ["pcs", "games", "transfers", "settings", "help", "portal"]) {
+                const entry = findChild(sidebar, "sidebar_" + key)
+                if (!entry) {
+                    continue
+                }
+                const label = findChild(entry, "sidebarLabel")
+                if (label.truncated || label.lineCount > 2) {
+                    cut.push(name + ": " + label.text)
+                }
+            }
+            if (name === "DE") {
+                screenshot("sidebar-german")
+            }
+        }
+        compare(cut, [], "labels cut short")
+    }
+
+    // In compact mode the version under the letter names itself on hover.
+    function test_compactSidebarVersionTooltip() {
+        if (!win.modernInterface) {
+            skip("the classic theme has no sidebar")
+        }
+        win.width = 900
+        const sidebar = findChild(win.contentItem.parent, "modernSidebar")
+        tryVerify(function() { return sidebar.compact })
+        const version = findChild(sidebar, "sidebarCompactVersion")
+        verify(version.visible)
+        const column = version.parent
+        const tip = findChild(column, "compactVersionTip")
+        mouseMove(column, column.width / 2, column.height / 2)
+        tryVerify(function() { return tip.opened }, 5000)
+        compare(tip.text, "Version " + sidebar.versionText)
+        // Out from under the sidebar, which lies above the pop-ups.
+        verify(tip.contentItem.mapToItem(null, 0, 0).x >= sidebar.mapToItem(null, sidebar.width, 0).x)
+        compare(findChild(sidebar, "sidebarBrand").Accessible.name, "Version " + sidebar.versionText)
+        screenshot("sidebar-compact-version")
+        mouseMove(win.contentItem, win.width - 10, win.height - 10)
+        win.width = 1280
+    }
+
     // The transfers entry is current while the transfers dialog is open, and counts the
     // active transfers after its label.
     function test_sidebarTransfersEntry() {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+
+// What the shared Dialog control needs below QML. A popup's own item, where the keys that no
+// control inside took arrive, cannot carry the attached Keys; and the tool tips open over a
+// window sit in its overlay, out of a screen's reach.
+// Registered as DialogSupport 1.0 (Startup::registerQmlTypes).
+class DialogSupport : public QObject
+{
+    Q_OBJECT
+    // The popup's own item (the parent of its content item), watched for Return and Enter.
+    Q_PROPERTY(QQuickItem* popupItem READ popupItem WRITE setPopupItem NOTIFY popupItemChanged)
+
+public:
+    using QObject::QObject;
+
+    QQuickItem* popupItem() const { return m_PopupItem; }
+    void setPopupItem(QQuickItem* item);
+
+    // Closes every tool tip shown in the window's overlay.
+    Q_INVOKABLE static void closeToolTips(QQuickItem* overlay);
+
+signals:
+    void popupItemChanged();
+    // Return or Enter reached the dialog itself. `button` is the enabled push button (not a check
+    // box) that has the focus, or null: then the dialog's default applies. Never sent while a
+    // text field has the focus: the field takes the key.
+    void returnPressed(QQuickItem* button);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QQuickItem> m_PopupItem;
+};
