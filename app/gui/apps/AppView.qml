@@ -183,7 +183,12 @@ Item {
             return
         }
         if (StackView.view && StackView.status === StackView.Active) {
-            StackView.view.pop()
+            const view = StackView.view
+            view.pop()
+            const hostPage = view.currentItem
+            if (hostPage && typeof hostPage.reportHostLost === "function") {
+                hostPage.reportHostLost(computerUuid, objectName)
+            }
         }
     }
 
