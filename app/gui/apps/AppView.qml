@@ -399,6 +399,8 @@ Item {
         anchors.right: parent.right
         anchors.top: modernHeader.bottom
         anchors.bottom: parent.bottom
+        // Clear of what the window shows under the page (the transfers bar), as the dashboard is.
+        anchors.bottomMargin: appView.modern ? 24 : 0
         minMargin: appView.modern ? 0 : 10
         topMargin: appView.modern ? 16 : 20
         clip: appView.modern

@@ -145,6 +145,42 @@ class TestAppViewProgram : public QObject
     // The stream uses the host's display as it is (no display-setup question).
     bool pair() { return pairWithManualDisplay(m_Folder, m_Host, k_Host); }
 
+    bool startProgram()
+    {
+        QProcessEnvironment env = m_Folder.environment(QStringLiteral("xcb"));
+        env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+        env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        m_Program.setWorkingDirectory(m_Folder.path());
+        m_Program.setProcessEnvironment(env);
+        m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
+        return focusMainWindow();
+    }
+
+    void stopProgram()
+    {
+        if (m_Program.state() != QProcess::NotRunning) {
+            m_Program.kill();
+            m_Program.waitForFinished(10000);
+        }
+        m_Err += m_Program.readAllStandardError();
+    }
+
+    // Where the first card of the modern grid begins, on a line through the middle of the first
+    // row: the first pixel right of the sidebar that differs from the page behind the cards.
+    static int firstCardEdge(const QImage& screen)
+    {
+        const int y = 450;
+        const int from = 262;
+        const int background = qGray(screen.pixel(from, y));
+        for (int x = from; x < screen.width(); x++) {
+            if (qAbs(qGray(screen.pixel(x, y)) - background) > 12) {
+                return x;
+            }
+        }
+        return -1;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -176,29 +212,18 @@ private slots:
 
     void cleanupTestCase()
     {
+        stopProgram();
         QFile log(m_Artifacts + "/program-log.txt");
         if (log.open(QIODevice::WriteOnly)) {
             log.write(m_Err);
         }
-        if (m_Program.state() != QProcess::NotRunning) {
-            m_Program.kill();
-            m_Program.waitForFinished(10000);
-        }
-        m_Err += m_Program.readAllStandardError();
         QVERIFY_NO_OWN_QML_WARNINGS(m_Err);
     }
 
     void gridStreamAndQuit()
     {
-        QProcessEnvironment env = m_Folder.environment(QStringLiteral("xcb"));
-        env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
-        env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        m_Program.setWorkingDirectory(m_Folder.path());
-        m_Program.setProcessEnvironment(env);
         connect(&m_Program, &QProcess::readyReadStandardError, this, [this] { m_Err += m_Program.readAllStandardError(); });
-        m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
-        QVERIFY(focusMainWindow());
+        QVERIFY(startProgram());
 
         // The host page: Right selects the Web Games cell, Right again the paired host's tile,
         // and Return opens its applications.
@@ -242,6 +267,44 @@ private slots:
         QVERIFY2(waitFor([&] { return requests("cancel") == 1; }), m_Err.constData());
         QVERIFY(screenshot("program-after-quit"));
         QVERIFY(m_Program.state() == QProcess::Running);
+    }
+
+    // The modern grid after a stream ended by the quit keys stands where it stood before: the
+    // window grows to the stream's size and back meanwhile, which once left the cards 120 pixels
+    // to the right with the last one cut off.
+    void modernGridKeepsItsPlaceAfterAStream()
+    {
+        stopProgram();
+        {
+            QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+            settings.setValue("interfacetheme", 1);
+            settings.sync();
+        }
+        // Its box art is asked for again: the sign that the grid is up.
+        QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
+        // Down reaches the featured card's "Open PC", Space presses it.
+        QVERIFY(key("Down"));
+        QVERIFY(key("space"));
+        QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
+        const QImage before = settledScreen();
+        QVERIFY(before.save(m_Artifacts + "/program-modern-grid.png"));
+        const int edge = firstCardEdge(before);
+        QVERIFY2(edge > 0, "no card on the screen");
+
+        m_Host.clearRequests();
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("launch") + requests("resume") == 1; }), m_Err.constData());
+        QVERIFY(focusStreamWindow());
+        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+        QVERIFY2(waitFor([&] { return visibleWindows().size() == 1; }), m_Err.constData());
+        QVERIFY(focusMainWindow());
+        m_Host.clearRequests();
+        QVERIFY2(waitFor([&] { return requests("serverinfo") >= 4; }), m_Err.constData());
+        const QImage after = settledScreen();
+        QVERIFY(after.save(m_Artifacts + "/program-modern-grid-after-stream.png"));
+        QCOMPARE(firstCardEdge(after), edge);
     }
 };
 

@@ -106,35 +106,48 @@ class TestHostFlowsProgram : public QObject
         return xdotool({ "type", "--delay", "40", text });
     }
 
-    // The screen's words as tesseract reads them: dark surfaces inverted and the picture
-    // enlarged, so that the light text reads as print does.
-    QString screenText()
+    // The words of the middle of the screen (where dialogs open) as tesseract reads them: the
+    // dark surfaces inverted and the picture enlarged, so that the light text reads as print.
+    QString screenText(const QString& name)
     {
-        QImage image = settledScreen().convertToFormat(QImage::Format_Grayscale8);
+        const QImage screen = settledScreen();
+        const QRect middle(screen.width() / 5, screen.height() / 4, screen.width() * 3 / 5, screen.height() / 2);
+        QImage image = screen.copy(middle).convertToFormat(QImage::Format_RGB32);
         image.invertPixels();
-        image = image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QString path = m_Folder->path() + "/screen.png";
+        image = image.convertToFormat(QImage::Format_Grayscale8)
+                    .scaled(middle.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QString path = m_Artifacts + "/" + name + "-ocr.png";
         if (!image.save(path)) {
             return QString();
         }
         QProcess ocr;
-        ocr.start(QStringLiteral("tesseract"), { path, "stdout", "--psm", "3" });
+        // One thread: on a machine that is busy already, more only slow it down.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("OMP_THREAD_LIMIT", "1");
+        ocr.setProcessEnvironment(env);
+        ocr.start(QStringLiteral("tesseract"), { path, "stdout", "--psm", "6" });
         if (!ocr.waitForFinished(60000)) {
             ocr.kill();
+            ocr.waitForFinished();
             return QString();
         }
-        return QString::fromUtf8(ocr.readAllStandardOutput());
+        const QString text = QString::fromUtf8(ocr.readAllStandardOutput());
+        QFile record(m_Artifacts + "/" + name + "-ocr.txt");
+        if (record.open(QIODevice::WriteOnly)) {
+            record.write(text.toUtf8() + ocr.readAllStandardError());
+        }
+        return text;
     }
 
     // The PIN that the pairing dialog asks the user to enter on the host.
-    QString pinOnScreen()
+    QString pinOnScreen(const QString& name)
     {
         static const QRegularExpression pin(QStringLiteral("enter\\s+(\\d{4})\\s+on"));
         QString found;
         (void)QTest::qWaitFor([&] {
-            found = pin.match(screenText()).captured(1);
+            found = pin.match(screenText(name)).captured(1);
             return !found.isEmpty();
-        }, 30000);
+        }, 120000);
         return found;
     }
 
@@ -250,10 +263,26 @@ class TestHostFlowsProgram : public QObject
 
     bool openHostMenu(bool modern) { return selectHost(modern) && key("Menu"); }
 
+    // The selected tile's primary action: Return on a classic tile, Space on the card's button.
+    bool pressSelected(bool modern) { return key(modern ? "space" : "Return"); }
+
+    // "Delete PC" in the menu of an online, paired host, which opens with nothing chosen.
+    bool chooseDeleteInMenu()
+    {
+        for (int i = 0; i < 9; i++) {
+            if (!key("Down")) {
+                return false;
+            }
+        }
+        return key("Up");
+    }
+
 private slots:
     void initTestCase()
     {
         m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/hostflows");
+        // Only this run's pictures: one left from an earlier run would show what no longer is.
+        QDir(m_Artifacts).removeRecursively();
         QVERIFY(QDir().mkpath(m_Artifacts));
         connect(&m_Program, &QProcess::readyReadStandardError, this, [this] {
             const QByteArray chunk = m_Program.readAllStandardError();
@@ -331,7 +360,7 @@ private slots:
         QVERIFY(key("Return"));
         QVERIFY(m_Host.waitForPinPrompt(30000));
         QVERIFY(screenshot(look + "-reinstall-pin"));
-        const QString pin = pinOnScreen();
+        const QString pin = pinOnScreen(look + "-reinstall-pin");
         QVERIFY2(!pin.isEmpty(), "no PIN on the screen");
         QVERIFY(m_Host.submitPin(pin));
 
@@ -354,10 +383,7 @@ private slots:
 
         // Its delete prompt says where it is and how it stands; No keeps it.
         QVERIFY(openHostMenu(modern));
-        QVERIFY(key("End"));
-        QVERIFY(key("Up"));
-        QVERIFY(key("Up"));
-        QVERIFY(key("Up"));
+        QVERIFY(chooseDeleteInMenu());
         QVERIFY(screenshot(look + "-reinstall-menu-delete"));
         QVERIFY(key("Return"));
         QVERIFY(screenshot(look + "-reinstall-delete-prompt"));
@@ -426,8 +452,9 @@ private slots:
         QVERIFY(prepareFolder(modern, true));
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return requests("applist") > 0; }), m_Err.constData());
+        QVERIFY(m_Host.clearRequests());
         QVERIFY(selectHost(modern));
-        QVERIFY(key("Return"));
+        QVERIFY(pressSelected(modern));
         QVERIFY2(waitFor([&] { return requests("appasset") > 0; }), m_Err.constData());
         QVERIFY(screenshot(look + "-lost-apps"));
         QVERIFY(m_Host.setListenerOpen("http", false));
@@ -508,8 +535,16 @@ private slots:
         QVERIFY(key("Escape"));
         QVERIFY2(waitFor([&] { return trace().contains("cancel_sunshine_override"); }, 20000), qPrintable(trace()));
         QVERIFY(screenshot("classic-autopair-credential-prompt-escaped"));
+        // Nothing of the pairing holds the page: the offline host starts, and signs in.
         QVERIFY(openHostMenu(false));
         QVERIFY(screenshot("classic-autopair-after-escape-menu"));
+        const logins = m_Service.requestsFor("/rest_api/login").size();
+        QVERIFY(key("Return"));
+        QVERIFY(type(k_ServiceUser));
+        QVERIFY(key("Tab"));
+        QVERIFY(type("not-this-one"));
+        QVERIFY(key("Return"));
+        QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == logins + 1; }, 30000));
     }
 };
 
