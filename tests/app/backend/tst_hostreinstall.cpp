@@ -98,9 +98,16 @@ private slots:
         QVERIFY(pairByPin(computer, &reported));
         QCOMPARE(reported, computer);
         verifyOneRecordUnderTheNewId(m_Manager, computer);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         // Still so after polls, and in the list that a restart reads.
-        QTest::qWait(1500);
+        const int polls = requestCount(m_Host, "serverinfo");
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 2, 10000);
         verifyOneRecordUnderTheNewId(m_Manager, computer);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_NewUuid }, 10000);
         QCOMPARE(storedHosts().value(k_NewUuid), m_Host.certificate().toPem());
 

@@ -538,7 +538,7 @@ private slots:
         // Nothing of the pairing holds the page: the offline host starts, and signs in.
         QVERIFY(openHostMenu(false));
         QVERIFY(screenshot("classic-autopair-after-escape-menu"));
-        const logins = m_Service.requestsFor("/rest_api/login").size();
+        const qsizetype logins = m_Service.requestsFor("/rest_api/login").size();
         QVERIFY(key("Return"));
         QVERIFY(type(k_ServiceUser));
         QVERIFY(key("Tab"));
