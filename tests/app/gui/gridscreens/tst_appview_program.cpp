@@ -8,6 +8,7 @@
 #include "qmlwarnings.h"
 
 #include "displayservers.h"
+#include "programscreen.h"
 #include "testhostprocess.h"
 #include "xdotool.h"
 
@@ -83,41 +84,16 @@ class TestAppViewProgram : public QObject
                condition();
     }
 
-    // The screen once it holds still for a moment (pages and dialogs animate in).
-    QImage settledScreen()
-    {
-        QImage last;
-        QImage now;
-        (void)QTest::qWaitFor([&] {
-            QTest::qWait(300);
-            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            const bool same = now == last;
-            last = now;
-            return same;
-        }, 20000);
-        return now;
-    }
+    QImage settledScreen() { return ProgramScreen::settledScreen(); }
 
     bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
 
-    bool key(const QString& keys)
-    {
-        settledScreen();
-        return xdotool({ "key", "--clearmodifiers", keys });
-    }
+    bool key(const QString& keys) { return ProgramScreen::pressKeys(keys); }
 
-    // There is no window manager: the test raises and focuses the main window itself.
     bool focusMainWindow()
     {
-        const bool found = QTest::qWaitFor([&] {
-            xdotool({ "search", "--onlyvisible", "--pid", QString::number(m_Program.processId()), "--name",
-                      "^Corvantis Client" }, &m_Window);
-            m_Window = m_Window.section('\n', 0, 0);
-            return !m_Window.isEmpty() || m_Program.state() == QProcess::NotRunning;
-        }, 60000);
-        return found && !m_Window.isEmpty() && xdotool({ "windowraise", m_Window }) &&
-               xdotool({ "mousemove", "--window", m_Window, "--sync", "20", "20" }) &&
-               xdotool({ "windowfocus", "--sync", m_Window });
+        m_Window = ProgramScreen::mainWindowOf(m_Program);
+        return !m_Window.isEmpty() && ProgramScreen::focusWindow(m_Window);
     }
 
     QStringList visibleWindows()
@@ -294,16 +270,25 @@ private slots:
         QVERIFY2(edge > 0, "no card on the screen");
 
         m_Host.clearRequests();
+        // The host writes the record of this stream afresh.
+        QVERIFY(QFile::remove(recordPath()));
         QVERIFY(key("Return"));
         QVERIFY2(waitFor([&] { return requests("launch") + requests("resume") == 1; }), m_Err.constData());
+        QVERIFY2(waitFor([&] { return framesSent() > 60; }), m_Err.constData());
         QVERIFY(focusStreamWindow());
         QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
         QVERIFY2(waitFor([&] { return visibleWindows().size() == 1; }), m_Err.constData());
-        QVERIFY(focusMainWindow());
+        // Polling comes back with the keyboard; a focus given while the window is still being
+        // shown again can go unnoticed, so it is given again until polls arrive.
         m_Host.clearRequests();
-        QVERIFY2(waitFor([&] { return requests("serverinfo") >= 4; }), m_Err.constData());
+        bool polled = false;
+        for (int attempt = 0; attempt < 6 && !polled; attempt++) {
+            QVERIFY(focusMainWindow());
+            polled = waitFor([&] { return requests("serverinfo") >= 4; }, 15000);
+        }
         const QImage after = settledScreen();
         QVERIFY(after.save(m_Artifacts + "/program-modern-grid-after-stream.png"));
+        QVERIFY2(polled, m_Err.constData());
         QCOMPARE(firstCardEdge(after), edge);
     }
 };

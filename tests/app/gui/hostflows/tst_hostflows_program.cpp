@@ -14,6 +14,7 @@
 #include "clitestsupport.h"
 #include "displayservers.h"
 #include "fakecorvantisservice.h"
+#include "programscreen.h"
 #include "testhostprocess.h"
 #include "xdotool.h"
 
@@ -70,20 +71,7 @@ class TestHostFlowsProgram : public QObject
                condition();
     }
 
-    // The screen once it holds still for a moment (pages and dialogs animate in).
-    QImage settledScreen()
-    {
-        QImage last;
-        QImage now;
-        (void)QTest::qWaitFor([&] {
-            QTest::qWait(300);
-            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            const bool same = now == last;
-            last = now;
-            return same;
-        }, 20000);
-        return now;
-    }
+    QImage settledScreen() { return ProgramScreen::settledScreen(); }
 
     bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
 
@@ -94,11 +82,7 @@ class TestHostFlowsProgram : public QObject
         return QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(m_Artifacts + "/" + name + ".png");
     }
 
-    bool key(const QString& keys)
-    {
-        settledScreen();
-        return xdotool({ "key", "--clearmodifiers", keys });
-    }
+    bool key(const QString& keys) { return ProgramScreen::pressKeys(keys); }
 
     bool type(const QString& text)
     {
@@ -151,18 +135,10 @@ class TestHostFlowsProgram : public QObject
         return found;
     }
 
-    // There is no window manager: the test raises and focuses the main window itself.
     bool focusMainWindow()
     {
-        const bool found = QTest::qWaitFor([&] {
-            xdotool({ "search", "--onlyvisible", "--pid", QString::number(m_Program.processId()), "--name",
-                      "^Corvantis Client" }, &m_Window);
-            m_Window = m_Window.section('\n', 0, 0);
-            return !m_Window.isEmpty() || m_Program.state() == QProcess::NotRunning;
-        }, 60000);
-        return found && !m_Window.isEmpty() && xdotool({ "windowraise", m_Window }) &&
-               xdotool({ "mousemove", "--window", m_Window, "--sync", "20", "20" }) &&
-               xdotool({ "windowfocus", "--sync", m_Window });
+        m_Window = ProgramScreen::mainWindowOf(m_Program);
+        return !m_Window.isEmpty() && ProgramScreen::focusWindow(m_Window);
     }
 
     // Settings every run shares: software decoding (no warning about hardware decoding), the
