@@ -8,6 +8,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 # The interface fonts: Noto covers every script the catalogues in app/languages/ use. Qt's own
 # catalogues (qt6-translations-l10n) translate the stock controls' texts beside ours.
+# xdg-utils: xdg-open, the desktop's opener for the help and account links.
 BUILD_PKGS=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
@@ -24,13 +25,13 @@ BUILD_PKGS=(
   libplacebo-dev libva-dev libvdpau-dev libdrm-dev libffmpeg-nvenc-dev
   libegl-dev libgles-dev libvulkan-dev mesa-vulkan-drivers
   libwayland-dev wayland-protocols libx11-dev libasound2-dev libopus-dev
-  libssl-dev openssl libsecret-1-dev
+  libssl-dev openssl libsecret-1-dev xdg-utils
 )
 # Every program a test or script runs comes from one of these (a minimal Debian root has
 # none of them): Xvfb, weston, Xwayland, xwininfo, Xephyr, xrandr, xdotool, wayland-scanner;
 # clang-14; ip, sysctl, unshare, setsid, mount; tshark, turnserver, openssl; /usr/bin/python3
 # with zeroconf, ifaddr, cryptography, dbus and gi (GLib main loop); gnome-keyring-daemon,
-# dbus-run-session.
+# dbus-run-session; tesseract (reads a PIN the program shows, as a user would).
 TEST_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qml6-module-qttest libqt6quicktest6
@@ -43,6 +44,7 @@ TEST_PKGS=(
   openssl
   gnome-keyring python3-dbus python3-gi
   strace fuse3 libfuse3-dev e2fsprogs xdg-desktop-portal dbus dbus-daemon coreutils
+  tesseract-ocr tesseract-ocr-eng
 )
 PKGS=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--tests" ]; then PKGS+=("${TEST_PKGS[@]}"); fi

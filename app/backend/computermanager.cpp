@@ -1,5 +1,6 @@
 #include "computermanager.h"
 
+#include "boxartmanager.h"
 #include "deferredhostdeletiontask.h"
 #include "mdns/mdnsbrowser.h"
 #include "mdns/mdnsserver.h"
@@ -25,8 +26,6 @@
 
 #include <algorithm>
 #include <random>
-
-static constexpr quint16 k_DefaultHttpPort = 47989;
 
 const char* const ComputerManager::kMdnsServiceType = "_nvstream._tcp.local.";
 const char* const ComputerManager::kFirstPairingNoticeKey = "onboarding/halvenorSessionLimitNoticeShown";
@@ -324,21 +323,27 @@ void ComputerManager::clientSideAttributeUpdated(NvComputer* computer)
     handleComputerStateChanged(computer);
 }
 
-void ComputerManager::addNewHostManually(QString address)
+QString ComputerManager::addNewHostManually(QString address)
 {
-    addNewHostManually(address, QString());
+    return addNewHostManually(address, QString());
 }
 
-void ComputerManager::addNewHostManually(QString address, QString customName)
+QString ComputerManager::addNewHostManually(QString address, QString customName)
 {
     QUrl url = QUrl::fromUserInput("tessavane://" + address);
     if (url.isValid() && !url.host().isEmpty() && url.scheme() == QLatin1String("tessavane")) {
-        quint16 port = static_cast<quint16>(url.port(k_DefaultHttpPort));
-        addNewHost(NvAddress(url.host(), port), false, NvAddress(), customName.trimmed());
+        quint16 port = static_cast<quint16>(url.port(NvAddress::kDefaultHttpPort));
+        const NvAddress target(url.host(), port);
+        addNewHost(target, false, NvAddress(), customName.trimmed());
+        return addressText(target);
     }
-    else {
-        emit computerAddCompleted(false, false);
-    }
+    emit computerAddCompleted(false, false, address.trimmed());
+    return address.trimmed();
+}
+
+QString ComputerManager::addressText(const NvAddress& address)
+{
+    return address.port() == NvAddress::kDefaultHttpPort ? address.address() : address.toString();
 }
 
 void ComputerManager::addNewHost(NvAddress address, bool mdns, NvAddress mdnsIpv6Address,
@@ -371,7 +376,8 @@ void ComputerManager::pairHost(NvComputer* computer, QString pin)
 {
     cancelPairing();
 
-    if (!sharedRecord(computer)) {
+    std::shared_ptr<NvComputer> record = sharedRecord(computer);
+    if (!record) {
         return;
     }
 
@@ -381,7 +387,7 @@ void ComputerManager::pairHost(NvComputer* computer, QString pin)
         m_PairingUuid = computer->uuid;
     }
 
-    auto* task = new PendingPairingTask(this, computer, pin, m_PairingCancellation);
+    auto* task = new PendingPairingTask(this, record, pin, m_PairingCancellation);
     QThreadPool::globalInstance()->start(task);
 }
 
@@ -395,7 +401,9 @@ void ComputerManager::cancelPairing()
 }
 
 void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellation>& cancellation,
+                                          const std::shared_ptr<NvComputer>& live,
                                           const std::shared_ptr<NvComputer>& snapshot,
+                                          const std::shared_ptr<NvComputer>& pairedHost,
                                           const QString& pin, const QString& error)
 {
     if (cancellation != m_PairingCancellation || cancellation->isCancelled()) {
@@ -404,35 +412,110 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
     m_PairingCancellation.reset();
     m_PairingUuid.clear();
 
-    QString uuid;
-    QSslCertificate serverCert;
-    {
-        QReadLocker snapshotLock(&snapshot->lock);
-        uuid = snapshot->uuid;
-        serverCert = snapshot->serverCert;
-    }
-
-    std::shared_ptr<NvComputer> live;
-    {
-        QReadLocker lock(&m_Lock);
-        live = m_KnownHosts.value(uuid);
-    }
-    if (!live) {
+    // Gone from the list meanwhile: deleted, or folded into another record.
+    if (!live || !sharedRecord(live.get())) {
         return;
     }
 
     if (error.isEmpty()) {
+        QSslCertificate serverCert;
+        {
+            QReadLocker snapshotLock(&snapshot->lock);
+            serverCert = snapshot->serverCert;
+        }
         {
             QWriteLocker hostLock(&live->lock);
             live->serverCert = serverCert;
             live->identityChanged = false;
         }
+        QString reportedUuid;
+        {
+            QReadLocker reportedLock(&pairedHost->lock);
+            reportedUuid = pairedHost->uuid;
+        }
+        if (adoptHostIdentity(live, reportedUuid)) {
+            // Known by its new id now; the host's own answer makes it online and paired at once.
+            live->update(*pairedHost);
+        }
+        QString uuid;
+        {
+            QReadLocker hostLock(&live->lock);
+            uuid = live->uuid;
+        }
         if (pin.contains(QLatin1Char(':'))) {
             rememberCredentialsIfNeeded(uuid, pin);
         }
-        saveHost(live.get());
+        handleComputerStateChanged(live.get());
     }
     emit pairingCompleted(live.get(), error);
+}
+
+bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid)
+{
+    QString oldUuid;
+    std::shared_ptr<NvComputer> duplicate;
+    ComputerPollingEntry* duplicateEntry = nullptr;
+    {
+        QWriteLocker lock(&m_Lock);
+        if (!sharedRecordLocked(record.get())) {
+            return false;
+        }
+        {
+            QReadLocker hostLock(&record->lock);
+            oldUuid = record->uuid;
+        }
+        if (newUuid.isEmpty() || newUuid == oldUuid) {
+            return false;
+        }
+        duplicate = m_KnownHosts.take(newUuid);
+        duplicateEntry = m_PollEntries.take(newUuid);
+        m_KnownHosts.remove(oldUuid);
+        if (ComputerPollingEntry* entry = m_PollEntries.take(oldUuid)) {
+            m_PollEntries.insert(newUuid, entry);
+        }
+        {
+            QWriteLocker hostLock(&record->lock);
+            record->uuid = newUuid;
+            record->identityChanged = false;
+        }
+        m_KnownHosts.insert(newUuid, record);
+    }
+    qInfo() << "Host" << oldUuid << "now answers as" << newUuid;
+
+    {
+        QWriteLocker locker(&m_CredentialPrefLock);
+        if (m_CredentialPersistenceOverrides.contains(oldUuid)) {
+            m_CredentialPersistenceOverrides.insert(newUuid, m_CredentialPersistenceOverrides.take(oldUuid));
+        }
+    }
+    if (m_PairingUuid == oldUuid) {
+        m_PairingUuid = newUuid;
+    }
+    else if (duplicate && m_PairingUuid == newUuid) {
+        cancelPairing();
+    }
+
+    // The art cached under the old id would never be used again.
+    auto stale = std::make_shared<NvComputer>();
+    stale->uuid = oldUuid;
+    QThreadPool::globalInstance()->start([stale] { BoxArtManager::deleteBoxArt(stale.get()); });
+
+    if (duplicate) {
+        // Listed twice (added again meanwhile): one record stays, with what the other knew.
+        record->update(*duplicate);
+        emit computerRemoved(duplicate.get());
+        QThreadPool::globalInstance()->start(new DeferredHostDeletionTask(std::move(duplicate), duplicateEntry));
+    }
+    saveHosts();
+    return true;
+}
+
+void ComputerManager::handleHostIdentityMoved(NvComputer* computer, const QString& newUuid)
+{
+    std::shared_ptr<NvComputer> record = sharedRecord(computer);
+    if (record && adoptHostIdentity(record, newUuid)) {
+        handleComputerStateChanged(computer);
+    }
 }
 
 void ComputerManager::handlePairingCredentialsRequired(const std::shared_ptr<RequestCancellation>& cancellation,
@@ -780,6 +863,8 @@ void ComputerManager::startPollingComputer(NvComputer* computer)
     auto* thread = new PcMonitorThread(record);
     connect(thread, &PcMonitorThread::computerStateChanged,
             this, &ComputerManager::handleComputerStateChanged, Qt::QueuedConnection);
+    connect(thread, &PcMonitorThread::hostIdentityMoved,
+            this, &ComputerManager::handleHostIdentityMoved, Qt::QueuedConnection);
     entry->setActiveThread(thread);
     thread->start();
 }

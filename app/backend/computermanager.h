@@ -66,8 +66,11 @@ public:
 
     Q_INVOKABLE void startPolling();
     Q_INVOKABLE void stopPollingAsync();
-    Q_INVOKABLE void addNewHostManually(QString address);
-    Q_INVOKABLE void addNewHostManually(QString address, QString customName);
+    // Return the address as the completion names it (the text as typed when it is no address).
+    Q_INVOKABLE QString addNewHostManually(QString address);
+    Q_INVOKABLE QString addNewHostManually(QString address, QString customName);
+    // How an address is named to the user: without the port when it is the default one.
+    static QString addressText(const NvAddress& address);
     Q_INVOKABLE void setCredentialPersistencePreference(QString hostUuid, bool persist);
     Q_INVOKABLE bool takeFirstPairingSessionNotice();
     Q_INVOKABLE void cancelPairing();
@@ -118,12 +121,15 @@ signals:
     void pairingCompleted(NvComputer* computer, QString error);
     void credentialsNotSaved(QString hostUuid);
     void pairingCredentialsRequired(QString hostUuid, QString probeAddress, QString message);
-    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
+    // address: the address that was tried (as typed when it could not be read).
+    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking, QString address);
     void quitAppCompleted(QVariant error);
 
 public slots:
     void handleAboutToQuit();
     void handleComputerStateChanged(NvComputer* computer);
+    // Polling and add tasks report a record's host under its new unique id here.
+    void handleHostIdentityMoved(NvComputer* computer, const QString& newUuid);
 
 private slots:
     void handleMdnsServiceAdded(const MdnsService& service);
@@ -149,9 +155,17 @@ private:
     std::shared_ptr<NvComputer> sharedRecordLocked(NvComputer* computer) const;
     std::shared_ptr<NvComputer> sharedRecord(NvComputer* computer);
 
+    // live: the record the pairing was started for, null once it was deleted; pairedHost: the
+    // host's own answer after pairing (empty uuid when none came).
     void handlePairingResult(const std::shared_ptr<RequestCancellation>& cancellation,
-                             const std::shared_ptr<NvComputer>& snapshot, const QString& pin,
+                             const std::shared_ptr<NvComputer>& live,
+                             const std::shared_ptr<NvComputer>& snapshot,
+                             const std::shared_ptr<NvComputer>& pairedHost, const QString& pin,
                              const QString& error);
+    // The host of a record proved, over TLS with the record's pinned certificate, that it now
+    // has another unique id (a reinstall): the record is known by that id from now on, and a
+    // record already listed under it is folded into this one. False when nothing changed.
+    bool adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid);
     void handlePairingCredentialsRequired(const std::shared_ptr<RequestCancellation>& cancellation,
                                           const QString& hostUuid, const QString& probeAddress,
                                           const QString& message);

@@ -7,6 +7,9 @@
 class NvAddress
 {
 public:
+    // The host's plain HTTP control port when none is named.
+    static constexpr quint16 kDefaultHttpPort = 47989;
+
     NvAddress();
     NvAddress(const QString& address, quint16 port);
     NvAddress(const QHostAddress& address, quint16 port);

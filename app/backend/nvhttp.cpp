@@ -253,6 +253,15 @@ NvXmlReply NvHTTP::getServerInfoReply(NvLogLevel logLevel, bool fastFail)
         }
     }
 
+    NvXmlReply reply = learnHttpsPort(logLevel, timeoutMs);
+    if (!m_ServerCert.isNull()) {
+        return getServerInfoReply(logLevel, fastFail);
+    }
+    return reply;
+}
+
+NvXmlReply NvHTTP::learnHttpsPort(NvLogLevel logLevel, int timeoutMs)
+{
     NvXmlReply reply = openConnectionToReply(m_BaseUrlHttp, "serverinfo", QString(),
                                              timeoutMs, logLevel);
     verifyResponseStatus(reply);
@@ -263,10 +272,21 @@ NvXmlReply NvHTTP::getServerInfoReply(NvLogLevel logLevel, bool fastFail)
         port = k_DefaultHttpsPort;
     }
     setHttpsPort(static_cast<quint16>(port));
+    return reply;
+}
 
-    if (!m_ServerCert.isNull()) {
-        return getServerInfoReply(logLevel, fastFail);
+NvXmlReply NvHTTP::getPinnedServerInfoReply(NvLogLevel logLevel, bool fastFail)
+{
+    if (m_ServerCert.isNull()) {
+        throw HostCertificateException(HostCertificateException::HC_NOT_PINNED);
     }
+    const int timeoutMs = fastFail ? k_FastFailTimeoutMs : k_ServerInfoTimeoutMs;
+    if (httpsPort() == 0) {
+        // Only the port is taken from the plain answer.
+        (void)learnHttpsPort(logLevel, timeoutMs);
+    }
+    NvXmlReply reply = openConnectionToReply(m_BaseUrlHttps, "serverinfo", QString(), timeoutMs, logLevel);
+    verifyResponseStatus(reply);
     return reply;
 }
 

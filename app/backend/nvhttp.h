@@ -127,6 +127,9 @@ public:
     QString getServerInfo(NvLogLevel logLevel, bool fastFail = false);
     // The same, read once for every field the caller takes from it.
     NvXmlReply getServerInfoReply(NvLogLevel logLevel, bool fastFail = false);
+    // Only over HTTPS with the pinned certificate (no plain fallback), so every field of the
+    // answer comes from the host that holds it; HC_NOT_PINNED without one.
+    NvXmlReply getPinnedServerInfoReply(NvLogLevel logLevel, bool fastFail = false);
 
     QString openConnectionToString(const QUrl& baseUrl, const QString& command,
                                    const QString& arguments, int timeoutMs,
@@ -174,6 +177,9 @@ public:
 
 private:
     void handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
+
+    // A plain serverinfo request whose HttpsPort the request object takes.
+    NvXmlReply learnHttpsPort(NvLogLevel logLevel, int timeoutMs);
 
     // The body of a finished request, at most maxBytes of it; throws the request layer's
     // exceptions for everything else.

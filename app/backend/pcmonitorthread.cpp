@@ -75,6 +75,11 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
 
     NvComputer newComputer(http, serverInfo);
     if (newComputer.uuid != uuid) {
+        if (!serverCert.isNull() && pinnedUuid(http) == newComputer.uuid) {
+            qInfo() << name << "answers at" << address.toString() << "with the pinned certificate under a new id";
+            emit hostIdentityMoved(m_Computer.get(), newComputer.uuid);
+            return false;
+        }
         qInfo() << "Found unexpected PC" << newComputer.name << "looking for" << name;
         return false;
     }
@@ -82,6 +87,16 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
     changed = m_Computer->update(newComputer);
     changed = setIdentityChanged(false) || changed;
     return true;
+}
+
+QString PcMonitorThread::pinnedUuid(NvHTTP& http)
+{
+    try {
+        return http.getPinnedServerInfoReply(NvHTTP::NVLL_NONE, true).text("uniqueid");
+    }
+    catch (const std::exception&) {
+        return QString();
+    }
 }
 
 bool PcMonitorThread::setIdentityChanged(bool identityChanged)

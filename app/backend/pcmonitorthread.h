@@ -27,11 +27,17 @@ public:
 
 signals:
     void computerStateChanged(NvComputer* computer);
+    // The host answered with another unique id over TLS with the record's pinned certificate:
+    // the same host under its new id (reinstalled, or paired again before the record knew it).
+    void hostIdentityMoved(NvComputer* computer, QString newUuid);
 
 private:
     void run() override;
     void pollOnce(int& pollsSinceLastAppListFetch);
     bool tryPollComputer(const NvAddress& address, bool& changed);
+    // The unique id the host at http's address proves with the pinned certificate; empty when
+    // it cannot.
+    static QString pinnedUuid(NvHTTP& http);
     // True when the record's mark changed.
     bool setIdentityChanged(bool identityChanged);
     bool updateAppList(bool& changed);

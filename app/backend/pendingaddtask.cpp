@@ -33,6 +33,72 @@ PendingAddTask::PendingAddTask(ComputerManager* computerManager, NvAddress addre
             computerManager, &ComputerManager::computerAddCompleted);
     connect(this, &PendingAddTask::computerStateChanged,
             computerManager, &ComputerManager::handleComputerStateChanged);
+    connect(this, &PendingAddTask::hostIdentityMoved,
+            computerManager, &ComputerManager::handleHostIdentityMoved);
+}
+
+QString PendingAddTask::addressText() const
+{
+    return ComputerManager::addressText(m_Address);
+}
+
+bool PendingAddTask::claimedByKnownHost(NvHTTP& http, const QString& newUuid)
+{
+    std::shared_ptr<NvComputer> previous;
+    QSslCertificate pinned;
+    {
+        QReadLocker locker(&m_ComputerManager->m_Lock);
+        for (const auto& known : std::as_const(m_ComputerManager->m_KnownHosts)) {
+            QSslCertificate cert;
+            {
+                QReadLocker hostLocker(&known->lock);
+                cert = known->serverCert;
+            }
+            if (!cert.isNull() && known->uniqueAddresses().contains(http.address())) {
+                previous = known;
+                pinned = cert;
+                break;
+            }
+        }
+    }
+    if (!previous) {
+        return false;
+    }
+
+    NvHTTP pinnedHttp(http.address(), http.httpsPort(), pinned);
+    pinnedHttp.setCancellation(m_Shutdown);
+    try {
+        const QString provenUuid = pinnedHttp.getPinnedServerInfoReply(NvHTTP::NVLL_VERBOSE).text("uniqueid");
+        if (provenUuid != newUuid) {
+            return false;
+        }
+        // The known host itself, under a new id: the manager renames its record.
+        emit hostIdentityMoved(previous.get(), newUuid);
+        return true;
+    }
+    catch (const HostCertificateException& e) {
+        if (e.kind() != HostCertificateException::HC_IDENTITY_CHANGED) {
+            return false;
+        }
+    }
+    catch (const std::exception&) {
+        return false;
+    }
+
+    // Another certificate where the known host was (a reinstall): that record asks for a new
+    // pairing rather than a second record of the same PC appearing beside it.
+    {
+        QWriteLocker locker(&previous->lock);
+        if (previous->activeAddress.isNull()) {
+            previous->activeAddress = http.address();
+        }
+        if (previous->activeHttpsPort == 0) {
+            previous->activeHttpsPort = http.httpsPort();
+        }
+        previous->identityChanged = true;
+    }
+    emit computerStateChanged(previous.get());
+    return true;
 }
 
 bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo)
@@ -73,7 +139,7 @@ bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo)
                                                       PORT_FLAG_TCP_HTTPS | PORT_FLAG_TCP_HTTP);
         }
         bool blocked = portTestResult != 0 && portTestResult != PORT_TEST_INCONCLUSIVE;
-        emit computerAddCompleted(false, blocked);
+        emit computerAddCompleted(false, blocked, addressText());
     }
     return false;
 }
@@ -136,6 +202,13 @@ void PendingAddTask::addComputer()
         }
     }
 
+    if (!known && claimedByKnownHost(http, newComputer->uuid)) {
+        if (!m_Mdns) {
+            emit computerAddCompleted(true, false, addressText());
+        }
+        return;
+    }
+
     if (known) {
         // Now over HTTPS with the pinned certificate, so the pair state is the real one.
         if (!fetchServerInfo(http, serverInfo)) {
@@ -191,7 +264,7 @@ void PendingAddTask::addComputer()
         newComputer.reset();
 
         if (!m_Mdns) {
-            emit computerAddCompleted(true, false);
+            emit computerAddCompleted(true, false, addressText());
         }
         if (changed) {
             {
@@ -217,7 +290,7 @@ void PendingAddTask::addComputer()
             newComputer->getActiveAddressReachability(m_Shutdown.get()) != NvComputer::RI_VPN) {
             findExternalAddress(newComputer.get());
         }
-        emit computerAddCompleted(true, false);
+        emit computerAddCompleted(true, false, addressText());
     }
     emit computerStateChanged(newComputer.get());
 }
@@ -230,7 +303,7 @@ void PendingAddTask::run()
     catch (const std::exception& e) {
         qWarning() << "Adding the host at" << m_Address.toString() << "failed:" << e.what();
         if (!m_Mdns) {
-            emit computerAddCompleted(false, false);
+            emit computerAddCompleted(false, false, addressText());
         }
     }
     // Last use of the manager.

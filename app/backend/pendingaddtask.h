@@ -30,11 +30,17 @@ public:
     static constexpr int kServiceUnavailableRetryMs = 5000;
 
 signals:
-    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
+    // address: the one that was tried, as the user would write it.
+    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking, QString address);
     void computerStateChanged(NvComputer* computer);
+    void hostIdentityMoved(NvComputer* computer, QString newUuid);
 
 private:
     void addComputer();
+    // A new id answered where a paired host was known: true when that host is found to be the
+    // one that answered (under its new id, or with a new certificate) and needs no new record.
+    bool claimedByKnownHost(NvHTTP& http, const QString& newUuid);
+    QString addressText() const;
     // False on failure (a manual add has then reported it).
     bool fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo);
     // Sets the host's external IPv4 address from a STUN query.

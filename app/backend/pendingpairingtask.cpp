@@ -12,9 +12,9 @@
 
 static constexpr int k_StatusUnauthorized = 401;
 
-PendingPairingTask::PendingPairingTask(ComputerManager* computerManager, NvComputer* computer,
+PendingPairingTask::PendingPairingTask(ComputerManager* computerManager, const std::shared_ptr<NvComputer>& computer,
                                        QString pin, std::shared_ptr<RequestCancellation> cancellation)
-    : m_Pin(std::move(pin)), m_Cancellation(std::move(cancellation))
+    : m_PairedHost(std::make_shared<NvComputer>()), m_Pin(std::move(pin)), m_Cancellation(std::move(cancellation))
 {
     {
         QReadLocker locker(&computer->lock);
@@ -22,14 +22,16 @@ PendingPairingTask::PendingPairingTask(ComputerManager* computerManager, NvCompu
     }
     m_Computer = m_Snapshot.get();
 
-    // The handlers keep the snapshot and the flag, so a result can be judged after the task
-    // itself is gone.
+    // The handlers keep what they judge a result by, so that it can be judged after the task
+    // itself is gone. The live record is held weakly: a deleted host drops the result.
+    std::weak_ptr<NvComputer> live = computer;
     std::shared_ptr<NvComputer> snapshot = m_Snapshot;
+    std::shared_ptr<NvComputer> pairedHost = m_PairedHost;
     std::shared_ptr<RequestCancellation> flag = m_Cancellation;
     QString input = m_Pin;
     connect(this, &PendingPairingTask::pairingCompleted, computerManager,
-            [computerManager, flag, snapshot, input](NvComputer*, QString error) {
-                computerManager->handlePairingResult(flag, snapshot, input, error);
+            [computerManager, flag, live, snapshot, pairedHost, input](NvComputer*, QString error) {
+                computerManager->handlePairingResult(flag, live.lock(), snapshot, pairedHost, input, error);
             }, Qt::QueuedConnection);
     connect(this, &PendingPairingTask::pairingCredentialsRequired, computerManager,
             [computerManager, flag](QString hostUuid, QString probeAddress, QString message) {
@@ -185,6 +187,10 @@ void PendingPairingTask::pair()
                 QWriteLocker locker(&m_Snapshot->lock);
                 m_Snapshot->serverCert = serverCert;
                 locker.unlock();
+                readPairedHost();
+                if (m_Cancellation->isCancelled()) {
+                    return;
+                }
                 emit pairingCompleted(m_Computer, QString());
                 return;
             }
@@ -225,6 +231,20 @@ void PendingPairingTask::pair()
         if (m_Cancellation->wait(kRetryPauseMs)) {
             return;
         }
+    }
+}
+
+void PendingPairingTask::readPairedHost()
+{
+    try {
+        NvHTTP http(m_Computer);
+        http.setCancellation(m_Cancellation);
+        NvXmlReply serverInfo = http.getPinnedServerInfoReply(NvHTTP::NVLL_ERROR, true);
+        *m_PairedHost = NvComputer(http, serverInfo);
+    }
+    catch (const std::exception& e) {
+        // The pairing stands; polling learns the rest.
+        qWarning() << "Paired, but the host's own description could not be read:" << e.what();
     }
 }
 

@@ -20,8 +20,8 @@ class PendingPairingTask : public QObject, public QRunnable
     Q_OBJECT
 
 public:
-    PendingPairingTask(ComputerManager* computerManager, NvComputer* computer, QString pin,
-                       std::shared_ptr<RequestCancellation> cancellation);
+    PendingPairingTask(ComputerManager* computerManager, const std::shared_ptr<NvComputer>& computer,
+                       QString pin, std::shared_ptr<RequestCancellation> cancellation);
 
     void run() override;
 
@@ -49,8 +49,13 @@ private:
     AttemptOutcome handleNetworkError(const QtNetworkReplyException& e, bool usingCredentials,
                                       QString& fallback);
     void emitCredentialsRejected();
+    // Once paired: what the host says of itself over TLS with its new certificate, so that a
+    // host that came back with another unique id (a reinstall) is known by it from now on.
+    void readPairedHost();
 
     std::shared_ptr<NvComputer> m_Snapshot;
+    // The host's answer after pairing; its uuid stays empty when it could not be read.
+    std::shared_ptr<NvComputer> m_PairedHost;
     NvComputer* m_Computer;
     QString m_Pin;
     std::shared_ptr<RequestCancellation> m_Cancellation;

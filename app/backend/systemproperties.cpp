@@ -17,11 +17,14 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTimer>
 #include <QUrl>
 #include <QVersionNumber>
 #include <QWindow>
 
 #include <SDL.h>
+
+#include <memory>
 
 namespace {
 
@@ -283,23 +286,18 @@ bool SystemProperties::openUrlExternally(const QString& text)
     const QStringList searchPath = env.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     const QString urlText = url.toString(QUrl::FullyEncoded);
 
+    QList<QStringList> launchers;
     for (const UrlLauncher& launcher : urlLaunchers(env)) {
         const QString program = QStandardPaths::findExecutable(launcher.program, searchPath);
         if (program.isEmpty()) {
             qInfo("URL launcher not found in PATH: %s", qPrintable(launcher.program));
             continue;
         }
-        const QStringList arguments = QStringList(launcher.leadingArguments) << urlText;
-        QProcess process;
-        process.setProgram(program);
-        process.setArguments(arguments);
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(QDir::homePath());
-        if (process.startDetached()) {
-            qInfo("Opened URL via launcher: %s (%s)", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
-            return true;
-        }
-        qWarning("Failed to start URL launcher: %s", qPrintable(program));
+        launchers.append(QStringList(program) << launcher.leadingArguments << urlText);
+    }
+    if (!launchers.isEmpty()) {
+        startUrlLauncher(launchers, urlText, env);
+        return true;
     }
 
     // Qt's own opener sees this process's environment unchanged: the process-wide variables are
@@ -310,6 +308,59 @@ bool SystemProperties::openUrlExternally(const QString& text)
     }
     qWarning("All URL launch attempts failed for: %s", qPrintable(urlText));
     return false;
+}
+
+void SystemProperties::startUrlLauncher(QList<QStringList> launchers, const QString& url,
+                                        const QProcessEnvironment& env)
+{
+    if (launchers.isEmpty()) {
+        qWarning("All URL launch attempts failed for: %s", qPrintable(url));
+        emit urlOpenFailed(url);
+        return;
+    }
+    const QStringList command = launchers.takeFirst();
+
+    // No parent: a launcher that still waits on its browser when the program quits is left
+    // running rather than killed with it.
+    auto* process = new QProcess();
+    process->setProgram(command.first());
+    process->setArguments(command.mid(1));
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(QDir::homePath());
+    // Decided once: by its exit, its failure to start, or the grace time.
+    auto decided = std::make_shared<bool>(false);
+    auto next = [this, process, decided, launchers, url, env](const QString& failure) {
+        if (*decided) {
+            return;
+        }
+        *decided = true;
+        qWarning("%s", qPrintable(failure));
+        process->deleteLater();
+        startUrlLauncher(launchers, url, env);
+    };
+    connect(process, &QProcess::errorOccurred, this, [process, next](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            next(QStringLiteral("Failed to start URL launcher: %1").arg(process->program()));
+        }
+    });
+    connect(process, &QProcess::finished, this, [process, decided, next](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && code == 0) {
+            if (!*decided) {
+                *decided = true;
+                qInfo("Opened URL via launcher: %s (%s)", qPrintable(process->program()),
+                      qPrintable(process->arguments().join(QLatin1Char(' '))));
+            }
+            process->deleteLater();
+            return;
+        }
+        if (*decided) {
+            process->deleteLater();
+            return;
+        }
+        next(QStringLiteral("URL launcher %1 failed with exit status %2").arg(process->program()).arg(code));
+    });
+    QTimer::singleShot(kLauncherGraceMs, process, [decided] { *decided = true; });
+    process->start();
 }
 
 QString SystemProperties::installGameSupport()

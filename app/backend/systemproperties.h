@@ -55,7 +55,9 @@ public:
     Q_INVOKABLE int getDisplayCount();
     Q_INVOKABLE QString getDisplayName(int displayIndex);
     // Opens an http or https link with the first desktop launcher found; false when the text
-    // is no such link or nothing could open it.
+    // is no such link or nothing could open it. A launcher that starts but then fails (exits
+    // with an error within kLauncherGraceMs, as gio does without a handler) hands over to the
+    // next; when every one failed so, urlOpenFailed follows.
     Q_INVOKABLE bool openUrlExternally(const QString& url);
     // Blocks until the package manager ends (at most kInstallTimeoutMs); returns the outcome text.
     Q_INVOKABLE QString installGameSupport();
@@ -71,6 +73,10 @@ public:
     static QProcessEnvironment launcherEnvironment();
     // Environment variables that launcherEnvironment() removes.
     static const QStringList& strippedLauncherVariables();
+
+    // A launcher still running after this long is taken to have opened the link (some wait
+    // for the browser they started).
+    static constexpr int kLauncherGraceMs = 10000;
 
     static constexpr int kInstallTimeoutMs = 120000;
     // Runs the installer with another time limit (tests).
@@ -97,8 +103,13 @@ public:
 
 signals:
     void unmappedGamepadsChanged();
+    // Every launcher that started for the link failed; the user can still open it by hand.
+    void urlOpenFailed(QString url);
 
 private:
+    // Starts the first of the launchers (program and arguments) that runs; the others wait
+    // for its failure.
+    void startUrlLauncher(QList<QStringList> launchers, const QString& url, const QProcessEnvironment& env);
     // Runs work on a ProbeThread and waits for it, or directly where no window system runs.
     template <class ProbeThread>
     void runProbe(void (SystemProperties::*work)());

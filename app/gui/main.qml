@@ -120,6 +120,15 @@ ApplicationWindow {
             return
         }
         console.warn("Failed to open external URL:", url)
+        if (isWebUrl(url)) {
+            urlFallbackDialog.showFor(url)
+        }
+    }
+
+    // A link that no browser could open: its address, to open by hand.
+    Connections {
+        target: SystemProperties
+        function onUrlOpenFailed(url) { urlFallbackDialog.showFor(url) }
     }
 
     function requestQuit() {
@@ -521,6 +530,11 @@ ApplicationWindow {
     AddGamingPcDialog {
         id: addPcDialog
         objectName: "addPcDialog"
+    }
+
+    UrlFallbackDialog {
+        id: urlFallbackDialog
+        objectName: "urlFallbackDialog"
     }
 
     TransfersDialog {

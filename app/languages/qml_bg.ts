@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Наистина ли искате да премахнете „%1“?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Този компютър е на адрес %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>Симулирана грешка</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Включването е прието. Изчакване на хоста...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Идентичността е променена, изисква се сдвояване</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Приложенията на %1 не можаха да бъдат отворени. Опитайте отново; ако проблемът продължи, рестартирайте Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Нито един компютър за игри не отговори на %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 вече не е сдвоен с този компютър. Сдвоете го отново, за да отворите приложенията му.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Връзката с %1 беше изгубена. Проверете дали е включен и свързан към мрежата, след което го отворете отново.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Свързване с %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Налична е актуализация на Corvantis Client: версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Отваряне в браузъра</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client не успя да отвори уеб браузър на този компютър. Отворете сами този адрес в браузър:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Копиране на адреса</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>دڵنیایت دەتەوێت &apos;%1&apos; لاببەیت؟</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>ئەم کۆمپیوتەرە لە %1 دایە (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>هەڵەی لاسایی</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>هەڵکردن قبووڵ کرا. چاوەڕوانی خانەخوێ...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>ناسنامە گۆڕا، جووتکردن پێویستە</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>بەرنامەکانی %1 نەکرانەوە. دووبارە هەوڵ بدەرەوە؛ ئەگەر هەر سەرکەوتوو نەبوو، Corvantis Client دووبارە دەست پێبکەرەوە.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>هیچ کۆمپیوتەرێکی یاری لە %1 وەڵامی نەدایەوە.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 چیتر لەگەڵ ئەم کۆمپیوتەرە جووت نەکراوە. بۆ کردنەوەی بەرنامەکانی دووبارە جووتی بکەوە.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>پەیوەندی بە %1 پچڕا. دڵنیابە کە هەڵکراوە و بە تۆڕەکەوە بەستراوە، پاشان دووبارە بیکەوە.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>پەیوەستبوون بە %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>نوێکردنەوە بۆ Corvantis Client بەردەستە: وەشانی %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>کردنەوە لە وێبگەڕەکەت</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client نەیتوانی وێبگەڕێک لەسەر ئەم کۆمپیوتەرە بکاتەوە. خۆت ئەم ناونیشانە لە وێبگەڕێکدا بکەوە:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>لەبەرگرتنەوەی ناونیشان</translation>
     </message>
 </context>
 <context>

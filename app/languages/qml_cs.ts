@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Opravdu chcete odebrat „%1“?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Tento počítač je na adrese %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Adresa: %2</translation>
         <translation>Simulovaná chyba</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Zapnutí přijato. Čekání na hostitele...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Identita se změnila, je nutné párování</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Aplikace na %1 se nepodařilo otevřít. Zkuste to znovu; pokud potíže přetrvají, restartujte Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Na adrese %1 neodpověděl žádný herní počítač.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 již není spárován s tímto počítačem. Spárujte jej znovu, abyste mohli otevřít jeho aplikace.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Spojení s %1 bylo ztraceno. Zkontrolujte, zda je zapnutý a připojený k síti, a pak jej otevřete znovu.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Připojování k %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Dlouhým stiskem Start jej vypnete</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>K dispozici je aktualizace Corvantis Client: verze %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Otevřít v prohlížeči</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client nemohl v tomto počítači otevřít webový prohlížeč. Otevřete tuto adresu v prohlížeči sami:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Kopírovat adresu</translation>
     </message>
 </context>
 <context>

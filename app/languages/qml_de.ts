@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Möchten Sie „%1“ wirklich entfernen?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Dieser PC ist unter %1 erreichbar (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Adresse: %2</translation>
         <translation>Simulierter Fehler</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Einschalten angenommen. Warte auf Host...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Identität geändert, Kopplung erforderlich</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Die Anwendungen von %1 konnten nicht geöffnet werden. Versuchen Sie es erneut; falls es weiterhin fehlschlägt, starten Sie Corvantis Client neu.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Unter %1 hat kein Gaming-PC geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 ist nicht mehr mit diesem Computer gekoppelt. Koppeln Sie ihn erneut, um seine Anwendungen zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Die Verbindung zu %1 wurde unterbrochen. Prüfen Sie, ob er eingeschaltet und mit dem Netzwerk verbunden ist, und öffnen Sie ihn dann erneut.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbindung zu %1 wird hergestellt…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Start lange drücken zum Deaktivieren</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Update für Corvantis Client verfügbar: Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client konnte auf diesem Computer keinen Webbrowser öffnen. Öffnen Sie diese Adresse selbst in einem Browser:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
     </message>
 </context>
 <context>

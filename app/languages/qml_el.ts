@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Θέλετε σίγουρα να αφαιρέσετε το &apos;%1&apos;;</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Αυτός ο υπολογιστής βρίσκεται στη διεύθυνση %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>Προσομοιωμένο σφάλμα</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Η ενεργοποίηση έγινε δεκτή. Αναμονή για τον host...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Η ταυτότητα άλλαξε, απαιτείται σύζευξη</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Δεν ήταν δυνατό το άνοιγμα των εφαρμογών του %1. Δοκιμάστε ξανά· αν το πρόβλημα επιμένει, επανεκκινήστε το Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Κανένας υπολογιστής παιχνιδιών δεν απάντησε στη διεύθυνση %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>Ο %1 δεν είναι πλέον συζευγμένος με αυτόν τον υπολογιστή. Συζεύξτε τον ξανά για να ανοίξετε τις εφαρμογές του.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Η σύνδεση με τον %1 χάθηκε. Ελέγξτε ότι είναι ενεργοποιημένος και συνδεδεμένος στο δίκτυο και ανοίξτε τον ξανά.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Σύνδεση με %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Διατίθεται ενημέρωση για το Corvantis Client: Έκδοση %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Άνοιγμα στο πρόγραμμα περιήγησης</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Το Corvantis Client δεν μπόρεσε να ανοίξει πρόγραμμα περιήγησης σε αυτόν τον υπολογιστή. Ανοίξτε μόνοι σας αυτή τη διεύθυνση σε ένα πρόγραμμα περιήγησης:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Αντιγραφή διεύθυνσης</translation>
     </message>
 </context>
 <context>

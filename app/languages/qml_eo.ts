@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Ĉu vi certe volas forigi «%1»?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Ĉi tiu komputilo estas ĉe %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Adreso: %2</translation>
         <translation>Simulita eraro</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Ŝalto akceptita. Atendante la gastiganton...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Identeco ŝanĝiĝis, necesas parigo</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Ne eblis malfermi la aplikaĵojn de %1. Reprovu; se tio daŭre malsukcesas, restartigu Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Neniu luda komputilo respondis ĉe %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 ne plu estas parigita kun ĉi tiu komputilo. Parigu ĝin denove por malfermi ĝiajn aplikaĵojn.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>La konekto al %1 perdiĝis. Kontrolu, ke ĝi estas ŝaltita kaj konektita al la reto, kaj poste malfermu ĝin denove.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Konektado al %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Longe premu Start por malaktivigi</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Ĝisdatigo disponeblas por Corvantis Client: versio %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Malfermi en via retumilo</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client ne povis malfermi retumilon en ĉi tiu komputilo. Malfermu mem ĉi tiun adreson en retumilo:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Kopii la adreson</translation>
     </message>
 </context>
 <context>

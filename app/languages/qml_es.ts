@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>¿Seguro que quieres eliminar «%1»?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Este PC está en %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Dirección: %2</translation>
         <translation>Error simulado</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Encendido aceptado. Esperando al host...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>La identidad ha cambiado, es necesario emparejar</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>No se pudieron abrir las aplicaciones de %1. Vuelve a intentarlo; si sigue fallando, reinicia Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Ningún PC para juegos respondió en %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 ya no está emparejado con este equipo. Vuelve a emparejarlo para abrir sus aplicaciones.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Se perdió la conexión con %1. Comprueba que esté encendido y conectado a la red y vuelve a abrirlo.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Conectando con %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Mantén pulsado Start para desactivarlo</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Actualización disponible para Corvantis Client: versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Abrir en tu navegador</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client no pudo abrir un navegador web en este equipo. Abre tú mismo esta dirección en un navegador:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Copiar dirección</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Kas soovite kindlasti eemaldada &apos;%1&apos;?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>See arvuti asub aadressil %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Aadress: %2</translation>
         <translation>Simuleeritud viga</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Sisselülitamine võeti vastu. Hosti ootamine...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Identiteet muutus, sidumine on vajalik</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Hosti %1 rakendusi ei saanud avada. Proovige uuesti; kui viga kordub, taaskäivitage Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Aadressil %1 ei vastanud ükski mänguarvuti.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 pole enam selle arvutiga seotud. Siduge see uuesti, et selle rakendusi avada.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Ühendus arvutiga %1 katkes. Kontrollige, et see oleks sisse lülitatud ja võrku ühendatud, ning avage see siis uuesti.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Ühendamine arvutiga %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Corvantis Clienti värskendus on saadaval: versioon %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Ava brauseris</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client ei saanud selles arvutis veebibrauserit avada. Avage see aadress ise brauseris:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Kopeeri aadress</translation>
     </message>
 </context>
 <context>

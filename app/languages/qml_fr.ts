@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Ce PC se trouve à l’adresse %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Adresse : %2</translation>
         <translation>Erreur simulée</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Mise sous tension acceptée. En attente de l’hôte...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Identité modifiée, association requise</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Impossible d’ouvrir les applications de %1. Réessayez ; si le problème persiste, redémarrez Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Aucun PC de jeu n’a répondu à l’adresse %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 n’est plus associé à cet ordinateur. Associez-le de nouveau pour ouvrir ses applications.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>La connexion à %1 a été perdue. Vérifiez qu’il est allumé et connecté au réseau, puis ouvrez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Appui long sur Start pour désactiver</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Mise à jour disponible pour Corvantis Client : version %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Ouvrir dans votre navigateur</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client n’a pas pu ouvrir de navigateur web sur cet ordinateur. Ouvrez vous-même cette adresse dans un navigateur :</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Copier l’adresse</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>להסיר את &apos;%1&apos;?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>מחשב זה נמצא בכתובת %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>שגיאה מדומה</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>בקשת ההפעלה התקבלה. ממתין למארח...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>הזהות השתנתה, נדרש צימוד</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>לא ניתן היה לפתוח את היישומים של %1. יש לנסות שוב; אם הבעיה נמשכת, יש להפעיל מחדש את Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>אף מחשב גיימינג לא ענה בכתובת %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 כבר אינו מצומד למחשב זה. יש לצמד אותו שוב כדי לפתוח את היישומים שלו.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>החיבור אל %1 אבד. יש לוודא שהוא דולק ומחובר לרשת, ואז לפתוח אותו שוב.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>מתחבר אל %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>עדכון זמין ל־Corvantis Client: גרסה %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>פתיחה בדפדפן</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client לא הצליח לפתוח דפדפן אינטרנט במחשב זה. יש לפתוח כתובת זו בדפדפן באופן ידני:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>העתקת הכתובת</translation>
     </message>
 </context>
 <context>

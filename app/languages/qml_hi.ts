@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>क्या आप वाकई &apos;%1&apos; हटाना चाहते हैं?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>यह पीसी %1 पर है (%2)।</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>सिम्युलेटेड त्रुटि</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>पावर-ऑन स्वीकार हुआ। होस्ट की प्रतीक्षा...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>पहचान बदल गई, पेयरिंग आवश्यक है</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>%1 के ऐप्लिकेशन खोले नहीं जा सके। फिर से प्रयास करें; यदि समस्या बनी रहे, तो Corvantis Client पुनः आरंभ करें।</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>%1 पर किसी भी गेमिंग पीसी ने उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 अब इस कंप्यूटर के साथ पेयर नहीं है। इसके ऐप्लिकेशन खोलने के लिए इसे फिर से पेयर करें।</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>%1 से कनेक्शन टूट गया। जाँचें कि यह चालू है और नेटवर्क से जुड़ा है, फिर इसे दोबारा खोलें।</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1 से कनेक्ट हो रहा है…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Corvantis Client के लिए अपडेट उपलब्ध: संस्करण %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>अपने ब्राउज़र में खोलें</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client इस कंप्यूटर पर वेब ब्राउज़र नहीं खोल सका। यह पता स्वयं किसी ब्राउज़र में खोलें:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>पता कॉपी करें</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Biztosan eltávolítja: &apos;%1&apos;?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Ez a számítógép a(z) %1 címen érhető el (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Cím: %2</translation>
         <translation>Szimulált hiba</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Bekapcsolás elfogadva. Várakozás a gazdagépre...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Az azonosító megváltozott, párosítás szükséges</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>A(z) %1 alkalmazásait nem sikerült megnyitni. Próbálja újra; ha továbbra sem sikerül, indítsa újra a Corvantis Clientet.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>A(z) %1 címen egyetlen játékgép sem válaszolt.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>A(z) %1 már nincs párosítva ezzel a számítógéppel. Párosítsa újra az alkalmazásai megnyitásához.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Megszakadt a kapcsolat a következővel: %1. Ellenőrizze, hogy be van-e kapcsolva és csatlakozik-e a hálózathoz, majd nyissa meg újra.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Kapcsolódás: %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Frissítés érhető el a Corvantis Clienthez: %1 verzió</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Megnyitás böngészőben</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>A Corvantis Client nem tudott webböngészőt megnyitni ezen a számítógépen. Nyissa meg ezt a címet saját maga egy böngészőben:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Cím másolása</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Vuoi davvero rimuovere «%1»?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Questo PC si trova all’indirizzo %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Indirizzo: %2</translation>
         <translation>Errore simulato</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Accensione accettata. In attesa dell’host...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Identità cambiata, associazione necessaria</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Impossibile aprire le applicazioni di %1. Riprova; se il problema persiste, riavvia Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Nessun PC da gioco ha risposto all’indirizzo %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 non è più associato a questo computer. Associalo di nuovo per aprire le sue applicazioni.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>La connessione a %1 si è interrotta. Verifica che sia acceso e connesso alla rete, poi aprilo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connessione a %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Tieni premuto Start per disattivarla</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Aggiornamento disponibile per Corvantis Client: versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client non è riuscito ad aprire un browser web su questo computer. Apri tu stesso questo indirizzo in un browser:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Copia indirizzo</translation>
     </message>
 </context>
 <context>

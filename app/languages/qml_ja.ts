@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>「%1」を削除しますか?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>この PC は %1 にあります（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>シミュレートされたエラー</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>電源オンが受け付けられました。ホストを待っています...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>識別情報が変更されました。ペアリングが必要です</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>%1 のアプリケーションを開けませんでした。もう一度お試しください。問題が続く場合は Corvantis Client を再起動してください。</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>%1 で応答したゲーミング PC はありません。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 はこのコンピューターとペアリングされていません。アプリケーションを開くには、もう一度ペアリングしてください。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>%1 との接続が切れました。電源が入っていてネットワークに接続されていることを確認してから、もう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1 に接続しています…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Start を長押しすると解除します</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Corvantis Client のアップデートがあります: バージョン %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>ブラウザーで開く</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client はこのコンピューターで Web ブラウザーを開けませんでした。このアドレスをご自身でブラウザーで開いてください:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>アドレスをコピー</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>&apos;%1&apos;을(를) 제거하시겠습니까?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>이 PC는 %1에 있습니다(%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>시뮬레이션된 오류</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>전원 켜기 요청이 수락되었습니다. 호스트를 기다리는 중...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>ID가 변경됨, 페어링 필요</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>%1의 애플리케이션을 열 수 없습니다. 다시 시도하세요. 계속 실패하면 Corvantis Client를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>%1에서 응답한 게이밍 PC가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1은(는) 더 이상 이 컴퓨터와 페어링되어 있지 않습니다. 앱을 열려면 다시 페어링하세요.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>%1과(와)의 연결이 끊어졌습니다. 전원이 켜져 있고 네트워크에 연결되어 있는지 확인한 다음 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1에 연결하는 중…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Start를 길게 눌러 비활성화</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Corvantis Client 업데이트 사용 가능: 버전 %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>브라우저에서 열기</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client가 이 컴퓨터에서 웹 브라우저를 열 수 없습니다. 이 주소를 직접 브라우저에서 여세요:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>주소 복사</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Ar tikrai norite pašalinti &apos;%1&apos;?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Šis kompiuteris yra adresu %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Adresas: %2</translation>
         <translation>Imituota klaida</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Įjungimas priimtas. Laukiama pagrindinio kompiuterio...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Tapatybė pasikeitė, reikia susieti</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Nepavyko atverti %1 programų. Bandykite dar kartą; jei nepavyks ir vėl, paleiskite Corvantis Client iš naujo.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Adresu %1 neatsakė joks žaidimų kompiuteris.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 nebėra susietas su šiuo kompiuteriu. Susiekite jį iš naujo, kad atvertumėte jo programas.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Ryšys su %1 nutrūko. Patikrinkite, ar jis įjungtas ir prijungtas prie tinklo, tada atverkite jį iš naujo.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Jungiamasi prie %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Yra Corvantis Client naujinys: versija %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Atverti naršyklėje</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client nepavyko atverti žiniatinklio naršyklės šiame kompiuteryje. Atverkite šį adresą naršyklėje patys:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Kopijuoti adresą</translation>
     </message>
 </context>
 <context>

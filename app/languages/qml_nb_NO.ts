@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Er du sikker på at du vil fjerne &apos;%1&apos;?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Denne PC-en finnes på %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Adresse: %2</translation>
         <translation>Simulert feil</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Påslåing godtatt. Venter på verten...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Identiteten er endret, sammenkobling kreves</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Programmene på %1 kunne ikke åpnes. Prøv igjen; hvis det fortsatt mislykkes, start Corvantis Client på nytt.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Ingen spill-PC svarte på %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 er ikke lenger sammenkoblet med denne datamaskinen. Koble den sammen på nytt for å åpne programmene.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Forbindelsen til %1 ble brutt. Kontroller at den er slått på og koblet til nettverket, og åpne den deretter på nytt.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Kobler til %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Hold inne Start for å deaktivere</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Oppdatering tilgjengelig for Corvantis Client: versjon %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Åpne i nettleseren</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client kunne ikke åpne en nettleser på denne datamaskinen. Åpne denne adressen i en nettleser selv:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Kopier adressen</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Weet u zeker dat u &apos;%1&apos; wilt verwijderen?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Deze pc staat op %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Adres: %2</translation>
         <translation>Gesimuleerde fout</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Inschakelen geaccepteerd. Wachten op host...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Identiteit gewijzigd, koppelen vereist</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>De toepassingen van %1 konden niet worden geopend. Probeer het opnieuw; als het blijft mislukken, start Corvantis Client dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Op %1 antwoordde geen gaming-pc.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 is niet meer gekoppeld aan deze computer. Koppel hem opnieuw om zijn toepassingen te openen.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>De verbinding met %1 is verbroken. Controleer of hij aanstaat en met het netwerk is verbonden en open hem dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbinden met %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Update beschikbaar voor Corvantis Client: versie %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Openen in je browser</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client kon op deze computer geen webbrowser openen. Open dit adres zelf in een browser:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adres kopiëren</translation>
     </message>
 </context>
 <context>

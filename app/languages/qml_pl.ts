@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Czy na pewno chcesz usunąć „%1”?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Ten komputer jest pod adresem %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Adres: %2</translation>
         <translation>Symulowany błąd</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Żądanie włączenia przyjęte. Oczekiwanie na hosta...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Tożsamość się zmieniła, wymagane parowanie</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Nie udało się otworzyć aplikacji na %1. Spróbuj ponownie; jeśli problem się powtarza, uruchom ponownie Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Pod adresem %1 nie odpowiedział żaden komputer do gier.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 nie jest już sparowany z tym komputerem. Sparuj go ponownie, aby otworzyć jego aplikacje.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Utracono połączenie z %1. Sprawdź, czy jest włączony i podłączony do sieci, a następnie otwórz go ponownie.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Łączenie z %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Przytrzymaj Start, aby wyłączyć</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Dostępna aktualizacja Corvantis Client: wersja %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Otwórz w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client nie mógł otworzyć przeglądarki internetowej na tym komputerze. Otwórz ten adres w przeglądarce samodzielnie:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Kopiuj adres</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Tem a certeza de que pretende remover «%1»?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Este PC está em %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Endereço: %2</translation>
         <translation>Erro simulado</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Pedido de ligação aceite. A aguardar o anfitrião...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Identidade alterada, emparelhamento necessário</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Não foi possível abrir as aplicações de %1. Tente novamente; se continuar a falhar, reinicie o Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Nenhum PC de jogos respondeu em %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 já não está emparelhado com este computador. Emparelhe-o novamente para abrir as suas aplicações.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>A ligação a %1 foi perdida. Verifique se está ligado e com ligação à rede e abra-o novamente.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>A ligar a %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Mantenha Start premido para desativar</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Atualização disponível para o Corvantis Client: versão %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Abrir no seu navegador</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>O Corvantis Client não conseguiu abrir um navegador web neste computador. Abra este endereço num navegador:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Copiar endereço</translation>
     </message>
 </context>
 <context>

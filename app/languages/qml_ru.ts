@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Вы уверены, что хотите удалить «%1»?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Этот ПК находится по адресу %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>Имитация ошибки</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Запрос на включение принят. Ожидание хоста...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Идентификатор изменился, требуется сопряжение</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Не удалось открыть приложения %1. Повторите попытку; если ошибка не исчезнет, перезапустите Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>По адресу %1 не ответил ни один игровой ПК.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 больше не сопряжён с этим компьютером. Выполните сопряжение снова, чтобы открыть его приложения.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Соединение с %1 потеряно. Убедитесь, что он включён и подключён к сети, и откройте его снова.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Подключение к %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Доступно обновление Corvantis Client: версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Открыть в браузере</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client не удалось открыть веб-браузер на этом компьютере. Откройте этот адрес в браузере самостоятельно:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Скопировать адрес</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Vill du verkligen ta bort &apos;%1&apos;?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Den här datorn finns på %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Adress: %2</translation>
         <translation>Simulerat fel</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Påslagningen godtogs. Väntar på värden...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Identiteten har ändrats, parkoppling krävs</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Programmen på %1 kunde inte öppnas. Försök igen; om det fortsätter att misslyckas, starta om Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Ingen speldator svarade på %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 är inte längre parkopplad med den här datorn. Parkoppla den igen för att öppna dess program.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Anslutningen till %1 bröts. Kontrollera att den är påslagen och ansluten till nätverket och öppna den sedan igen.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Ansluter till %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Håll in Start för att inaktivera</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Uppdatering tillgänglig för Corvantis Client: version %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Öppna i webbläsaren</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client kunde inte öppna en webbläsare på den här datorn. Öppna själv den här adressen i en webbläsare:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Kopiera adressen</translation>
     </message>
 </context>
 <context>

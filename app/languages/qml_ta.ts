@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>&apos;%1&apos;-ஐ நிச்சயமாக அகற்ற வேண்டுமா?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>இந்தக் கணினி %1 இல் உள்ளது (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>உருவகப்படுத்தப்பட்ட பிழை</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>பவர்-ஆன் ஏற்கப்பட்டது. ஹோஸ்ட்டுக்காகக் காத்திருக்கிறது...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>அடையாளம் மாறியது, ஜோடியாக்கம் தேவை</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>%1-இன் பயன்பாடுகளைத் திறக்க முடியவில்லை. மீண்டும் முயலவும்; தொடர்ந்து தோல்வியடைந்தால், Corvantis Client-ஐ மறுதொடக்கம் செய்யவும்.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>%1 இல் எந்த கேமிங் கணினியும் பதிலளிக்கவில்லை.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 இனி இந்தக் கணினியுடன் ஜோடியாக்கப்படவில்லை. அதன் பயன்பாடுகளைத் திறக்க மீண்டும் ஜோடியாக்கவும்.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>%1 உடனான இணைப்பு துண்டிக்கப்பட்டது. அது இயக்கத்தில் உள்ளதா, நெட்வொர்க்குடன் இணைக்கப்பட்டுள்ளதா எனச் சரிபார்த்து, பின்னர் மீண்டும் திறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1 உடன் இணைக்கிறது…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Corvantis Client-க்குப் புதுப்பிப்பு உள்ளது: பதிப்பு %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>உங்கள் உலாவியில் திறக்கவும்</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client இந்தக் கணினியில் இணைய உலாவியைத் திறக்க முடியவில்லை. இந்த முகவரியை நீங்களே ஒரு உலாவியில் திறக்கவும்:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>முகவரியை நகலெடு</translation>
     </message>
 </context>
 <context>

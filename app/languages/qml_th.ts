@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>ต้องการนำ &apos;%1&apos; ออกใช่หรือไม่?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>พีซีเครื่องนี้อยู่ที่ %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>ข้อผิดพลาดจำลอง</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>รับคำขอเปิดเครื่องแล้ว กำลังรอโฮสต์...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>ข้อมูลระบุตัวตนเปลี่ยนไป ต้องจับคู่</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>เปิดแอปพลิเคชันของ %1 ไม่ได้ ลองอีกครั้ง หากยังไม่สำเร็จ ให้เริ่ม Corvantis Client ใหม่</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>ไม่มีพีซีสำหรับเล่นเกมตอบกลับที่ %1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 ไม่ได้จับคู่กับคอมพิวเตอร์เครื่องนี้แล้ว โปรดจับคู่อีกครั้งเพื่อเปิดแอปพลิเคชันของเครื่องนั้น</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>การเชื่อมต่อกับ %1 ขาดหายไป โปรดตรวจสอบว่าเครื่องเปิดอยู่และเชื่อมต่อกับเครือข่าย แล้วเปิดอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>กำลังเชื่อมต่อกับ %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>มีอัปเดตสำหรับ Corvantis Client: เวอร์ชัน %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>เปิดในเบราว์เซอร์</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client ไม่สามารถเปิดเว็บเบราว์เซอร์บนคอมพิวเตอร์เครื่องนี้ได้ โปรดเปิดที่อยู่นี้ในเบราว์เซอร์ด้วยตนเอง:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>คัดลอกที่อยู่</translation>
     </message>
 </context>
 <context>

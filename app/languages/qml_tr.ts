@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>&apos;%1&apos; kaldırılsın mı?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Bu bilgisayar %1 adresinde (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Adres: %2</translation>
         <translation>Benzetilmiş hata</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Açma isteği kabul edildi. Ana bilgisayar bekleniyor...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Kimlik değişti, eşleştirme gerekli</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>%1 üzerindeki uygulamalar açılamadı. Yeniden deneyin; sorun sürerse Corvantis Client&apos;ı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>%1 adresinde hiçbir oyun bilgisayarı yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 artık bu bilgisayarla eşleştirilmiş değil. Uygulamalarını açmak için yeniden eşleştirin.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>%1 ile bağlantı kesildi. Açık ve ağa bağlı olduğunu kontrol edin, ardından yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1 bağlantısı kuruluyor…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Corvantis Client için güncelleme var: Sürüm %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Tarayıcınızda açın</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client bu bilgisayarda bir web tarayıcısı açamadı. Bu adresi bir tarayıcıda kendiniz açın:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresi kopyala</translation>
     </message>
 </context>
 <context>

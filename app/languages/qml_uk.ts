@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Ви справді хочете вилучити «%1»?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Цей ПК розташований за адресою %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>Імітація помилки</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Запит на ввімкнення прийнято. Очікування хоста...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Ідентифікатор змінився, потрібне сполучення</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Не вдалося відкрити застосунки %1. Повторіть спробу; якщо помилка не зникне, перезапустіть Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>За адресою %1 не відповів жоден ігровий ПК.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 більше не з’єднано з цим комп’ютером. Виконайте з’єднання знову, щоб відкрити його застосунки.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>З’єднання з %1 втрачено. Переконайтеся, що його ввімкнено й під’єднано до мережі, а потім відкрийте його знову.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Підключення до %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Доступне оновлення Corvantis Client: версія %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Відкрити в браузері</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client не зміг відкрити веб-браузер на цьому комп’ютері. Відкрийте цю адресу в браузері самостійно:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Копіювати адресу</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>Bạn có chắc muốn xóa &apos;%1&apos;?</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>Máy tính này ở địa chỉ %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>Lỗi mô phỏng</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>Đã chấp nhận yêu cầu bật nguồn. Đang chờ máy chủ...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>Danh tính đã thay đổi, cần ghép nối</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Không thể mở các ứng dụng của %1. Hãy thử lại; nếu vẫn lỗi, hãy khởi động lại Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>Không có máy tính chơi game nào phản hồi tại %1.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 không còn được ghép nối với máy tính này. Hãy ghép nối lại để mở các ứng dụng của nó.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>Đã mất kết nối tới %1. Hãy kiểm tra xem máy đã bật và kết nối mạng chưa, rồi mở lại.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Đang kết nối tới %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Nhấn giữ Start để tắt</translation>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Có bản cập nhật cho Corvantis Client: Phiên bản %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>Mở trong trình duyệt</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client không thể mở trình duyệt web trên máy tính này. Hãy tự mở địa chỉ này trong trình duyệt:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Sao chép địa chỉ</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>确定要移除“%1”吗？</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>此电脑位于 %1（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>模拟错误</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>开机请求已接受。正在等待主机...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>身份已更改，需要配对</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>无法打开 %1 的应用程序。请重试；如果仍然失败，请重启 Corvantis Client。</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>%1 上没有游戏电脑响应。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 已不再与此计算机配对。请重新配对以打开其应用程序。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>与 %1 的连接已断开。请检查它是否已开机并已连接到网络，然后重新打开。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在连接到 %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Corvantis Client 有可用更新：版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>在浏览器中打开</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client 无法在此计算机上打开网页浏览器。请自行在浏览器中打开此地址：</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>复制地址</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
         <translation>確定要移除「%1」嗎？</translation>
     </message>
+    <message>
+        <source>This PC is at %1 (%2).</source>
+        <translation>此電腦位於 %1（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>DisplayMatchController</name>
@@ -3225,16 +3229,28 @@ Address: %2</source>
         <translation>模擬錯誤</translation>
     </message>
     <message>
-        <source>Power-on accepted. Waiting for host...</source>
-        <translation>開機要求已接受。正在等待主機...</translation>
-    </message>
-    <message>
         <source>Identity changed, pairing required</source>
         <translation>身分已變更，需要配對</translation>
     </message>
     <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>無法開啟 %1 的應用程式。請再試一次；如果仍然失敗，請重新啟動 Corvantis Client。</translation>
+    </message>
+    <message>
+        <source>No Gaming PC answered at %1.</source>
+        <translation>%1 上沒有遊戲電腦回應。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with this computer. Pair it again to open its applications.</source>
+        <translation>%1 已不再與此電腦配對。請重新配對以開啟其應用程式。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.</source>
+        <translation>與 %1 的連線已中斷。請確認它已開機並已連上網路，然後再次開啟。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在連線到 %1…</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4447,21 @@ Long press Start to deactivate</source>
     <message>
         <source>Update available for Corvantis Client: Version %1</source>
         <translation>Corvantis Client 有可用的更新：版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>UrlFallbackDialog</name>
+    <message>
+        <source>Open in Your Browser</source>
+        <translation>在瀏覽器中開啟</translation>
+    </message>
+    <message>
+        <source>Corvantis Client could not open a web browser on this computer. Open this address in a browser yourself:</source>
+        <translation>Corvantis Client 無法在此電腦上開啟網頁瀏覽器。請自行在瀏覽器中開啟此網址：</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>複製網址</translation>
     </message>
 </context>
 <context>

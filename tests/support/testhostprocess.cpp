@@ -184,6 +184,21 @@ bool TestHostProcess::rotateCertificate()
     return true;
 }
 
+QString TestHostProcess::reinstall(const QString& uuid)
+{
+    const QJsonObject body { { "uuid", uuid } };
+    const QJsonObject status =
+        QJsonDocument::fromJson(control("POST", "/reinstall", QJsonDocument(body).toJson(QJsonDocument::Compact))).object();
+    QSslCertificate fresh(status.value("certificatePem").toString().toLatin1());
+    const QString newUuid = status.value("uuid").toString();
+    if (fresh.isNull() || newUuid.isEmpty()) {
+        m_LastError = "the host did not reinstall";
+        return QString();
+    }
+    m_Certificate = fresh;
+    return newUuid;
+}
+
 bool TestHostProcess::submitPin(const QString& pin)
 {
     QJsonObject body { { "pin", pin } };

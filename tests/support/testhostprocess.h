@@ -58,6 +58,10 @@ public:
     // The host gets a fresh certificate on the same ports, as after a reinstall;
     // certificate() follows.
     bool rotateCertificate();
+    // The host as after a reinstall: a fresh certificate, a new uniqueid (uuid, or a random one)
+    // and no paired clients, on the same ports and under the same name. certificate() follows;
+    // the new uniqueid is returned, empty on failure.
+    QString reinstall(const QString& uuid = QString());
 
     // The PIN the user "typed" on the host: releases a held stage-1 pairing request, or is kept
     // for the next one.

@@ -98,6 +98,15 @@ HttpResponse ControlChannel::handle(const HttpRequest& request)
         }
         return jsonResponse(m_Host.status());
     }
+    if (path == "/reinstall" && post) {
+        QString error;
+        if (!m_Host.reinstall(body.value("uuid").toString(), &error)) {
+            return errorResponse(500, error);
+        }
+        QJsonObject status = m_Host.status();
+        status["uuid"] = m_Host.config().text("uuid");
+        return jsonResponse(status);
+    }
     if (path == "/certificate" && !post) {
         HttpResponse response;
         response.contentType = "application/x-pem-file";

@@ -1,6 +1,7 @@
 #include "testhost.h"
 
 #include <QCryptographicHash>
+#include <QUuid>
 
 static constexpr int k_WebApiPortOffset = 6;
 
@@ -50,6 +51,16 @@ bool TestHost::rotateIdentity(QString* error)
             return false;
         }
     }
+    return true;
+}
+
+bool TestHost::reinstall(const QString& uuid, QString* error)
+{
+    if (!rotateIdentity(error)) {
+        return false;
+    }
+    m_Config.set("uuid", uuid.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : uuid);
+    m_Pairing.reset();
     return true;
 }
 

@@ -35,6 +35,9 @@ public:
     // A fresh certificate and key, as after a reinstall: the TLS listeners reopen on their
     // ports with it and pairing hands it out.
     bool rotateIdentity(QString* error);
+    // A reinstalled host: a fresh certificate as above, a new uniqueid (uuid, or a random one
+    // when empty) and no paired clients; the name and everything else stay.
+    bool reinstall(const QString& uuid, QString* error);
 
     QJsonObject status() const;
 

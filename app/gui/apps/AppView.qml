@@ -183,7 +183,12 @@ Item {
             return
         }
         if (StackView.view && StackView.status === StackView.Active) {
-            StackView.view.pop()
+            const view = StackView.view
+            view.pop()
+            const hostPage = view.currentItem
+            if (hostPage && typeof hostPage.reportHostLost === "function") {
+                hostPage.reportHostLost(computerUuid, objectName)
+            }
         }
     }
 
@@ -394,6 +399,8 @@ Item {
         anchors.right: parent.right
         anchors.top: modernHeader.bottom
         anchors.bottom: parent.bottom
+        // Clear of what the window shows under the page (the transfers bar), as the dashboard is.
+        anchors.bottomMargin: appView.modern ? 24 : 0
         minMargin: appView.modern ? 0 : 10
         topMargin: appView.modern ? 16 : 20
         clip: appView.modern

@@ -20,6 +20,12 @@ GridView {
         if (marginsWork) {
             leftMargin = horizontalMargin
             rightMargin = horizontalMargin
+            // The view keeps its content where a larger margin put it when the margin shrinks
+            // (a resize passes through one: the cells follow the width before the parent's
+            // width arrives). A grid that never scrolls sideways starts at its left margin.
+            if (flow === GridView.FlowLeftToRight) {
+                contentX = originX - leftMargin
+            }
         } else {
             anchors.leftMargin = horizontalMargin
             anchors.rightMargin = horizontalMargin

@@ -62,7 +62,12 @@ NavigableDialog {
         if (address === "") {
             return
         }
-        ComputerManager.addNewHostManually(address, nameField.text.trim())
+        const page = hostWindow !== null && hostWindow.stackView ? hostWindow.stackView.currentItem : null
+        if (page && typeof page.addHostManually === "function") {
+            page.addHostManually(address, nameField.text.trim())
+        } else {
+            ComputerManager.addNewHostManually(address, nameField.text.trim())
+        }
         close()
     }
 

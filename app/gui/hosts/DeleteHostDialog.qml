@@ -20,16 +20,23 @@ NavigableMessageDialog {
     objectName: "deleteDialog"
     property string uuid: ""
     property string hostName: ""
+    // Where the host is and how it stands, so that two hosts of one name can be told apart.
+    property string hostAddress: ""
+    property string hostStatus: ""
 
-    function openFor(hostUuid, name) {
+    function openFor(hostUuid, name, address, status) {
         uuid = hostUuid
         hostName = name
+        hostAddress = address ? address : ""
+        hostStatus = status ? status : ""
         open()
     }
 
     modal: true
     standardButtons: Dialog.Yes | Dialog.No
-    text: qsTr("Are you sure you want to remove '%1'?").arg(hostName)
+    text: qsTr("Are you sure you want to remove '%1'?").arg(hostName) +
+          (hostAddress !== "" ? "\n\n" + qsTr("This PC is at %1 (%2).").arg(hostAddress).arg(hostStatus)
+                              : hostStatus !== "" ? "\n\n" + hostStatus : "")
     onAccepted: {
         const row = pcView.confirmedHostIndex(uuid)
         if (row >= 0) {

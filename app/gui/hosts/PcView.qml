@@ -216,7 +216,7 @@ FocusScope {
             renameDialog.openFor(uuid, info.name)
             break
         case "delete":
-            deleteDialog.openFor(uuid, info.name)
+            deleteDialog.openFor(uuid, info.name, computerModel.getProbeAddress(info.index), statusText(info))
             break
         case "details":
             detailsDialog.text = String(computerModel.data(computerModel.index(info.index, 0), roleDetails))
@@ -336,6 +336,7 @@ FocusScope {
 
     // After a pairing's display setup: straight on to the host, or a notice that it is ready.
     function completeWakeFlow(row) {
+        autoPair.progressDialog.closeProgress()
         autoConnectTimer.stop()
         const uuid = row >= 0 ? computerModel.getUuid(row) : ""
         if (StreamingPreferences.powerOnAutoConnect && uuid !== "") {
@@ -346,32 +347,72 @@ FocusScope {
         }
     }
 
+    // Addresses typed into the add dialog whose host has not answered yet, as the host list
+    // manager names them in its reply.
+    property var addingAddresses: []
+
+    function addHostManually(address, name) {
+        const typed = String(address).trim()
+        addingAddresses = addingAddresses.concat([typed])
+        const tried = ComputerManager.addNewHostManually(typed, name)
+        // An address that is none has been answered already, under the text as typed.
+        const at = addingAddresses.indexOf(typed)
+        if (at >= 0 && tried !== typed) {
+            const pending = addingAddresses.slice()
+            pending[at] = tried
+            addingAddresses = pending
+        }
+    }
+
     // A successful add may be the host an automatic pairing waits for: its flow follows that.
-    function handleComputerAddCompleted(success, detectedPortBlocking) {
-        if (success) {
+    function handleComputerAddCompleted(success, detectedPortBlocking, address) {
+        const at = addingAddresses.indexOf(address)
+        if (at >= 0) {
+            const pending = addingAddresses.slice()
+            pending.splice(at, 1)
+            addingAddresses = pending
+        }
+        if (success || StackView.status !== StackView.Active) {
             return
         }
+        const failure = qsTr("Unable to connect to the specified PC.") +
+                        (address ? " " + qsTr("No Gaming PC answered at %1.").arg(address) : "")
         if (detectedPortBlocking) {
-            showError(qsTr("Unable to connect to the specified PC.") + "\n\n" +
+            showError(failure + "\n\n" +
                       qsTr("This PC's Internet connection is blocking Corvantis Client. Streaming over the Internet may not work while connected to this network."))
         } else {
-            showError(qsTr("Unable to connect to the specified PC."), qsTr("Click the Help button for possible solutions."))
+            showError(failure, qsTr("Click the Help button for possible solutions."))
+        }
+    }
+
+    Connections {
+        target: ComputerManager
+        function onComputerAddCompleted(success, detectedPortBlocking, address) {
+            pcView.handleComputerAddCompleted(success, detectedPortBlocking, address)
+        }
+    }
+
+    // The application page of a host closed because the host went away: say which and why.
+    function reportHostLost(uuid, name) {
+        const info = hostInfo(uuid)
+        const label = info.index >= 0 ? info.name : name
+        if (info.identityChanged) {
+            showError(label + ": " + computerModel.identityChangedText())
+        } else if (info.online && !info.paired) {
+            showError(qsTr("%1 is no longer paired with this computer. Pair it again to open its applications.").arg(label))
+        } else {
+            showError(qsTr("The connection to %1 was lost. Check that it is turned on and connected to the network, then open it again.").arg(label))
         }
     }
 
     StackView.onActivated: {
-        ComputerManager.computerAddCompleted.connect(handleComputerAddCompleted)
         if (!modernInterface && pcGrid.currentIndex < 0 && pcGrid.count > 0 &&
                 SdlGamepadKeyNavigation.getConnectedGamepads() > 0) {
             pcGrid.currentIndex = 0
         }
     }
-    StackView.onDeactivating: ComputerManager.computerAddCompleted.disconnect(handleComputerAddCompleted)
 
-    Component.onDestruction: {
-        ComputerManager.computerAddCompleted.disconnect(handleComputerAddCompleted)
-        computerModel.cancelPairing()
-    }
+    Component.onDestruction: computerModel.cancelPairing()
 
     // Pairing results, the automatic pairing and the power-on progress (its own dialogs).
     AutoPairFlow {
@@ -427,7 +468,8 @@ FocusScope {
         objectName: "debugStatusShortcut"
         sequence: "Ctrl+Shift+A"
         enabled: pcView.powerOnDebugKeys
-        onActivated: PowerOnManager.debugTriggerStatus(qsTr("Power-on accepted. Waiting for host..."))
+        // A status text of the flow itself, which the status rules read in English.
+        onActivated: PowerOnManager.debugTriggerStatus("Power-on accepted. Waiting for host...")
     }
 
     Timer {
@@ -535,6 +577,42 @@ FocusScope {
         }
     }
 
+    // While a typed address is being tried.
+    Rectangle {
+        id: addProgress
+        objectName: "addHostProgress"
+        visible: pcView.addingAddresses.length > 0
+        anchors.top: notificationBanner.visible ? notificationBanner.bottom : parent.top
+        anchors.topMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(addProgressRow.implicitWidth + 36, parent.width - 40)
+        height: addProgressRow.implicitHeight + 20
+        z: 5
+        radius: 10
+        color: pcView.modernInterface ? modernPalette.surface : "#303030"
+        border.width: 1
+        border.color: pcView.modernInterface ? modernPalette.border : "#505050"
+
+        RowLayout {
+            id: addProgressRow
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, addProgress.width - 36)
+            spacing: 10
+            BusyIndicator {
+                running: addProgress.visible
+                Layout.preferredWidth: 28
+                Layout.preferredHeight: 28
+            }
+            PlainLabel {
+                objectName: "addHostProgressLabel"
+                color: pcView.modernInterface ? modernPalette.foreground : "white"
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                text: qsTr("Connecting to %1…").arg(pcView.addingAddresses.join(", "))
+            }
+        }
+    }
+
     HostOnlineNotice {
         id: onlineNotice
     }
@@ -566,8 +644,6 @@ FocusScope {
     LoginProgressDialog {
         id: loginProgressDialog
         objectName: "loginProgressDialog"
-        modal: true
-        closePolicy: Popup.NoAutoClose
         onRejected: pcView.cancelPairingFlow()
     }
 

@@ -69,18 +69,7 @@ Item {
     // A host was paired and is in the list: the page sets up its display, then connects.
     signal displaySetupRequested(string uuid)
 
-    // The trace starts with the first automatic pairing of the page: pairing by PIN alone
-    // leaves no file in the user's documents.
-    property bool traceStarted: false
-
     function trace(event, payload) {
-        if (!traceStarted) {
-            if (!autoPairingActive) {
-                return
-            }
-            traceStarted = true
-            AutoPairTraceLogger.logEvent("trace_path_ready", AutoPairTraceLogger.logPath())
-        }
         if (payload === undefined) {
             AutoPairTraceLogger.logEvent(event)
         } else {
@@ -357,7 +346,6 @@ Item {
             saveAfterPairing(hostUuid)
         }
         clearPendingState()
-        awaitingCredentialOverride = false
         autoPairingActive = false
         pairingDialogsCloseRequested()
         connecting.close()
@@ -366,6 +354,13 @@ Item {
         if (model && model.indexOfUuid(hostUuid) >= 0) {
             displaySetupRequested(hostUuid)
         }
+    }
+
+    // An error of the automatic pairing itself (refused sign-in, power-on given up, time-out)
+    // ends it: nothing of it is left waiting for a host or holding its accounts.
+    function failAutomaticPairing(message) {
+        finalizePairingFailure(message, false)
+        AutoPairManager.cancel()
     }
 
     function finalizePairingFailure(error, removeHost) {
@@ -382,11 +377,9 @@ Item {
             }
         }
         clearPendingState()
-        awaitingCredentialOverride = false
         autoPairingActive = false
         pairingDialogsCloseRequested()
         connecting.close()
-        setCredentialError("")
     }
 
     function cancelPairingFlow() {
@@ -395,7 +388,6 @@ Item {
             model.cancelPairing()
         }
         autoPairingActive = false
-        awaitingCredentialOverride = false
         clearPendingState()
         AutoPairManager.cancel()
         pairingDialogsCloseRequested()
@@ -416,11 +408,21 @@ Item {
         pendingPairIndex = -1
         pendingPairUuid = ""
         pendingPairPersistCredentials = false
+        // Before the prompt closes: its closing by the user is what cancels.
+        awaitingCredentialOverride = false
         setCredentialError("")
         if (prompt.opened) {
             prompt.close()
         }
     }
+
+    // The credential prompt left without new credentials: Cancel, Escape or a click beside it.
+    function cancelCredentialPrompt() {
+        trace("cancel_sunshine_override")
+        cancelPairingFlow()
+    }
+
+    Component.onCompleted: AutoPairTraceLogger.logEvent("trace_path_ready", AutoPairTraceLogger.logPath())
 
     Component.onDestruction: {
         if (model) {
@@ -467,7 +469,7 @@ Item {
             if (flow.isSunshineCredentialError(message)) {
                 flow.handleSunshineCredentialFailure(message)
             } else {
-                flow.showErrorAndDelayClose(message)
+                flow.failAutomaticPairing(message)
             }
         }
         function onOnlineDetected() {
@@ -636,7 +638,12 @@ Item {
             promptPassword.text = ""
             focusPassword()
         }
-        onClosed: promptPassword.text = ""
+        onClosed: {
+            promptPassword.text = ""
+            if (flow.awaitingCredentialOverride) {
+                flow.cancelCredentialPrompt()
+            }
+        }
 
         ColumnLayout {
             width: 360
@@ -686,11 +693,7 @@ Item {
                 Button {
                     objectName: "promptCancelButton"
                     text: qsTr("Cancel")
-                    onClicked: {
-                        flow.trace("cancel_sunshine_override")
-                        prompt.close()
-                        flow.cancelPairingFlow()
-                    }
+                    onClicked: flow.cancelCredentialPrompt()
                 }
             }
         }

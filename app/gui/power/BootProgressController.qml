@@ -155,10 +155,14 @@ Item {
                 controller.statusText = qsTr("%1 is starting — play a Web Game while you wait.").arg(controller.hostName)
             }
         }
+        // Also after a refused login ("error"): the flow waits for a login again, and a sign-in
+        // closed without one must end it. The refusal's own words stay in view meanwhile.
         function onCredentialsRequired() {
-            if (controller.ownsPowerFlow && controller.active) {
+            if (controller.ownsPowerFlow && (controller.active || controller.phase === "error")) {
+                if (controller.phase !== "error") {
+                    controller.statusText = qsTr("Enter your power-on account to start %1.").arg(controller.hostName)
+                }
                 controller.phase = "credentials"
-                controller.statusText = qsTr("Enter your power-on account to start %1.").arg(controller.hostName)
             }
         }
         function onOnlineDetected() {

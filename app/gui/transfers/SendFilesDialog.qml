@@ -343,13 +343,13 @@ NavigableDialog {
                 Item { Layout.fillWidth: true }
                 Button {
                     objectName: "clearUploadFallback"
-                    visible: fallback.picked.length > 0
+                    enabled: fallback.picked.length > 0
                     text: qsTr("Clear")
                     onClicked: fallback.picked = []
                 }
                 Button {
                     objectName: "addUploadFallbackSelection"
-                    visible: fallback.picked.length > 0
+                    enabled: fallback.picked.length > 0
                     text: qsTr("Add Selected")
                     onClicked: {
                         dialog.addPaths(fallback.picked)

@@ -1,7 +1,7 @@
 # Host list manager, polling, add/quit/delete and pairing tasks, box art cache and host seeker,
 # against simulated hosts on loopback addresses.
 foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tasks_pairing_retries
-             tst_boxart tst_seeker tst_tasks_whilepolling tst_hostrecordraces)
+             tst_hostreinstall tst_boxart tst_seeker tst_tasks_whilepolling tst_hostrecordraces)
   # tst_tasks listens on the fixed STUN port, which another run on the machine may hold.
   if(name STREQUAL "tst_tasks")
     set(netns NETNS)

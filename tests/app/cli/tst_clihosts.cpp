@@ -391,6 +391,31 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         // Ended by the signal as before, but with the terminal given back.
         QCOMPARE(run.out.trimmed(), QStringLiteral("prompt=off after=on signal %1").arg(signal).toLatin1());
     }
+
+    // Last, as it changes the host: it comes back reinstalled (a new certificate and unique id,
+    // the same name and address). Pairing it again leaves one record under the new id, which
+    // the list then finds paired.
+    void reinstalledHostPairsAgainAndLists()
+    {
+        const QString newUuid = m_Host.reinstall();
+        QVERIFY2(!newUuid.isEmpty(), qPrintable(m_Host.lastError()));
+        auto program = startCorvantis(*m_Paired, { "pair", k_Host, "--pin", "5678" });
+        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(m_Host.submitPin("5678"));
+        const ProgramRun paired = finish(*program);
+        QVERIFY2(paired.exitCode == 0, paired.err.constData());
+
+        QSettings settings(m_Paired->iniPath(), QSettings::IniFormat);
+        QCOMPARE(settings.beginReadArray("hosts"), 1);
+        settings.setArrayIndex(0);
+        QCOMPARE(settings.value("uuid").toString(), newUuid);
+        QCOMPARE(settings.value("srvcert").toByteArray(), m_Host.certificate().toPem());
+        settings.endArray();
+
+        const ProgramRun listed = runCorvantis(*m_Paired, { "list", k_Host }, m_Paired->environment());
+        QVERIFY2(listed.exitCode == 0, listed.err.constData());
+        QCOMPARE(listed.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo\\nLines\n100% %1 Done\n"));
+    }
 };
 
 int main(int argc, char** argv)

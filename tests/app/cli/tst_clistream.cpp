@@ -4,6 +4,7 @@
 // the sound on SDL's disk driver, the question about another running application, the quit
 // action, and the failures with their texts and exit statuses. Screenshots go to
 // build/test-artifacts/clistream/.
+#include "programscreen.h"
 #include "clitestsupport.h"
 
 #include "displayservers.h"
@@ -173,26 +174,9 @@ class TestCliStream : public QObject
         }, 30000) && focus(window);
     }
 
-    static bool focus(const QString& window)
-    {
-        return xdotool({ "windowraise", window }) && xdotool({ "mousemove", "--window", window, "--sync", "20", "20" }) &&
-               xdotool({ "windowfocus", "--sync", window });
-    }
+    static bool focus(const QString& window) { return ProgramScreen::focusWindow(window); }
 
-    // The screen once it holds still for a moment (dialogs fade in).
-    QImage settledScreen()
-    {
-        QImage last;
-        QImage now;
-        (void)QTest::qWaitFor([&] {
-            QTest::qWait(250);
-            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            const bool same = now == last;
-            last = now;
-            return same;
-        }, 20000);
-        return now;
-    }
+    QImage settledScreen() { return ProgramScreen::settledScreen(); }
 
     bool screenshot(const QString& name, const QImage& image)
     {

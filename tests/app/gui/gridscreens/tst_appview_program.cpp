@@ -8,6 +8,7 @@
 #include "qmlwarnings.h"
 
 #include "displayservers.h"
+#include "programscreen.h"
 #include "testhostprocess.h"
 #include "xdotool.h"
 
@@ -83,41 +84,16 @@ class TestAppViewProgram : public QObject
                condition();
     }
 
-    // The screen once it holds still for a moment (pages and dialogs animate in).
-    QImage settledScreen()
-    {
-        QImage last;
-        QImage now;
-        (void)QTest::qWaitFor([&] {
-            QTest::qWait(300);
-            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            const bool same = now == last;
-            last = now;
-            return same;
-        }, 20000);
-        return now;
-    }
+    QImage settledScreen() { return ProgramScreen::settledScreen(); }
 
     bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
 
-    bool key(const QString& keys)
-    {
-        settledScreen();
-        return xdotool({ "key", "--clearmodifiers", keys });
-    }
+    bool key(const QString& keys) { return ProgramScreen::pressKeys(keys); }
 
-    // There is no window manager: the test raises and focuses the main window itself.
     bool focusMainWindow()
     {
-        const bool found = QTest::qWaitFor([&] {
-            xdotool({ "search", "--onlyvisible", "--pid", QString::number(m_Program.processId()), "--name",
-                      "^Corvantis Client" }, &m_Window);
-            m_Window = m_Window.section('\n', 0, 0);
-            return !m_Window.isEmpty() || m_Program.state() == QProcess::NotRunning;
-        }, 60000);
-        return found && !m_Window.isEmpty() && xdotool({ "windowraise", m_Window }) &&
-               xdotool({ "mousemove", "--window", m_Window, "--sync", "20", "20" }) &&
-               xdotool({ "windowfocus", "--sync", m_Window });
+        m_Window = ProgramScreen::mainWindowOf(m_Program);
+        return !m_Window.isEmpty() && ProgramScreen::focusWindow(m_Window);
     }
 
     QStringList visibleWindows()
@@ -144,6 +120,42 @@ class TestAppViewProgram : public QObject
 
     // The stream uses the host's display as it is (no display-setup question).
     bool pair() { return pairWithManualDisplay(m_Folder, m_Host, k_Host); }
+
+    bool startProgram()
+    {
+        QProcessEnvironment env = m_Folder.environment(QStringLiteral("xcb"));
+        env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+        env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        m_Program.setWorkingDirectory(m_Folder.path());
+        m_Program.setProcessEnvironment(env);
+        m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
+        return focusMainWindow();
+    }
+
+    void stopProgram()
+    {
+        if (m_Program.state() != QProcess::NotRunning) {
+            m_Program.kill();
+            m_Program.waitForFinished(10000);
+        }
+        m_Err += m_Program.readAllStandardError();
+    }
+
+    // Where the first card of the modern grid begins, on a line through the middle of the first
+    // row: the first pixel right of the sidebar that differs from the page behind the cards.
+    static int firstCardEdge(const QImage& screen)
+    {
+        const int y = 450;
+        const int from = 262;
+        const int background = qGray(screen.pixel(from, y));
+        for (int x = from; x < screen.width(); x++) {
+            if (qAbs(qGray(screen.pixel(x, y)) - background) > 12) {
+                return x;
+            }
+        }
+        return -1;
+    }
 
 private slots:
     void initTestCase()
@@ -176,29 +188,18 @@ private slots:
 
     void cleanupTestCase()
     {
+        stopProgram();
         QFile log(m_Artifacts + "/program-log.txt");
         if (log.open(QIODevice::WriteOnly)) {
             log.write(m_Err);
         }
-        if (m_Program.state() != QProcess::NotRunning) {
-            m_Program.kill();
-            m_Program.waitForFinished(10000);
-        }
-        m_Err += m_Program.readAllStandardError();
         QVERIFY_NO_OWN_QML_WARNINGS(m_Err);
     }
 
     void gridStreamAndQuit()
     {
-        QProcessEnvironment env = m_Folder.environment(QStringLiteral("xcb"));
-        env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
-        env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        m_Program.setWorkingDirectory(m_Folder.path());
-        m_Program.setProcessEnvironment(env);
         connect(&m_Program, &QProcess::readyReadStandardError, this, [this] { m_Err += m_Program.readAllStandardError(); });
-        m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
-        QVERIFY(focusMainWindow());
+        QVERIFY(startProgram());
 
         // The host page: Right selects the Web Games cell, Right again the paired host's tile,
         // and Return opens its applications.
@@ -242,6 +243,53 @@ private slots:
         QVERIFY2(waitFor([&] { return requests("cancel") == 1; }), m_Err.constData());
         QVERIFY(screenshot("program-after-quit"));
         QVERIFY(m_Program.state() == QProcess::Running);
+    }
+
+    // The modern grid after a stream ended by the quit keys stands where it stood before: the
+    // window grows to the stream's size and back meanwhile, which once left the cards 120 pixels
+    // to the right with the last one cut off.
+    void modernGridKeepsItsPlaceAfterAStream()
+    {
+        stopProgram();
+        {
+            QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+            settings.setValue("interfacetheme", 1);
+            settings.sync();
+        }
+        // Its box art is asked for again: the sign that the grid is up.
+        QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
+        // Down reaches the featured card's "Open PC", Space presses it.
+        QVERIFY(key("Down"));
+        QVERIFY(key("space"));
+        QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
+        const QImage before = settledScreen();
+        QVERIFY(before.save(m_Artifacts + "/program-modern-grid.png"));
+        const int edge = firstCardEdge(before);
+        QVERIFY2(edge > 0, "no card on the screen");
+
+        m_Host.clearRequests();
+        // The host writes the record of this stream afresh.
+        QVERIFY(QFile::remove(recordPath()));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("launch") + requests("resume") == 1; }), m_Err.constData());
+        QVERIFY2(waitFor([&] { return framesSent() > 60; }), m_Err.constData());
+        QVERIFY(focusStreamWindow());
+        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+        QVERIFY2(waitFor([&] { return visibleWindows().size() == 1; }), m_Err.constData());
+        // Polling comes back with the keyboard; a focus given while the window is still being
+        // shown again can go unnoticed, so it is given again until polls arrive.
+        m_Host.clearRequests();
+        bool polled = false;
+        for (int attempt = 0; attempt < 6 && !polled; attempt++) {
+            QVERIFY(focusMainWindow());
+            polled = waitFor([&] { return requests("serverinfo") >= 4; }, 15000);
+        }
+        const QImage after = settledScreen();
+        QVERIFY(after.save(m_Artifacts + "/program-modern-grid-after-stream.png"));
+        QVERIFY2(polled, m_Err.constData());
+        QCOMPARE(firstCardEdge(after), edge);
     }
 };
 

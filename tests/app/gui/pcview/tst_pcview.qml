@@ -548,6 +548,7 @@ TestCase {
     SignalSpy { id: statusSpy; target: PowerOnManager; signalName: "statusChanged" }
     SignalSpy { id: onlineSpy; target: PowerOnManager; signalName: "onlineDetected" }
     SignalSpy { id: errorSpy; target: PowerOnManager; signalName: "errorOccurred" }
+    Component { id: finishedSpy; SignalSpy { target: PowerOnManager; signalName: "finished" } }
 
     // Opens a host's menu as a user does: a click on an offline classic tile, else a right click.
     function openMenu(uuid, leftClickOnTile) {
@@ -740,7 +741,100 @@ TestCase {
         screenshot("debug-simulated-error")
         error.close()
         waitClosed(error)
+
+        // In a translated interface Ctrl+Shift+A still sends the flow's own status text, which
+        // is the one the status rules read.
+        const language = StreamingPreferences.language
+        StreamingPreferences.language = StreamingPreferences.LANG_DE
+        StreamingPreferences.retranslate()
+        statusSpy.clear()
+        wakeSpy.clear()
+        startOfflineHost()
+        keySequence("Ctrl+Shift+A")
+        tryVerify(function() { return statusesSaying(accepted) === 1 }, 5000)
+        PowerOnManager.cancel()
+        StreamingPreferences.language = language
+        StreamingPreferences.retranslate()
         StreamingPreferences.powerOnDebugLogging = false
+    }
+
+    // A refused sign-in of a start the boot progress follows asks for a login again; closing
+    // that sign-in ends the start: the power-on flow is over, and so is the polling it kept.
+    function test_94g_refusedSignInThenCancelEndsTheStart() {
+        for (const spy of [wakeSpy, errorSpy]) {
+            spy.clear()
+        }
+        const finished = createTemporaryObject(finishedSpy, testCase)
+        const signIn = startOfflineHostFromMenu()
+        findChild(signIn, "usernameField").text = "player"
+        findChild(signIn, "passwordField").text = "not-it"
+        mouseClick(findChild(signIn, "powerOnButton"))
+        tryCompare(errorSpy, "count", 1, 20000)
+        // The sign-in again, for the same start.
+        let again = null
+        tryVerify(function() {
+            again = findChild(win, "powerOnSignIn")
+            return again !== null && again !== signIn && again.opened
+        }, 20000, "no sign-in after the refusal")
+        compare(win.bootProgress.phase, "credentials")
+        verify(win.powerFlowActive)
+        screenshot("boot-progress-refused")
+        mouseClick(findChild(again, "cancelButton"))
+        waitClosed(again)
+        tryVerify(function() { return !win.powerFlowActive }, 10000, "the power-on flow still runs")
+        verify(finished.count > 0)
+        compare(win.bootProgress.phase, "idle")
+        verify(page.canStartHost(fixture.offlineUuid()))
+    }
+
+    // An address typed into the add dialog shows that it is tried, and a failure names it.
+    function test_94h_addedAddressIsTriedAndNamed() {
+        page.addHostManually(" 127.0.0.3 ", "")
+        const progress = findChild(page, "addHostProgress")
+        compare(findChild(page, "addHostProgressLabel").text, "Connecting to 127.0.0.3…")
+        verify(progress.visible)
+        const error = waitOpened("pcErrorDialog")
+        compare(error.text, "Unable to connect to the specified PC. No Gaming PC answered at 127.0.0.3.")
+        verify(!progress.visible)
+        screenshot("add-failed")
+        error.close()
+        waitClosed(error)
+        // Text that is no address is answered at once, under the words as typed.
+        page.addHostManually("[::1", "")
+        compare(waitOpened("pcErrorDialog").text, "Unable to connect to the specified PC. No Gaming PC answered at [::1.")
+        verify(!progress.visible)
+        dialog("pcErrorDialog").close()
+        waitClosed(dialog("pcErrorDialog"))
+    }
+
+    // The application page closed under a host that went away names the host and the reason.
+    function test_94i_lostHostIsNamed() {
+        const rows = [
+            { uuid: fixture.offlineUuid(), text: "The connection to Basement Tower was lost. Check that it is turned on and "
+                      + "connected to the network, then open it again." },
+            { uuid: "no-such-host", name: "Gone Rig", text: "The connection to Gone Rig was lost. Check that it is turned on "
+                      + "and connected to the network, then open it again." }
+        ]
+        for (const row of rows) {
+            page.reportHostLost(row.uuid, row.name || "")
+            const error = waitOpened("pcErrorDialog")
+            compare(error.text, row.text)
+            error.close()
+            waitClosed(error)
+        }
+    }
+
+    // The end of a pairing's display setup closes the power-on progress now and once more on
+    // the next turn, so that an opening still under way does not bring it back.
+    function test_94j_completedWakeClosesTheProgress() {
+        const progress = findChild(win, "powerOnProgress")
+        progress.flowActive = true
+        tryVerify(function() { return progress.visible }, 10000)
+        page.completeWakeFlow(-1)
+        tryVerify(function() { return !progress.visible }, 10000)
+        wait(300)
+        verify(!progress.visible)
+        verify(!progress.flowActive)
     }
 
     // The host menu, as a right click opens it: what each host offers.
@@ -805,7 +899,9 @@ TestCase {
 
         page.performHostAction("delete", fixture.unpairedUuid())
         const confirm = waitOpened("deleteDialog")
-        compare(confirm.text, "Are you sure you want to remove '" + name + "'?")
+        // Where it is and how it stands tell it from another host of that name.
+        compare(confirm.text, "Are you sure you want to remove '" + name + "'?\n\n"
+                + "This PC is at 127.0.0.2 (" + page.statusText(info(fixture.unpairedUuid())) + ").")
         screenshot("markup-delete")
         confirm.reject()
         waitClosed(confirm)
@@ -860,7 +956,7 @@ TestCase {
         const before = page.computerModel.rowCount()
         page.performHostAction("delete", fixture.offlineUuid())
         const confirm = waitOpened("deleteDialog")
-        compare(confirm.text, "Are you sure you want to remove 'Basement Tower'?")
+        compare(confirm.text, "Are you sure you want to remove 'Basement Tower'?\n\nThis PC is at 127.0.0.3 (Offline).")
         screenshot("delete")
         confirm.accept()
         waitClosed(confirm)

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC2
 import QtTest
 import Corvantis.Controls
 import AutoPair 1.0
+import ComputerManager 1.0
 import CredentialStore 1.0
 import RemotePowerOn 1.0
 import "../../controls"
@@ -20,6 +21,8 @@ TestCase {
     TestWindow { id: window }
 
     Component { id: spyComponent; SignalSpy {} }
+    // For the whole run: a flow destroyed at a case's end stops the manager once more.
+    SignalSpy { id: autoPairFinished; target: AutoPairManager; signalName: "finished" }
 
     // A host page that takes the automatic pairing itself.
     Component {
@@ -530,6 +533,122 @@ TestCase {
         verify(trace.indexOf("sunshine_credential_failure") >= 0)
         verify(trace.indexOf("retry_sunshine_credentials {\"has_password\":true,\"username\":\"sunshine\"}") >= 0)
         verify(trace.indexOf("Web-Secret") < 0)
+    }
+
+    function traceCount(event) {
+        return fakeService.traceText(AutoPairTraceLogger.logPath()).split(event).length - 1
+    }
+
+    // The page's flow writes where its trace goes as soon as it exists, before any pairing.
+    function test_autoPairFlowTracePathAtCreation() {
+        const before = traceCount("trace_path_ready")
+        const model = createTemporaryObject(fakeModelComponent, testCase)
+        startFlow(model, {})
+        compare(traceCount("trace_path_ready"), before + 1)
+        const trace = fakeService.traceText(AutoPairTraceLogger.logPath())
+        verify(trace.lastIndexOf("trace_path_ready " + AutoPairTraceLogger.logPath()) >= 0, trace)
+    }
+
+    // Every error of the automatic pairing itself ends it on the page: nothing stays waiting for
+    // the host, holding the accounts, or ready to pair a later add of that address. The error
+    // shows over the progress, which goes with it.
+    function test_autoPairFlowErrorsEndTheFlow_data() {
+        return [
+            { tag: "refused service login", message: "" },
+            { tag: "time-out", message: "The remote PC did not respond within 5m30s. Please check power state, network connectivity, or try again." },
+            { tag: "power-on given up", message: "Unable to power on after 4 attempts. Please try again later." }
+        ]
+    }
+
+    function test_autoPairFlowErrorsEndTheFlow(data) {
+        // An account of its own: a machine this case powers on stays on for the others' accounts.
+        fakeService.clear()
+        fakeService.addAccount("player3", "Pw-Secret-78")
+        const model = createTemporaryObject(fakeModelComponent, testCase)
+        const flow = startFlow(model, { pageActive: true })
+        autoPairFinished.clear()
+        flow.startAutomaticPairing("player3", data.message === "" ? "not-it" : "Pw-Secret-78", "", "", true, "")
+        if (data.message !== "") {
+            // Signed in and powering on: the reply named the machine, which does not answer.
+            tryCompare(flow, "pendingPairAddress", "127.0.0.9", 20000)
+            AutoPairManager.errorOccurred(data.message)
+        }
+        const error = shown("autoPairErrorDialog")
+        if (data.message !== "") {
+            compare(error.text, data.message)
+        }
+        verify(!flow.autoPairingActive)
+        verify(!flow.awaitingCredentialOverride)
+        for (const field of ["pendingPairAddress", "pendingPairCreds", "autoPairApiUsername", "autoPairApiPassword",
+                             "autoPairSunshineUsername", "autoPairSunshinePassword"]) {
+            compare(flow[field], "", field)
+        }
+        verify(autoPairFinished.count > 0, "the automatic pairing manager was not stopped")
+        compare(flow.progressDialog.statusLine, "Error occurred – see message…")
+        verify(flow.progressDialog.visible)
+        error.close()
+        tryVerify(function() { return !flow.progressDialog.visible })
+
+        // The machine's address added later by hand starts no pairing.
+        model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
+        ComputerManager.computerAddCompleted(true, false, "127.0.0.9")
+        wait(300)
+        compare(model.paired.length, 0)
+    }
+
+    // Leaving the host web-interface prompt in any way but Retry ends the pairing.
+    function test_autoPairFlowCredentialPromptLeftEndsThePairing_data() {
+        return [ { tag: "Escape", how: "escape" }, { tag: "click beside it", how: "outside" }, { tag: "Cancel", how: "cancel" } ]
+    }
+
+    function test_autoPairFlowCredentialPromptLeftEndsThePairing(data) {
+        fakeService.clear()
+        fakeService.addAccount("player4", "Pw-Secret-79")
+        verify(fakeService.setHostListening(true))
+        const model = createTemporaryObject(fakeModelComponent, testCase)
+        model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
+        const flow = startFlow(model, {})
+        flow.startAutomaticPairing("player4", "Pw-Secret-79", "sunshine", "Web-Secret-1", false, "")
+        tryVerify(function() { return model.paired.length === 1 }, 20000)
+        model.pairingCompleted("Pairing failed: INVALID credentials (HTTP 401)", hostUuid)
+        const prompt = shown("credentialPrompt")
+        tryVerify(function() { return part(prompt, "promptPasswordField").activeFocus })
+        autoPairFinished.clear()
+        const cancelled = model.cancelled
+        if (data.how === "escape") {
+            keyClick(Qt.Key_Escape)
+        } else if (data.how === "outside") {
+            mouseClick(window.contentItem, 4, 4)
+        } else {
+            mouseClick(part(prompt, "promptCancelButton"))
+        }
+        tryVerify(function() { return !prompt.visible })
+        verify(!flow.autoPairingActive)
+        verify(!flow.awaitingCredentialOverride)
+        compare(flow.pendingPairAddress, "")
+        compare(flow.pendingPairCreds, "")
+        verify(model.cancelled > cancelled)
+        verify(autoPairFinished.count > 0)
+        verify(!flow.progressDialog.visible)
+        const trace = fakeService.traceText(AutoPairTraceLogger.logPath())
+        verify(trace.lastIndexOf("cancel_sunshine_override") > trace.lastIndexOf("prompt_sunshine_override"))
+    }
+
+    // "Logging in and connecting…": Escape and Cancel end the pairing, a stray click beside it
+    // does not. Both copies (the page's and the automatic pairing's) are this one screen.
+    function test_loginProgressDialogOnlyEscapeOrCancelEnds() {
+        const dialog = createFromGui("LoginProgressDialog")
+        const rejected = spyOn(dialog, "rejected")
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        mouseClick(window.contentItem, 4, 4)
+        wait(300)
+        verify(dialog.opened)
+        compare(rejected.count, 0)
+        shootBoth(dialog, "login-progress")
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !dialog.visible })
+        compare(rejected.count, 1)
     }
 
     function test_autoPairFlowTimesOutAndKeepsTheHost() {

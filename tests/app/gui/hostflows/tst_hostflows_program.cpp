@@ -1,0 +1,540 @@
+// The host page of the real program as a user meets it on the test's own Xvfb, typed at with
+// xdotool, against the test host on the standard ports of 127.0.0.1 and the fake service, in a
+// private network and a private view of the system's certificate folder (which trusts the fake
+// service's authority only). The ways back from a failure:
+//   - a paired host that comes back reinstalled is paired again with "Pair Again with PIN" (the
+//     PIN read off the screen, as the user does) and is then one tile, online and paired, also
+//     after a restart; in both looks;
+//   - a typed address where nothing answers shows that it is tried, then names the address;
+//   - a host that goes away under its application page is named when the page closes;
+//   - Help where no browser opens shows the address to open;
+//   - the automatic pairing ends on a refused sign-in, and on Escape at its credential prompt;
+//   - a refused power-on sign-in cancelled at the repeated sign-in stops the power-on.
+// Screenshots go to build/test-artifacts/hostflows/.
+#include "clitestsupport.h"
+#include "displayservers.h"
+#include "fakecorvantisservice.h"
+#include "programscreen.h"
+#include "testhostprocess.h"
+#include "xdotool.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace CliTest;
+
+namespace {
+
+const QString k_Host = QStringLiteral("127.0.0.1");
+// Where a listener takes connections and never answers.
+const QString k_Silent = QStringLiteral("127.0.0.77");
+// Where nothing listens at all.
+const QString k_Offline = QStringLiteral("127.0.0.78");
+const char k_ServiceUser[] = "player@example.org";
+const char k_ServicePassword[] = "Service-Pw-1";
+// The test host's web interface takes another account than the service's.
+const char k_WebUser[] = "sunshine";
+const char k_WebPassword[] = "Web-Pw-2";
+
+}
+
+class TestHostFlowsProgram : public QObject
+{
+    Q_OBJECT
+
+    TestHostProcess m_Host;
+    FakeCorvantisService m_Service;
+    std::unique_ptr<ProgramFolder> m_Folder;
+    QProcess m_Program;
+    QByteArray m_Err;
+    QString m_Window;
+    QString m_Artifacts;
+    QString m_FakeBin;
+
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
+    {
+        return QTest::qWaitFor([&] { return condition() || m_Program.state() == QProcess::NotRunning; }, timeoutMs) &&
+               condition();
+    }
+
+    QImage settledScreen() { return ProgramScreen::settledScreen(); }
+
+    bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
+
+    // The screen as it is now, for one that keeps moving (a spinner never settles).
+    bool grab(const QString& name)
+    {
+        QTest::qWait(500);
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(m_Artifacts + "/" + name + ".png");
+    }
+
+    bool key(const QString& keys) { return ProgramScreen::pressKeys(keys); }
+
+    bool type(const QString& text)
+    {
+        settledScreen();
+        return xdotool({ "type", "--delay", "40", text });
+    }
+
+    // The words of the middle of the screen (where dialogs open) as tesseract reads them: the
+    // dark surfaces inverted and the picture enlarged, so that the light text reads as print.
+    QString screenText(const QString& name)
+    {
+        const QImage screen = settledScreen();
+        const QRect middle(screen.width() / 5, screen.height() / 4, screen.width() * 3 / 5, screen.height() / 2);
+        QImage image = screen.copy(middle).convertToFormat(QImage::Format_RGB32);
+        image.invertPixels();
+        image = image.convertToFormat(QImage::Format_Grayscale8)
+                    .scaled(middle.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QString path = m_Artifacts + "/" + name + "-ocr.png";
+        if (!image.save(path)) {
+            return QString();
+        }
+        QProcess ocr;
+        // One thread: on a machine that is busy already, more only slow it down.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("OMP_THREAD_LIMIT", "1");
+        ocr.setProcessEnvironment(env);
+        ocr.start(QStringLiteral("tesseract"), { path, "stdout", "--psm", "6" });
+        if (!ocr.waitForFinished(60000)) {
+            ocr.kill();
+            ocr.waitForFinished();
+            return QString();
+        }
+        const QString text = QString::fromUtf8(ocr.readAllStandardOutput());
+        QFile record(m_Artifacts + "/" + name + "-ocr.txt");
+        if (record.open(QIODevice::WriteOnly)) {
+            record.write(text.toUtf8() + ocr.readAllStandardError());
+        }
+        return text;
+    }
+
+    // The PIN that the pairing dialog asks the user to enter on the host.
+    QString pinOnScreen(const QString& name)
+    {
+        static const QRegularExpression pin(QStringLiteral("enter\\s+(\\d{4})\\s+on"));
+        QString found;
+        (void)QTest::qWaitFor([&] {
+            found = pin.match(screenText(name)).captured(1);
+            return !found.isEmpty();
+        }, 120000);
+        return found;
+    }
+
+    bool focusMainWindow()
+    {
+        m_Window = ProgramScreen::mainWindowOf(m_Program);
+        return !m_Window.isEmpty() && ProgramScreen::focusWindow(m_Window);
+    }
+
+    // Settings every run shares: software decoding (no warning about hardware decoding), the
+    // fake service as the service, and the interface look.
+    bool configure(bool modern, const QVariantMap& extra = {})
+    {
+        QSettings settings(m_Folder->iniPath(), QSettings::IniFormat);
+        settings.setValue("videodec", 2);
+        settings.setValue("interfacetheme", modern ? 1 : 0);
+        settings.setValue("service/apibase", m_Service.baseUrl().toString());
+        for (auto it = extra.constBegin(); it != extra.constEnd(); ++it) {
+            settings.setValue(it.key(), it.value());
+        }
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    }
+
+    // A host that is off: its record points where nothing answers.
+    bool addOfflineHost()
+    {
+        QSettings settings(m_Folder->iniPath(), QSettings::IniFormat);
+        const int count = settings.beginReadArray("hosts");
+        settings.endArray();
+        settings.beginWriteArray("hosts");
+        settings.setArrayIndex(count);
+        settings.setValue("hostname", "Den PC");
+        settings.setValue("uuid", "0f5e2c1a-7b3d-4e8f-9a6b-1c2d3e4f5a60");
+        settings.setValue("manualaddress", k_Offline);
+        settings.setValue("manualport", 47989);
+        settings.endArray();
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    }
+
+    bool startProgram(const QProcessEnvironment& extra = {})
+    {
+        QProcessEnvironment env = m_Folder->environment(QStringLiteral("xcb"));
+        env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+        env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        // As root, the web engine (loaded with the page) cannot start its sandbox.
+        env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        for (const QString& name : extra.keys()) {
+            env.insert(name, extra.value(name));
+        }
+        m_Err.clear();
+        m_Program.setWorkingDirectory(m_Folder->path());
+        m_Program.setProcessEnvironment(env);
+        m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
+        return m_Program.waitForStarted(20000) && focusMainWindow();
+    }
+
+    void stopProgram()
+    {
+        if (m_Program.state() != QProcess::NotRunning) {
+            m_Program.kill();
+            m_Program.waitForFinished(10000);
+        }
+        m_Err += m_Program.readAllStandardError();
+    }
+
+    // A fresh folder, paired with the test host as it is now when asked.
+    bool prepareFolder(bool modern, bool paired, const QVariantMap& extra = {})
+    {
+        m_Folder = std::make_unique<ProgramFolder>();
+        return m_Folder->isValid() && (!paired || pairWithManualDisplay(*m_Folder, m_Host, k_Host)) &&
+               configure(modern, extra);
+    }
+
+    QStringList storedHostUuids() const
+    {
+        QSettings settings(m_Folder->iniPath(), QSettings::IniFormat);
+        QStringList uuids;
+        const int count = settings.beginReadArray("hosts");
+        for (int i = 0; i < count; i++) {
+            settings.setArrayIndex(i);
+            uuids.append(settings.value("uuid").toString());
+        }
+        settings.endArray();
+        return uuids;
+    }
+
+    QString trace() const
+    {
+        QFile file(m_Folder->homePath() + "/Documents/AutoPairTrace.log");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    int requests(const QString& command) { return int(m_Host.requestsFor(command).size()); }
+
+    // The host tile by the keyboard: in the classic grid Right selects the Web Games cell, then
+    // the host's (and stays on the last); on the modern dashboard Down reaches the featured card
+    // and Up comes back to it from below.
+    bool selectHost(bool modern)
+    {
+        return modern ? key("Down") && key("Up") : key("Right") && key("Right");
+    }
+
+    bool openHostMenu(bool modern) { return selectHost(modern) && key("Menu"); }
+
+    // The selected tile's primary action: Return on a classic tile, Space on the card's button.
+    bool pressSelected(bool modern) { return key(modern ? "space" : "Return"); }
+
+    // "Delete PC" in the menu of an online, paired host, which opens with nothing chosen.
+    bool chooseDeleteInMenu()
+    {
+        for (int i = 0; i < 9; i++) {
+            if (!key("Down")) {
+                return false;
+            }
+        }
+        return key("Up");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/hostflows");
+        // Only this run's pictures: one left from an earlier run would show what no longer is.
+        QDir(m_Artifacts).removeRecursively();
+        QVERIFY(QDir().mkpath(m_Artifacts));
+        connect(&m_Program, &QProcess::readyReadStandardError, this, [this] {
+            const QByteArray chunk = m_Program.readAllStandardError();
+            m_Err += chunk;
+        });
+        QVERIFY2(m_Host.start("gfe7",
+                              QJsonObject { { "requirePairing", true }, { "mac", "" },
+                                            { "apps", QJsonArray { QJsonObject { { "ID", 1 }, { "AppTitle", "Desktop" } } } },
+                                            { "webApi", QJsonObject { { "user", k_WebUser }, { "password", k_WebPassword } } } },
+                              { "--http-port", "47989", "--https-port", "47984" }),
+                 qPrintable(m_Host.lastError()));
+        QVERIFY(m_Service.start());
+        // This test's view of the system's certificate folder holds the fake service's
+        // authority only; the program trusts the service as it trusts any web site.
+        QFile ca(QStringLiteral("/etc/ssl/certs/corvantis-test-ca.pem"));
+        QVERIFY2(ca.open(QIODevice::WriteOnly), "the test needs a private, writable /etc/ssl/certs");
+        ca.write(FakeCorvantisService::caCertificate().toPem());
+        ca.close();
+        QCOMPARE(QProcess::execute(QStringLiteral("openssl"), { "rehash", "/etc/ssl/certs" }), 0);
+
+        // Openers that fail as on a desktop without a browser: xdg-open finds no method, gio
+        // has no handler.
+        m_FakeBin = QDir::tempPath() + "/corvantis-hostflows-bin";
+        QVERIFY(QDir().mkpath(m_FakeBin));
+        for (const auto& [name, body] : { std::pair { "xdg-open", "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n" },
+                                          std::pair { "gio", "echo \"gio: $2: Operation not supported\" >&2\nexit 2\n" } }) {
+            QFile script(m_FakeBin + "/" + name);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QByteArray("#!/bin/sh\n") + body);
+            script.close();
+            QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        }
+    }
+
+    void cleanup()
+    {
+        stopProgram();
+        // A case that failed half-way leaves the host as the next one expects it.
+        QVERIFY(m_Host.setListenerOpen("http", true));
+        QVERIFY(m_Host.setListenerOpen("https", true));
+        QFile log(m_Artifacts + "/" + QTest::currentTestFunction() + "-" +
+                  QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".log");
+        if (log.open(QIODevice::WriteOnly)) {
+            log.write(m_Err);
+        }
+        QVERIFY_NO_OWN_QML_WARNINGS(m_Err);
+        m_Service.clearAccounts();
+        m_Service.clearFaults();
+    }
+
+    void cleanupTestCase() { QDir(m_FakeBin).removeRecursively(); }
+
+    void reinstalledHostPairsAgain_data()
+    {
+        QTest::addColumn<bool>("modern");
+        QTest::newRow("classic") << false;
+        QTest::newRow("modern") << true;
+    }
+
+    void reinstalledHostPairsAgain()
+    {
+        QFETCH(bool, modern);
+        const QString look = modern ? "modern" : "classic";
+        QVERIFY(prepareFolder(modern, true));
+        const QString newUuid = m_Host.reinstall();
+        QVERIFY(!newUuid.isEmpty());
+
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("presents another certificate"); }), m_Err.constData());
+        QVERIFY(screenshot(look + "-reinstall-identity-changed"));
+
+        // Its menu opens on "Pair Again with PIN".
+        QVERIFY(openHostMenu(modern));
+        QVERIFY(screenshot(look + "-reinstall-menu"));
+        QVERIFY(key("Return"));
+        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(screenshot(look + "-reinstall-pin"));
+        const QString pin = pinOnScreen(look + "-reinstall-pin");
+        QVERIFY2(!pin.isEmpty(), "no PIN on the screen");
+        QVERIFY(m_Host.submitPin(pin));
+
+        // The display setup that follows a pairing: the host's display as it is.
+        QVERIFY2(waitFor([&] { return requests("serverinfo") > 0 && storedHostUuids() == QStringList { newUuid }; }, 30000),
+                 qPrintable(storedHostUuids().join(',')));
+        QVERIFY(screenshot(look + "-reinstall-paired"));
+        QVERIFY(key("Escape"));
+        QVERIFY(screenshot(look + "-reinstall-online"));
+        QVERIFY(!m_Err.contains("Found unexpected PC"));
+
+        // After a restart: the same one host, online and paired (its applications are asked for).
+        stopProgram();
+        QVERIFY(m_Host.clearRequests());
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return requests("applist") > 0; }), m_Err.constData());
+        QVERIFY(screenshot(look + "-reinstall-after-restart"));
+        QCOMPARE(storedHostUuids(), QStringList { newUuid });
+        QVERIFY(!m_Err.contains("Found unexpected PC"));
+
+        // Its delete prompt says where it is and how it stands; No keeps it.
+        QVERIFY(openHostMenu(modern));
+        QVERIFY(chooseDeleteInMenu());
+        QVERIFY(screenshot(look + "-reinstall-menu-delete"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot(look + "-reinstall-delete-prompt"));
+        QVERIFY(key("Escape"));
+        QCOMPARE(storedHostUuids(), QStringList { newUuid });
+    }
+
+    // An address where something takes the connection and never answers: the page shows that
+    // it tries, then says that nothing answered there; Help, where no browser opens, gives the
+    // address of the help page instead.
+    void silentAddressIsNamed_data()
+    {
+        QTest::addColumn<bool>("modern");
+        QTest::newRow("classic") << false;
+        QTest::newRow("modern") << true;
+    }
+
+    void silentAddressIsNamed()
+    {
+        QFETCH(bool, modern);
+        const QString look = modern ? "modern" : "classic";
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress(k_Silent), 47989));
+        QVERIFY(prepareFolder(modern, false));
+        QProcessEnvironment env;
+        env.insert("PATH", m_FakeBin);
+        QVERIFY(startProgram(env));
+
+        QVERIFY(key("ctrl+n"));
+        // No name; through the empty account fields and past both boxes to "Use Host IP instead".
+        QVERIFY(key("Return"));
+        QVERIFY(key("Return"));
+        for (int i = 0; i < 3; i++) {
+            QVERIFY(key("Tab"));
+        }
+        QVERIFY(key("space"));
+        QVERIFY(type(k_Silent));
+        QVERIFY(key("Return"));
+        QVERIFY(waitFor([&] { return silent.hasPendingConnections() || silent.waitForNewConnection(100); }, 20000));
+        QVERIFY(grab(look + "-add-trying"));
+        QVERIFY2(waitFor([&] { return m_Err.contains("Failed to get serverinfo from"); }, 30000), m_Err.constData());
+        QVERIFY(screenshot(look + "-add-failed"));
+
+        // OK, then Help.
+        QVERIFY(key("Tab"));
+        QVERIFY(key("Tab"));
+        QVERIFY(screenshot(look + "-add-failed-help-focus"));
+        QVERIFY(key("space"));
+        QVERIFY2(waitFor([&] { return m_Err.contains("All URL launch attempts failed"); }, 30000), m_Err.constData());
+        QVERIFY(screenshot(look + "-help-address"));
+    }
+
+    // The host goes away while its applications are shown: the page closes and says which host
+    // and why.
+    void lostHostIsNamed_data()
+    {
+        QTest::addColumn<bool>("modern");
+        QTest::newRow("classic") << false;
+        QTest::newRow("modern") << true;
+    }
+
+    void lostHostIsNamed()
+    {
+        QFETCH(bool, modern);
+        const QString look = modern ? "modern" : "classic";
+        QVERIFY(prepareFolder(modern, true));
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return requests("applist") > 0; }), m_Err.constData());
+        QVERIFY(m_Host.clearRequests());
+        QVERIFY(selectHost(modern));
+        QVERIFY(pressSelected(modern));
+        QVERIFY2(waitFor([&] { return requests("appasset") > 0; }), m_Err.constData());
+        QVERIFY(screenshot(look + "-lost-apps"));
+        QVERIFY(m_Host.setListenerOpen("http", false));
+        QVERIFY(m_Host.setListenerOpen("https", false));
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now offline"); }, 60000), m_Err.constData());
+        QVERIFY(screenshot(look + "-lost-host-named"));
+        QVERIFY(m_Host.setListenerOpen("http", true));
+        QVERIFY(m_Host.setListenerOpen("https", true));
+    }
+
+    // A refused service sign-in ends the automatic pairing: afterwards an offline host can be
+    // started again, whose sign-in, refused too and then cancelled, ends that power-on.
+    void refusedSignInsEndTheFlows()
+    {
+        FakeCorvantisService::Account account;
+        account.username = k_ServiceUser;
+        account.password = k_ServicePassword;
+        FakeCorvantisService::Machine machine;
+        machine.id = "42";
+        machine.address = k_Offline;
+        account.machines = { machine };
+        m_Service.addAccount(account);
+        QVERIFY(prepareFolder(false, false));
+        QVERIFY(addOfflineHost());
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now offline"); }), m_Err.constData());
+
+        QVERIFY(key("ctrl+n"));
+        QVERIFY(key("Return"));
+        QVERIFY(type(k_ServiceUser));
+        QVERIFY(key("Return"));
+        QVERIFY(type("wrong-password"));
+        QVERIFY(key("Return"));
+        QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == 1; }, 30000));
+        QVERIFY(screenshot("classic-autopair-refused"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("classic-autopair-refused-closed"));
+
+        // The offline host's menu offers "Start Gaming PC" and it starts: the sign-in asks.
+        QVERIFY(openHostMenu(false));
+        QVERIFY(screenshot("classic-start-menu"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("classic-start-sign-in"));
+        QVERIFY(type(k_ServiceUser));
+        QVERIFY(key("Tab"));
+        QVERIFY(type("still-wrong"));
+        QVERIFY(key("Return"));
+        QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == 2; }, 30000));
+        QVERIFY(screenshot("classic-start-refused"));
+        QVERIFY(key("Escape"));
+        QVERIFY(screenshot("classic-start-cancelled"));
+    }
+
+    // Escape at the host web-interface prompt of an automatic pairing ends it.
+    void credentialPromptEscapeEndsThePairing()
+    {
+        FakeCorvantisService::Account account;
+        account.username = k_ServiceUser;
+        account.password = k_ServicePassword;
+        FakeCorvantisService::Machine machine;
+        machine.id = "42";
+        machine.address = k_Host;
+        account.machines = { machine };
+        m_Service.addAccount(account);
+        QVERIFY(prepareFolder(false, false));
+        QVERIFY(addOfflineHost());
+        QVERIFY(startProgram());
+
+        QVERIFY(key("ctrl+n"));
+        QVERIFY(key("Return"));
+        QVERIFY(type(k_ServiceUser));
+        QVERIFY(key("Return"));
+        QVERIFY(type(k_ServicePassword));
+        QVERIFY(key("Return"));
+        // The host refuses the service account at its web interface.
+        QVERIFY2(waitFor([&] { return trace().contains("prompt_sunshine_override"); }, 60000), qPrintable(trace()));
+        QVERIFY(screenshot("classic-autopair-credential-prompt"));
+        QVERIFY(key("Escape"));
+        QVERIFY2(waitFor([&] { return trace().contains("cancel_sunshine_override"); }, 20000), qPrintable(trace()));
+        QVERIFY(screenshot("classic-autopair-credential-prompt-escaped"));
+        // Nothing of the pairing holds the page: the offline host starts, and signs in.
+        QVERIFY(openHostMenu(false));
+        QVERIFY(screenshot("classic-autopair-after-escape-menu"));
+        const qsizetype logins = m_Service.requestsFor("/rest_api/login").size();
+        QVERIFY(key("Return"));
+        QVERIFY(type(k_ServiceUser));
+        QVERIFY(key("Tab"));
+        QVERIFY(type("not-this-one"));
+        QVERIFY(key("Return"));
+        QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == logins + 1; }, 30000));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    XvfbServer xvfb;
+    QString error;
+    if (!useXvfbForThisProcess(xvfb, QSize(1280, 800), &error)) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    TestHostFlowsProgram test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hostflows_program.moc"
