@@ -8,7 +8,6 @@
 #include <QQuickWindow>
 #include <QTemporaryFile>
 #include <QThreadPool>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cstdio>
 #include <memory>
@@ -81,7 +80,10 @@ int main(int argc, char *argv[])
 
     QCoreApplication *app;
     if (window) {
-        QtWebEngineQuick::initialize();
+        // Nothing to show web pages on without a display: the start ends with its notice.
+        if (Startup::canOpenWindows()) {
+            Startup::initializeWebEngine();
+        }
         app = new QGuiApplication(argc, argv);
     } else {
         app = new QCoreApplication(argc, argv);

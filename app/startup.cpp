@@ -45,6 +45,7 @@
 #include <QTemporaryFile>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <openssl/ssl.h>
 
 #include <cstdio>
@@ -259,6 +260,21 @@ bool prepareProcess(QTemporaryFile &eglfsOverride, bool window)
 
     extendWebEngineFlags();
     return true;
+}
+
+void initializeWebEngine()
+{
+    // Found through the program's run path: beside it in the build, under lib/corvantis installed.
+    void *module = dlopen("libcorvantis-webengine.so", RTLD_NOW | RTLD_LOCAL);
+    auto initialize = module != nullptr
+                          ? reinterpret_cast<void (*)()>(dlsym(module, "corvantis_webengine_initialize"))
+                          : nullptr;
+    if (initialize == nullptr) {
+        qWarning("The web engine could not be loaded (%s); web pages will not open.", dlerror());
+        return;
+    }
+    // Stays loaded: the engine lives until the process ends.
+    initialize();
 }
 
 void prepareApplication()

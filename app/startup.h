@@ -65,6 +65,11 @@ QStringList argumentList(int argc, char *argv[]);
 // logging) when the timer cannot start; the process must then end with -1.
 bool prepareProcess(QTemporaryFile &eglfsOverride, bool window = true);
 
+// The web engine's integration for Qt Quick, which must come before the GUI application. The
+// engine is a module of its own that only this loads, so that a start that opens no window does
+// not map its libraries; without the module (logged) only the web pages are missing.
+void initializeWebEngine();
+
 // Right after the GUI application exists: the remembered credential password (before anything
 // reads credentials or a credential self-test runs), then the SDL video driver for the EGLFS
 // and linuxfb platforms.

@@ -44,7 +44,8 @@ bool checkHevc(LaunchCheck& check)
         return false;
     }
     if (check.maxLumaPixelsHEVC != 0) {
-        if (!check.enableHdr && check.vds == Prefs::VDS_AUTO && check.vcc != Prefs::VCC_AUTO &&
+        // Only a user who chose HEVC is told so: under a forced AV1, HEVC is merely the fallback.
+        if (!check.enableHdr && check.vds == Prefs::VDS_AUTO && check.vcc == Prefs::VCC_FORCE_HEVC &&
             check.avail(Prefs::VDS_AUTO, VIDEO_FORMAT_HEVC_8BIT_420) != DecoderAvailability::Hardware) {
             check.warnings << SessionText::tr("Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.");
         }

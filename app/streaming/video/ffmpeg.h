@@ -138,13 +138,19 @@ private:
                                IFFmpegRenderer::InitFailureReason* failureReason,
                                const RendererFactory& createRendererFunc);
     bool initializeRendererInternal(IFFmpegRenderer* renderer, PDECODER_PARAMETERS params);
-    bool createFrontendRenderer(PDECODER_PARAMETERS params, bool useAlternateFrontend);
+    // Asked before a separate frontend of the family is built; false: not built (a failure).
+    using FrontendGate = std::function<bool(RendererKind)>;
+    bool createFrontendRenderer(PDECODER_PARAMETERS params, bool useAlternateFrontend, const FrontendGate& mayBuild);
     // Builds a frontend of the family over the backend; kept when it initialises (and, when
     // asked, presents HDR).
-    bool tryFrontend(RendererKind kind, PDECODER_PARAMETERS params, bool needsHdr);
+    bool tryFrontend(RendererKind kind, PDECODER_PARAMETERS params, bool needsHdr, const FrontendGate& mayBuild);
     bool completeInitialization(const AVCodec* decoder, enum AVPixelFormat requiredFormat,
                                 PDECODER_PARAMETERS params, bool testFrame, bool useAlternateFrontend);
-    bool runTestDecode(int videoFormat);
+    // Allocates, configures and opens the codec context for the current candidate.
+    bool openDecoder(const AVCodec* decoder, PDECODER_PARAMETERS params);
+    // The test frame of m_VideoFormat through the open codec context: the decoded frame (the
+    // caller frees it), or null after logging why not.
+    AVFrame* decodeTestFrame();
     enum AVPixelFormat wantedPixelFormat() const;
     static enum AVPixelFormat ffGetFormat(AVCodecContext* context, const enum AVPixelFormat* pixFmts);
 

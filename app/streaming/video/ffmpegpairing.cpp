@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -19,12 +21,22 @@ constexpr int k_MaxDecoderThreads = 4;
 constexpr int k_TestDecodeRounds = 5;
 constexpr int k_TestDecodeRetryMs = 100;
 
-// SDL's renderer recreates a Vulkan window as an OpenGL one, for good: a later Vulkan renderer
-// cannot present on it.
-bool rendererChangesWindow(IFFmpegRenderer* renderer, SDL_Window* window)
+struct FrameFree
 {
-    return window != nullptr && renderer->getRendererType() == IFFmpegRenderer::RendererType::SDL &&
-           (SDL_GetWindowFlags(window) & (SDL_WINDOW_VULKAN | SDL_WINDOW_OPENGL)) == SDL_WINDOW_VULKAN;
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+using OwnedFrame = std::unique_ptr<AVFrame, FrameFree>;
+
+bool isVulkanWindow(SDL_Window* window)
+{
+    return window != nullptr && (SDL_GetWindowFlags(window) & (SDL_WINDOW_VULKAN | SDL_WINDOW_OPENGL)) == SDL_WINDOW_VULKAN;
+}
+
+// SDL's renderer, and the one the EGL renderer makes to set the window up for GLES, recreate a
+// Vulkan window as an OpenGL one, for good: a later Vulkan renderer cannot present on it.
+bool remakesVulkanWindow(RendererKind kind)
+{
+    return kind == RendererKind::Sdl || kind == RendererKind::Egl;
 }
 
 // Whether the decoder opens at all, as it would for a renderer that adds no decoder options.
@@ -64,8 +76,8 @@ bool FFmpegVideoDecoder::tryInitializeRenderer(const AVCodec* decoder, enum AVPi
             return false;
         }
         // A decoder that cannot open must not cost the window its Vulkan surface on the way.
-        if (hwConfig == nullptr && rendererChangesWindow(m_BackendRenderer.get(), params->window) &&
-            !decoderOpens(decoder, requiredFormat, params)) {
+        if (hwConfig == nullptr && m_BackendRenderer->getRendererType() == IFFmpegRenderer::RendererType::SDL &&
+            isVulkanWindow(params->window) && !decoderOpens(decoder, requiredFormat, params)) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to open decoder for format: %x", params->videoFormat);
             reset();
             return false;
@@ -127,8 +139,12 @@ bool FFmpegVideoDecoder::initializeRendererInternal(IFFmpegRenderer* renderer, P
     return false;
 }
 
-bool FFmpegVideoDecoder::tryFrontend(RendererKind kind, PDECODER_PARAMETERS params, bool needsHdr)
+bool FFmpegVideoDecoder::tryFrontend(RendererKind kind, PDECODER_PARAMETERS params, bool needsHdr,
+                                     const FrontendGate& mayBuild)
 {
+    if (!mayBuild(kind)) {
+        return false;
+    }
     RendererRequest request;
     request.backend = m_BackendRenderer.get();
     std::unique_ptr<IFFmpegRenderer> frontend = m_Renderers.create(kind, request);
@@ -141,7 +157,8 @@ bool FFmpegVideoDecoder::tryFrontend(RendererKind kind, PDECODER_PARAMETERS para
     return true;
 }
 
-bool FFmpegVideoDecoder::createFrontendRenderer(PDECODER_PARAMETERS params, bool useAlternateFrontend)
+bool FFmpegVideoDecoder::createFrontendRenderer(PDECODER_PARAMETERS params, bool useAlternateFrontend,
+                                                const FrontendGate& mayBuild)
 {
     IFFmpegRenderer* backend = m_BackendRenderer.get();
     const bool backendIsVulkan = backend->getRendererType() == IFFmpegRenderer::RendererType::Vulkan;
@@ -152,6 +169,9 @@ bool FFmpegVideoDecoder::createFrontendRenderer(PDECODER_PARAMETERS params, bool
             return true;
         }
         // A backend that cannot present gets its frames read back.
+        if (!mayBuild(RendererKind::Sdl)) {
+            return false;
+        }
         std::unique_ptr<IFFmpegRenderer> sdl = m_Renderers.create(RendererKind::Sdl, {});
         if (sdl == nullptr || !initializeRendererInternal(sdl.get(), params)) {
             return false;
@@ -163,12 +183,13 @@ bool FFmpegVideoDecoder::createFrontendRenderer(PDECODER_PARAMETERS params, bool
 
     if (params->videoFormat & VIDEO_FORMAT_GROUP_10BIT) {
         // A zero-copy frontend for a 10-bit stream must present HDR (EGL never does).
-        return (!backendIsVulkan && tryFrontend(RendererKind::Vulkan, params, true)) ||
-               (backend->canExportDrmPrime() && tryFrontend(RendererKind::Drm, params, true)) ||
-               (backend->canExportEGL() && tryFrontend(RendererKind::Egl, params, false));
+        return (!backendIsVulkan && tryFrontend(RendererKind::Vulkan, params, true, mayBuild)) ||
+               (backend->canExportDrmPrime() && tryFrontend(RendererKind::Drm, params, true, mayBuild)) ||
+               (backend->canExportEGL() && tryFrontend(RendererKind::Egl, params, false, mayBuild));
     }
-    return (qgetenv("PREFER_VULKAN") == "1" && !backendIsVulkan && tryFrontend(RendererKind::Vulkan, params, false)) ||
-           (backend->canExportEGL() && tryFrontend(RendererKind::Egl, params, false));
+    return (qgetenv("PREFER_VULKAN") == "1" && !backendIsVulkan &&
+            tryFrontend(RendererKind::Vulkan, params, false, mayBuild)) ||
+           (backend->canExportEGL() && tryFrontend(RendererKind::Egl, params, false, mayBuild));
 }
 
 enum AVPixelFormat FFmpegVideoDecoder::wantedPixelFormat() const
@@ -185,57 +206,45 @@ enum AVPixelFormat FFmpegVideoDecoder::wantedPixelFormat() const
 bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVPixelFormat requiredFormat,
                                                 PDECODER_PARAMETERS params, bool testFrame, bool useAlternateFrontend)
 {
-    if (!createFrontendRenderer(params, useAlternateFrontend)) {
-        return false;
-    }
-
     m_RequiredPixelFormat = requiredFormat;
     m_StreamFps = params->frameRate;
     m_VideoFormat = params->videoFormat;
 
-    m_VideoDecoderCtx = avcodec_alloc_context3(decoder);
-    if (m_VideoDecoderCtx == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to allocate video decoder context");
-        return false;
-    }
-
-    // Any detected error fails the frame, so that the host is asked for a key frame at once.
-    m_VideoDecoderCtx->err_recognition = AV_EF_EXPLODE;
-    m_VideoDecoderCtx->flags |= AV_CODEC_FLAG_LOW_DELAY | AV_CODEC_FLAG_OUTPUT_CORRUPT;
-    m_VideoDecoderCtx->flags2 |= AV_CODEC_FLAG2_SHOW_ALL;
-    if (m_HwDecodeCfg != nullptr || isHardwareDecoder(decoder)) {
-        m_VideoDecoderCtx->thread_count = 1;
-    } else {
-        // Slice threads add no frame of delay.
-        m_VideoDecoderCtx->thread_type = FF_THREAD_SLICE;
-        m_VideoDecoderCtx->thread_count = std::min(SDL_GetCPUCount(), k_MaxDecoderThreads);
-    }
-    m_VideoDecoderCtx->width = params->width;
-    m_VideoDecoderCtx->height = params->height;
-    if (m_HwDecodeCfg != nullptr) {
-        m_VideoDecoderCtx->pix_fmt = AV_PIX_FMT_NONE;
-    } else if (requiredFormat != AV_PIX_FMT_NONE) {
-        m_VideoDecoderCtx->pix_fmt = requiredFormat;
-    } else {
-        m_VideoDecoderCtx->pix_fmt = m_FrontendRenderer->getPreferredPixelFormat(m_VideoFormat);
-    }
-    m_VideoDecoderCtx->get_format = &FFmpegVideoDecoder::ffGetFormat;
-
-    AVDictionary* options = nullptr;
-    if (!m_BackendRenderer->prepareDecoderContext(m_VideoDecoderCtx, &options)) {
-        av_dict_free(&options);
-        return false;
-    }
-    m_VideoDecoderCtx->opaque = this;
-    const int err = avcodec_open2(m_VideoDecoderCtx, decoder, &options);
-    av_dict_free(&options);
-    if (err < 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to open decoder for format: %x", m_VideoFormat);
+    // A test run whose output format needs no frontend to be chosen builds a frontend that would
+    // remake a Vulkan window only once the decoder has decoded the test frame: a decoder that
+    // cannot decode (a GPU without this codec) leaves the window to the candidates after it.
+    OwnedFrame decoded;
+    std::optional<bool> decodes;
+    const bool formatWithoutFrontend = m_HwDecodeCfg != nullptr || requiredFormat != AV_PIX_FMT_NONE;
+    const FrontendGate mayBuild = [&](RendererKind kind) {
+        if (!testFrame || !formatWithoutFrontend || !remakesVulkanWindow(kind) || !isVulkanWindow(params->window)) {
+            return true;
+        }
+        if (!decodes) {
+            if (openDecoder(decoder, params)) {
+                decoded.reset(decodeTestFrame());
+            }
+            decodes = decoded != nullptr;
+        }
+        return *decodes;
+    };
+    if (!createFrontendRenderer(params, useAlternateFrontend, mayBuild) ||
+        (decoded == nullptr && !openDecoder(decoder, params))) {
         return false;
     }
 
     if (testFrame) {
-        return runTestDecode(m_VideoFormat);
+        if (decoded == nullptr) {
+            decoded.reset(decodeTestFrame());
+        }
+        if (decoded == nullptr) {
+            return false;
+        }
+        if (!m_FrontendRenderer->testRenderFrame(decoded.get())) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Test decode failed (testRenderFrame)");
+            return false;
+        }
+        return true;
     }
 
     // Only a candidate whose codec opened touches the output (a DRM mode set, a first clear),
@@ -274,13 +283,54 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
     return true;
 }
 
-bool FFmpegVideoDecoder::runTestDecode(int videoFormat)
+bool FFmpegVideoDecoder::openDecoder(const AVCodec* decoder, PDECODER_PARAMETERS params)
+{
+    avcodec_free_context(&m_VideoDecoderCtx);
+    m_VideoDecoderCtx = avcodec_alloc_context3(decoder);
+    if (m_VideoDecoderCtx == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to allocate video decoder context");
+        return false;
+    }
+
+    // Any detected error fails the frame, so that the host is asked for a key frame at once.
+    m_VideoDecoderCtx->err_recognition = AV_EF_EXPLODE;
+    m_VideoDecoderCtx->flags |= AV_CODEC_FLAG_LOW_DELAY | AV_CODEC_FLAG_OUTPUT_CORRUPT;
+    m_VideoDecoderCtx->flags2 |= AV_CODEC_FLAG2_SHOW_ALL;
+    if (m_HwDecodeCfg != nullptr || isHardwareDecoder(decoder)) {
+        m_VideoDecoderCtx->thread_count = 1;
+    } else {
+        // Slice threads add no frame of delay.
+        m_VideoDecoderCtx->thread_type = FF_THREAD_SLICE;
+        m_VideoDecoderCtx->thread_count = std::min(SDL_GetCPUCount(), k_MaxDecoderThreads);
+    }
+    m_VideoDecoderCtx->width = params->width;
+    m_VideoDecoderCtx->height = params->height;
+    // A hardware configuration negotiates its format in the format callback.
+    m_VideoDecoderCtx->pix_fmt = m_HwDecodeCfg != nullptr ? AV_PIX_FMT_NONE : wantedPixelFormat();
+    m_VideoDecoderCtx->get_format = &FFmpegVideoDecoder::ffGetFormat;
+
+    AVDictionary* options = nullptr;
+    if (!m_BackendRenderer->prepareDecoderContext(m_VideoDecoderCtx, &options)) {
+        av_dict_free(&options);
+        return false;
+    }
+    m_VideoDecoderCtx->opaque = this;
+    const int err = avcodec_open2(m_VideoDecoderCtx, decoder, &options);
+    av_dict_free(&options);
+    if (err < 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to open decoder for format: %x", m_VideoFormat);
+        return false;
+    }
+    return true;
+}
+
+AVFrame* FFmpegVideoDecoder::decodeTestFrame()
 {
     const uint8_t* testFrame = nullptr;
     size_t testFrameSize = 0;
-    if (!getTestFrame(videoFormat, &testFrame, &testFrameSize)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "No test frame for format: %x", videoFormat);
-        return false;
+    if (!getTestFrame(m_VideoFormat, &testFrame, &testFrameSize)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "No test frame for format: %x", m_VideoFormat);
+        return nullptr;
     }
 
     // FFmpeg reads a little past the end of its input: the frame goes into the padded buffer.
@@ -293,43 +343,35 @@ bool FFmpegVideoDecoder::runTestDecode(int videoFormat)
     m_Pkt->size = int(testFrameSize);
     m_Pkt->flags = AV_PKT_FLAG_KEY;
 
-    AVFrame* frame = av_frame_alloc();
+    OwnedFrame frame(av_frame_alloc());
     if (frame == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to allocate frame");
-        return false;
+        return nullptr;
     }
 
     char errorText[AV_ERROR_MAX_STRING_SIZE];
     int err = AVERROR(EAGAIN);
-    bool result = false;
     for (int round = 0; round < k_TestDecodeRounds; round++) {
         err = avcodec_send_packet(m_VideoDecoderCtx, m_Pkt);
         if (err < 0) {
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Test decode failed (avcodec_send_packet): %s",
                         ffErrorText(err, errorText));
-            av_frame_free(&frame);
-            return false;
+            return nullptr;
         }
-        err = avcodec_receive_frame(m_VideoDecoderCtx, frame);
+        err = avcodec_receive_frame(m_VideoDecoderCtx, frame.get());
         if (err == AVERROR(EAGAIN)) {
             SDL_Delay(k_TestDecodeRetryMs);
             continue;
         }
         if (err == 0) {
-            result = m_FrontendRenderer->testRenderFrame(frame);
-            if (!result) {
-                SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Test decode failed (testRenderFrame)");
-            }
-            av_frame_free(&frame);
-            return result;
+            return frame.release();
         }
         break;
     }
 
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Test decode failed (avcodec_receive_frame): %s",
                 ffErrorText(err, errorText));
-    av_frame_free(&frame);
-    return false;
+    return nullptr;
 }
 
 enum AVPixelFormat FFmpegVideoDecoder::ffGetFormat(AVCodecContext* context, const enum AVPixelFormat* pixFmts)

@@ -179,25 +179,29 @@ inline ProgramRun runCorvantis(const ProgramFolder& folder, const QStringList& a
 // and no DRM device. A DRM device of this machine is hidden from the run in a mount namespace
 // of its own.
 inline ProgramRun runCorvantisWithoutDisplay(const ProgramFolder& folder, const QStringList& args,
-                                             int timeoutMs = 45000)
+                                             int timeoutMs = 45000,
+                                             const QProcessEnvironment& extraEnv = QProcessEnvironment())
 {
+    QProcessEnvironment env = folder.environment(QString());
+    env.insert(extraEnv);
     QStringList command { "-w" };
     if (QFileInfo::exists(QStringLiteral("/dev/dri"))) {
         command << "unshare" << "-m" << "--" << "sh" << "-c" << "mount -t tmpfs tmpfs /dev/dri && exec \"$0\" \"$@\"";
     }
     command << CORVANTIS_PROGRAM_PATH << args;
-    return runIn(folder, QStringLiteral("setsid"), command, folder.environment(QString()), timeoutMs);
+    return runIn(folder, QStringLiteral("setsid"), command, env, timeoutMs);
 }
 
-// Pairs the program in the folder with the test host at the address, answering the host's PIN
-// prompt, and chooses the manual display setup for that host, so that a stream uses the host's
-// display as it is and asks nothing.
-inline bool pairWithManualDisplay(const ProgramFolder& folder, TestHostProcess& host, const QString& address)
+// Pairs the program (another build of it when given) in the folder with the test host at the
+// address, answering the host's PIN prompt, and chooses the manual display setup for that host,
+// so that a stream uses the host's display as it is and asks nothing.
+inline bool pairWithManualDisplay(const ProgramFolder& folder, TestHostProcess& host, const QString& address,
+                                  const QString& program = QStringLiteral(CORVANTIS_PROGRAM_PATH))
 {
     QProcess pair;
     pair.setWorkingDirectory(folder.path());
     pair.setProcessEnvironment(folder.environment());
-    pair.start(QStringLiteral("setsid"), { "-w", CORVANTIS_PROGRAM_PATH, "pair", address, "--pin", "4321" });
+    pair.start(QStringLiteral("setsid"), { "-w", program, "pair", address, "--pin", "4321" });
     if (!host.waitForPinPrompt(30000) || !host.submitPin("4321") || !pair.waitForFinished(30000) ||
         pair.exitCode() != 0) {
         return false;

@@ -11,7 +11,6 @@
 #include <QNetworkProxy>
 #include <QSettings>
 #include <QTemporaryFile>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <SDL.h>
 
@@ -23,7 +22,7 @@ int main(int argc, char* argv[])
     if (!Startup::prepareProcess(*eglfsOverride)) {
         return -1;
     }
-    QtWebEngineQuick::initialize();
+    Startup::initializeWebEngine();
     auto* app = new QGuiApplication(argc, argv);
     Startup::prepareApplication();
     const int mode = Startup::parseMode(app->arguments());

@@ -293,6 +293,39 @@ private slots:
         QVERIFY(samples.count('\0') < samples.size() * 9 / 10);
     }
 
+    // A machine whose GPU cannot decode the stream (a CUDA device on the driver double, whose
+    // decoding FFmpeg cannot load) and Mesa's CPU Vulkan device allowed: the failed CUDA attempt
+    // leaves the stream window a Vulkan one, and the software decoder's frames are shown by the
+    // Vulkan renderer.
+    void streamsOnVulkanPastAGpuThatCannotDecode()
+    {
+        QProcessEnvironment env = environment(*m_Paired);
+        env.insert("PLVK_ALLOW_SOFTWARE", "1");
+        // FFmpeg's loader opens "libcuda.so.1": the double's folder comes first.
+        env.insert("LD_LIBRARY_PATH", QStringLiteral(CORVANTIS_FAKECUDA_DIR));
+        Program program(*m_Paired, { "stream", k_Host, "Desktop", "--quit-after", "--720" }, env);
+        QVERIFY(waitForWindow(program));
+        QVERIFY2(QTest::qWaitFor([&] { return framesSent() > 30 || !program.running(); }, 60000),
+                 program.err().constData());
+        QVERIFY2(QTest::qWaitFor([&] { return program.err().contains("Renderer '") || !program.running(); }, 60000),
+                 program.err().constData());
+        QVERIFY2(program.err().contains("Using CUDA accelerated decoder"), program.err().constData());
+        QVERIFY2(program.err().contains("Renderer 'Vulkan (libplacebo)' chosen"), program.err().constData());
+        QVERIFY2(!program.err().contains("isn't a Vulkan window"), program.err().constData());
+        // The first frames follow the window's own rebuild of the decoder.
+        QImage stream;
+        QVERIFY2(QTest::qWaitFor([&] {
+            stream = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return showsPicture(stream) || !program.running();
+        }, 60000), program.err().right(4000).constData());
+        QVERIFY(screenshot("stream-vulkan-past-cuda", stream));
+        QVERIFY2(program.running(), program.err().right(4000).constData());
+
+        QVERIFY(focusStreamWindow(program));
+        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+        QCOMPARE(program.finish(), 0);
+    }
+
     // Another application runs: Yes quits it and streams, No ends the program with status 1. An
     // id the list does not hold is named "<UNKNOWN>".
     void otherRunningAppIsQuitFirst_data()

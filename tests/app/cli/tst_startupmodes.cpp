@@ -20,6 +20,32 @@ namespace {
 
 const QString k_Id = QStringLiteral("org.tessavane.Corvantis");
 
+// The web engine's own library, which only a start that opens a window may map.
+const QByteArray k_WebEngineLibrary = "libQt6WebEngineCore.so";
+
+// Where the dynamic loader of a run writes which files it loaded (one file per process).
+QProcessEnvironment loaderLog(const QString& prefix)
+{
+    QProcessEnvironment env;
+    env.insert("LD_DEBUG", "files");
+    env.insert("LD_DEBUG_OUTPUT", prefix);
+    return env;
+}
+
+// Every line of the loader's logs under the prefix.
+QByteArray loaderLines(const QString& prefix)
+{
+    const QFileInfo info(prefix);
+    QByteArray lines;
+    for (const QString& name : QDir(info.absolutePath()).entryList({ info.fileName() + ".*" }, QDir::Files)) {
+        QFile file(info.absolutePath() + '/' + name);
+        if (file.open(QIODevice::ReadOnly)) {
+            lines += file.readAll();
+        }
+    }
+    return lines;
+}
+
 QJsonObject runChild(const ProgramFolder& folder, const QProcessEnvironment& env, QByteArray* err = nullptr)
 {
     const ProgramRun run = runIn(folder, QStringLiteral(STARTUPCHILD_PATH), {}, env, 45000);
@@ -243,6 +269,12 @@ private slots:
                                  60000);
 
         QCOMPARE(program.state(), QProcess::Running);
+        // The web games page has its engine: the module and the engine's libraries are mapped.
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("/libcorvantis-webengine.so"));
+        QVERIFY(mapped.contains(k_WebEngineLibrary));
         program.terminate();
         QVERIFY(program.waitForFinished(10000));
         const QByteArray err = program.readAllStandardError();
@@ -280,7 +312,12 @@ private slots:
 
         ProgramFolder folder;
         QVERIFY(folder.isValid());
-        const ProgramRun run = runCorvantisWithoutDisplay(folder, args);
+        const QString loaderPrefix = folder.path() + "/loader";
+        const ProgramRun run = runCorvantisWithoutDisplay(folder, args, 45000, loaderLog(loaderPrefix));
+        // Nothing here shows a web page: the engine's libraries are never mapped.
+        const QByteArray loaded = loaderLines(loaderPrefix);
+        QVERIFY2(loaded.contains("file=libQt6Core.so"), "no loader log");
+        QVERIFY2(!loaded.contains(k_WebEngineLibrary), loaded.constData());
         // No abort: "Could not find DRM device!" used to end every mode with SIGABRT.
         QVERIFY2(!run.err.contains("Could not find DRM device"), run.err.constData());
         QVERIFY2(run.exitCode == exitCode, run.err.constData());

@@ -24,7 +24,6 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace {
 
@@ -392,7 +391,7 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Dark");
     // The mode dialog's web games need the web engine, which comes before the application.
-    QtWebEngineQuick::initialize();
+    Startup::initializeWebEngine();
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     TestVmScreens test;

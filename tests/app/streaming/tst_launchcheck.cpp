@@ -129,6 +129,19 @@ const std::vector<LaunchCase>& launchCases()
         { "forced AV1 decoded in software",
           [](LaunchCheck& c, Machine& m) { c.vcc = Prefs::VCC_FORCE_AV1; m.decoders[0x1000] = A::Software; },
           { 0x1000, 0x0100 }, { 0x1000, 0x0100 }, { k_SwAv1 } },
+        // HEVC stays in the list as AV1's fallback: the user chose AV1, not HEVC.
+        { "forced AV1 without any hardware decoder warns of AV1 only",
+          [](LaunchCheck& c, Machine& m) {
+              c.vcc = Prefs::VCC_FORCE_AV1;
+              m.decoders[0x1000] = A::Software; m.decoders[0x0100] = A::Software; m.decoders[0x0001] = A::Software;
+          },
+          { 0x1000, 0x0100 }, { 0x1000, 0x0100 }, { k_SwAv1 } },
+        { "forced AV1 to a host without AV1 says nothing of HEVC in software",
+          [](LaunchCheck& c, Machine& m) {
+              c.vcc = Prefs::VCC_FORCE_AV1; c.serverCodecModeSupport = 0x000301; m.decoders[0x0100] = A::Software;
+          },
+          { 0x1000, 0x0100 }, { 0x0100 },
+          { QStringLiteral("Your host software or GPU doesn't support encoding AV1.") } },
         { "forced HEVC to a host without HEVC",
           [](LaunchCheck& c, Machine&) { c.vcc = Prefs::VCC_FORCE_HEVC; c.maxLumaPixelsHEVC = 0; c.serverCodecModeSupport = 0x000001; },
           { 0x0100 }, { 0x0001 },

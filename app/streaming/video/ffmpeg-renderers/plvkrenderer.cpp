@@ -21,7 +21,6 @@ extern "C" {
 namespace {
 
 std::atomic<bool> s_FailMappingForTests { false };
-std::atomic<bool> s_FailGpuForTests { false };
 
 const char* const k_OptionalDeviceExtensions[] = {
     "VK_KHR_push_descriptor",
@@ -120,11 +119,6 @@ PlVkRenderer::~PlVkRenderer()
 void PlVkRenderer::setMappingFailureForTests(bool fail)
 {
     s_FailMappingForTests = fail;
-}
-
-void PlVkRenderer::setGpuFailureForTests(bool fail)
-{
-    s_FailGpuForTests = fail;
 }
 
 bool PlVkRenderer::initialize(PDECODER_PARAMETERS params)
@@ -740,7 +734,7 @@ void PlVkRenderer::waitToRender()
     if (m_RenderFailed) {
         return;
     }
-    if (s_FailGpuForTests || pl_gpu_is_failed(m_Vulkan->gpu)) {
+    if (pl_gpu_is_failed(m_Vulkan->gpu)) {
         failRendering("Vulkan GPU entered failed state");
         return;
     }

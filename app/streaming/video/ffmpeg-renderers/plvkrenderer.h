@@ -120,10 +120,8 @@ public:
     // Whether a stream of the size lies within the capabilities' coded extents.
     static bool codedExtentSupported(const VkVideoCapabilitiesKHR& capabilities, int width, int height);
 
-    // Test seams: make every frame mapping fail, as a driver that cannot import would; make the
-    // GPU report a failed state, as after a lost device.
+    // Test seam: make every frame mapping fail, as a driver that cannot import would.
     static void setMappingFailureForTests(bool fail);
-    static void setGpuFailureForTests(bool fail);
 
 private:
     struct OverlaySlot

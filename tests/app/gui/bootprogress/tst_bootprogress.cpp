@@ -3,10 +3,10 @@
 // BOOTPROGRESS_THEME=modern stores the modern theme before anything reads the preferences.
 #include "gui/screenindex.h"
 #include "quicktestmain.h"
+#include "startup.h"
 
 #include <QQuickWindow>
 #include <QSettings>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 class BootProgressFixture : public QObject
 {
@@ -23,7 +23,7 @@ public:
 int main(int argc, char** argv)
 {
     // The web games page needs the web engine, which comes before the application object.
-    QtWebEngineQuick::initialize();
+    Startup::initializeWebEngine();
     BootProgressFixture fixture;
     QuickTestSetup setup(QStringLiteral("bootprogress"));
     setup.onEngine = [&fixture](QQmlContext* context) {

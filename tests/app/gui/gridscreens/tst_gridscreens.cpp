@@ -10,7 +10,6 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQuickTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +27,7 @@ public:
             std::exit(1);
         }
         // As the program does: the web engine comes before the application object.
-        QtWebEngineQuick::initialize();
+        Startup::initializeWebEngine();
     }
 
 public slots:

@@ -2,6 +2,7 @@
 // Mesa's lavapipe (a CPU Vulkan device) in an X11 window on Xvfb; what the X server shows is read
 // back and compared with the colours the stream was encoded from.
 
+#include "streaming/video/ffmpeg-renderers/cudarenderer.h"
 #include "streaming/video/ffmpeg-renderers/plvkrenderer.h"
 #include "streaming/video/ffmpeg.h"
 #include "videotestsupport.h"
@@ -9,8 +10,28 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <dlfcn.h>
+
+#include <atomic>
+
 extern "C" {
 #include <libavutil/mastering_display_metadata.h>
+}
+
+namespace {
+
+// Set: libplacebo reports every GPU failed, as after a lost device.
+std::atomic<bool> s_GpuLost { false };
+
+} // namespace
+
+// The renderer's calls come here before libplacebo (the program's own definition binds first);
+// the answer is the library's unless the test lost the device.
+extern "C" bool pl_gpu_is_failed(pl_gpu gpu)
+{
+    using Query = bool (*)(pl_gpu);
+    static const auto library = reinterpret_cast<Query>(dlsym(RTLD_NEXT, "pl_gpu_is_failed"));
+    return s_GpuLost || library(gpu);
 }
 
 Q_DECLARE_METATYPE(VkPresentModeKHR)
@@ -74,6 +95,26 @@ int drainEvents(Uint32 type)
     }
     return total;
 }
+
+// The CUDA backend of a GPU whose driver also exports EGL images, as VA-API's does: EGL is its
+// alternate frontend. Counts the decoder's questions.
+class EglExportingCuda : public CUDARenderer
+{
+public:
+    explicit EglExportingCuda(int* questions)
+        : m_Questions(questions)
+    {
+    }
+    bool canExportEGL() override
+    {
+        (*m_Questions)++;
+        return true;
+    }
+    bool initializeEGL(EGLDisplay, const EGLExtensions&) override { return true; }
+
+private:
+    int* m_Questions;
+};
 
 // The captured lines, for failure messages.
 QByteArray logText(const SdlLogCapture& log)
@@ -574,6 +615,51 @@ private slots:
         }
     }
 
+    // A hardware backend whose GPU cannot decode the stream (CUDA on the driver double, whose
+    // decoding FFmpeg cannot load) with a frontend that would recreate the window as an OpenGL
+    // one: SDL's read-back, or EGL over a backend that exports EGL images. The failed attempt
+    // must leave a Vulkan window to the software decoder after it.
+    void failedHardwareAttemptKeepsVulkanWindow_data()
+    {
+        QTest::addColumn<bool>("exportsEgl");
+        QTest::newRow("SDL read-back frontend") << false;
+        QTest::newRow("EGL frontend") << true;
+    }
+
+    void failedHardwareAttemptKeepsVulkanWindow()
+    {
+        QFETCH(bool, exportsEgl);
+        QVERIFY2(SDL_GetWindowFlags(m_Window) & SDL_WINDOW_VULKAN, "an earlier case left an OpenGL window");
+        // Loaded under its soname, so that FFmpeg's loader takes it for the CUDA device.
+        void* driver = dlopen(CORVANTIS_FAKECUDA_PATH, RTLD_NOW | RTLD_GLOBAL);
+        QVERIFY2(driver != nullptr, dlerror());
+        ScopedEnv env("PLVK_ALLOW_SOFTWARE", "1");
+        TestVideoSession session;
+        ActiveVideoSession active(&session);
+        int eglQuestions = 0;
+        RendererFactories renderers = RendererFactories::builtIn();
+        if (exportsEgl) {
+            renderers.set(RendererKind::Cuda, [&eglQuestions](const RendererRequest&) {
+                return std::make_unique<EglExportingCuda>(&eglQuestions);
+            });
+        }
+        {
+            SdlLogCapture log;
+            FFmpegVideoDecoder decoder(true, renderers);
+            DECODER_PARAMETERS params = parameters(VIDEO_FORMAT_H264_8BIT_420);
+            QVERIFY(decoder.initialize(&params));
+            QVERIFY2(log.contains("Using CUDA accelerated decoder"), logText(log).constData());
+            QVERIFY2(log.contains("Test decode failed"), logText(log).constData());
+            QCOMPARE(eglQuestions > 0, exportsEgl);
+            QVERIFY2(!log.contains("isn't a Vulkan window"), logText(log).constData());
+            QVERIFY(decoder.getBackendRenderer() != nullptr);
+            QVERIFY2(decoder.getBackendRenderer()->getRendererType() == IFFmpegRenderer::RendererType::Vulkan,
+                     logText(log).constData());
+        }
+        QVERIFY(SDL_GetWindowFlags(m_Window) & SDL_WINDOW_VULKAN);
+        dlclose(driver);
+    }
+
     // A lost device is noticed before the next frame starts: Vulkan is given up for the stream
     // and the session rebuilds the decoder.
     void gpuFailedStateDisablesVulkan()
@@ -593,9 +679,9 @@ private slots:
         renderer.renderFrame(frames.front().get());
         QVERIFY(!renderer.hasRenderFailure());
 
-        PlVkRenderer::setGpuFailureForTests(true);
+        s_GpuLost = true;
         renderer.waitToRender();
-        PlVkRenderer::setGpuFailureForTests(false);
+        s_GpuLost = false;
         QVERIFY(renderer.hasRenderFailure());
         QVERIFY2(log.contains("Vulkan GPU entered failed state; disabling Vulkan for this stream"), logText(log).constData());
         QVERIFY(session.isVulkanDisabled());

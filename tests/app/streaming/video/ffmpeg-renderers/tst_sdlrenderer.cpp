@@ -439,13 +439,35 @@ private slots:
         QVERIFY(frame != nullptr && smallFrame != nullptr);
         av_buffer_unref(&device);
 
+        // Each frame leaves the context stack as it found it and maps each texture once (for
+        // the interop's copy) or not at all (for the read-back), unmapping what it mapped.
+        // An empty answer when the frame did so.
+        auto renderCounted = [&](SdlRenderer& renderer, AVFrame* hwFrame) {
+            FakeCudaCounts before {};
+            FakeCudaCounts after {};
+            getCounts(&before);
+            renderer.renderFrame(hwFrame);
+            getCounts(&after);
+            const int pushes = after.pushes - before.pushes;
+            const int pops = after.pops - before.pops;
+            const int maps = after.maps - before.maps;
+            const int unmaps = after.unmaps - before.unmaps;
+            if (pushes > 0 && pops == pushes && maps == (glInterop ? 2 : 0) && unmaps == maps) {
+                return QString();
+            }
+            return QStringLiteral("a frame pushed %1 and popped %2 contexts, mapped %3 and unmapped %4 resources")
+                .arg(pushes).arg(pops).arg(maps).arg(unmaps);
+        };
+
         SdlLogCapture log;
         resetCounts();
         {
             auto renderer = makeRenderer(VIDEO_FORMAT_H264_8BIT_420);
             QVERIFY(renderer != nullptr);
-            renderer->renderFrame(frame.get());
-            renderer->renderFrame(frame.get());
+            for (int i = 0; i < 2; i++) {
+                const QString unbalanced = renderCounted(*renderer, frame.get());
+                QVERIFY2(unbalanced.isEmpty(), qPrintable(unbalanced));
+            }
             QString mismatch = checkQuadrants(grab(), QRect(0, 0, k_WindowWidth, k_WindowHeight), stream.colors,
                                               k_Tolerance);
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -466,7 +488,8 @@ private slots:
             }
 
             // Another frame size replaces the texture, and with it the registration.
-            renderer->renderFrame(smallFrame.get());
+            const QString unbalanced = renderCounted(*renderer, smallFrame.get());
+            QVERIFY2(unbalanced.isEmpty(), qPrintable(unbalanced));
             mismatch = checkQuadrants(grab(), QRect(0, 0, k_WindowWidth, k_WindowHeight), smaller.colors, k_Tolerance);
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
             getCounts(&counts);
@@ -478,6 +501,7 @@ private slots:
         FakeCudaCounts counts {};
         getCounts(&counts);
         QCOMPARE(counts.liveResources, 0);
+        QCOMPARE(counts.pops, counts.pushes);
         QCOMPARE(log.count("Failed to initialize CUDA library"), 0);
     }
 

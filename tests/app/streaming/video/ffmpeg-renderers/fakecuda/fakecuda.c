@@ -15,6 +15,9 @@
 /* The loader header names only a few results; these are the driver's numbers. */
 #define CUDA_ERROR_OUT_OF_MEMORY ((CUresult)2)
 #define CUDA_ERROR_INVALID_DEVICE ((CUresult)101)
+#define CUDA_ERROR_INVALID_CONTEXT ((CUresult)201)
+#define CUDA_ERROR_ALREADY_MAPPED ((CUresult)208)
+#define CUDA_ERROR_NOT_MAPPED ((CUresult)211)
 #define CUDA_ERROR_NOT_SUPPORTED ((CUresult)801)
 
 typedef int GLint;
@@ -31,11 +34,14 @@ typedef int GLsizei;
 static int g_GlInterop = 1;
 static FakeCudaCounts g_Counts;
 static int g_RegistrationIndex;
+/* The depth of the calling thread's context stack (there is one context). */
+static __thread int t_ContextDepth;
 
 struct CUgraphicsResource_st
 {
     GLuint texture;
     int bytesPerTexel;
+    int mapped;
 };
 
 FAKE_API void fakecuda_set_gl_interop(int enabled)
@@ -142,6 +148,8 @@ static struct CUctx_st* fakeContext(void)
 FAKE_API CUresult cuCtxCreate_v2(CUcontext* context, unsigned int flags, CUdevice device)
 {
     *context = fakeContext();
+    t_ContextDepth++;
+    g_Counts.pushes++;
     return CUDA_SUCCESS;
 }
 
@@ -152,11 +160,21 @@ FAKE_API CUresult cuCtxDestroy_v2(CUcontext context)
 
 FAKE_API CUresult cuCtxPushCurrent_v2(CUcontext context)
 {
+    if (context != fakeContext()) {
+        return CUDA_ERROR_INVALID_CONTEXT;
+    }
+    t_ContextDepth++;
+    g_Counts.pushes++;
     return CUDA_SUCCESS;
 }
 
 FAKE_API CUresult cuCtxPopCurrent_v2(CUcontext* context)
 {
+    if (t_ContextDepth == 0) {
+        return CUDA_ERROR_INVALID_CONTEXT;
+    }
+    t_ContextDepth--;
+    g_Counts.pops++;
     if (context != NULL) {
         *context = fakeContext();
     }
@@ -276,19 +294,47 @@ FAKE_API CUresult cuGraphicsUnregisterResource(CUgraphicsResource resource)
     return CUDA_SUCCESS;
 }
 
+/* All of the resources change state, or none. */
+static CUresult setMapped(unsigned int count, CUgraphicsResource* resources, int mapped)
+{
+    if (t_ContextDepth == 0) {
+        return CUDA_ERROR_INVALID_CONTEXT;
+    }
+    for (unsigned int i = 0; i < count; i++) {
+        if (resources[i] == NULL) {
+            return CUDA_ERROR_NOT_SUPPORTED;
+        }
+        if (resources[i]->mapped == mapped) {
+            return mapped ? CUDA_ERROR_ALREADY_MAPPED : CUDA_ERROR_NOT_MAPPED;
+        }
+    }
+    for (unsigned int i = 0; i < count; i++) {
+        resources[i]->mapped = mapped;
+    }
+    if (mapped) {
+        g_Counts.maps += (int)count;
+    } else {
+        g_Counts.unmaps += (int)count;
+    }
+    return CUDA_SUCCESS;
+}
+
 FAKE_API CUresult cuGraphicsMapResources(unsigned int count, CUgraphicsResource* resources, CUstream stream)
 {
-    return CUDA_SUCCESS;
+    return setMapped(count, resources, 1);
 }
 
 FAKE_API CUresult cuGraphicsUnmapResources(unsigned int count, CUgraphicsResource* resources, CUstream stream)
 {
-    return CUDA_SUCCESS;
+    return setMapped(count, resources, 0);
 }
 
 FAKE_API CUresult cuGraphicsSubResourceGetMappedArray(CUarray* array, CUgraphicsResource resource,
                                                       unsigned int arrayIndex, unsigned int mipLevel)
 {
+    if (!resource->mapped) {
+        return CUDA_ERROR_NOT_MAPPED;
+    }
     *array = (CUarray)resource;
     return CUDA_SUCCESS;
 }
@@ -328,6 +374,9 @@ static CUresult uploadToTexture(const CUDA_MEMCPY2D* copy, const void* source)
 
 static CUresult copy2D(const CUDA_MEMCPY2D* copy)
 {
+    if (t_ContextDepth == 0) {
+        return CUDA_ERROR_INVALID_CONTEXT;
+    }
     const unsigned char* source = copy->srcMemoryType == CU_MEMORYTYPE_HOST
                                       ? (const unsigned char*)copy->srcHost
                                       : (const unsigned char*)(uintptr_t)copy->srcDevice;

@@ -34,6 +34,13 @@ FAKE_API void fakedrm_set_card_dir(const char* dir)
     snprintf(g_CardDir, sizeof(g_CardDir), "%s", dir);
 }
 
+FAKE_API void fakedrm_reset(void)
+{
+    g_MasterTag = 0;
+    memset(&g_State, 0, sizeof(g_State));
+    memset(&g_Crtc, 0, sizeof(g_Crtc));
+}
+
 FAKE_API void fakedrm_get_state(FakeDrmState* state)
 {
     *state = g_State;

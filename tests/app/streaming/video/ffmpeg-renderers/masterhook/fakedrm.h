@@ -27,6 +27,9 @@ typedef struct FakeDrmState
 
 /* Where the card files are; the card that the mode-setting calls stand for. */
 void fakedrm_set_card_dir(const char* dir);
+/* A card as after boot: no master, no mode set, nothing counted. Descriptors still open keep
+ * their open files, none of which holds master any more. */
+void fakedrm_reset(void);
 void fakedrm_get_state(FakeDrmState* state);
 /* Whether the descriptor's open file holds master, and whether two descriptors share one open
  * file (a dup) rather than being two opens. */

@@ -1,7 +1,8 @@
 // The DRM master hand-over between Qt's descriptor and SDL's on a card double (fakedrm.c): the
 // first SDL open reopens the card with master, later ones are dups, the last close gives
 // master and Qt's mode back, Qt's page flips and commits borrow master, and a ninth open gets
-// no master. The steps build on each other (a capture lasts for the process), in this order.
+// no master. A capture lasts for the process, so each case starts from the card and the hook as
+// at start-up and makes the captures it needs itself: the cases hold alone and in any order.
 
 #include "fakedrm.h"
 #include "masterhook_internal.h"
@@ -49,10 +50,69 @@ FakeDrmState drmState()
 constexpr const char* k_Card = "/dev/dri/card7";
 constexpr uint32_t k_Crtc = 31;
 constexpr uint32_t k_QtFb = 41;
+constexpr uint32_t k_QtConnector = 51;
+
+// The hook as at process start: nothing captured, no SDL descriptor in its table. The
+// descriptors it held are returned for closing.
+std::vector<int> resetHook()
+{
+    std::vector<int> held;
+    for (int& fd : g_SdlDrmMasterFds) {
+        if (fd > 0) {
+            held.push_back(fd);
+        }
+        fd = 0;
+    }
+    g_SdlDrmMasterFdCount = 0;
+    g_QtDrmMasterFd = -1;
+    g_DrmMasterStat = {};
+    drmModeFreeCrtc(g_QtCrtcState);
+    g_QtCrtcState = nullptr;
+    free(g_QtCrtcConnectors);
+    g_QtCrtcConnectors = nullptr;
+    g_QtCrtcConnectorCount = 0;
+    return held;
+}
 
 class MasterHandOver : public ::testing::Test
 {
 protected:
+    // Qt's descriptor is the card's first open, which makes it master, as EGLFS's is.
+    void SetUp() override
+    {
+        resetHook();
+        fakedrm_reset();
+        {
+            std::lock_guard<std::mutex> lock(g_LogLock);
+            g_Log.clear();
+        }
+        m_QtFd = open(k_Card, O_RDWR | O_CLOEXEC);
+        ASSERT_GE(m_QtFd, 0);
+        ASSERT_TRUE(fakedrm_is_master(m_QtFd));
+    }
+
+    // Whatever a failed case left open goes, past the hook.
+    void TearDown() override
+    {
+        for (int fd : resetHook()) {
+            close(fd);
+        }
+        if (m_QtFd >= 0) {
+            close(m_QtFd);
+        }
+    }
+
+    // Qt's first mode set on its descriptor, which the hook captures.
+    void captureQtMode()
+    {
+        drmModeModeInfo mode {};
+        mode.hdisplay = 1920;
+        mode.vdisplay = 1080;
+        uint32_t connector = k_QtConnector;
+        ASSERT_EQ(drmModeSetCrtc(m_QtFd, k_Crtc, k_QtFb, 0, 0, &connector, 1, &mode), 0);
+        ASSERT_EQ(g_QtDrmMasterFd, m_QtFd);
+    }
+
     static void SetUpTestSuite()
     {
         char pattern[] = "/tmp/masterhook-card-XXXXXX";
@@ -71,47 +131,39 @@ protected:
     static void TearDownTestSuite() { std::system(("rm -rf " + s_Dir).c_str()); }
 
     static std::string s_Dir;
-    static int s_QtFd;
+    int m_QtFd = -1;
 };
 
 std::string MasterHandOver::s_Dir;
-int MasterHandOver::s_QtFd = -1;
 
 } // namespace
 
 TEST_F(MasterHandOver, NothingCapturedOpensPassThrough)
 {
-    s_QtFd = open(k_Card, O_RDWR | O_CLOEXEC);
-    ASSERT_GE(s_QtFd, 0);
-    ASSERT_TRUE(fakedrm_is_master(s_QtFd));
     // As under X11 or Wayland: a card opens as it is, nothing moves.
     const int other = open(k_Card, O_RDWR);
     ASSERT_GE(other, 0);
     EXPECT_FALSE(fakedrm_is_master(other));
-    EXPECT_FALSE(fakedrm_same_open_file(other, s_QtFd));
+    EXPECT_FALSE(fakedrm_same_open_file(other, m_QtFd));
     EXPECT_EQ(g_SdlDrmMasterFdCount, 0);
     EXPECT_EQ(close(other), 0);
-    EXPECT_TRUE(fakedrm_is_master(s_QtFd));
+    EXPECT_TRUE(fakedrm_is_master(m_QtFd));
     EXPECT_EQ(g_QtDrmMasterFd, -1);
 }
 
 TEST_F(MasterHandOver, QtModeSetCaptures)
 {
-    drmModeModeInfo mode {};
-    mode.hdisplay = 1920;
-    mode.vdisplay = 1080;
-    uint32_t connector = 51;
-    ASSERT_EQ(drmModeSetCrtc(s_QtFd, k_Crtc, k_QtFb, 0, 0, &connector, 1, &mode), 0);
-    EXPECT_EQ(g_QtDrmMasterFd, s_QtFd);
-    EXPECT_EQ(logCount("Captured Qt EGLFS DRM master fd (legacy): " + std::to_string(s_QtFd)), 1);
+    ASSERT_NO_FATAL_FAILURE(captureQtMode());
+    EXPECT_EQ(logCount("Captured Qt EGLFS DRM master fd (legacy): " + std::to_string(m_QtFd)), 1);
     ASSERT_NE(g_QtCrtcState, nullptr);
     EXPECT_EQ(g_QtCrtcState->buffer_id, k_QtFb);
     ASSERT_EQ(g_QtCrtcConnectorCount, 1);
-    EXPECT_EQ(g_QtCrtcConnectors[0], connector);
+    EXPECT_EQ(g_QtCrtcConnectors[0], k_QtConnector);
 }
 
 TEST_F(MasterHandOver, OtherNodesLeftAlone)
 {
+    ASSERT_NO_FATAL_FAILURE(captureQtMode());
     for (const char* path : { "/dev/dri/renderD128", "/dev/dri/card8" }) {
         const int fd = open(path, O_RDWR);
         ASSERT_GE(fd, 0) << path;
@@ -119,18 +171,19 @@ TEST_F(MasterHandOver, OtherNodesLeftAlone)
         EXPECT_FALSE(fakedrm_is_master(fd)) << path;
         EXPECT_EQ(close(fd), 0);
     }
-    EXPECT_TRUE(fakedrm_is_master(s_QtFd));
+    EXPECT_TRUE(fakedrm_is_master(m_QtFd));
 }
 
 TEST_F(MasterHandOver, SdlOpensTakeMasterAndGiveItBack)
 {
+    ASSERT_NO_FATAL_FAILURE(captureQtMode());
     const int first = open(k_Card, O_RDWR | O_CLOEXEC);
     ASSERT_GE(first, 0);
     // A fresh open of the card that holds master; Qt's has none now.
     EXPECT_TRUE(fakedrm_is_master(first));
-    EXPECT_FALSE(fakedrm_is_master(s_QtFd));
+    EXPECT_FALSE(fakedrm_is_master(m_QtFd));
     EXPECT_TRUE(drmIsMaster(first));
-    EXPECT_FALSE(drmIsMaster(s_QtFd));
+    EXPECT_FALSE(drmIsMaster(m_QtFd));
     EXPECT_EQ(g_SdlDrmMasterFdCount, 1);
     EXPECT_NE(fcntl(first, F_GETFD) & FD_CLOEXEC, 0);
 
@@ -143,21 +196,21 @@ TEST_F(MasterHandOver, SdlOpensTakeMasterAndGiveItBack)
     // Qt's page flip and atomic commit while SDL holds master: refused once, then done with
     // borrowed master, which goes back to SDL.
     const FakeDrmState before = drmState();
-    EXPECT_EQ(drmModePageFlip(s_QtFd, k_Crtc, k_QtFb, 0, nullptr), 0);
-    EXPECT_EQ(drmModeAtomicCommit(s_QtFd, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(drmModePageFlip(m_QtFd, k_Crtc, k_QtFb, 0, nullptr), 0);
+    EXPECT_EQ(drmModeAtomicCommit(m_QtFd, nullptr, 0, nullptr), 0);
     FakeDrmState after = drmState();
     EXPECT_EQ(after.pageFlips, before.pageFlips + 1);
     EXPECT_EQ(after.atomicCommits, before.atomicCommits + 1);
     EXPECT_EQ(after.refusedCalls, before.refusedCalls + 2);
     EXPECT_TRUE(fakedrm_is_master(first));
-    EXPECT_FALSE(fakedrm_is_master(s_QtFd));
+    EXPECT_FALSE(fakedrm_is_master(m_QtFd));
     // SDL's own flips go through untouched.
     EXPECT_EQ(drmModePageFlip(second, k_Crtc, 99, 0, nullptr), 0);
     EXPECT_EQ(drmState().refusedCalls, after.refusedCalls);
 
     // A mode set Qt tries meanwhile fails (no retry) and keeps the mode saved before.
     uint32_t connector = 52;
-    EXPECT_EQ(drmModeSetCrtc(s_QtFd, k_Crtc, 77, 0, 0, &connector, 1, nullptr), -EACCES);
+    EXPECT_EQ(drmModeSetCrtc(m_QtFd, k_Crtc, 77, 0, 0, &connector, 1, nullptr), -EACCES);
     EXPECT_EQ(g_QtCrtcState->buffer_id, k_QtFb);
 
     // Closing one of two changes nothing.
@@ -170,23 +223,24 @@ TEST_F(MasterHandOver, SdlOpensTakeMasterAndGiveItBack)
     // The last close: master and Qt's last mode are back on Qt's descriptor.
     EXPECT_EQ(close(second), 0);
     EXPECT_EQ(g_SdlDrmMasterFdCount, 0);
-    EXPECT_TRUE(fakedrm_is_master(s_QtFd));
+    EXPECT_TRUE(fakedrm_is_master(m_QtFd));
     after = drmState();
     EXPECT_EQ(after.setCrtcCalls, setCrtcCalls + 1);
     EXPECT_EQ(after.lastCrtcId, k_Crtc);
     EXPECT_EQ(after.lastFbId, k_QtFb);
     ASSERT_EQ(after.lastConnectorCount, 1);
-    EXPECT_EQ(after.lastConnectors[0], 51u);
+    EXPECT_EQ(after.lastConnectors[0], k_QtConnector);
     EXPECT_TRUE(after.lastModeValid);
     EXPECT_EQ(logCount("Failed to restore"), 0);
 
     // Qt flips without borrowing again.
-    EXPECT_EQ(drmModePageFlip(s_QtFd, k_Crtc, k_QtFb, 0, nullptr), 0);
+    EXPECT_EQ(drmModePageFlip(m_QtFd, k_Crtc, k_QtFb, 0, nullptr), 0);
     EXPECT_EQ(drmState().refusedCalls, after.refusedCalls);
 }
 
 TEST_F(MasterHandOver, NinthOpenGetsNoMaster)
 {
+    ASSERT_NO_FATAL_FAILURE(captureQtMode());
     std::vector<int> fds;
     for (int i = 0; i < MASTERHOOK_MAX_SDL_FDS; i++) {
         const int fd = open(k_Card, O_RDWR);
@@ -214,7 +268,7 @@ TEST_F(MasterHandOver, NinthOpenGetsNoMaster)
         EXPECT_EQ(close(fd), 0);
     }
     EXPECT_EQ(g_SdlDrmMasterFdCount, 0);
-    EXPECT_TRUE(fakedrm_is_master(s_QtFd));
+    EXPECT_TRUE(fakedrm_is_master(m_QtFd));
     EXPECT_EQ(logCount("Failed to restore"), 0);
 }
 
@@ -222,7 +276,8 @@ TEST_F(MasterHandOver, NinthOpenGetsNoMaster)
 // as opened and is not recorded, so its close gives nothing back.
 TEST_F(MasterHandOver, FailedDropLeavesTheOpenAlone)
 {
-    ASSERT_EQ(drmDropMaster(s_QtFd), 0);
+    ASSERT_NO_FATAL_FAILURE(captureQtMode());
+    ASSERT_EQ(drmDropMaster(m_QtFd), 0);
     const int fd = open(k_Card, O_RDWR);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(logCount("Failed to drop master on Qt DRM FD: "), 1);
@@ -230,7 +285,7 @@ TEST_F(MasterHandOver, FailedDropLeavesTheOpenAlone)
     const int setCrtcCalls = drmState().setCrtcCalls;
     EXPECT_EQ(close(fd), 0);
     EXPECT_EQ(drmState().setCrtcCalls, setCrtcCalls);
-    EXPECT_FALSE(fakedrm_is_master(s_QtFd));
-    EXPECT_EQ(drmSetMaster(s_QtFd), 0);
-    EXPECT_TRUE(fakedrm_is_master(s_QtFd));
+    EXPECT_FALSE(fakedrm_is_master(m_QtFd));
+    EXPECT_EQ(drmSetMaster(m_QtFd), 0);
+    EXPECT_TRUE(fakedrm_is_master(m_QtFd));
 }
