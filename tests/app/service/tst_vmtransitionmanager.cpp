@@ -111,6 +111,8 @@ private slots:
     void cancelAbortsOnlyOwnReplies();
     void oversizedRepliesFail_data();
     void oversizedRepliesFail();
+    void longHostTextsAreCut_data();
+    void longHostTextsAreCut();
 
 private:
     void configureVms(const QJsonObject& host, const QJsonObject& faults = {}, double timeScale = 40);
@@ -738,6 +740,65 @@ void TestVmTransitionManager::oversizedRepliesFail()
     QVERIFY(!manager.flowActive());
     QVERIFY(!journal.has("vmReady"));
     QVERIFY(!journal.hasPrefix("vmStopped:"));
+}
+
+// Texts of the host, in its replies or its status line, reach the status line and the error
+// cut to what may be shown, however long the host made them.
+void TestVmTransitionManager::longHostTextsAreCut_data()
+{
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<QJsonObject>("host");
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<QJsonObject>("fault");
+    QTest::addColumn<QString>("errorStart");
+
+    const QJsonObject running { { "vms", QJsonArray { vm({ { "status", "running" } }) } } };
+    const QJsonObject stopped { { "vms", QJsonArray { vm() } } };
+    // Twice in one reply, still within the reply's limit.
+    const QString words = QString("the host says ").repeated(30000);
+    const QJsonObject reason { { "httpStatus", 500 }, { "reasonBytes", 200000 } };
+    QTest::newRow("stop: the host's error")
+        << false << running << "webapi:vms/stop"
+        << QJsonObject { { "rawBody", QString::fromUtf8(QJsonDocument(QJsonObject { { "status", false }, { "error", words } })
+                                                            .toJson(QJsonDocument::Compact)) } }
+        << "the host says";
+    QTest::newRow("stop: the status line") << false << running << "webapi:vms/stop" << reason << "Failed to stop VM: ";
+    QTest::newRow("start: the preflight's message and next step")
+        << true << stopped << "webapi:vms/preflight"
+        << QJsonObject { { "rawBody", QString::fromUtf8(QJsonDocument(QJsonObject { { "status", false }, { "message", words },
+                                                                                   { "next_action", words } })
+                                                            .toJson(QJsonDocument::Compact)) } }
+        << "the host says";
+    QTest::newRow("start: the status line") << true << stopped << "webapi:vms/start" << reason << "Failed to start VM: ";
+}
+
+void TestVmTransitionManager::longHostTextsAreCut()
+{
+    QFETCH(bool, start);
+    QFETCH(QJsonObject, host);
+    QFETCH(QString, endpoint);
+    QFETCH(QJsonObject, fault);
+    QFETCH(QString, errorStart);
+
+    configureVms(host);
+    QVERIFY(m_host.setFault(endpoint, fault));
+    VmTransitionManager manager;
+    attach(manager);
+    Journal journal(manager);
+    if (start) {
+        manager.startVm(kVmId, kVmUuid);
+    }
+    else {
+        manager.stopVm(kVmId, kVmUuid, false);
+    }
+    QVERIFY(journal.waitForPrefix("errorOccurred:"));
+    const QString error = journal.events().filter(QRegularExpression("^errorOccurred:")).first().mid(14);
+    QVERIFY2(error.startsWith(errorStart), qPrintable(error.left(200)));
+    // A few hundred characters, with a line between a message and its next step.
+    QVERIFY2(error.size() <= 1000, qPrintable(QString::number(error.size())));
+    for (const QString& status : journal.statuses()) {
+        QVERIFY2(status.size() <= 1000, qPrintable(QString::number(status.size())));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVmTransitionManager)

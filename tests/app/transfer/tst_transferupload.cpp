@@ -436,7 +436,8 @@ private slots:
             << "Host did not return valid upload settings. Check pairing and update the Host.";
         QTest::newRow("session dir") << QJsonObject() << "complete" << "dir" << false << "interrupted" << invalidSession;
         QTest::newRow("session saved_as") << QJsonObject() << "complete" << "saved_as" << false << "interrupted" << invalidSession;
-        QTest::newRow("plan expected") << QJsonObject() << "plan" << "expected" << true << "failed" << "Cannot review upload: ";
+        QTest::newRow("plan expected") << QJsonObject() << "plan" << "expected" << true << "failed"
+                                       << "Cannot review upload: the Host's reply was not valid";
         QTest::newRow("older upload dir")
             << QJsonObject { { "protocol", QJsonValue() } } << "upload" << "dir" << false << "unconfirmed"
             << "Host did not confirm a complete upload. Check its destination before retrying.";
@@ -467,6 +468,75 @@ private slots:
         TransferQueue again(store.path());
         QCOMPARE(again.manager->storageError(), QString());
         QVERIFY(again.job(id) != nullptr);
+    }
+
+    // Qt keeps the host's whole status line, reason phrase and all; what reaches the row is cut,
+    // and its record reads back at the next start.
+    void longReasonPhrase_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("settings") << "capabilities" << false << "failed" << "Upload failed (HTTP 500): reason reason";
+        QTest::newRow("plan") << "plan" << true << "failed" << "Cannot review upload: HTTP 500 reason reason";
+        QTest::newRow("chunk") << "chunk" << false << "interrupted" << "Transfer interrupted: HTTP 500 reason reason";
+    }
+
+    void longReasonPhrase()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(bool, review);
+        QFETCH(QString, state);
+        QFETCH(QString, start);
+        TransferHost host;
+        QVERIFY(host.start());
+        QVERIFY(host.setFault(endpoint, QJsonObject { { "httpStatus", 500 }, { "reasonBytes", 200000 } }));
+        QTemporaryDir store;
+        QString id;
+        {
+            TransferQueue queue(store.path());
+            queue.target = host.target();
+            queue.manager->enqueue(TransferHost::k_Uuid, { source("reason.bin", 5000) }, "keep-both", review);
+            id = queue.last();
+            QVERIFY(queue.waitForState(id, state));
+            const QString message = queue.job(id)->message;
+            QVERIFY2(message.startsWith(start), qPrintable(message.left(200)));
+            QVERIFY2(message.size() < 600, qPrintable(QString::number(message.size())));
+        }
+        TransferQueue again(store.path());
+        QCOMPARE(again.manager->storageError(), QString());
+        QVERIFY(again.job(id) != nullptr);
+    }
+
+    // A host that does not offer file transfer at all (every request answers 404) is named as
+    // such, reviewed or not, and Retry says the same.
+    void hostWithoutTransfer_data()
+    {
+        QTest::addColumn<bool>("review");
+        QTest::newRow("reviewed, as every upload the screens start") << true;
+        QTest::newRow("not reviewed: the older single upload is tried") << false;
+    }
+
+    void hostWithoutTransfer()
+    {
+        QFETCH(bool, review);
+        const QString message = "This Host does not offer file transfer. It needs Corvantis Host with file transfer "
+                                "enabled in its Web UI.";
+        TransferHost host;
+        QVERIFY(host.start({ { "api", false } }));
+        TransferQueue queue;
+        queue.target = host.target();
+        queue.manager->enqueue(TransferHost::k_Uuid, { source("nowhere.bin", 5000) }, "keep-both", review);
+        const QString id = queue.last();
+        QVERIFY(queue.waitForState(id, "failed"));
+        QCOMPARE(queue.job(id)->message, message);
+        QCOMPARE(queue.manager->failedCount(), 1);
+        queue.manager->retry(id);
+        QVERIFY(queue.last() != id);
+        QVERIFY(queue.waitForState(queue.last(), "failed"));
+        QCOMPARE(queue.job(queue.last())->message, message);
+        QCOMPARE(queue.manager->failedCount(), 2);
     }
 
     // A peer that accepts the connection and never starts TLS.
