@@ -52,7 +52,7 @@ class TestTransfersProgram : public QObject
     QList<QJsonObject> records() const
     {
         QList<QJsonObject> out;
-        QDirIterator it(m_Folder.path(), { "*.json" }, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(m_Folder.path(), { "*.json" }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (QFileInfo(path).dir().dirName() == QLatin1String("transfers")) {
@@ -182,18 +182,20 @@ private slots:
         QVERIFY(screenshot("host-page"));
 
         // "Send File…": the path typed, Ctrl+Return sends it and opens the transfers panel.
-        QVERIFY(hostAction(3, "menu-send-file"));
+        QVERIFY(hostAction(4, "menu-send-file"));
         QVERIFY(screenshot("send-file-dialog"));
         QVERIFY(xdotool({ "type", "--delay", "20", path }));
+        QVERIFY(screenshot("send-file-typed"));
         QVERIFY(key("ctrl+Return"));
         QVERIFY2(waitFor([&] { return failedRecords() == 1; }), m_Err.constData());
         QCOMPARE(records().first().value("message").toString(), k_NoTransfer);
         QVERIFY(screenshot("upload-failed"));
 
-        // Retry on the row: the new row fails the same way.
-        QVERIFY(key("Tab"));
-        QVERIFY(screenshot("retry-focused"));
-        QVERIFY(key("space"));
+        // Retry on the row (a click: the panel is laid out for the test's fixed window), and the
+        // new row fails the same way.
+        settledScreen();
+        QVERIFY(xdotool({ "mousemove", "--window", m_Window, "--sync", "324", "413" }));
+        QVERIFY(xdotool({ "click", "1" }));
         QVERIFY2(waitFor([&] { return failedRecords() == 2; }), m_Err.constData());
         for (const QJsonObject& record : records()) {
             QCOMPARE(record.value("message").toString(), k_NoTransfer);
@@ -206,7 +208,7 @@ private slots:
 
         // "Browse Host files…": the listing names the same cause.
         m_Host.clearRequests();
-        QVERIFY(hostAction(4, "menu-browse-files"));
+        QVERIFY(hostAction(5, "menu-browse-files"));
         QVERIFY2(waitFor([&] {
             for (const QJsonValue& request : m_Host.requests()) {
                 if (request.toObject().value("path").toString() == "/api/transfer/v2/browse") {
