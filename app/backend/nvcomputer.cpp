@@ -28,7 +28,7 @@ static const quint16 k_StaticWolPorts[] = { 9, 47009 };
 // Shifted by the distance of a host's HTTP port from the default one.
 static const quint16 k_GameStreamPorts[] = { 47998, 47999, 48000, 48002, 48010 };
 
-// A decimal port that fits 16 bits and is not 0, else the fallback.
+// The host's own name, cut (visibly) to kMaxNameChars.
 static QString boundedName(const QString& name)
 {
     if (name.size() <= NvComputer::kMaxNameChars) {
@@ -41,6 +41,7 @@ static QString boundedName(const QString& name)
     return name.left(cut) + QChar(0x2026);
 }
 
+// A decimal port that fits 16 bits and is not 0, else the fallback.
 static quint16 portOrDefault(const QString& text, quint16 fallback)
 {
     bool ok = false;
