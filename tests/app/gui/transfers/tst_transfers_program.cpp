@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 
 using namespace CliTest;
@@ -218,6 +219,23 @@ private slots:
             return false;
         }), m_Err.constData());
         QVERIFY(screenshot("browse-host-files"));
+        QVERIFY(m_Program.state() == QProcess::Running);
+    }
+
+    // Started again in the modern look: the failed rows are read back, and the activity bar on
+    // the host dashboard says that they failed.
+    void modernActivityBarAfterRestart()
+    {
+        m_Program.kill();
+        QVERIFY(m_Program.waitForFinished(10000));
+        QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+        settings.setValue("interfacetheme", 1);
+        settings.sync();
+        m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
+        QVERIFY(focusMainWindow());
+        QVERIFY2(waitFor([&] { return m_Err.count("is now online") >= 2; }), m_Err.constData());
+        QCOMPARE(failedRecords(), 2);
+        QVERIFY(screenshot("modern-activity-failed"));
         QVERIFY(m_Program.state() == QProcess::Running);
     }
 };
