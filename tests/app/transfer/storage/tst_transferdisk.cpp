@@ -6,10 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <QRegularExpression>
 
 #include <dirent.h>
 #include <fcntl.h>
