@@ -2,8 +2,9 @@
 // driven by xdotool against the test host (its transfer API switched off, so every request of
 // it answers 404) on the standard ports of 127.0.0.1 in the test's private network: a file sent
 // from the host's menu fails with a sentence that names the cause, Retry says the same, the
-// footer says that transfers failed, and "Browse Host files…" names the cause too. Screenshots
-// go to build/test-artifacts/transfers-program/.
+// footer says that transfers failed, and "Browse Host files…" names the cause too; started again
+// in the modern look, its activity bar says the same. Screenshots go to
+// build/test-artifacts/transfers-program/.
 #include "clitestsupport.h"
 #include "qmlwarnings.h"
 
