@@ -8,8 +8,8 @@
 #include "qmlwarnings.h"
 
 #include "displayservers.h"
+#include "programscreen.h"
 #include "testhostprocess.h"
-#include "xdotool.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -62,8 +62,8 @@ class TestAppViewProgram : public QObject
     ProgramFolder m_Folder;
     QProcess m_Program;
     QByteArray m_Err;
-    QString m_Window;
-    QString m_Artifacts;
+    const QString m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/gridscreens");
+    ProgramScreen m_Screen { m_Program, m_Artifacts };
 
     QString recordPath() const { return m_Dir.filePath("stream.json"); }
 
@@ -76,49 +76,6 @@ class TestAppViewProgram : public QObject
     }
 
     int requests(const QString& command) { return int(m_Host.requestsFor(command).size()); }
-
-    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
-    {
-        return QTest::qWaitFor([&] { return condition() || m_Program.state() == QProcess::NotRunning; }, timeoutMs) &&
-               condition();
-    }
-
-    // The screen once it holds still for a moment (pages and dialogs animate in).
-    QImage settledScreen()
-    {
-        QImage last;
-        QImage now;
-        (void)QTest::qWaitFor([&] {
-            QTest::qWait(300);
-            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            const bool same = now == last;
-            last = now;
-            return same;
-        }, 20000);
-        return now;
-    }
-
-    bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
-
-    bool key(const QString& keys)
-    {
-        settledScreen();
-        return xdotool({ "key", "--clearmodifiers", keys });
-    }
-
-    // There is no window manager: the test raises and focuses the main window itself.
-    bool focusMainWindow()
-    {
-        const bool found = QTest::qWaitFor([&] {
-            xdotool({ "search", "--onlyvisible", "--pid", QString::number(m_Program.processId()), "--name",
-                      "^Corvantis Client" }, &m_Window);
-            m_Window = m_Window.section('\n', 0, 0);
-            return !m_Window.isEmpty() || m_Program.state() == QProcess::NotRunning;
-        }, 60000);
-        return found && !m_Window.isEmpty() && xdotool({ "windowraise", m_Window }) &&
-               xdotool({ "mousemove", "--window", m_Window, "--sync", "20", "20" }) &&
-               xdotool({ "windowfocus", "--sync", m_Window });
-    }
 
     QStringList visibleWindows()
     {
@@ -133,7 +90,7 @@ class TestAppViewProgram : public QObject
         QString stream;
         const bool found = QTest::qWaitFor([&] {
             for (const QString& window : visibleWindows()) {
-                if (window != m_Window) {
+                if (window != m_Screen.window()) {
                     stream = window;
                 }
             }
@@ -148,7 +105,6 @@ class TestAppViewProgram : public QObject
 private slots:
     void initTestCase()
     {
-        m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/gridscreens");
         QVERIFY(QDir().mkpath(m_Artifacts));
         QVERIFY(m_Dir.isValid() && m_Folder.isValid());
         const QJsonObject stream { { "profile", "sunshine" }, { "rtsp-port", 0 }, { "video-port", 0 },
@@ -198,49 +154,49 @@ private slots:
         m_Program.setProcessEnvironment(env);
         connect(&m_Program, &QProcess::readyReadStandardError, this, [this] { m_Err += m_Program.readAllStandardError(); });
         m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
-        QVERIFY(focusMainWindow());
+        QVERIFY(m_Screen.focusMainWindow());
 
         // The host page: Right selects the Web Games cell, Right again the paired host's tile,
         // and Return opens its applications.
-        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
-        QVERIFY(key("Right"));
-        QVERIFY(key("Right"));
-        QVERIFY(key("Return"));
-        QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
-        QVERIFY(screenshot("program-grid"));
+        QVERIFY2(m_Screen.waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
+        QVERIFY(m_Screen.key("Right"));
+        QVERIFY(m_Screen.key("Right"));
+        QVERIFY(m_Screen.key("Return"));
+        QVERIFY2(m_Screen.waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
+        QVERIFY(m_Screen.screenshot("program-grid"));
 
         // Desktop, the first tile, has the keyboard: Return streams it.
         m_Host.clearRequests();
-        QVERIFY(key("Return"));
-        QVERIFY2(waitFor([&] { return requests("launch") == 1; }), m_Err.constData());
+        QVERIFY(m_Screen.key("Return"));
+        QVERIFY2(m_Screen.waitFor([&] { return requests("launch") == 1; }), m_Err.constData());
         const QUrlQuery launch(m_Host.requestsFor("launch").first().toObject().value("query").toString());
         QCOMPARE(launch.queryItemValue("appid"), QStringLiteral("1"));
-        QVERIFY2(waitFor([&] { return framesSent() > 60; }), m_Err.constData());
-        QVERIFY(screenshot("program-stream"));
+        QVERIFY2(m_Screen.waitFor([&] { return framesSent() > 60; }), m_Err.constData());
+        QVERIFY(m_Screen.screenshot("program-stream"));
 
         // The quit combination ends the stream and the grid comes back, Desktop still running.
         QVERIFY(focusStreamWindow());
         QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
         // The stream window goes; the main window with the grid is the program's only one again.
-        QVERIFY2(waitFor([&] { return visibleWindows().size() == 1; }), m_Err.constData());
-        QVERIFY2(waitFor([&] { return m_Err.contains("Cleaning up platform"); }), m_Err.constData());
-        QVERIFY(focusMainWindow());
+        QVERIFY2(m_Screen.waitFor([&] { return visibleWindows().size() == 1; }), m_Err.constData());
+        QVERIFY2(m_Screen.waitFor([&] { return m_Err.contains("Cleaning up platform"); }), m_Err.constData());
+        QVERIFY(m_Screen.focusMainWindow());
         // Polls after the stream bring the running application to the grid.
         m_Host.clearRequests();
-        QVERIFY2(waitFor([&] { return requests("serverinfo") >= 4; }), m_Err.constData());
-        QVERIFY(screenshot("program-grid-after-stream"));
+        QVERIFY2(m_Screen.waitFor([&] { return requests("serverinfo") >= 4; }), m_Err.constData());
+        QVERIFY(m_Screen.screenshot("program-grid-after-stream"));
         QVERIFY(m_Program.state() == QProcess::Running);
         QCOMPARE(requests("cancel"), 0);
 
         // Return on the running tile opens its menu; Down to "Quit Game", Return, Yes.
-        QVERIFY(key("Return"));
-        QVERIFY(screenshot("program-running-menu"));
-        QVERIFY(key("Down"));
-        QVERIFY(key("Return"));
-        QVERIFY(screenshot("program-quit-dialog"));
-        QVERIFY(key("Return"));
-        QVERIFY2(waitFor([&] { return requests("cancel") == 1; }), m_Err.constData());
-        QVERIFY(screenshot("program-after-quit"));
+        QVERIFY(m_Screen.key("Return"));
+        QVERIFY(m_Screen.screenshot("program-running-menu"));
+        QVERIFY(m_Screen.key("Down"));
+        QVERIFY(m_Screen.key("Return"));
+        QVERIFY(m_Screen.screenshot("program-quit-dialog"));
+        QVERIFY(m_Screen.key("Return"));
+        QVERIFY2(m_Screen.waitFor([&] { return requests("cancel") == 1; }), m_Err.constData());
+        QVERIFY(m_Screen.screenshot("program-after-quit"));
         QVERIFY(m_Program.state() == QProcess::Running);
     }
 };

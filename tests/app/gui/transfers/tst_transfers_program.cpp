@@ -9,16 +9,12 @@
 #include "qmlwarnings.h"
 
 #include "displayservers.h"
+#include "programscreen.h"
 #include "testhostprocess.h"
-#include "xdotool.h"
 
 #include <QDirIterator>
-#include <QGuiApplication>
-#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPixmap>
-#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -41,14 +37,8 @@ class TestTransfersProgram : public QObject
     QTemporaryDir m_Files;
     QProcess m_Program;
     QByteArray m_Err;
-    QString m_Window;
-    QString m_Artifacts;
-
-    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
-    {
-        return QTest::qWaitFor([&] { return condition() || m_Program.state() == QProcess::NotRunning; }, timeoutMs) &&
-               condition();
-    }
+    const QString m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/transfers-program");
+    ProgramScreen m_Screen { m_Program, m_Artifacts };
 
     // The saved transfer records of the program's queue, one JSON object each.
     QList<QJsonObject> records() const
@@ -76,62 +66,24 @@ class TestTransfersProgram : public QObject
         return failed;
     }
 
-    // The screen once it holds still for a moment (pages and dialogs animate in).
-    QImage settledScreen()
-    {
-        QImage last;
-        QImage now;
-        (void)QTest::qWaitFor([&] {
-            QTest::qWait(300);
-            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            const bool same = now == last;
-            last = now;
-            return same;
-        }, 20000);
-        return now;
-    }
-
-    bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
-
-    bool key(const QString& keys)
-    {
-        settledScreen();
-        return xdotool({ "key", "--clearmodifiers", keys });
-    }
-
-    // There is no window manager: the test raises and focuses the main window itself.
-    bool focusMainWindow()
-    {
-        const bool found = QTest::qWaitFor([&] {
-            xdotool({ "search", "--onlyvisible", "--pid", QString::number(m_Program.processId()), "--name",
-                      "^Corvantis Client" }, &m_Window);
-            m_Window = m_Window.section('\n', 0, 0);
-            return !m_Window.isEmpty() || m_Program.state() == QProcess::NotRunning;
-        }, 60000);
-        return found && !m_Window.isEmpty() && xdotool({ "windowraise", m_Window }) &&
-               xdotool({ "mousemove", "--window", m_Window, "--sync", "20", "20" }) &&
-               xdotool({ "windowfocus", "--sync", m_Window });
-    }
-
     // The host tile has the keyboard: the Menu key opens its actions, Down walks to the one at
     // that place among those of an online, paired host, Return takes it.
     bool hostAction(int downs, const QString& shot)
     {
-        if (!key("Menu")) {
+        if (!m_Screen.key("Menu")) {
             return false;
         }
         for (int i = 0; i < downs; i++) {
-            if (!key("Down")) {
+            if (!m_Screen.key("Down")) {
                 return false;
             }
         }
-        return screenshot(shot) && key("Return");
+        return m_Screen.screenshot(shot) && m_Screen.key("Return");
     }
 
 private slots:
     void initTestCase()
     {
-        m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/transfers-program");
         QVERIFY(QDir().mkpath(m_Artifacts));
         QVERIFY(m_Folder.isValid() && m_Files.isValid());
         const QJsonObject config { { "requirePairing", true }, { "hostname", "Study PC" }, { "mac", "" },
@@ -175,43 +127,43 @@ private slots:
         m_Program.setProcessEnvironment(env);
         connect(&m_Program, &QProcess::readyReadStandardError, this, [this] { m_Err += m_Program.readAllStandardError(); });
         m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
-        QVERIFY(focusMainWindow());
+        QVERIFY(m_Screen.focusMainWindow());
 
         // The host page: Right selects the Web Games cell, Right again the paired host's tile.
-        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
-        QVERIFY(key("Right"));
-        QVERIFY(key("Right"));
-        QVERIFY(screenshot("host-page"));
+        QVERIFY2(m_Screen.waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
+        QVERIFY(m_Screen.key("Right"));
+        QVERIFY(m_Screen.key("Right"));
+        QVERIFY(m_Screen.screenshot("host-page"));
 
         // "Send File…": the path typed, Ctrl+Return sends it and opens the transfers panel.
         QVERIFY(hostAction(4, "menu-send-file"));
-        QVERIFY(screenshot("send-file-dialog"));
+        QVERIFY(m_Screen.screenshot("send-file-dialog"));
         QVERIFY(xdotool({ "type", "--delay", "20", path }));
-        QVERIFY(screenshot("send-file-typed"));
-        QVERIFY(key("ctrl+Return"));
-        QVERIFY2(waitFor([&] { return failedRecords() == 1; }), m_Err.constData());
+        QVERIFY(m_Screen.screenshot("send-file-typed"));
+        QVERIFY(m_Screen.key("ctrl+Return"));
+        QVERIFY2(m_Screen.waitFor([&] { return failedRecords() == 1; }), m_Err.constData());
         QCOMPARE(records().first().value("message").toString(), k_NoTransfer);
-        QVERIFY(screenshot("upload-failed"));
+        QVERIFY(m_Screen.screenshot("upload-failed"));
 
         // Retry on the row (a click: the panel is laid out for the test's fixed window), and the
         // new row fails the same way.
-        settledScreen();
-        QVERIFY(xdotool({ "mousemove", "--window", m_Window, "--sync", "324", "413" }));
+        m_Screen.settledScreen();
+        QVERIFY(xdotool({ "mousemove", "--window", m_Screen.window(), "--sync", "324", "413" }));
         QVERIFY(xdotool({ "click", "1" }));
-        QVERIFY2(waitFor([&] { return failedRecords() == 2; }), m_Err.constData());
+        QVERIFY2(m_Screen.waitFor([&] { return failedRecords() == 2; }), m_Err.constData());
         for (const QJsonObject& record : records()) {
             QCOMPARE(record.value("message").toString(), k_NoTransfer);
         }
-        QVERIFY(screenshot("retry-failed"));
+        QVERIFY(m_Screen.screenshot("retry-failed"));
 
         // The panel closed, the footer says that transfers failed.
-        QVERIFY(key("Escape"));
-        QVERIFY(screenshot("footer-failed"));
+        QVERIFY(m_Screen.key("Escape"));
+        QVERIFY(m_Screen.screenshot("footer-failed"));
 
         // "Browse Host files…": the listing names the same cause.
         m_Host.clearRequests();
         QVERIFY(hostAction(5, "menu-browse-files"));
-        QVERIFY2(waitFor([&] {
+        QVERIFY2(m_Screen.waitFor([&] {
             for (const QJsonValue& request : m_Host.requests()) {
                 if (request.toObject().value("path").toString() == "/api/transfer/v2/browse") {
                     return true;
@@ -219,7 +171,7 @@ private slots:
             }
             return false;
         }), m_Err.constData());
-        QVERIFY(screenshot("browse-host-files"));
+        QVERIFY(m_Screen.screenshot("browse-host-files"));
         QVERIFY(m_Program.state() == QProcess::Running);
     }
 
@@ -233,10 +185,10 @@ private slots:
         settings.setValue("interfacetheme", 1);
         settings.sync();
         m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
-        QVERIFY(focusMainWindow());
-        QVERIFY2(waitFor([&] { return m_Err.count("is now online") >= 2; }), m_Err.constData());
+        QVERIFY(m_Screen.focusMainWindow());
+        QVERIFY2(m_Screen.waitFor([&] { return m_Err.count("is now online") >= 2; }), m_Err.constData());
         QCOMPARE(failedRecords(), 2);
-        QVERIFY(screenshot("modern-activity-failed"));
+        QVERIFY(m_Screen.screenshot("modern-activity-failed"));
         QVERIFY(m_Program.state() == QProcess::Running);
     }
 };
