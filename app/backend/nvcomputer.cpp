@@ -28,6 +28,19 @@ static const quint16 k_StaticWolPorts[] = { 9, 47009 };
 // Shifted by the distance of a host's HTTP port from the default one.
 static const quint16 k_GameStreamPorts[] = { 47998, 47999, 48000, 48002, 48010 };
 
+// The host's own name, cut (visibly) to kMaxNameChars.
+static QString boundedName(const QString& name)
+{
+    if (name.size() <= NvComputer::kMaxNameChars) {
+        return name;
+    }
+    qsizetype cut = NvComputer::kMaxNameChars - 1;
+    if (name.at(cut - 1).isHighSurrogate()) {
+        cut--;
+    }
+    return name.left(cut) + QChar(0x2026);
+}
+
 // A decimal port that fits 16 bits and is not 0, else the fallback.
 static quint16 portOrDefault(const QString& text, quint16 fallback)
 {
@@ -108,12 +121,12 @@ NvComputer::NvComputer(NvHTTP& http, const NvXmlReply& serverInfo)
     serverCert = http.serverCert();
     hasCustomName = false;
 
-    name = serverInfo.text("hostname");
+    name = boundedName(serverInfo.text("hostname"));
     if (name.isEmpty()) {
         name = "UNKNOWN";
     }
 
-    uuid = serverInfo.text("uniqueid");
+    uuid = serverInfo.text("uniqueid").left(kMaxUuidChars);
     macAddress = parseMacAddress(serverInfo.text("mac"));
 
     QString codecSupport = serverInfo.text("ServerCodecModeSupport");
@@ -171,9 +184,10 @@ static void writeAddress(QSettings& settings, const char* addressKey, const char
 
 NvComputer::NvComputer(QSettings& settings)
 {
-    name = settings.value("hostname").toString();
+    // Records written before the names were bounded may hold longer ones.
+    name = boundedName(settings.value("hostname").toString());
     hasCustomName = settings.value("customname").toBool();
-    uuid = settings.value("uuid").toString();
+    uuid = settings.value("uuid").toString().left(kMaxUuidChars);
     macAddress = settings.value("mac").toByteArray();
     localAddress = readAddress(settings, "localaddress", "localport");
     remoteAddress = readAddress(settings, "remoteaddress", "remoteport");

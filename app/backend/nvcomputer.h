@@ -104,6 +104,11 @@ public:
     // The magic packet for a MAC: six 0xFF bytes and the MAC sixteen times.
     static QByteArray wakePacket(const QByteArray& mac);
 
+    // A host's own name and id travel into the host list, every transfer record and the
+    // screens; no real host needs more, and longer ones are cut (a cut name ends in "…").
+    static constexpr qsizetype kMaxNameChars = 256;
+    static constexpr qsizetype kMaxUuidChars = 256;
+
     bool pendingQuit = false;
     // The host at the address has this record's UUID but presents another certificate than the
     // pinned one (found by polling, kept for the run only): it needs a new PIN pairing.

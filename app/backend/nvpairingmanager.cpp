@@ -283,6 +283,9 @@ NvPairingManager::readServerCertificate(const NvXmlReply& reply, QByteArray& pem
     if (pem.isEmpty()) {
         return CR_EMPTY;
     }
+    if (pem.size() > kMaxCertificatePemBytes) {
+        return CR_TOO_LARGE;
+    }
 
     // Both readers must take it: Qt pins it, OpenSSL checks the signatures made with it.
     QList<QSslCertificate> parsed = QSslCertificate::fromData(pem, QSsl::Pem);
@@ -376,6 +379,10 @@ NvPairingManager::PairState NvPairingManager::pair(const QString& appVersion, co
         return ALREADY_IN_PROGRESS;
     case CR_UNREADABLE:
         qCritical() << "Failed to parse plaincert";
+        unpair();
+        return FAILED;
+    case CR_TOO_LARGE:
+        qCritical() << "Host certificate exceeds" << kMaxCertificatePemBytes << "bytes";
         unpair();
         return FAILED;
     case CR_OK:

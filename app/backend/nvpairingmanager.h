@@ -64,8 +64,12 @@ public:
     {
         CR_OK,
         CR_EMPTY,       // no plaincert: the host is pairing with someone else
-        CR_UNREADABLE   // not a PEM certificate
+        CR_UNREADABLE,  // not a PEM certificate
+        CR_TOO_LARGE    // larger than kMaxCertificatePemBytes
     };
+    // The most of a host certificate (PEM) that is pinned: it is copied into the host list and
+    // into every transfer record of the host, whose size is bounded.
+    static constexpr qsizetype kMaxCertificatePemBytes = 16384;
     // Stage 1: the host certificate as PEM and parsed.
     static CertificateReply readServerCertificate(const NvXmlReply& reply, QByteArray& pem,
                                                   QSslCertificate& certificate);

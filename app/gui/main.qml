@@ -639,6 +639,7 @@ ApplicationWindow {
             text: FileTransfers.activeCount > 0 ? qsTr("File transfers: %1 pending — view progress").arg(FileTransfers.activeCount)
                   : FileTransfers.reviewCount > 0 ? qsTr("File transfers awaiting review — open")
                   : FileTransfers.pausedCount > 0 ? qsTr("File transfers: %1 paused or interrupted — resume").arg(FileTransfers.pausedCount)
+                  : FileTransfers.failedCount > 0 ? qsTr("File transfers: %1 failed — view why").arg(FileTransfers.failedCount)
                   : qsTr("File transfers finished — view results")
             onClicked: window.openTransfers()
         }

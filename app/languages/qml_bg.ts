@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Запазването на плана на папката не може да завърши.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Папката е твърде голяма, за да се пренесе наведнъж: нейните %1 елемента заемат повече от %2 MiB, които клиентът може да запише за една папка. Пренесете подпапките ѝ една по една.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Хостът може вече да е запазил файла; проверете, преди да опитате отново.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>отговорът на хоста не е валиден</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Този хост не предлага пренос на файлове. Нужен е Corvantis Host с включен пренос на файлове в уеб интерфейса му.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>Преглед на преносите  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>Неуспешни: %1</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Този компютър вече не е готов. Проверете „Геймърски компютри“ и опитайте отново.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Пренос на файлове: %1 неуспешни — вижте защо</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>ناتوانرێت پاشەکەوتکردنی پلانی فۆڵدەر تەواو بکرێت.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>ئەم فۆڵدەرە زۆر گەورەیە بۆ گواستنەوە بە یەکجار: %1 بڕگەکەی زیاتر لە %2 MiB دەگرن کە کلاینت دەتوانێت بۆ یەک فۆڵدەر تۆمار بکات. ژێرفۆڵدەرەکانی یەک بە یەک بگوازەرەوە.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> لەوانەیە خانەخوێ پێشتر فایلەکەی پاشەکەوت کردبێت؛ پێش هەوڵدانەوە بیپشکنە.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>وەڵامی خانەخوێ دروست نییە</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>ئەم خانەخوێیە گواستنەوەی فایل پێشکەش ناکات. پێویستی بە Corvantis Host هەیە لەگەڵ گواستنەوەی فایلی چالاککراو لە ڕووکاری وێبەکەیدا.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>بینینی گواستنەوەکان  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 سەرنەکەوتوو</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>ئەم کۆمپیوتەرە چیتر ئامادە نییە. کۆمپیوتەرە یارییەکان بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>گواستنەوەی فایلەکان: %1 سەرنەکەوتوو — هۆکارەکە ببینە</translation>
     </message>
 </context>
 </TS>

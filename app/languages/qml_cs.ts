@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Ukládání plánu složky nelze dokončit.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Tato složka je příliš velká na přenos najednou: jejích %1 položek zabere víc než %2 MiB, které klient dokáže zaznamenat pro jednu složku. Přeneste její podsložky jednu po druhé.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Hostitel již možná soubor uložil; před opakováním to zkontrolujte.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>odpověď hostitele nebyla platná</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Tento hostitel nenabízí přenos souborů. Potřebuje Corvantis Host s přenosem souborů povoleným ve webovém rozhraní.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Adresa: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Zobrazit přenosy  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>Selhalo: %1</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Dlouhým stiskem Start jej vypnete</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Tento PC již není připraven. Zkontrolujte Herní PC a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Přenosy souborů: selhalo %1 — zobrazit proč</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Speichern des Ordnerplans kann nicht abgeschlossen werden.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Dieser Ordner ist zu groß, um ihn auf einmal zu übertragen: Seine %1 Einträge belegen mehr als die %2 MiB, die der Client für einen Ordner festhalten kann. Übertragen Sie seine Unterordner einzeln.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Der Host hat die Datei möglicherweise bereits gespeichert; prüfen Sie dies vor einem erneuten Versuch.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>die Antwort des Hosts war ungültig</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Dieser Host bietet keine Dateiübertragung an. Dafür braucht er Corvantis Host mit in der Web-Oberfläche aktivierter Dateiübertragung.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Adresse: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Übertragungen anzeigen  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Start lange drücken zum Deaktivieren</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Dieser PC ist nicht mehr bereit. Prüfen Sie „Gaming-PCs“ und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Dateiübertragungen: %1 fehlgeschlagen – Grund ansehen</translation>
     </message>
 </context>
 </TS>

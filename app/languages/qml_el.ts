@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Δεν είναι δυνατή η ολοκλήρωση της αποθήκευσης του σχεδίου φακέλου.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Αυτός ο φάκελος είναι πολύ μεγάλος για να μεταφερθεί μονομιάς: τα %1 στοιχεία του καταλαμβάνουν περισσότερα από τα %2 MiB που μπορεί να καταγράψει ο πελάτης για έναν φάκελο. Μεταφέρετε τους υποφακέλους του έναν έναν.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Ο Host ίσως έχει ήδη αποθηκεύσει το αρχείο· ελέγξτε πριν δοκιμάσετε ξανά.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>η απάντηση του Host δεν ήταν έγκυρη</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Αυτός ο Host δεν προσφέρει μεταφορά αρχείων. Χρειάζεται το Corvantis Host με τη μεταφορά αρχείων ενεργοποιημένη στο Web UI του.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>Προβολή μεταφορών  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 απέτυχαν</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Αυτό το PC δεν είναι πλέον έτοιμο. Ελέγξτε τα Gaming PC και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Μεταφορές αρχείων: %1 απέτυχαν — δείτε γιατί</translation>
     </message>
 </context>
 </TS>

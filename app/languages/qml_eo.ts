@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Ne eblas fini konservi la dosierujan planon.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Ĉi tiu dosierujo estas tro granda por transigi samtempe: ĝiaj %1 eroj okupas pli ol la %2 MiB, kiujn la kliento povas registri por unu dosierujo. Transigu ĝiajn subdosierujojn unu post la alia.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> La gastiganto eble jam konservis la dosieron; kontrolu antaŭ ol reprovi.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>la respondo de la gastiganto ne validis</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Ĉi tiu gastiganto ne proponas dosieran transigon. Ĝi bezonas Corvantis Host kun dosiera transigo ŝaltita en ĝia retinterfaco.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Adreso: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Vidi transigojn  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 malsukcesis</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Longe premu Start por malaktivigi</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Ĉi tiu komputilo ne plu estas preta. Kontrolu Ludajn komputilojn kaj reprovu.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Dosieraj transigoj: %1 malsukcesis — vidi kial</translation>
     </message>
 </context>
 </TS>

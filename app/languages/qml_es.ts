@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>No se puede terminar de guardar el plan de la carpeta.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Esta carpeta es demasiado grande para transferirla de una vez: sus %1 elementos ocupan más de los %2 MiB que el cliente puede registrar para una carpeta. Transfiere sus subcarpetas una a una.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Puede que el host ya haya guardado el archivo; compruébalo antes de reintentarlo.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>la respuesta del host no era válida</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Este host no ofrece transferencia de archivos. Necesita Corvantis Host con la transferencia de archivos activada en su interfaz web.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Dirección: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Ver transferencias  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 con error</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Mantén pulsado Start para desactivarlo</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Este PC ya no está listo. Revisa PC para juegos y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Transferencias de archivos: %1 con error — ver por qué</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Kaustaplaani salvestamist ei saa lõpetada.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>See kaust on liiga suur, et seda korraga edastada: selle %1 üksust võtavad rohkem kui %2 MiB, mida klient saab ühe kausta kohta salvestada. Edastage selle alamkaustad ükshaaval.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Host võib olla faili juba salvestanud; kontrollige enne uuesti proovimist.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>hosti vastus ei olnud kehtiv</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>See host ei paku failiedastust. Selleks on vaja Corvantis Hosti, mille veebiliideses on failiedastus lubatud.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Aadress: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Vaata edastusi  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>Nurjunud: %1</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>See arvuti pole enam valmis. Kontrollige jaotist Mänguarvutid ja proovige uuesti.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Failiedastused: nurjunud %1 – vaata põhjust</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Impossible de terminer l’enregistrement du plan du dossier.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Ce dossier est trop volumineux pour être transféré d’un coup : ses %1 éléments occupent plus que les %2 MiB que le client peut enregistrer pour un dossier. Transférez ses sous-dossiers un par un.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> L’hôte a peut-être déjà enregistré le fichier ; vérifiez avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>la réponse de l’hôte n’était pas valide</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Cet hôte ne propose pas le transfert de fichiers. Il lui faut Corvantis Host avec le transfert de fichiers activé dans son interface web.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Adresse : %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Voir les transferts  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 en échec</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Appui long sur Start pour désactiver</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Ce PC n’est plus prêt. Vérifiez les PC de jeu et réessayez.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Transferts de fichiers : %1 en échec — voir pourquoi</translation>
     </message>
 </context>
 </TS>

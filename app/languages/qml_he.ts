@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>לא ניתן לסיים את שמירת תוכנית התיקייה.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>התיקייה גדולה מכדי להעביר אותה בבת אחת: %1 הפריטים שבה תופסים יותר מ־%2 MiB שהלקוח יכול לרשום עבור תיקייה אחת. יש להעביר את תיקיות המשנה שלה אחת אחת.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> ייתכן שהמארח כבר שמר את הקובץ; יש לבדוק לפני ניסיון חוזר.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>התשובה של המארח לא הייתה תקינה</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>המארח הזה אינו מציע העברת קבצים. נדרש Corvantis Host עם העברת קבצים מופעלת בממשק הרשת שלו.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>הצגת ההעברות  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 נכשלו</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>מחשב זה כבר אינו מוכן. יש לבדוק במחשבי המשחקים ולנסות שוב.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>העברות קבצים: %1 נכשלו — הצגת הסיבה</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>फ़ोल्डर योजना सहेजना पूरा नहीं किया जा सकता।</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>यह फ़ोल्डर एक बार में ट्रांसफ़र करने के लिए बहुत बड़ा है: इसकी %1 प्रविष्टियाँ उन %2 MiB से अधिक लेती हैं जो क्लाइंट एक फ़ोल्डर के लिए दर्ज कर सकता है। इसके सबफ़ोल्डर एक-एक करके ट्रांसफ़र करें।</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> हो सकता है होस्ट ने फ़ाइल पहले ही सहेज ली हो; फिर से प्रयास करने से पहले जाँचें।</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>होस्ट का उत्तर मान्य नहीं था</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>यह होस्ट फ़ाइल ट्रांसफ़र नहीं देता। इसके लिए Corvantis Host चाहिए, जिसके वेब UI में फ़ाइल ट्रांसफ़र सक्षम हो।</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>ट्रांसफ़र देखें  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 विफल</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>यह पीसी अब तैयार नहीं है। गेमिंग पीसी जाँचें और फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>फ़ाइल ट्रांसफ़र: %1 विफल — कारण देखें</translation>
     </message>
 </context>
 </TS>

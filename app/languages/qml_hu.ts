@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>A mappaterv mentése nem fejezhető be.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Ez a mappa túl nagy ahhoz, hogy egyszerre átvigye: %1 eleme több helyet foglal, mint az a %2 MiB, amelyet a kliens egy mappához rögzíteni tud. Vigye át az almappáit egyenként.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Lehet, hogy a Host már mentette a fájlt; újrapróbálás előtt ellenőrizze.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>a Host válasza érvénytelen volt</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Ez a Host nem kínál fájlátvitelt. Ehhez Corvantis Host kell, amelynek webes felületén a fájlátvitel engedélyezve van.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Cím: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Átvitelek megtekintése  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 sikertelen</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Ez a PC már nem áll készen. Ellenőrizze a Gaming PC-k nézetet, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Fájlátvitelek: %1 sikertelen — ok megtekintése</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Impossibile completare il salvataggio del piano della cartella.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Questa cartella è troppo grande per trasferirla in una volta: i suoi %1 elementi occupano più dei %2 MiB che il client può registrare per una cartella. Trasferisci le sue sottocartelle una alla volta.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> L’host potrebbe aver già salvato il file; controlla prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>la risposta dell’host non era valida</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Questo host non offre il trasferimento file. Serve Corvantis Host con il trasferimento file attivato nella sua interfaccia web.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Indirizzo: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Mostra trasferimenti  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 non riusciti</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Tieni premuto Start per disattivarla</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Questo PC non è più pronto. Controlla PC da gioco e riprova.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Trasferimenti di file: %1 non riusciti — vedi perché</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>フォルダー計画の保存を完了できません。</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>このフォルダーは大きすぎて一度に転送できません: %1 個の項目が、クライアントが 1 つのフォルダーについて記録できる %2 MiB を超えます。サブフォルダーを 1 つずつ転送してください。</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation>ホストがすでにファイルを保存している可能性があります。再試行する前に確認してください。</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>ホストの応答が無効でした</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>このホストはファイル転送を提供していません。Web UI でファイル転送を有効にした Corvantis Host が必要です。</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>転送を表示  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 件が失敗</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Start を長押しすると解除します</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>この PC は準備完了ではなくなりました。「ゲーミング PC」を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>ファイル転送: %1 件が失敗 — 理由を表示</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>폴더 계획 저장을 완료할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>이 폴더는 한 번에 전송하기에 너무 큽니다. %1개 항목이 클라이언트가 폴더 하나에 대해 기록할 수 있는 %2 MiB를 넘습니다. 하위 폴더를 하나씩 전송하세요.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> 호스트가 이미 파일을 저장했을 수 있으니 다시 시도하기 전에 확인하세요.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>호스트의 응답이 올바르지 않았습니다</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>이 호스트는 파일 전송을 제공하지 않습니다. 웹 UI에서 파일 전송을 활성화한 Corvantis Host가 필요합니다.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>전송 보기  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1개 실패</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Start를 길게 눌러 비활성화</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>이 PC는 더 이상 준비 상태가 아닙니다. 게이밍 PC를 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>파일 전송: %1개 실패 — 이유 보기</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Nepavyko baigti įrašyti aplanko plano.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Šis aplankas per didelis, kad būtų perduotas iš karto: jo %1 elementai užima daugiau nei %2 MiB, kuriuos klientas gali įrašyti vienam aplankui. Perduokite jo poaplankius po vieną.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Pagrindinis kompiuteris galėjo jau įrašyti failą; patikrinkite prieš kartodami.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>pagrindinio kompiuterio atsakymas buvo netinkamas</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Šis pagrindinis kompiuteris nesiūlo failų perdavimo. Reikia Corvantis Host, kurio žiniatinklio sąsajoje įjungtas failų perdavimas.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Adresas: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Rodyti perdavimus  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>Nepavyko: %1</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Šis kompiuteris nebeparengtas. Patikrinkite skiltį „Žaidimų kompiuteriai“ ir bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Failų perdavimai: nepavyko %1 — žiūrėti kodėl</translation>
     </message>
 </context>
 </TS>

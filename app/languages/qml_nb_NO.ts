@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Kan ikke fullføre lagringen av mappeplanen.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Denne mappen er for stor til å overføres på én gang: de %1 elementene tar mer enn de %2 MiB klienten kan registrere for én mappe. Overfør undermappene én om gangen.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Verten kan allerede ha lagret filen; kontroller før du prøver igjen.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>svaret fra verten var ugyldig</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Denne verten tilbyr ikke filoverføring. Den trenger Corvantis Host med filoverføring aktivert i nettgrensesnittet.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Adresse: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Vis overføringer  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 mislyktes</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Hold inne Start for å deaktivere</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Denne PC-en er ikke lenger klar. Sjekk Spill-PC-er og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Filoverføringer: %1 mislyktes – se hvorfor</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Kan het opslaan van het mapplan niet voltooien.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Deze map is te groot om in één keer over te dragen: de %1 items nemen meer in dan de %2 MiB die de client voor één map kan vastleggen. Draag de submappen één voor één over.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> De host heeft het bestand mogelijk al opgeslagen; controleer dit voordat u het opnieuw probeert.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>het antwoord van de host was ongeldig</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Deze host biedt geen bestandsoverdracht. Daarvoor is Corvantis Host nodig met bestandsoverdracht ingeschakeld in de webinterface.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Adres: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Overdrachten bekijken  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 mislukt</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Deze pc is niet meer gereed. Controleer Gaming-pc&apos;s en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Bestandsoverdrachten: %1 mislukt – bekijk waarom</translation>
     </message>
 </context>
 </TS>

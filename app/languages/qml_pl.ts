@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Nie można dokończyć zapisywania planu folderu.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Ten folder jest za duży, aby przesłać go naraz: jego %1 elementów zajmuje więcej niż %2 MiB, które klient może zapisać dla jednego folderu. Przesyłaj jego podfoldery po jednym.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Host mógł już zapisać plik; sprawdź przed ponowną próbą.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>odpowiedź hosta była nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Ten host nie oferuje transferu plików. Potrzebny jest Corvantis Host z transferem plików włączonym w jego interfejsie WWW.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Adres: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Pokaż transfery  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>Nieudane: %1</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Przytrzymaj Start, aby wyłączyć</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Ten komputer nie jest już gotowy. Sprawdź Komputery do gier i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Transfery plików: nieudane %1 — zobacz dlaczego</translation>
     </message>
 </context>
 </TS>

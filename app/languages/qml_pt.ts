@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Não é possível concluir a gravação do plano da pasta.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Esta pasta é demasiado grande para transferir de uma vez: os seus %1 itens ocupam mais do que os %2 MiB que o cliente consegue registar para uma pasta. Transfira as suas subpastas uma a uma.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> O anfitrião pode já ter guardado o ficheiro; verifique antes de tentar novamente.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>a resposta do anfitrião não era válida</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Este anfitrião não oferece transferência de ficheiros. Precisa do Corvantis Host com a transferência de ficheiros ativada na sua interface web.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Endereço: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Ver transferências  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 falharam</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Mantenha Start premido para desativar</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Este PC já não está pronto. Verifique os PCs de jogos e tente novamente.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Transferências de ficheiros: %1 falharam — ver porquê</translation>
     </message>
 </context>
 </TS>

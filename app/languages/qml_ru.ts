@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Невозможно завершить сохранение плана папки.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Эта папка слишком велика для передачи за один раз: её элементы (%1) занимают больше %2 MiB, которые клиент может записать для одной папки. Передавайте её подпапки по одной.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Возможно, хост уже сохранил файл; проверьте перед повтором.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>ответ хоста был недопустимым</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Этот хост не предлагает передачу файлов. Для неё нужен Corvantis Host с включённой в веб-интерфейсе передачей файлов.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>Все передачи  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>Не удалось: %1</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Этот ПК больше не готов. Проверьте раздел «Игровые ПК» и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Передача файлов: не удалось %1 — посмотреть причину</translation>
     </message>
 </context>
 </TS>

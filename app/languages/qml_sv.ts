@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Det går inte att slutföra sparandet av mappplanen.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Den här mappen är för stor för att överföras på en gång: dess %1 objekt tar mer än de %2 MiB som klienten kan registrera för en mapp. Överför dess undermappar en i taget.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Värden kan redan ha sparat filen; kontrollera innan du försöker igen.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>värdens svar var ogiltigt</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Den här värden erbjuder inte filöverföring. Den behöver Corvantis Host med filöverföring aktiverad i webbgränssnittet.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Adress: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Visa överföringar  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 misslyckades</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Håll in Start för att inaktivera</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Den här datorn är inte längre redo. Kontrollera Speldatorer och försök igen.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Filöverföringar: %1 misslyckades – se varför</translation>
     </message>
 </context>
 </TS>

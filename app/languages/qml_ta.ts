@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>கோப்புறைத் திட்டத்தைச் சேமிப்பதை முடிக்க முடியாது.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>இந்தக் கோப்புறை ஒரே முறையில் பரிமாற மிகப் பெரியது: இதன் %1 உருப்படிகள், ஒரு கோப்புறைக்கு கிளையன்ட் பதிவு செய்யக்கூடிய %2 MiB-ஐ விட அதிக இடம் எடுக்கின்றன. இதன் துணைக் கோப்புறைகளை ஒவ்வொன்றாகப் பரிமாறவும்.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> ஹோஸ்ட் ஏற்கெனவே கோப்பைச் சேமித்திருக்கலாம்; மீண்டும் முயலும் முன் சரிபார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>ஹோஸ்ட்டின் பதில் செல்லுபடியாகவில்லை</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>இந்த ஹோஸ்ட் கோப்புப் பரிமாற்றத்தை வழங்கவில்லை. இதற்கு Web UI-இல் கோப்புப் பரிமாற்றம் இயக்கப்பட்ட Corvantis Host தேவை.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>பரிமாற்றங்களைக் காட்டு  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 தோல்வி</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>இந்தக் கணினி இப்போது தயாராக இல்லை. கேமிங் கணினிகளைச் சரிபார்த்து மீண்டும் முயலவும்.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>கோப்புப் பரிமாற்றங்கள்: %1 தோல்வி — காரணத்தைப் பார்</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>บันทึกแผนโฟลเดอร์ให้เสร็จไม่ได้</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>โฟลเดอร์นี้ใหญ่เกินกว่าจะถ่ายโอนในครั้งเดียว: %1 รายการในโฟลเดอร์ใช้พื้นที่มากกว่า %2 MiB ที่ไคลเอนต์บันทึกได้สำหรับหนึ่งโฟลเดอร์ ถ่ายโอนโฟลเดอร์ย่อยทีละโฟลเดอร์</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> โฮสต์อาจบันทึกไฟล์ไปแล้ว ตรวจสอบก่อนลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>การตอบกลับของโฮสต์ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>โฮสต์นี้ไม่มีการถ่ายโอนไฟล์ ต้องใช้ Corvantis Host ที่เปิดใช้งานการถ่ายโอนไฟล์ใน Web UI</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>ดูการถ่ายโอน  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>ล้มเหลว %1</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>พีซีเครื่องนี้ไม่พร้อมแล้ว ตรวจสอบที่พีซีเกมมิ่งแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>การถ่ายโอนไฟล์: ล้มเหลว %1 — ดูสาเหตุ</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Klasör planının kaydı tamamlanamıyor.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Bu klasör tek seferde aktarılamayacak kadar büyük: %1 ögesi, istemcinin bir klasör için kaydedebileceği %2 MiB&apos;den fazla yer tutuyor. Alt klasörlerini tek tek aktarın.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Ana bilgisayar dosyayı zaten kaydetmiş olabilir; yeniden denemeden önce denetleyin.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>ana bilgisayarın yanıtı geçerli değildi</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Bu ana bilgisayar dosya aktarımı sunmuyor. Web arayüzünde dosya aktarımı etkin bir Corvantis Host gerekir.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Adres: %2</translation>
     <message>
         <source>View transfers  ›</source>
         <translation>Aktarımları göster  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 başarısız</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Bu bilgisayar artık hazır değil. Oyun Bilgisayarları&apos;nı kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Dosya aktarımları: %1 başarısız — nedenini gör</translation>
     </message>
 </context>
 </TS>

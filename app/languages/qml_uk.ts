@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Неможливо завершити збереження плану теки.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Ця тека завелика, щоб передати її за один раз: її елементи (%1) займають більше за %2 MiB, які клієнт може записати для однієї теки. Передавайте її підтеки по одній.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Можливо, хост уже зберіг файл; перевірте перед повтором.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>відповідь хоста була недійсною</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Цей хост не пропонує передавання файлів. Для цього потрібен Corvantis Host з увімкненим у вебінтерфейсі передаванням файлів.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>Усі передавання  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>Не вдалося: %1</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>Цей ПК більше не готовий. Перевірте розділ «Ігрові ПК» і повторіть спробу.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Передавання файлів: не вдалося %1 — переглянути причину</translation>
     </message>
 </context>
 </TS>

@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>Không thể hoàn tất lưu kế hoạch thư mục.</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>Thư mục này quá lớn để truyền một lần: %1 mục của nó chiếm nhiều hơn %2 MiB mà máy khách có thể ghi lại cho một thư mục. Hãy truyền lần lượt từng thư mục con.</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation> Máy chủ có thể đã lưu tệp; hãy kiểm tra trước khi thử lại.</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>phản hồi của máy chủ không hợp lệ</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>Máy chủ này không cung cấp truyền tệp. Cần có Corvantis Host với tính năng truyền tệp được bật trong Web UI của nó.</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>Xem lượt truyền  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 thất bại</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Nhấn giữ Start để tắt</translation>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>PC này không còn sẵn sàng. Hãy kiểm tra PC chơi game và thử lại.</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>Truyền tệp: %1 thất bại — xem lý do</translation>
     </message>
 </context>
 </TS>

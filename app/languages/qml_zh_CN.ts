@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>无法完成文件夹计划的保存。</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>此文件夹太大，无法一次传输：其 %1 个项目所需的记录超过客户端为一个文件夹可记录的 %2 MiB。请逐个传输其子文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation>主机可能已保存该文件；重试前请检查。</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>主机的回复无效</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>此主机不提供文件传输。需要在 Web UI 中启用文件传输的 Corvantis Host。</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>查看传输  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 个失败</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>这台电脑已不再就绪。请检查“游戏电脑”后重试。</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>文件传输：%1 个失败 — 查看原因</translation>
     </message>
 </context>
 </TS>

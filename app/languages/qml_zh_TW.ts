@@ -1549,6 +1549,10 @@
         <source>Cannot finish saving folder plan.</source>
         <translation>無法完成資料夾計畫的儲存。</translation>
     </message>
+    <message>
+        <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
+        <translation>此資料夾太大，無法一次傳輸：其 %1 個項目所需的記錄超過用戶端為一個資料夾可記錄的 %2 MiB。請逐一傳輸其子資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>FileTransferWorker</name>
@@ -1843,6 +1847,14 @@
     <message>
         <source> The Host may already have saved the file; check before retrying.</source>
         <translation>主機可能已儲存該檔案；重試前請先檢查。</translation>
+    </message>
+    <message>
+        <source>the Host&apos;s reply was not valid</source>
+        <translation>主機的回覆無效</translation>
+    </message>
+    <message>
+        <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
+        <translation>此主機不提供檔案傳輸。需要在 Web UI 中啟用檔案傳輸的 Corvantis Host。</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2659,10 @@ Address: %2</source>
     <message>
         <source>View transfers  ›</source>
         <translation>檢視傳輸  ›</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 個失敗</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +4972,10 @@ Long press Start to deactivate</source>
     <message>
         <source>This PC is no longer ready. Check Gaming PCs and try again.</source>
         <translation>這台電腦已不再就緒。請檢查「遊戲電腦」後再試一次。</translation>
+    </message>
+    <message>
+        <source>File transfers: %1 failed — view why</source>
+        <translation>檔案傳輸：%1 個失敗 — 查看原因</translation>
     </message>
 </context>
 </TS>

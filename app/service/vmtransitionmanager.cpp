@@ -208,7 +208,8 @@ QString VmTransitionManager::errorTextOf(QNetworkReply* reply) const
     if (DownloadSources::replyTooLarge(reply)) {
         return tr("The host's reply was too large.");
     }
-    return reply->errorString();
+    // Qt keeps the host's whole status line in it.
+    return CorvantisApiHelpers::shownMessage(reply->errorString());
 }
 
 void VmTransitionManager::abortOwnReplies()

@@ -2,6 +2,8 @@
 
 // Reading the host web API's JSON replies, shared by the graphics-mode flows.
 
+#include "service/corvantisapihelpers.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,16 +19,17 @@ inline QJsonObject jsonObjectOf(const QByteArray& body, bool* isObject)
     return *isObject ? document.object() : QJsonObject();
 }
 
-// "error" when it is text, else "message".
+// "error" when it is text, else "message"; cut to what may be shown.
 inline QString errorOrMessage(const QJsonObject& object)
 {
     const QJsonValue error = object.value(QStringLiteral("error"));
-    return error.isString() ? error.toString() : object.value(QStringLiteral("message")).toString();
+    return CorvantisApiHelpers::shownMessage(error.isString() ? error.toString()
+                                                              : object.value(QStringLiteral("message")).toString());
 }
 
 inline QString withNextAction(QString text, const QJsonObject& object)
 {
-    const QString nextAction = object.value(QStringLiteral("next_action")).toString();
+    const QString nextAction = CorvantisApiHelpers::shownMessage(object.value(QStringLiteral("next_action")).toString());
     if (!nextAction.isEmpty()) {
         text += QStringLiteral("\n\n") + nextAction;
     }

@@ -211,7 +211,8 @@ void VmTransitionManager::onGpuPreflightReply()
     }
     if (!object.value(QStringLiteral("status")).toBool(false)) {
         const QJsonValue message = object.value(QStringLiteral("message"));
-        QString text = message.isString() ? message.toString() : object.value(QStringLiteral("error")).toString();
+        QString text = CorvantisApiHelpers::shownMessage(message.isString() ? message.toString()
+                                                                            : object.value(QStringLiteral("error")).toString());
         if (text.isEmpty()) {
             text = tr("GPU preparation was blocked by the host.");
         }

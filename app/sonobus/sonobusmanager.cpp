@@ -23,6 +23,11 @@ constexpr qint64 k_ListCollectMs = 11999;
 constexpr int k_ListWaitMs = 200;
 constexpr int k_ListKillWaitMs = 1000;
 constexpr int k_MaxInputLineLength = 256;
+// A listing is a few lines; output beyond this is another program's flood, not read.
+constexpr qsizetype k_MaxListingBytes = 1048576;
+// A line of an instance's output longer than this is logged cut and its rest dropped: output
+// without line feeds must not pile up.
+constexpr qsizetype k_MaxOutputLineChars = 2048;
 
 SonobusManager* s_Manager = nullptr;
 
@@ -64,7 +69,8 @@ int findDeviceIndex(const QStringList& devices)
     return -1;
 }
 
-// One run of the lister: merged output, given up after about 12 s (or when quitting).
+// One run of the lister: merged output, given up after about 12 s (or when quitting), or once
+// it has printed more than a listing holds (the lines that fit are still read).
 QStringList listInputs(const QString& program, const QStringList& arguments, const std::atomic<bool>& quitting)
 {
     QProcess process;
@@ -74,20 +80,31 @@ QStringList listInputs(const QString& program, const QStringList& arguments, con
         return {};
     }
     QByteArray output;
+    const auto collect = [&process, &output] {
+        output += process.read(k_MaxListingBytes + 1 - output.size());
+        return output.size() <= k_MaxListingBytes;
+    };
     QElapsedTimer timer;
     timer.start();
-    while (process.state() == QProcess::Running && timer.elapsed() <= k_ListCollectMs && !quitting) {
+    bool fits = true;
+    while (fits && process.state() == QProcess::Running && timer.elapsed() <= k_ListCollectMs && !quitting) {
         if (!process.waitForReadyRead(k_ListWaitMs) && process.state() == QProcess::Running) {
             // Output closed but the program goes on: wait without spinning.
             process.waitForFinished(k_ListWaitMs);
         }
-        output += process.readAll();
+        fits = collect();
     }
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(k_ListKillWaitMs);
     }
-    output += process.readAll();
+    if (fits) {
+        fits = collect();
+    }
+    if (!fits) {
+        // A line cut by the limit is no input name.
+        output.truncate(output.lastIndexOf('\n') + 1);
+    }
     if (output.isEmpty()) {
         return {};
     }
@@ -149,11 +166,44 @@ SonobusManager::SonobusManager()
     m_UiProcess->setParent(this);
 
     connect(m_HeadlessProcess, &QProcess::readyReadStandardOutput, this, &SonobusManager::readHeadlessOutput);
+    // Read as it comes: unread, the window's output would stay buffered for as long as it runs.
+    connect(m_UiProcess, &QProcess::readyReadStandardOutput, this,
+            [this] { logOutputLines(m_UiProcess, m_UiOutputBuffer, m_UiOutputSkipping, "Sonobus UI"); });
     connect(m_HeadlessProcess, &QProcess::errorOccurred, this, [](QProcess::ProcessError error) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sonobus: session process error %s",
                     QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error));
     });
 
+}
+
+void SonobusManager::logOutputLines(QProcess* process, QString& line, bool& skipping, const char* prefix)
+{
+    QString text = QString::fromLocal8Bit(process->readAll());
+    text.remove(QChar(0));
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        const QStringView piece = QStringView(text).mid(start, end < 0 ? text.size() - start : end - start);
+        if (!skipping) {
+            line += piece.left(k_MaxOutputLineChars + 1 - line.size());
+            if (line.size() > k_MaxOutputLineChars) {
+                line.truncate(k_MaxOutputLineChars);
+                SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s: %s (line cut)", prefix, qUtf8Printable(line.trimmed()));
+                line.clear();
+                skipping = true;
+            }
+        }
+        if (end < 0) {
+            break;
+        }
+        const QString done = line.trimmed();
+        if (!done.isEmpty()) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s: %s", prefix, qUtf8Printable(done));
+        }
+        line.clear();
+        skipping = false;
+        start = end + 1;
+    }
 }
 
 SonobusManager::~SonobusManager()

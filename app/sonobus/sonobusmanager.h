@@ -119,6 +119,9 @@ private:
     void clearActiveSession();
     void onHeadlessFinished(int generation, int exitCode, QProcess::ExitStatus status);
     void readHeadlessOutput();
+    // Logs what an instance printed a line at a time, as "prefix: line"; line holds the line so
+    // far, and skipping whether the rest of an over-long one is being dropped.
+    static void logOutputLines(QProcess* process, QString& line, bool& skipping, const char* prefix);
 
     bool startUiInternal(const QString& executable, const QStringList& arguments);
     static bool signalShowProcess(qint64 processId);
@@ -139,6 +142,9 @@ private:
     // The session's output line so far, and whether the rest of an over-long line is dropped.
     QString m_HeadlessOutputBuffer;
     bool m_HeadlessOutputSkipping = false;
+    // The same for the window instance.
+    QString m_UiOutputBuffer;
+    bool m_UiOutputSkipping = false;
     int m_HeadlessGeneration = 0;
     std::thread m_TestAlsaThread;
     std::atomic<bool> m_TestAlsaRunning { false };

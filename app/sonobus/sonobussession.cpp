@@ -34,9 +34,6 @@ constexpr int k_ProbeTimeoutMs = 800;
 constexpr int k_ProcessWaitMs = 3000;
 constexpr int k_ControlWriteAttempts = 3;
 constexpr int k_ControlRetryMs = 100;
-// A line of the session's output longer than this is logged cut and its rest dropped: output
-// without line feeds must not pile up.
-constexpr qsizetype k_MaxOutputLineChars = 2048;
 const char* const k_PasswordArgument = "--group-password=";
 const char* const k_PublicServerHostKey = "sonobus/publicServerHost";
 const char* const k_DefaultPublicServerHost = "aoo.sonobus.net";
@@ -302,33 +299,7 @@ void SonobusManager::onHeadlessFinished(int generation, int exitCode, QProcess::
 
 void SonobusManager::readHeadlessOutput()
 {
-    QString text = QString::fromLocal8Bit(m_HeadlessProcess->readAll());
-    text.remove(QChar(0));
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        const QStringView piece = QStringView(text).mid(start, end < 0 ? text.size() - start : end - start);
-        if (!m_HeadlessOutputSkipping) {
-            m_HeadlessOutputBuffer += piece.left(k_MaxOutputLineChars + 1 - m_HeadlessOutputBuffer.size());
-            if (m_HeadlessOutputBuffer.size() > k_MaxOutputLineChars) {
-                m_HeadlessOutputBuffer.truncate(k_MaxOutputLineChars);
-                SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sonobus: %s (line cut)",
-                            qUtf8Printable(m_HeadlessOutputBuffer.trimmed()));
-                m_HeadlessOutputBuffer.clear();
-                m_HeadlessOutputSkipping = true;
-            }
-        }
-        if (end < 0) {
-            break;
-        }
-        const QString line = m_HeadlessOutputBuffer.trimmed();
-        if (!line.isEmpty()) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sonobus: %s", qUtf8Printable(line));
-        }
-        m_HeadlessOutputBuffer.clear();
-        m_HeadlessOutputSkipping = false;
-        start = end + 1;
-    }
+    logOutputLines(m_HeadlessProcess, m_HeadlessOutputBuffer, m_HeadlessOutputSkipping, "Sonobus");
 }
 
 void SonobusManager::clearActiveSession()

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextStream>
+#include <QtDebug>
 
 #include <SDL_log.h>
 
@@ -99,11 +99,11 @@ QString sonobusSettingsPath()
     return QDir(home).filePath(QStringLiteral(".config/sonobus/SonoBus.settings"));
 }
 
-bool editSonobusSettings(QDomDocument& document, const SonobusConnectionInfo& info, bool reconnect)
+QString editSonobusSettings(QDomDocument& document, const SonobusConnectionInfo& info, bool reconnect)
 {
     const QDomElement root = document.documentElement();
     if (root.isNull() || root.tagName() != QLatin1String("PROPERTIES")) {
-        return false;
+        return {};
     }
     QDomElement container;
     for (QDomElement value = root.firstChildElement(QStringLiteral("VALUE")); !value.isNull();
@@ -115,7 +115,7 @@ bool editSonobusSettings(QDomDocument& document, const SonobusConnectionInfo& in
     }
     QDomElement state = container.firstChildElement();
     if (state.isNull()) {
-        return false;
+        return {};
     }
 
     ensureParam(document, state, QStringLiteral("reconnectlast"), reconnect ? QStringLiteral("1.0") : QStringLiteral("0.0"));
@@ -128,7 +128,16 @@ bool editSonobusSettings(QDomDocument& document, const SonobusConnectionInfo& in
     if (!extra.isNull() && !info.userName.isEmpty()) {
         extra.setAttribute(QStringLiteral("lastUsername"), info.userName);
     }
-    return true;
+
+    // The reader forgives characters that XML forbids (in a processing instruction's target,
+    // say) and the writer gives them back as they are: such a text would not read again.
+    const QString text = document.toString(2);
+    QDomDocument again;
+    if (!again.setContent(text) || again.toString(2) != text) {
+        qWarning() << "Sonobus: settings file would not read back once edited; left as it is";
+        return {};
+    }
+    return text;
 }
 
 bool updateSonobusSettingsFile(const SonobusConnectionInfo& info, bool reconnect)
@@ -155,7 +164,8 @@ bool updateSonobusSettingsFile(const SonobusConnectionInfo& info, bool reconnect
         }
     }
 
-    if (!editSonobusSettings(document, info, reconnect)) {
+    const QByteArray edited = editSonobusSettings(document, info, reconnect).toUtf8();
+    if (edited.isEmpty()) {
         return false;
     }
 
@@ -166,10 +176,7 @@ bool updateSonobusSettingsFile(const SonobusConnectionInfo& info, bool reconnect
     }
     // The recent connections hold the group password: owner only, whatever the file had.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QTextStream stream(&file);
-    document.save(stream, 2);
-    stream.flush();
-    if (!file.commit()) {
+    if (file.write(edited) != edited.size() || !file.commit()) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sonobus: failed to commit settings file: %s", qUtf8Printable(path));
         return false;
     }

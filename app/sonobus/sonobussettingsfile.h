@@ -25,9 +25,11 @@ struct SonobusConnectionInfo
 // when neither is known.
 QString sonobusSettingsPath();
 
-// Edits a parsed settings document in place; false (the document may be half edited) when it
-// is not one of SonoBus's settings files.
-bool editSonobusSettings(QDomDocument& document, const SonobusConnectionInfo& info, bool reconnect);
+// Edits a parsed settings document in place and returns the text to save. Empty (the document
+// may be half edited) when it is not one of SonoBus's settings files, or when the edited text
+// would not read back as it was written: Qt's reader takes some files that its writer cannot
+// give back, and another program's file is never left unreadable.
+QString editSonobusSettings(QDomDocument& document, const SonobusConnectionInfo& info, bool reconnect);
 
 // True when the edited file was saved; every failure leaves the file as it was.
 bool updateSonobusSettingsFile(const SonobusConnectionInfo& info, bool reconnect);

@@ -103,6 +103,8 @@ bool SonobusManager::startUiInternal(const QString& executable, const QStringLis
     m_UiProcess->setProcessEnvironment(environment);
     m_UiProcess->setWorkingDirectory(QDir::homePath());
     m_UiProcess->setProcessChannelMode(QProcess::MergedChannels);
+    m_UiOutputBuffer.clear();
+    m_UiOutputSkipping = false;
     m_UiProcess->start(QIODevice::ReadWrite);
     if (!m_UiProcess->waitForStarted(k_ProcessWaitMs)) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sonobus: failed to start UI process: %s",

@@ -75,11 +75,7 @@ void FileTransferWorker::handleDownload(const QJsonObject& object, int status, Q
     }
     if (status != 200 || error != QNetworkReply::NoError || !m_error.isEmpty() ||
         object.value(QStringLiteral("status")) != QJsonValue(true)) {
-        QString reason = jsonError(m_body);
-        if (reason.isEmpty()) {
-            reason = !m_error.isEmpty() ? m_error : errorText;
-        }
-        finish(QStringLiteral("interrupted"), reason);
+        finish(QStringLiteral("interrupted"), replyReason(status, error, errorText));
         return;
     }
     const QJsonValue id = object.value(QStringLiteral("id"));
@@ -230,11 +226,8 @@ void FileTransferWorker::handleListing(const QJsonObject& object, int status, QN
         emit browsed(m_id, object.toVariantMap());
     }
     else {
-        QString reason = jsonError(m_body);
-        if (reason.isEmpty()) {
-            reason = !m_error.isEmpty() ? m_error : errorText;
-        }
-        emit browsed(m_id, { { QStringLiteral("error"), reason } });
+        const bool noApi = status == 404 && m_error.isEmpty() && jsonError(m_body).isEmpty();
+        emit browsed(m_id, { { QStringLiteral("error"), noApi ? noTransferApi() : replyReason(status, error, errorText) } });
     }
     finish(QStringLiteral("done"), QString());
 }

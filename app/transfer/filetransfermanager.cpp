@@ -105,6 +105,12 @@ int FileTransferManager::pausedCount() const
                              [](const Job& j) { return transfer_job::isSuspended(j.state); }));
 }
 
+int FileTransferManager::failedCount() const
+{
+    return int(std::count_if(m_jobs.begin(), m_jobs.end(),
+                             [](const Job& j) { return j.state == QLatin1String("failed"); }));
+}
+
 int FileTransferManager::reviewCount() const
 {
     return int(std::count_if(m_jobs.begin(), m_jobs.end(),

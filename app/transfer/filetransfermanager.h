@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FileTransferWorker;
 
@@ -35,6 +36,7 @@ class FileTransferManager : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY changed)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
     Q_PROPERTY(int pausedCount READ pausedCount NOTIFY changed)
+    Q_PROPERTY(int failedCount READ failedCount NOTIFY changed)
     Q_PROPERTY(double progress READ progress NOTIFY changed)
     Q_PROPERTY(QString storageError READ storageError NOTIFY changed)
     Q_PROPERTY(QString historyMessage READ historyMessage NOTIFY changed)
@@ -55,6 +57,7 @@ public:
     using TargetResolver = std::function<QVariantMap(const QString&)>;
 
     static constexpr int k_MaxJobs = 4096;
+    static constexpr qint64 k_MaxPlanBytes = 8388608;
 
     explicit FileTransferManager(TargetResolver resolver, QObject* parent = nullptr,
                                  const QString& storagePath = QString());
@@ -68,6 +71,8 @@ public:
     int count() const { return int(m_jobs.size()); }
     int activeCount() const;
     int pausedCount() const;
+    // Rows that ended "failed" (and may be retried), so the summaries can say so.
+    int failedCount() const;
     int reviewCount() const;
     double progress() const;
     QString reviewSummary() const;
@@ -151,11 +156,14 @@ private:
     // Whether the host record still holds the certificate the job was pinned to (never an empty one).
     static bool pinHolds(const QVariantMap& pinned, const QVariantMap& current);
     static QString queueFullMessage();
+    // A folder whose plan the store cannot take (more than k_MaxPlanBytes), said as a sentence.
+    static QString folderTooLarge(int entries);
     bool anyPending() const;
     Job retryCopy(const Job& job) const;
-    void addDownload(const QString& uuid, const QVariantMap& target, const QVariantMap& entry,
-                     const QString& destination, const QString& policy, const QString& groupId,
-                     const QString& groupName, const QString& relativePath, bool persist);
+    // The download job of a listed entry; none for an entry that cannot become one.
+    std::optional<Job> downloadJob(const QString& uuid, const QVariantMap& target, const QVariantMap& entry,
+                                   const QString& destination, const QString& policy, const QString& groupId,
+                                   const QString& groupName, const QString& relativePath) const;
 
     // Dispatch and threads.
     void startNext();
@@ -185,7 +193,9 @@ private:
     bool saveJob(const Job& job);
     bool saveClearedHistory();
     void restoreJobs();
-    bool writePlan(const QString& groupId, const QList<Job>& jobs);
+    // The folder plan of these jobs, uncommitted; the store takes at most k_MaxPlanBytes of it.
+    QByteArray planText(const QList<Job>& jobs) const;
+    bool writePlan(const QString& groupId, const QByteArray& plan);
     bool commitPlan(const QString& groupId);
     QJsonObject jobObject(const Job& job) const;
 

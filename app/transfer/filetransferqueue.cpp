@@ -63,6 +63,14 @@ bool acceptableEntry(const QVariantMap& entry)
 
 } // namespace
 
+QString FileTransferManager::folderTooLarge(int entries)
+{
+    return tr("This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client "
+              "can record for one folder. Transfer its subfolders one at a time.")
+        .arg(entries)
+        .arg(k_MaxPlanBytes / 1048576);
+}
+
 QString FileTransferManager::queueFullMessage()
 {
     return tr("Transfer queue limit reached. Clear finished entries before adding more.");
@@ -259,23 +267,27 @@ void FileTransferManager::download(const QString& uuid, const QVariantMap& entry
         }
     }
     else {
-        addDownload(uuid, target, entry, destination, policy, QString(), QString(), QString(), true);
+        if (m_jobs.size() < k_MaxJobs) {
+            if (const std::optional<Job> job = downloadJob(uuid, target, entry, destination, policy, QString(), QString(), QString())) {
+                appendJob(*job);
+                m_batch.insert(job->id);
+                saveJob(*job);
+            }
+        }
         startNext();
     }
     emit changed();
 }
 
-void FileTransferManager::addDownload(const QString& uuid, const QVariantMap& target, const QVariantMap& entry,
-                                      const QString& destination, const QString& policy, const QString& groupId,
-                                      const QString& groupName, const QString& relativePath, bool persist)
+std::optional<FileTransferManager::Job>
+FileTransferManager::downloadJob(const QString& uuid, const QVariantMap& target, const QVariantMap& entry,
+                                 const QString& destination, const QString& policy, const QString& groupId,
+                                 const QString& groupName, const QString& relativePath) const
 {
-    if (m_jobs.size() >= k_MaxJobs) {
-        return;
-    }
     const QString path = entry.value(QStringLiteral("path")).toString();
     const QString name = entry.value(QStringLiteral("name")).toString();
     if (!acceptableEntry(entry) || name.contains(QLatin1Char('/'))) {
-        return;
+        return std::nullopt;
     }
     Job job;
     job.id = freshId();
@@ -298,11 +310,7 @@ void FileTransferManager::addDownload(const QString& uuid, const QVariantMap& ta
     job.conflict = policy;
     job.resumable = true;
     job.durable = true;
-    appendJob(job);
-    m_batch.insert(job.id);
-    if (persist) {
-        saveJob(job);
-    }
+    return job;
 }
 
 void FileTransferManager::onBrowsed(const QString& id, const QVariantMap& result)
@@ -391,18 +399,30 @@ void FileTransferManager::queueFolderDownload(const QVariantMap& folder, const Q
     const QVariantMap target = resolve(uuid);
     const QString destination = folder.value(QStringLiteral("destination")).toString();
     const QString policy = folder.value(QStringLiteral("policy")).toString();
-    const qsizetype first = m_jobs.size();
-    addDownload(uuid, target, entry, destination, policy, groupId, groupName, QString(), false);
+    // Every entry was accepted above, so each becomes a job.
+    QList<Job> added;
+    added.append(*downloadJob(uuid, target, entry, destination, policy, groupId, groupName, QString()));
     for (const QVariant& value : manifest) {
         const QVariantMap item = value.toMap();
-        addDownload(uuid, target, item, destination, policy, groupId, groupName,
-                    item.value(QStringLiteral("path")).toString().mid(prefix.size()), false);
+        added.append(*downloadJob(uuid, target, item, destination, policy, groupId, groupName,
+                                  item.value(QStringLiteral("path")).toString().mid(prefix.size())));
+    }
+    // A plan the store cannot take is refused before anything is queued: only this folder is
+    // refused, and the queue goes on.
+    const QByteArray plan = m_storagePath.isEmpty() ? QByteArray() : planText(added);
+    if (plan.size() > k_MaxPlanBytes) {
+        m_browseMessage = folderTooLarge(int(manifest.size()));
+        emit changed();
+        return;
+    }
+    for (const Job& job : std::as_const(added)) {
+        appendJob(job);
+        m_batch.insert(job.id);
     }
     if (!m_storagePath.isEmpty()) {
-        const QList<Job> added = m_jobs.mid(first);
-        bool saved = writePlan(groupId, added);
+        bool saved = writePlan(groupId, plan);
         if (saved) {
-            for (const Job& job : added) {
+            for (const Job& job : std::as_const(added)) {
                 saved = saveJob(job) && saved;
             }
         }

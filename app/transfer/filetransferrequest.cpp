@@ -5,6 +5,7 @@
 #include "filetransferworker.h"
 
 #include "filedownloadstorage.h"
+#include "service/corvantisapihelpers.h"
 #include "transferprotocol.h"
 #include "uploadsource.h"
 
@@ -14,6 +15,24 @@
 #include <QSslCertificate>
 
 using namespace transfer_protocol;
+
+namespace {
+
+// What the transport says of a finished reply, cut to what may be shown: the reason phrase of
+// an HTTP status that is no success, or Qt's account of a failure below HTTP. Qt keeps the
+// host's whole status line, whatever its length.
+QString transportText(QNetworkReply* reply, int status)
+{
+    if (status >= 300) {
+        const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        if (!phrase.trimmed().isEmpty()) {
+            return CorvantisApiHelpers::shownMessage(phrase);
+        }
+    }
+    return CorvantisApiHelpers::shownMessage(reply->errorString());
+}
+
+} // namespace
 
 std::atomic<double> FileTransferWorker::s_timeScale { 1.0 };
 
@@ -32,6 +51,30 @@ void FileTransferWorker::setTimeScale(double scale)
 QString FileTransferWorker::jsonError(const QByteArray& body)
 {
     return transfer_protocol::jsonError(body);
+}
+
+QString FileTransferWorker::replyReason(int status, QNetworkReply::NetworkError error, const QString& errorText) const
+{
+    const QString hostError = jsonError(m_body);
+    if (!hostError.trimmed().isEmpty()) {
+        return hostError;
+    }
+    if (!m_error.isEmpty()) {
+        return m_error;
+    }
+    if (status >= 300) {
+        return QStringLiteral("HTTP %1 %2").arg(status).arg(errorText).trimmed();
+    }
+    if (error != QNetworkReply::NoError && !errorText.trimmed().isEmpty()) {
+        return errorText;
+    }
+    return tr("the Host's reply was not valid");
+}
+
+QString FileTransferWorker::noTransferApi()
+{
+    return tr("This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its "
+              "Web UI.");
 }
 
 void FileTransferWorker::setRate(qint64 bytesPerSecond)
@@ -285,7 +328,7 @@ void FileTransferWorker::onFinished(QNetworkReply* reply, const QString& action)
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = reply->errorString();
+    const QString errorText = transportText(reply, status);
     const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
     const QSslCertificate pin = pinned();
     const bool pinnedReply =

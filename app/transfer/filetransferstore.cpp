@@ -23,7 +23,6 @@
 namespace {
 
 constexpr qint64 k_MaxRecordBytes = 65536;
-constexpr qint64 k_MaxPlanBytes = 8388608;
 constexpr int k_MaxPlanJobs = 4096;
 const char k_LockName[] = "queue.lock";
 const char k_ClearedName[] = "cleared.jobs";
@@ -193,18 +192,22 @@ bool FileTransferManager::saveJob(const Job& job)
     return true;
 }
 
-bool FileTransferManager::writePlan(const QString& groupId, const QList<Job>& jobs)
+QByteArray FileTransferManager::planText(const QList<Job>& jobs) const
 {
     QJsonArray records;
     for (const Job& job : jobs) {
         records.append(jobObject(job));
     }
     const QJsonObject plan { { QStringLiteral("jobs"), records }, { QStringLiteral("committed"), false } };
-    const QByteArray text = QJsonDocument(plan).toJson(QJsonDocument::Compact);
-    if (text.size() > k_MaxPlanBytes) {
+    return QJsonDocument(plan).toJson(QJsonDocument::Compact);
+}
+
+bool FileTransferManager::writePlan(const QString& groupId, const QByteArray& plan)
+{
+    if (plan.size() > k_MaxPlanBytes) {
         return false;
     }
-    return writeAtomically(m_storagePath + QLatin1Char('/') + planName(groupId), text, false);
+    return writeAtomically(m_storagePath + QLatin1Char('/') + planName(groupId), plan, false);
 }
 
 bool FileTransferManager::commitPlan(const QString& groupId)

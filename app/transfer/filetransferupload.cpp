@@ -143,6 +143,10 @@ void FileTransferWorker::handleSettings(int status, QNetworkReply::NetworkError 
             finish(QStringLiteral("unconfirmed"),
                    tr("Host no longer supports this transfer session. Check the destination before starting again."));
         }
+        else if (m_details.value(QStringLiteral("review_required")).toBool()) {
+            // Only the transfer API reviews an upload; without it nothing can be sent as asked.
+            finish(QStringLiteral("failed"), noTransferApi());
+        }
         else {
             m_modern = false;
             m_v2 = false;
@@ -302,7 +306,7 @@ void FileTransferWorker::handleUploadSession(const QJsonObject& object, int stat
             finish(QStringLiteral("review"), tr("Review: %1. Awaiting your approval.").arg(action));
         }
         else {
-            finish(QStringLiteral("failed"), tr("Cannot review upload: %1").arg(jsonError(m_body)));
+            finish(QStringLiteral("failed"), tr("Cannot review upload: %1").arg(replyReason(status, error, errorText)));
         }
         return;
     }
@@ -442,11 +446,8 @@ void FileTransferWorker::handleUploadSession(const QJsonObject& object, int stat
                tr("Stopped locally; Host cancellation was not confirmed. Its retained session will expire."));
         return;
     }
-    QString reason = jsonError(m_body);
-    if (reason.isEmpty()) {
-        reason = !m_error.isEmpty() ? m_error : errorText;
-    }
-    finish(QStringLiteral("interrupted"), tr("Transfer interrupted: %1. Resume will check Host status first.").arg(reason));
+    finish(QStringLiteral("interrupted"), tr("Transfer interrupted: %1. Resume will check Host status first.")
+                                              .arg(replyReason(status, error, errorText)));
 }
 
 void FileTransferWorker::nextChunk()
@@ -525,6 +526,10 @@ void FileTransferWorker::handleOlderUpload(int status, QNetworkReply::NetworkErr
         return;
     }
     QString text = jsonError(m_body);
+    if (text.isEmpty() && status == 404) {
+        finish(QStringLiteral("failed"), noTransferApi());
+        return;
+    }
     if (text.isEmpty()) {
         text = tr("Upload failed (HTTP %1): %2").arg(status).arg(errorText);
     }

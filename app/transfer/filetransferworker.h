@@ -109,6 +109,12 @@ private:
     void handleListing(const QJsonObject& object, int status, QNetworkReply::NetworkError error,
                        const QString& errorText);
 
+    // Why a reply failed, fit to show and never empty: the host's "error" text, else what the
+    // worker recorded (a timer, the pin check, the reply cap), else the transport's account.
+    QString replyReason(int status, QNetworkReply::NetworkError error, const QString& errorText) const;
+    // A host without the transfer API (it answered "not found"), said as a sentence.
+    static QString noTransferApi();
+
     bool folderEntry() const;
     bool directoryEntry() const;
     QString detail(const char* key) const;

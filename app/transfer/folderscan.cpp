@@ -144,7 +144,15 @@ void FileTransferManager::applyScan(const Job& placeholder, const QList<Job>& en
         update(row);
         return;
     }
-    if (!m_storagePath.isEmpty() && !writePlan(placeholder.id, entries)) {
+    // A plan the store cannot take fails this folder alone; the queue goes on.
+    const QByteArray plan = m_storagePath.isEmpty() ? QByteArray() : planText(entries);
+    if (plan.size() > k_MaxPlanBytes) {
+        m_jobs[row].state = QStringLiteral("failed");
+        m_jobs[row].message = folderTooLarge(int(entries.size()) - 1);
+        update(row);
+        return;
+    }
+    if (!m_storagePath.isEmpty() && !writePlan(placeholder.id, plan)) {
         m_storageError = tr("Cannot save complete folder plan. No folder data was sent.");
         emit changed();
         return;

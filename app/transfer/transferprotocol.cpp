@@ -171,7 +171,13 @@ XmlStatus xmlStatus(const QByteArray& body)
             const QXmlStreamAttributes attributes = reader.attributes();
             if (reader.name() == QLatin1String("root") && attributes.hasAttribute(QStringLiteral("status_code"))) {
                 status.present = true;
-                status.code = attributes.value(QStringLiteral("status_code")).toString();
+                // Anything else is no status code: a number's reader would also take blanks around it.
+                static const QRegularExpression s_Code(QRegularExpression::anchoredPattern(
+                    QStringLiteral("-?[0-9]{1,%1}").arg(k_MaxStatusCodeDigits)));
+                const QString code = attributes.value(QStringLiteral("status_code")).toString();
+                if (code.size() <= k_MaxStatusCodeDigits + 1 && s_Code.match(code).hasMatch()) {
+                    status.code = code;
+                }
                 status.message = attributes.value(QStringLiteral("status_message")).toString().left(k_MaxErrorLength);
             }
             break;
@@ -189,7 +195,7 @@ bool isXmlRejection(const XmlStatus& xml)
 {
     bool ok = false;
     const qlonglong code = xml.code.toLongLong(&ok);
-    return xml.present && ok && code != 200;
+    return xml.present && !xml.code.isEmpty() && ok && code != 200;
 }
 
 bool isSessionId(const QJsonValue& value)

@@ -19,6 +19,8 @@ constexpr qint64 k_MaxDownloadPiece = 262144;
 constexpr qint64 k_SmallReplyCap = 65536;
 constexpr qint64 k_LargeReplyCap = 1048576;
 constexpr int k_MaxErrorLength = 1024;
+// A "root" status_code is a number of at most this many digits (an optional minus sign aside).
+constexpr int k_MaxStatusCodeDigits = 10;
 // Host texts a job record keeps, measured as they are saved (compact JSON), so that the record
 // always stays below the 64 KiB that recovery reads back.
 constexpr int k_MaxHostFolderBytes = 4096;   // settings "directory", session "dir" and "saved_as"
@@ -82,14 +84,14 @@ QJsonObject parseObject(const QByteArray& body);
 struct XmlStatus
 {
     bool present = false;   // the body's first element is "root" with a status_code
-    QString code;
+    QString code;           // empty unless it is a short run of digits (see k_MaxStatusCodeDigits)
     QString message;        // cut to 1024 characters
 };
 XmlStatus xmlStatus(const QByteArray& body);
 
 // The settings request found no transfer API: HTTP 404, or 200 with a "root" status_code 404.
 bool isMissingApi(int httpStatus, const XmlStatus& xml);
-// A "root" status_code that reads as an integer other than 200.
+// A "root" status_code that is a number other than 200.
 bool isXmlRejection(const XmlStatus& xml);
 
 // The value's compact JSON form takes at most limit bytes (a string's quotes not counted).

@@ -441,7 +441,9 @@ void UsageTracker::handleAllowanceReply(const QString& hostUuid, QNetworkReply* 
     const QByteArray body = reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = DownloadSources::replyTooLarge(reply) ? QStringLiteral("reply too large") : reply->errorString();
+    // Qt keeps the service's whole status line in the error text.
+    const QString errorText = DownloadSources::replyTooLarge(reply) ? QStringLiteral("reply too large")
+                                                                    : CorvantisApiHelpers::shownMessage(reply->errorString());
     reply->deleteLater();
     const AllowanceReading reading = readAllowanceReply(body, status, error, errorText);
     const QString& failure = reading.failure;

@@ -2,6 +2,7 @@
 // the service answers with and the parsing of one window.
 #include "usage/usagetracker.h"
 
+#include "service/corvantisapihelpers.h"
 #include "service/serviceendpoint.h"
 #include "settings/downloadsources.h"
 
@@ -179,7 +180,9 @@ void UsageTracker::handlePlanReply(QNetworkReply* reply, const QUrl& requestUrl,
     const QByteArray body = reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = DownloadSources::replyTooLarge(reply) ? QStringLiteral("reply too large") : reply->errorString();
+    // Qt keeps the service's whole status line in the error text.
+    const QString errorText = DownloadSources::replyTooLarge(reply) ? QStringLiteral("reply too large")
+                                                                    : CorvantisApiHelpers::shownMessage(reply->errorString());
     reply->deleteLater();
 
     if (error != QNetworkReply::NoError) {

@@ -36,6 +36,9 @@ void readServerInfo(const NvXmlReply& reply)
 {
     NvComputer computer(requestLayer(), reply);
     require(!computer.name.isEmpty(), "a host without a name");
+    // Both are copied into the host list and every transfer record of the host.
+    require(computer.name.size() <= NvComputer::kMaxNameChars && computer.uuid.size() <= NvComputer::kMaxUuidChars,
+            "a host name or id over its limit");
     require(computer.macAddress.isEmpty() || computer.macAddress.size() == 6, "a MAC that is not six bytes");
     require(computer.activeHttpsPort != 0 && computer.externalPort != 0, "a port of 0");
     for (qsizetype i = 1; i < computer.displayModes.size(); i++) {
@@ -73,6 +76,8 @@ void readPairingStages(const NvXmlReply& reply)
     NvPairingManager::CertificateReply certificateReply =
         NvPairingManager::readServerCertificate(reply, pem, certificate);
     require(certificateReply != NvPairingManager::CR_OK || !certificate.isNull(), "a readable certificate that is null");
+    require(certificateReply != NvPairingManager::CR_OK || pem.size() <= NvPairingManager::kMaxCertificatePemBytes,
+            "a certificate over its limit taken");
 
     const QByteArray key = NvPairingManager::deriveAesKey("0123456789abcdef", "5931", NvPairingManager::HA_SHA256);
     for (NvPairingManager::HashAlgorithm algorithm : { NvPairingManager::HA_SHA1, NvPairingManager::HA_SHA256 }) {

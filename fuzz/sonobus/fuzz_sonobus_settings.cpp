@@ -65,13 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     info.groupPassword = QStringLiteral("secret");
     info.serverHost = QStringLiteral("aoo.sonobus.net");
     info.serverPort = 10998;
-    if (!editSonobusSettings(document, info, true)) {
+    const QString edited = editSonobusSettings(document, info, true);
+    if (edited.isEmpty()) {
         return 0;
     }
     checkEdited(document, info);
     QDomDocument again;
-    require(again.setContent(document.toString(2)), "an edited file that does not read back");
-    require(editSonobusSettings(again, info, true), "an edited file that cannot be edited again");
+    require(again.setContent(edited), "an edited file that does not read back");
+    require(again.toString(2) == edited, "an edited file that reads back as another");
+    require(!editSonobusSettings(again, info, true).isEmpty(), "an edited file that cannot be edited again");
     checkEdited(again, info);
     return 0;
 }

@@ -38,13 +38,30 @@ void checkInteger(const QJsonValue& value, qint64 low, qint64 high)
     }
 }
 
-// Every reply: the error text and the XML status are bounded.
+// A status code as a rejection may keep it: a minus sign at most, then a few digits.
+bool shortNumber(const QString& code)
+{
+    const qsizetype digits = code.size() - (code.startsWith(QLatin1Char('-')) ? 1 : 0);
+    if (digits < 1 || digits > k_MaxStatusCodeDigits) {
+        return false;
+    }
+    for (qsizetype i = code.size() - digits; i < code.size(); i++) {
+        if (code[i] < QLatin1Char('0') || code[i] > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every reply: the error text and every field of the XML status are bounded.
 void readCommon(const QByteArray& body, int status)
 {
     require(jsonError(body).size() <= k_MaxErrorLength, "an error text over its limit");
     const XmlStatus xml = xmlStatus(body);
     require(xml.message.size() <= k_MaxErrorLength, "an XML status message over its limit");
-    require(!isXmlRejection(xml) || xml.present, "a rejection without a status");
+    require(xml.code.isEmpty() || (xml.present && shortNumber(xml.code)), "an XML status code that is no short number");
+    require(xml.present || xml.message.isEmpty(), "an XML status message without a status");
+    require(!isXmlRejection(xml) || (xml.present && !xml.code.isEmpty()), "a rejection without a status code");
     isMissingApi(status, xml);
 }
 

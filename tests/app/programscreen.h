@@ -1,6 +1,16 @@
-// What the tests that drive the real program under Xvfb with xdotool share: the screen once it
-// holds still, keys typed at what has the keyboard, and the program's main window found and given
-// the keyboard. The test process's own Qt application runs on the same Xvfb (displayservers.h).
+// ProgramScreen: the real program's main window on the test's own Xvfb, as a program test drives
+// it with xdotool. There is no window manager, so the test raises and focuses the window itself;
+// keys go out once the screen holds still (pages and dialogs animate in), and screenshots are
+// grabbed from the X screen into the test's artifacts folder. The test process's own Qt
+// application runs on the same Xvfb (displayservers.h).
+//
+//   ProgramScreen screen(m_Program, artifacts);
+//   QVERIFY(screen.focusMainWindow());
+//   QVERIFY(screen.key("Return"));
+//   QVERIFY(screen.screenshot("grid"));
+//
+// The static helpers serve tests that keep their own window handle. Header-only: each program
+// test links it without the client library.
 #pragma once
 
 #include "xdotool.h"
@@ -13,50 +23,78 @@
 #include <QString>
 #include <QTest>
 
-namespace ProgramScreen {
+#include <functional>
 
-// The screen once two grabs a moment apart agree (pages and dialogs animate in); after the
-// deadline (a spinner never holds still) the last grab.
-inline QImage settledScreen()
+class ProgramScreen
 {
-    QImage last;
-    QImage now;
-    (void)QTest::qWaitFor([&] {
-        QTest::qWait(300);
-        now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        const bool same = now == last;
-        last = now;
-        return same;
-    }, 20000);
-    return now;
-}
+public:
+    ProgramScreen(QProcess& program, const QString& artifacts) : m_Program(program), m_Artifacts(artifacts) {}
 
-// Keys as xdotool names them, once the screen holds still.
-inline bool pressKeys(const QString& keys)
-{
-    settledScreen();
-    return xdotool({ "key", "--clearmodifiers", keys });
-}
+    // The main window found by focusMainWindow.
+    QString window() const { return m_Window; }
 
-// There is no window manager: the test raises the window and gives it the pointer and the
-// keyboard itself.
-inline bool focusWindow(const QString& window)
-{
-    return xdotool({ "windowraise", window }) && xdotool({ "mousemove", "--window", window, "--sync", "20", "20" }) &&
-           xdotool({ "windowfocus", "--sync", window });
-}
+    // Waits for the condition; gives up at once when the program has ended.
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
+    {
+        return QTest::qWaitFor([&] { return condition() || m_Program.state() == QProcess::NotRunning; }, timeoutMs) &&
+               condition();
+    }
 
-// The program's visible main window, or empty when none shows within a minute (or it ended).
-inline QString mainWindowOf(const QProcess& program)
-{
-    QString window;
-    (void)QTest::qWaitFor([&] {
-        xdotool({ "search", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
-                  "^Corvantis Client" }, &window);
-        window = window.section('\n', 0, 0);
-        return !window.isEmpty() || program.state() == QProcess::NotRunning;
-    }, 60000);
-    return window;
-}
+    bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
 
-} // namespace ProgramScreen
+    bool key(const QString& keys) { return pressKeys(keys); }
+
+    bool focusMainWindow()
+    {
+        m_Window = mainWindowOf(m_Program);
+        return !m_Window.isEmpty() && focusWindow(m_Window);
+    }
+
+    // The screen once two grabs a moment apart agree; after the deadline (a spinner never holds
+    // still) the last grab.
+    static QImage settledScreen()
+    {
+        QImage last;
+        QImage now;
+        (void)QTest::qWaitFor([&] {
+            QTest::qWait(300);
+            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            const bool same = now == last;
+            last = now;
+            return same;
+        }, 20000);
+        return now;
+    }
+
+    // Keys as xdotool names them, once the screen holds still.
+    static bool pressKeys(const QString& keys)
+    {
+        settledScreen();
+        return xdotool({ "key", "--clearmodifiers", keys });
+    }
+
+    // Raises the window and gives it the pointer and the keyboard.
+    static bool focusWindow(const QString& window)
+    {
+        return xdotool({ "windowraise", window }) && xdotool({ "mousemove", "--window", window, "--sync", "20", "20" }) &&
+               xdotool({ "windowfocus", "--sync", window });
+    }
+
+    // The program's visible main window, or empty when none shows within a minute (or it ended).
+    static QString mainWindowOf(const QProcess& program)
+    {
+        QString window;
+        (void)QTest::qWaitFor([&] {
+            xdotool({ "search", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
+                      "^Corvantis Client" }, &window);
+            window = window.section('\n', 0, 0);
+            return !window.isEmpty() || program.state() == QProcess::NotRunning;
+        }, 60000);
+        return window;
+    }
+
+private:
+    QProcess& m_Program;
+    QString m_Artifacts;
+    QString m_Window;
+};

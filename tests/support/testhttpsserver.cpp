@@ -212,7 +212,8 @@ private:
         const qint64 length = oversized ? response.oversizedBytes
                             : response.kind == TestHttpsServer::Response::RK_TRUNCATED ? response.announcedBytes
                                                                                       : response.body.size();
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
+                          (response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
         bool hasType = false;
         for (const auto& h : response.headers) {
             head += h.first + ": " + h.second + "\r\n";

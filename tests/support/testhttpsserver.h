@@ -53,6 +53,7 @@ public:
         enum Kind { RK_REPLY, RK_STALL, RK_OVERSIZED, RK_CLOSE, RK_TRUNCATED };
         Kind kind = RK_REPLY;
         int status = 200;
+        QByteArray reason;           // sent instead of the status's own reason phrase
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
         qint64 oversizedBytes = 0;   // RK_OVERSIZED: body length announced and streamed

@@ -119,6 +119,7 @@ void applyFaults(HttpResponse& response, const QJsonObject& fault)
     }
     if (fault.contains("httpStatus")) {
         response.status = fault.value("httpStatus").toInt();
+        applyReasonFault(fault, response);
         if (fault.contains("error")) {
             response.body = QJsonDocument(QJsonObject { { "status", false }, { "error", fault.value("error") } })
                                 .toJson(QJsonDocument::Compact);

@@ -164,7 +164,21 @@ bool applyTransportFault(const QJsonObject& fault, HttpResponse& response)
         response.status = fault.value("httpStatus").toInt();
         response.contentType = "text/plain";
         response.body = "transport fault\n";
+        applyReasonFault(fault, response);
         return true;
     }
     return false;
+}
+
+void applyReasonFault(const QJsonObject& fault, HttpResponse& response)
+{
+    const int length = fault.value("reasonBytes").toInt();
+    if (length > 0) {
+        // A phrase that reads as words, so no reader can take it for a single token.
+        QByteArray reason;
+        while (reason.size() < length) {
+            reason += "reason ";
+        }
+        response.reason = reason.left(length);
+    }
 }

@@ -45,5 +45,8 @@ private:
 
 // The transport switches every HTTP endpoint knows: "delayMs" holds the answer back; "close"
 // drops the connection, "redirect" answers 302 to that Location and "httpStatus" answers that
-// status with a plain-text body. True when one of the last three makes the whole answer.
+// status with a plain-text body, its reason phrase "reasonBytes" characters long when that is
+// set (applyReasonFault). True when one of the three makes the whole answer.
 bool applyTransportFault(const QJsonObject& fault, HttpResponse& response);
+// "reasonBytes": a reason phrase of that many characters instead of the status's own.
+void applyReasonFault(const QJsonObject& fault, HttpResponse& response);

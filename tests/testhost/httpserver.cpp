@@ -254,7 +254,8 @@ void HttpServer::sendResponse(QTcpSocket* socket, const HttpResponse& response)
     const bool chunked = response.chunked || response.endlessBody || response.brokenChunks;
 
     QByteArray out;
-    out += "HTTP/1.1 " + QByteArray::number(response.status) + " " + reasonPhrase(response.status) + "\r\n";
+    out += "HTTP/1.1 " + QByteArray::number(response.status) + " " +
+           (response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
     if (chunked) {
         out += "Transfer-Encoding: chunked\r\n";

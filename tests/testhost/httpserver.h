@@ -56,6 +56,7 @@ private:
 struct HttpResponse
 {
     int status = 200;
+    QByteArray reason;                // reason phrase sent instead of the status's own one
     QByteArray contentType = "application/xml";
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> extraHeaders;

@@ -30,6 +30,9 @@ Rectangle {
         if (manager.pausedCount > 0) {
             return qsTr("%1 paused or interrupted").arg(manager.pausedCount)
         }
+        if (manager.failedCount > 0) {
+            return qsTr("%1 failed").arg(manager.failedCount)
+        }
         return qsTr("Recent activity")
     }
 

@@ -90,18 +90,34 @@ PublicationCapabilities Directory::publicationCapabilities()
         capabilities.filesystem = QStringLiteral("document/FUSE filesystem");
     }
 
-    const QString name = QStringLiteral(".corvantis-dir-pin-probe-") +
-                         QUuid::createUuid().toString(QUuid::Id128);
-    std::unique_ptr<Directory> probe = createExclusiveDirectory(name);
+    const QString id = QUuid::createUuid().toString(QUuid::Id128);
+    const QString name = QStringLiteral(".corvantis-dir-pin-probe-") + id;
+    // Made under a name that no clean-up takes, and locked before it takes the probe's name:
+    // another process's clean-up removes an unlocked probe folder, and would otherwise catch
+    // this one between its creation and its lock.
+    const QString making = QStringLiteral(".corvantis-dir-pin-making-") + id;
+    std::unique_ptr<Directory> probe = createExclusiveDirectory(making);
     if (!probe) {
         fail(QStringLiteral("Cannot reserve filesystem capability probe"));
     }
     // Held while the probe runs, so that clean-up elsewhere can tell a live probe from one a
     // killed process left (where the file system has no such lock, leftovers simply stay).
     ::flock(probe->handle, LOCK_EX | LOCK_NB);
+    const QByteArray from = component(making);
+    const QByteArray to = component(name);
+    if (mutatingCalls().renameAt(handle, from.constData(), handle, to.constData()) != 0) {
+        const int error = errno;
+        try {
+            probe.reset();
+            removeDirectory(making);
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        systemError(QStringLiteral("Cannot reserve filesystem capability probe"), error);
+    }
     try {
-        const QByteArray n = component(name);
-        if (mutatingCalls().mkdirAt(handle, n.constData(), 0700) == 0) {
+        sync();
+        if (mutatingCalls().mkdirAt(handle, to.constData(), 0700) == 0) {
             probe->sync();
             fail(QStringLiteral("Destination does not enforce exclusive directory creation"));
         } else if (errno != EEXIST) {

@@ -128,6 +128,16 @@ void TestNvComputer::fromServerInfo_data()
     QTest::newRow("empty hostname") << Tags { { "hostname", "" } } << 47989 << "name" << "UNKNOWN";
     QTest::newRow("hostname") << Tags { { "hostname", "Den PC" } } << 47989 << "name" << "Den PC";
     QTest::newRow("uuid") << Tags { { "uniqueid", "ABC-1" } } << 47989 << "uuid" << "ABC-1";
+    // Longer names and ids than any real host has are cut (a name visibly), so that neither
+    // fills the host list nor the transfer records that copy them.
+    const QString cut = QString(QChar(0x2026));
+    QTest::newRow("hostname at the limit") << Tags { { "hostname", QString(256, 'n') } } << 47989 << "name" << QString(256, 'n');
+    QTest::newRow("hostname over the limit")
+        << Tags { { "hostname", QString(200000, 'n') } } << 47989 << "name" << QString(255, 'n') + cut;
+    QTest::newRow("hostname cut before a pair")
+        << Tags { { "hostname", QString(254, 'n') + QString::fromUcs4(U"\U0001F600") + "nn" } } << 47989 << "name"
+        << QString(254, 'n') + cut;
+    QTest::newRow("uuid over the limit") << Tags { { "uniqueid", QString(70000, 'u') } } << 47989 << "uuid" << QString(256, 'u');
     QTest::newRow("always online") << Tags {} << 47989 << "state" << "1";
     QTest::newRow("active address is the request's") << Tags {} << 48089 << "activeAddress" << "10.1.2.3:48089";
     QTest::newRow("LocalIP loopback is dropped") << Tags { { "LocalIP", "127.0.0.1" } } << 47989 << "localAddress" << "<NULL>";
@@ -222,6 +232,9 @@ void TestNvComputer::fromSettings_data()
     QTest::newRow("empty srvcert") << Values { { "srvcert", QByteArray() } } << "cert" << "null";
     QTest::newRow("garbage srvcert") << Values { { "srvcert", QByteArray("not pem") } } << "cert" << "null";
     QTest::newRow("custom name") << Values { { "hostname", "Mine" }, { "customname", true } } << "customName" << "true";
+    QTest::newRow("hostname saved over the limit")
+        << Values { { "hostname", QString(70000, 'n') } } << "name" << QString(255, 'n') + QChar(0x2026);
+    QTest::newRow("uuid saved over the limit") << Values { { "uuid", QString(70000, 'u') } } << "uuid" << QString(256, 'u');
     QTest::newRow("mac bytes") << Values { { "mac", QByteArray::fromHex("020000000001") } } << "mac" << "020000000001";
     QTest::newRow("nvidiasw") << Values { { "nvidiasw", true } } << "nvidia" << "true";
 }

@@ -6,6 +6,7 @@
 #include "backend/nvhttp.h"
 #include "backend/nvpairingmanager.h"
 #include "hosttestsupport.h"
+#include "opensslcli.h"
 #include "testhostprocess.h"
 
 #include <QCryptographicHash>
@@ -273,6 +274,20 @@ void TestPairing::hostFaults_data()
         << "Server likely already pairing" << upTo(1, true);
     QTest::newRow("plaincert not PEM")
         << QJsonObject { { "badPem", true } } << int(NvPairingManager::FAILED) << "Failed to parse plaincert" << upTo(1, true);
+    // A real certificate, but one that a host record and every transfer record would have to carry.
+    const QString large = m_Settings.filePath("large");
+    QVERIFY(QDir().mkpath(large));
+    QVERIFY(runOpenssl({ "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "large.key", "-out", "large.pem",
+                         "-subj", "/CN=Large", "-days", "2", "-addext",
+                         "1.3.6.1.4.1.55555.1=ASN1:UTF8String:" + QString(20000, 'x') }, large));
+    QFile largePem(large + "/large.pem");
+    QVERIFY(largePem.open(QIODevice::ReadOnly));
+    const QByteArray largeCertificate = largePem.readAll();
+    QVERIFY(largeCertificate.size() > NvPairingManager::kMaxCertificatePemBytes);
+    QVERIFY(!QSslCertificate(largeCertificate).isNull());
+    QTest::newRow("plaincert over the limit")
+        << QJsonObject { { "plaincert", QString::fromLatin1(largeCertificate) } } << int(NvPairingManager::FAILED)
+        << "Host certificate exceeds" << upTo(1, true);
     QTest::newRow("stage-2 response too short")
         << QJsonObject { { "shortChallengeResponse", true } } << int(NvPairingManager::FAILED)
         << "Failed pairing at stage #2" << upTo(2, true);

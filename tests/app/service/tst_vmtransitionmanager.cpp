@@ -109,8 +109,8 @@ private slots:
     void startFailures();
     void deadlineDuringConfirmation();
     void cancelAbortsOnlyOwnReplies();
-    void oversizedRepliesFail_data();
-    void oversizedRepliesFail();
+    void hostileRepliesFail_data();
+    void hostileRepliesFail();
 
 private:
     void configureVms(const QJsonObject& host, const QJsonObject& faults = {}, double timeScale = 40);
@@ -692,38 +692,63 @@ void TestVmTransitionManager::cancelAbortsOnlyOwnReplies()
     QVERIFY(!first.flowActive());
 }
 
-void TestVmTransitionManager::oversizedRepliesFail_data()
+// A reply too large, or a host text (in a reply or in the status line) of any length: the flow
+// ends with its error, and what reaches the error and the status line is cut to what may be
+// shown.
+void TestVmTransitionManager::hostileRepliesFail_data()
 {
     QTest::addColumn<bool>("start");
     QTest::addColumn<QJsonObject>("host");
     QTest::addColumn<QString>("endpoint");
-    QTest::addColumn<int>("padding");
+    QTest::addColumn<QJsonObject>("fault");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("whole");   // the error is exactly that, else it begins with it
 
     const QJsonObject running { { "vms", QJsonArray { vm({ { "status", "running" } }) } } };
     const QJsonObject stopped { { "vms", QJsonArray { vm() } } };
     const QString tooLarge = "The host's reply was too large.";
     // Each answer is the real one, valid but for the white space after it.
-    QTest::newRow("stop: identity check") << false << running << "webapi:applist" << 6 * 1024 * 1024 << tooLarge;
-    QTest::newRow("stop: stop reply") << false << running << "webapi:vms/stop" << 2 * 1024 * 1024
-                                      << "Failed to stop VM: " + tooLarge;
-    QTest::newRow("start: readiness") << true << stopped << "webapi:applist" << 6 * 1024 * 1024 << tooLarge;
-    QTest::newRow("start: preflight") << true << stopped << "webapi:vms/preflight" << 2 * 1024 * 1024
-                                      << "GPU-start preflight could not be completed: " + tooLarge;
-    QTest::newRow("start: start reply") << true << stopped << "webapi:vms/start" << 2 * 1024 * 1024
-                                        << "Failed to start VM: " + tooLarge;
+    const auto padded = [](int bytes) { return QJsonObject { { "oversizedBody", bytes } }; };
+    QTest::newRow("stop: identity check too large") << false << running << "webapi:applist" << padded(6 * 1024 * 1024)
+                                                    << tooLarge << true;
+    QTest::newRow("stop: stop reply too large") << false << running << "webapi:vms/stop" << padded(2 * 1024 * 1024)
+                                                << "Failed to stop VM: " + tooLarge << true;
+    QTest::newRow("start: readiness too large") << true << stopped << "webapi:applist" << padded(6 * 1024 * 1024)
+                                                << tooLarge << true;
+    QTest::newRow("start: preflight too large") << true << stopped << "webapi:vms/preflight" << padded(2 * 1024 * 1024)
+                                                << "GPU-start preflight could not be completed: " + tooLarge << true;
+    QTest::newRow("start: start reply too large") << true << stopped << "webapi:vms/start" << padded(2 * 1024 * 1024)
+                                                  << "Failed to start VM: " + tooLarge << true;
+
+    // Twice in one reply, still within the reply's limit.
+    const QString words = QString("the host says ").repeated(30000);
+    const auto body = [](const QJsonObject& object) {
+        return QJsonObject { { "rawBody", QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) } };
+    };
+    const QJsonObject reason { { "httpStatus", 500 }, { "reasonBytes", 200000 } };
+    QTest::newRow("stop: the host's long error") << false << running << "webapi:vms/stop"
+                                                 << body({ { "status", false }, { "error", words } }) << "the host says"
+                                                 << false;
+    QTest::newRow("stop: a long status line") << false << running << "webapi:vms/stop" << reason << "Failed to stop VM: "
+                                              << false;
+    QTest::newRow("start: the preflight's long message and next step")
+        << true << stopped << "webapi:vms/preflight"
+        << body({ { "status", false }, { "message", words }, { "next_action", words } }) << "the host says" << false;
+    QTest::newRow("start: a long status line") << true << stopped << "webapi:vms/start" << reason << "Failed to start VM: "
+                                               << false;
 }
 
-void TestVmTransitionManager::oversizedRepliesFail()
+void TestVmTransitionManager::hostileRepliesFail()
 {
     QFETCH(bool, start);
     QFETCH(QJsonObject, host);
     QFETCH(QString, endpoint);
-    QFETCH(int, padding);
+    QFETCH(QJsonObject, fault);
     QFETCH(QString, error);
+    QFETCH(bool, whole);
 
     configureVms(host);
-    QVERIFY(m_host.setFault(endpoint, QJsonObject { { "oversizedBody", padding } }));
+    QVERIFY(m_host.setFault(endpoint, fault));
     VmTransitionManager manager;
     attach(manager);
     Journal journal(manager);
@@ -734,7 +759,18 @@ void TestVmTransitionManager::oversizedRepliesFail()
         manager.stopVm(kVmId, kVmUuid, false);
     }
     QVERIFY(journal.waitForPrefix("errorOccurred:"));
-    QCOMPARE(journal.events().filter(QRegularExpression("^errorOccurred:")).first().mid(14), error);
+    const QString reported = journal.events().filter(QRegularExpression("^errorOccurred:")).first().mid(14);
+    if (whole) {
+        QCOMPARE(reported, error);
+    }
+    else {
+        QVERIFY2(reported.startsWith(error), qPrintable(reported.left(200)));
+    }
+    // A few hundred characters, with a line between a message and its next step.
+    QVERIFY2(reported.size() <= 1000, qPrintable(QString::number(reported.size())));
+    for (const QString& status : journal.statuses()) {
+        QVERIFY2(status.size() <= 1000, qPrintable(QString::number(status.size())));
+    }
     QVERIFY(!manager.flowActive());
     QVERIFY(!journal.has("vmReady"));
     QVERIFY(!journal.hasPrefix("vmStopped:"));

@@ -205,6 +205,28 @@ private slots:
         QCOMPARE(calls, expected);
     }
 
+    // Only the first MiB of a listing is read: an input named after a flood of skipped lines
+    // counts only while the flood stays within it.
+    void listingLimit_data()
+    {
+        QTest::addColumn<int>("floodLines");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("within the first MiB") << 3000 << QStringList { "USB Mic" };
+        QTest::newRow("past the first MiB") << 7000 << QStringList {};
+    }
+    void listingLimit()
+    {
+        QFETCH(int, floodLines);
+        QFETCH(QStringList, inputs);
+        QByteArray output = "Input devices (ALSA):\n";
+        for (int i = 0; i < floodLines; i++) {
+            output += QByteArray(300, 'x') + '\n';
+        }
+        QVERIFY(m_Fake.setListing(output + "USB Mic\n"));
+        m_Manager->refreshInputDevicesNow();
+        QCOMPARE(m_Manager->inputDevices(), inputs);
+    }
+
     void secondListingWithoutNoUi()
     {
         QVERIFY(m_Fake.setListing("Input devices (ALSA):\nUSB Mic\n"));

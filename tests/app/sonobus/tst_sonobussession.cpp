@@ -424,21 +424,35 @@ private slots:
         QVERIFY(m_Log.countStartingWith("Sonobus: unfin") == 0);
     }
 
-    // A line that never ends is logged once, cut, and the rest of it is dropped: the output
-    // that follows its line feed is read as before.
+    // What an instance prints is read as it comes, a line at a time: a line that never ends is
+    // logged once, cut, and the rest of it is dropped; the output that follows its line feed is
+    // read as before. The window instance's output is read the same way, never left to pile up.
+    void longLineIsCut_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("session instance") << false << "Sonobus: ";
+        QTest::newRow("window instance") << true << "Sonobus UI: ";
+    }
     void longLineIsCut()
     {
+        QFETCH(bool, window);
+        QFETCH(QString, prefix);
         qputenv("FAKE_SONOBUS_OUTPUT", "first line\nlong: ");
         qputenv("FAKE_SONOBUS_FLOOD", QByteArray::number(8 * 1024 * 1024));
         qputenv("FAKE_SONOBUS_OUTPUT_AFTER", "\nlast line\n");
-        const qint64 pid = startSession(loopbackHost());
-        QVERIFY(pid > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_Log.lines().contains("Sonobus: last line"), 60000);
-        QVERIFY(m_Log.lines().contains("Sonobus: first line"));
-        QCOMPARE(m_Log.countStartingWith("Sonobus: long: "), 1);
-        QCOMPARE(m_Log.countStartingWith("Sonobus: x"), 0);
-        const QStringList cut = m_Log.lines().filter(QRegularExpression("^Sonobus: long: "));
-        QCOMPARE(cut.first(), "Sonobus: long: " + QString(2048 - 6, QLatin1Char('x')) + " (line cut)");
+        if (window) {
+            QVERIFY(m_Manager->openUi());
+        }
+        else {
+            QVERIFY(startSession(loopbackHost()) > 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_Log.lines().contains(prefix + "last line"), 60000);
+        QVERIFY(m_Log.lines().contains(prefix + "first line"));
+        QCOMPARE(m_Log.countStartingWith(prefix + "long: "), 1);
+        QCOMPARE(m_Log.countStartingWith(prefix + "x"), 0);
+        const QStringList cut = m_Log.lines().filter(QRegularExpression("^" + QRegularExpression::escape(prefix) + "long: "));
+        QCOMPARE(cut.first(), prefix + "long: " + QString(2048 - 6, QLatin1Char('x')) + " (line cut)");
     }
 
     // The session calls from its own threads; the application thread keeps its events going.

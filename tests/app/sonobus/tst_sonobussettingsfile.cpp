@@ -242,6 +242,11 @@ private slots:
             << QByteArray("<PROPERTIES><VALUE name=\"filterStateXML\">text only</VALUE></PROPERTIES>");
         QTest::newRow("not well-formed") << QByteArray("<PROPERTIES><VALUE name=\"filterStateXML\"><S>");
         QTest::newRow("empty file") << QByteArray("");
+        // Read by Qt, but written back with characters that XML forbids: no longer readable.
+        QTest::newRow("a file the writer cannot give back")
+            << QByteArray::fromBase64("PD94bQwAAAAAAAAAPz4KCjxQUk9QRVJUSUVTPgogUFJPUEVSOSA8VkFMVUUgbmFtZT0iZmlsdGVyU3Rh"
+                                      "dGVYTUwiPgogICAgPFNPTk9CVVNBUFA+CiAwIEFSQU0gPC9TT05PQlVTQVBQPgogIDwvVkFMVUU+"
+                                      "CiAgd2luZDwvUFJPUEVSVElFUz4K");
     }
     void refusals()
     {

@@ -373,6 +373,19 @@ private slots:
         QVERIFY(list(queue, "private"));
         QCOMPARE(queue.manager->browseMessage(), QString("Folder is not shared."));
 
+        // The host's status line, however long, is cut before it is shown.
+        QVERIFY(host.setFault("browse", { { "httpStatus", 500 }, { "reasonBytes", 200000 } }));
+        QVERIFY(list(queue, ""));
+        QVERIFY2(queue.manager->browseMessage().startsWith("HTTP 500 reason reason"),
+                 qPrintable(queue.manager->browseMessage().left(200)));
+        QVERIFY(queue.manager->browseMessage().size() < 600);
+
+        // A host without the transfer API is named as such, not by its transport's words.
+        QVERIFY(host.configure({ { "api", false } }));
+        QVERIFY(list(queue, ""));
+        QCOMPARE(queue.manager->browseMessage(), QString("This Host does not offer file transfer. It needs Corvantis "
+                                                         "Host with file transfer enabled in its Web UI."));
+
         queue.target.clear();
         queue.manager->browse(TransferHost::k_Uuid, "", 0);
         QCOMPARE(queue.manager->browseMessage(), QString("Host unavailable or unpaired."));
@@ -469,6 +482,39 @@ private slots:
         QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, k_TransferWaitMs));
         QCOMPARE(queue.manager->browseMessage(), message);
         QCOMPARE(queue.manager->count(), queued);
+    }
+
+    // A folder whose records pass what one folder plan may hold is refused before anything is
+    // queued, in a sentence; the store is fine, so nothing blocks and the next download runs.
+    void folderTooLargeForItsPlan()
+    {
+        TransferHost host;
+        QTemporaryDir root;
+        QTemporaryDir destination;
+        QTemporaryDir store;
+        QVERIFY(writeText(root.filePath("pack/a.txt"), "a"));
+        QVERIFY(writeText(root.filePath("single.txt"), "single"));
+        QVERIFY(host.start({ { "browseRoot", root.path() } }));
+        QVERIFY(host.setFault("manifest", { { "set", QJsonObject { { "entries", manifestEntries(2000) } } } }));
+        // Deep: every record carries the destination's path, twice.
+        QString deep = destination.path();
+        for (int i = 0; i < 6; i++) {
+            deep += "/" + QString(250, QChar('d'));
+        }
+        QVERIFY(QDir().mkpath(deep));
+        TransferQueue queue(store.path());
+        queue.target = host.target();
+        QVERIFY(list(queue, ""));
+        queue.manager->download(TransferHost::k_Uuid, entry(queue, "pack"), deep, "keep-both");
+        QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, k_TransferWaitMs));
+        QCOMPARE(queue.manager->browseMessage(),
+                 QString("This folder is too large to transfer at once: its 2000 entries take more than the 8 MiB the "
+                         "Client can record for one folder. Transfer its subfolders one at a time."));
+        QCOMPARE(queue.manager->count(), 0);
+        QCOMPARE(queue.manager->storageError(), QString());
+        QCOMPARE(QDir(store.path()).entryList({ "*.plan", "*.json" }, QDir::Files).size(), 0);
+        queue.manager->download(TransferHost::k_Uuid, entry(queue, "single.txt"), deep, "keep-both");
+        QVERIFY(queue.waitForState(queue.last(), "done"));
     }
 
     void wholeFolderDownloads()

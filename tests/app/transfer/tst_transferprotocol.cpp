@@ -170,11 +170,37 @@ private slots:
         QVERIFY(isMissingApi(200, missing));
         QVERIFY(isMissingApi(404, XmlStatus()));
         QVERIFY(!isMissingApi(500, missing));
-        QVERIFY(isXmlRejection(xmlStatus(R"(<root status_code="503" status_message="busy"/>)")));
-        QVERIFY(!isXmlRejection(xmlStatus(R"(<root status_code="200"/>)")));
-        QVERIFY(!isXmlRejection(xmlStatus(R"(<root status_code="nope"/>)")));
-        QVERIFY(!isXmlRejection(xmlStatus(R"({"protocol":1})")));
-        QCOMPARE(xmlStatus("<root status_code=\"1\" status_message=\"" + QByteArray(3000, 'm') + "\"/>").message.size(), 1024);
+    }
+
+    // What an XML status keeps, and whether it rejects the request: only a short number is a
+    // status code, and the reason is cut.
+    void xmlStatuses_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("rejection");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("messageLength");
+        QTest::newRow("refused") << QByteArray(R"(<root status_code="503" status_message="busy"/>)") << true << "503" << 4;
+        QTest::newRow("success") << QByteArray(R"(<root status_code="200"/>)") << false << "200" << 0;
+        QTest::newRow("negative") << QByteArray(R"(<root status_code="-1"/>)") << true << "-1" << 0;
+        QTest::newRow("ten digits") << QByteArray(R"(<root status_code="4294967295"/>)") << true << "4294967295" << 0;
+        QTest::newRow("eleven digits") << QByteArray(R"(<root status_code="42949672950"/>)") << false << "" << 0;
+        QTest::newRow("a word") << QByteArray(R"(<root status_code="nope"/>)") << false << "" << 0;
+        QTest::newRow("blank around") << QByteArray(R"(<root status_code=" 401 "/>)") << false << "" << 0;
+        QTest::newRow("a number followed by blanks")
+            << "<root status_code=\"1" + QByteArray(60000, ' ') + "\"/>" << false << "" << 0;
+        QTest::newRow("long reason")
+            << "<root status_code=\"1\" status_message=\"" + QByteArray(3000, 'm') + "\"/>" << true << "1" << 1024;
+        QTest::newRow("no XML") << QByteArray(R"({"protocol":1})") << false << "" << 0;
+    }
+
+    void xmlStatuses()
+    {
+        QFETCH(QByteArray, body);
+        const XmlStatus status = xmlStatus(body);
+        QTEST(isXmlRejection(status), "rejection");
+        QTEST(status.code, "code");
+        QTEST(int(status.message.size()), "messageLength");
     }
 
     void pieceSizes_data()

@@ -333,6 +333,36 @@ private slots:
         QCOMPARE(fits->job(id)->kind, QString("directory"));
     }
 
+    // A folder whose records pass what one folder plan may hold fails alone, in a sentence; the
+    // store is fine, so nothing blocks and the next upload is queued.
+    void folderTooLargeForItsPlan()
+    {
+        QTemporaryDir tree;
+        // Deep: every record carries the path of its file.
+        QString root = tree.path();
+        for (int i = 0; i < 6; i++) {
+            root += "/" + QString(250, QChar('d'));
+        }
+        root += "/Upload";
+        QVERIFY(QDir().mkpath(root));
+        for (int i = 0; i < 2500; i++) {
+            QVERIFY(touch(root + "/" + QString::number(i)));
+        }
+        QTemporaryDir store;
+        auto q = queue(store.path());
+        q->manager->enqueue(TransferHost::k_Uuid, { root }, "keep-both", false);
+        const QString id = q->last();
+        QVERIFY(q->waitForState(id, "failed"));
+        QCOMPARE(q->job(id)->message, QString("This folder is too large to transfer at once: its 2500 entries take more "
+                                              "than the 8 MiB the Client can record for one folder. Transfer its "
+                                              "subfolders one at a time."));
+        QCOMPARE(q->manager->storageError(), QString());
+        QCOMPARE(q->manager->count(), 1);
+        QVERIFY(QDir(store.path()).entryList({ "group-*.plan" }).isEmpty());
+        q->manager->enqueue(TransferHost::k_Uuid, { file("after.bin") }, "keep-both", false);
+        QVERIFY(q->waitForState(q->last(), "checking"));
+    }
+
     void relocateFolderWhileQueued()
     {
         QTemporaryDir tree;

@@ -420,40 +420,56 @@ private slots:
         QCOMPARE(queue.state(id), QString("canceled"));
     }
 
-    // Host texts the job record keeps are bounded: a reply with one too long is refused, and
-    // the saved job reads back at the next start.
+    // Host texts the job record keeps are bounded: a reply with one too long is refused, a
+    // status line of any length reaches the row cut (Qt keeps the host's whole reason phrase),
+    // and the saved job reads back at the next start.
     void oversizedHostTexts_data()
     {
         QTest::addColumn<QJsonObject>("settings");
         QTest::addColumn<QString>("endpoint");
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonObject>("fault");
         QTest::addColumn<bool>("review");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("whole");   // the message is exactly that, else it begins with it
+        // Just within the 64 KiB a reply may take, beyond what a saved job may.
+        const auto longValue = [](const char* key) {
+            return QJsonObject { { "set", QJsonObject { { key, QString(65000, QChar('x')) } } } };
+        };
+        const QJsonObject reason { { "httpStatus", 500 }, { "reasonBytes", 200000 } };
         const QString invalidSession = "Invalid transfer session response. Resume to check Host status.";
         QTest::newRow("settings directory")
-            << QJsonObject() << "capabilities" << "directory" << false << "failed"
-            << "Host did not return valid upload settings. Check pairing and update the Host.";
-        QTest::newRow("session dir") << QJsonObject() << "complete" << "dir" << false << "interrupted" << invalidSession;
-        QTest::newRow("session saved_as") << QJsonObject() << "complete" << "saved_as" << false << "interrupted" << invalidSession;
-        QTest::newRow("plan expected") << QJsonObject() << "plan" << "expected" << true << "failed" << "Cannot review upload: ";
+            << QJsonObject() << "capabilities" << longValue("directory") << false << "failed"
+            << "Host did not return valid upload settings. Check pairing and update the Host." << true;
+        QTest::newRow("session dir") << QJsonObject() << "complete" << longValue("dir") << false << "interrupted"
+                                     << invalidSession << true;
+        QTest::newRow("session saved_as") << QJsonObject() << "complete" << longValue("saved_as") << false << "interrupted"
+                                          << invalidSession << true;
+        QTest::newRow("plan expected") << QJsonObject() << "plan" << longValue("expected") << true << "failed"
+                                       << "Cannot review upload: the Host's reply was not valid" << true;
         QTest::newRow("older upload dir")
-            << QJsonObject { { "protocol", QJsonValue() } } << "upload" << "dir" << false << "unconfirmed"
-            << "Host did not confirm a complete upload. Check its destination before retrying.";
+            << QJsonObject { { "protocol", QJsonValue() } } << "upload" << longValue("dir") << false << "unconfirmed"
+            << "Host did not confirm a complete upload. Check its destination before retrying." << true;
+        QTest::newRow("settings status line") << QJsonObject() << "capabilities" << reason << false << "failed"
+                                              << "Upload failed (HTTP 500): reason reason" << false;
+        QTest::newRow("plan status line") << QJsonObject() << "plan" << reason << true << "failed"
+                                          << "Cannot review upload: HTTP 500 reason reason" << false;
+        QTest::newRow("chunk status line") << QJsonObject() << "chunk" << reason << false << "interrupted"
+                                           << "Transfer interrupted: HTTP 500 reason reason" << false;
     }
 
     void oversizedHostTexts()
     {
         QFETCH(QJsonObject, settings);
         QFETCH(QString, endpoint);
-        QFETCH(QString, key);
+        QFETCH(QJsonObject, fault);
         QFETCH(bool, review);
         QFETCH(QString, state);
         QFETCH(QString, message);
+        QFETCH(bool, whole);
         TransferHost host;
         QVERIFY(host.start(settings));
-        // Just within the 64 KiB a reply may take, beyond what a saved job may.
-        QVERIFY(host.setFault(endpoint, QJsonObject { { "set", QJsonObject { { key, QString(65000, QChar('x')) } } } }));
+        QVERIFY(host.setFault(endpoint, fault));
         QTemporaryDir store;
         QString id;
         {
@@ -462,11 +478,48 @@ private slots:
             queue.manager->enqueue(TransferHost::k_Uuid, { source("long.bin", 5000) }, "keep-both", review);
             id = queue.last();
             QVERIFY(queue.waitForState(id, state));
-            QCOMPARE(queue.job(id)->message, message);
+            const QString shown = queue.job(id)->message;
+            if (whole) {
+                QCOMPARE(shown, message);
+            }
+            else {
+                QVERIFY2(shown.startsWith(message), qPrintable(shown.left(200)));
+                QVERIFY2(shown.size() < 600, qPrintable(QString::number(shown.size())));
+            }
         }
         TransferQueue again(store.path());
         QCOMPARE(again.manager->storageError(), QString());
         QVERIFY(again.job(id) != nullptr);
+    }
+
+    // A host that does not offer file transfer at all (every request answers 404) is named as
+    // such, reviewed or not, and Retry says the same.
+    void hostWithoutTransfer_data()
+    {
+        QTest::addColumn<bool>("review");
+        QTest::newRow("reviewed, as every upload the screens start") << true;
+        QTest::newRow("not reviewed: the older single upload is tried") << false;
+    }
+
+    void hostWithoutTransfer()
+    {
+        QFETCH(bool, review);
+        const QString message = "This Host does not offer file transfer. It needs Corvantis Host with file transfer "
+                                "enabled in its Web UI.";
+        TransferHost host;
+        QVERIFY(host.start({ { "api", false } }));
+        TransferQueue queue;
+        queue.target = host.target();
+        queue.manager->enqueue(TransferHost::k_Uuid, { source("nowhere.bin", 5000) }, "keep-both", review);
+        const QString id = queue.last();
+        QVERIFY(queue.waitForState(id, "failed"));
+        QCOMPARE(queue.job(id)->message, message);
+        QCOMPARE(queue.manager->failedCount(), 1);
+        queue.manager->retry(id);
+        QVERIFY(queue.last() != id);
+        QVERIFY(queue.waitForState(queue.last(), "failed"));
+        QCOMPARE(queue.job(queue.last())->message, message);
+        QCOMPARE(queue.manager->failedCount(), 2);
     }
 
     // A peer that accepts the connection and never starts TLS.

@@ -49,6 +49,12 @@ void captureMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     s_Previous(type, context, message);
 }
 
+QStringList logLines(const QString& text)
+{
+    QMutexLocker locker(&s_LogLock);
+    return s_Log.filter(text);
+}
+
 int logCount(const QString& text)
 {
     QMutexLocker locker(&s_LogLock);
@@ -224,6 +230,37 @@ private slots:
         m_Service.clearFaults();
         m_Tracker->refreshPlanFromApi(m_Service.baseUrl(), token);
         QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->planName(), QStringLiteral("Standard"), 20000);
+    }
+
+    // Qt keeps the service's whole status line in a reply's error text: what is logged of it is
+    // cut, however long the reason phrase.
+    void longReasonPhraseIsLoggedCut_data()
+    {
+        QTest::addColumn<bool>("allowance");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("plan") << false << "Usage plan request failed";
+        QTest::newRow("allowance") << true << "Daily allowances request failed";
+    }
+
+    void longReasonPhraseIsLoggedCut()
+    {
+        QFETCH(bool, allowance);
+        QFETCH(QString, warning);
+        reset();
+        const QString token = signIn();
+        Service::Fault fault = Service::status(500, R"({"msg":"down"})");
+        fault.response.reason = "Internal " + QByteArray(200000, 'r');
+        m_Service.setFault(QLatin1String(allowance ? UsageTracker::kAllowancesEndpoint : UsageTracker::kPlanEndpoint), fault);
+        if (allowance) {
+            m_Tracker->registerHostSessionContext(ServiceTest::kHostUuid, m_Service.baseUrl(), k_Vm, token);
+        }
+        else {
+            m_Tracker->refreshPlanFromApi(m_Service.baseUrl(), token);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(logCount(warning) >= 1, 20000);
+        const QString line = logLines(warning).first();
+        QVERIFY(line.contains("Internal r"));
+        QVERIFY2(line.size() < 1000, qPrintable(QString::number(line.size())));
     }
 
     void planCooldown()

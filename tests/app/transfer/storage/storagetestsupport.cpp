@@ -364,6 +364,8 @@ QList<Scenario> buildScenarios()
 
 const QRegularExpression k_RecordLeftover(QStringLiteral("^\\.record-[0-9a-f]{32}$"));
 const QRegularExpression k_ProbeLeftover(QStringLiteral("^\\.corvantis-dir-pin-probe-[0-9a-f]{32}$"));
+// A probe folder not named yet: an interruption right after its creation leaves it empty.
+const QRegularExpression k_ProbeInTheMaking(QStringLiteral("^\\.corvantis-dir-pin-making-[0-9a-f]{32}$"));
 const QString k_State = QStringLiteral(".corvantis-download-state");
 const QString k_Marker = QStringLiteral(".corvantis-folder-id");
 
@@ -372,7 +374,7 @@ bool isPrivate(const QString& path)
 {
     const QStringList names = path.split(QLatin1Char('/'));
     for (const QString& name : names) {
-        if (name == k_State || k_ProbeLeftover.match(name).hasMatch()) {
+        if (name == k_State || k_ProbeLeftover.match(name).hasMatch() || k_ProbeInTheMaking.match(name).hasMatch()) {
             return true;
         }
     }
@@ -388,6 +390,9 @@ QString privateProblem(const QString& path, const Entry& entry, const QSet<QStri
     static const QRegularExpression stage(QStringLiteral("^group-[0-9a-f-]{36}\\.stage$"));
     const int state = names.indexOf(k_State);
     for (int i = 0; i < names.size(); ++i) {
+        if (k_ProbeInTheMaking.match(names[i]).hasMatch()) {
+            return i == names.size() - 1 && entry.kind == 'd' ? QString() : QStringLiteral("unexpected entry in a probe in the making");
+        }
         if (k_ProbeLeftover.match(names[i]).hasMatch()) {
             static const QStringList probeFiles = {QStringLiteral("a"), QStringLiteral("b"),
                                                    QStringLiteral("link"), QStringLiteral("moved")};

@@ -6,10 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +87,70 @@ int imitatedLink(int a, const char* b, int c, const char* e, int f)
     default:
         return real.linkAt(a, b, c, e, f);
     }
+}
+
+// Another process's clean-up of dead probes, as it may run between any two steps of ours: it
+// removes every probe folder it can lock and finds empty.
+int s_SweepRoot = -1;
+int s_Swept = 0;
+
+void sweepProbes()
+{
+    DIR* listing = ::fdopendir(::dup(s_SweepRoot));
+    if (listing == nullptr) {
+        return;
+    }
+    ::rewinddir(listing);
+    QStringList names;
+    while (const dirent* entry = ::readdir(listing)) {
+        names << QString::fromLocal8Bit(entry->d_name);
+    }
+    ::closedir(listing);
+    static const QRegularExpression probe(QStringLiteral("^\\.corvantis-dir-pin-probe-[0-9a-f]{32}$"));
+    for (const QString& name : names) {
+        if (!probe.match(name).hasMatch()) {
+            continue;
+        }
+        const QByteArray n = QFile::encodeName(name);
+        const int folder = ::openat(s_SweepRoot, n.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0 && ::flock(folder, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(s_SweepRoot, n.constData(), AT_REMOVEDIR) == 0) {
+            ++s_Swept;
+        }
+        if (folder >= 0) {
+            ::close(folder);
+        }
+    }
+}
+
+int sweptAfter(int result)
+{
+    const int saved = errno;
+    sweepProbes();
+    errno = saved;
+    return result;
+}
+
+void sweepAfterEveryStep(int root)
+{
+    s_SweepRoot = root;
+    s_Swept = 0;
+    transfer_disk::MutatingCalls calls = transfer_disk::systemMutatingCalls();
+    calls.mkdirAt = [](int d, const char* n, mode_t m) {
+        return sweptAfter(transfer_disk::systemMutatingCalls().mkdirAt(d, n, m));
+    };
+    calls.createAt = [](int d, const char* n, int f, mode_t m) {
+        return sweptAfter(transfer_disk::systemMutatingCalls().createAt(d, n, f, m));
+    };
+    calls.renameAt = [](int a, const char* b, int c, const char* e) {
+        return sweptAfter(transfer_disk::systemMutatingCalls().renameAt(a, b, c, e));
+    };
+    calls.renameAt2 = [](int a, const char* b, int c, const char* e, unsigned int f) {
+        return sweptAfter(transfer_disk::systemMutatingCalls().renameAt2(a, b, c, e, f));
+    };
+    calls.linkAt = [](int a, const char* b, int c, const char* e, int f) {
+        return sweptAfter(transfer_disk::systemMutatingCalls().linkAt(a, b, c, e, f));
+    };
+    transfer_disk::setMutatingCalls(calls);
 }
 
 void imitate(Imitation imitation)
@@ -361,6 +428,19 @@ private slots:
             QVERIFY(caps.linkPublicationSafe);
         }
         // The probe folder goes in every case.
+        QVERIFY(!probeLeft(m_Dir));
+    }
+
+    // Another process clears dead probes while ours runs: our probe folder is never one it
+    // can take, not even in the moment it is made.
+    void probeSurvivesAnotherProcessesCleanUp()
+    {
+        Directory dir(m_Dir);
+        sweepAfterEveryStep(dir.handle);
+        const auto caps = dir.publicationCapabilities();
+        QVERIFY(caps.renameNoReplace);
+        QVERIFY(caps.linkPublicationSafe);
+        QCOMPARE(s_Swept, 0);
         QVERIFY(!probeLeft(m_Dir));
     }
 

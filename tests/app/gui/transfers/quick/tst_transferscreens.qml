@@ -426,7 +426,8 @@ TestCase {
         compare(summary.text, "No active transfers")
         compare(part(bar, "modernActivityOpen").text, "View transfers  ›")
         manager.selectionFailed(transferFixture.hostUuid, "No file.")
-        tryCompare(summary, "text", "Recent activity")
+        // A failure is said as one, not as mere activity.
+        tryCompare(summary, "text", "1 failed")
         let requests = 0
         bar.openRequested.connect(function() { requests++ })
         click(bar, "modernActivityOpen")
