@@ -264,6 +264,11 @@ bool prepareProcess(QTemporaryFile &eglfsOverride, bool window)
 
 void initializeWebEngine()
 {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
     // Found through the program's run path: beside it in the build, under lib/corvantis installed.
     void *module = dlopen("libcorvantis-webengine.so", RTLD_NOW | RTLD_LOCAL);
     auto initialize = module != nullptr

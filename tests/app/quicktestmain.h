@@ -63,6 +63,9 @@ private:
 // quick_test_main_with_setup, failing the run on any warning from our QML.
 inline int runQuickTest(int argc, char** argv, const char* name, const char* qmlDir, QObject* setup)
 {
+    // As at the program's windowed start: a screen that opens a web page finds the engine set up
+    // before the application object exists; set up later, it crashed on its first page.
+    Startup::initializeWebEngine();
     QmlWarnings::QuickTestWatch watch(argc, argv);
     if (!watch.isValid()) {
         fprintf(stderr, "no folder for the test log\n");

@@ -5,7 +5,6 @@
 # Screenshots go to build/test-artifacts/bootprogress/.
 add_executable(tst_bootprogress ${CMAKE_CURRENT_LIST_DIR}/bootprogress/tst_bootprogress.cpp ${CORVANTIS_QUICKTEST_SOURCES})
 target_link_libraries(tst_bootprogress PRIVATE corvantis-client corvantis-testsupport Qt6::QuickTest)
-corvantis_finds_modules(tst_bootprogress)
 target_include_directories(tst_bootprogress PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 target_compile_definitions(tst_bootprogress PRIVATE BOOTPROGRESS_QML_DIR="${CMAKE_CURRENT_LIST_DIR}/bootprogress")
 target_sources(tst_bootprogress PRIVATE ${CMAKE_CURRENT_LIST_DIR}/bootprogress/tst_bootprogress.qml)

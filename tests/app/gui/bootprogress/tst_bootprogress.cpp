@@ -3,7 +3,6 @@
 // BOOTPROGRESS_THEME=modern stores the modern theme before anything reads the preferences.
 #include "gui/screenindex.h"
 #include "quicktestmain.h"
-#include "startup.h"
 
 #include <QQuickWindow>
 #include <QSettings>
@@ -22,8 +21,6 @@ public:
 
 int main(int argc, char** argv)
 {
-    // The web games page needs the web engine, which comes before the application object.
-    Startup::initializeWebEngine();
     BootProgressFixture fixture;
     QuickTestSetup setup(QStringLiteral("bootprogress"));
     setup.onEngine = [&fixture](QQmlContext* context) {

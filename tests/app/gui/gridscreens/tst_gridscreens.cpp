@@ -26,8 +26,6 @@ public:
             std::fprintf(stderr, "%s\n", qPrintable(error));
             std::exit(1);
         }
-        // As the program does: the web engine comes before the application object.
-        Startup::initializeWebEngine();
     }
 
 public slots:
