@@ -8,9 +8,9 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 # The interface fonts: Noto covers every script the catalogues in app/languages/ use. Qt's own
 # catalogues (qt6-translations-l10n) translate the stock controls' texts beside ours.
-# xdg-utils: xdg-open, the desktop's opener for the help and account links.
+# xdg-utils: xdg-open, the desktop's opener for the help and account links. lld: the linker.
 BUILD_PKGS=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git lld
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-declarative-private-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev qt6-multimedia-dev
