@@ -57,6 +57,31 @@ TestCase {
         tryCompare(picker, "webEngineAvailable", 1, 20000)
     }
 
+    // Waits until the game page's state (asked one question at a time) has what is true; the
+    // log shows each change of it beside the view's visibility and the window's activity.
+    function waitForPage(view, what, message) {
+        let state = null
+        let asking = false
+        let logged = ""
+        tryVerify(function() {
+            if (!asking) {
+                asking = true
+                view.runJavaScript("({ ready: window.inputReady === true, focused: document.hasFocus(), "
+                                   + "visibility: document.visibilityState })", function(r) {
+                    state = r
+                    asking = false
+                })
+            }
+            const seen = JSON.stringify({ viewVisible: view.visible, windowActive: win.active,
+                                          windowVisibility: win.visibility, page: state })
+            if (seen !== logged) {
+                console.info("game page, waiting until " + what + ":", seen)
+                logged = seen
+            }
+            return state !== null && state[what] === true
+        }, 30000, message)
+    }
+
     function test_1_catalogueFailures_data() {
         return [
             { tag: "games not an array", kind: "ok", body: '{"games": {}}', status: 200,
@@ -168,11 +193,8 @@ TestCase {
         const view = picker.activeWebItem
         tryVerify(function() { return win.active }, 30000, "the window is active")
         tryVerify(function() { return view.activeFocus }, 30000, "the game view has the focus: " + win.activeFocusItem)
-        let pageState = null
-        tryVerify(function() {
-            view.runJavaScript("[window.inputReady === true, document.hasFocus()]", function(r) { pageState = r })
-            return pageState !== null && pageState[0] && pageState[1]
-        }, 30000, "the page listens, draws and has the focus")
+        waitForPage(view, "ready", "the page listens and draws frames")
+        waitForPage(view, "focused", "the page has the focus")
         fixture.keyClick(page, Qt.Key_A)
         let keys = ""
         tryVerify(function() {
