@@ -6,6 +6,7 @@ find_package(GTest REQUIRED)
 # launcher a sentinel home in the build tree instead of the user's, and a fixture pair
 # (corvantis_check_test_homes) fails the run when anything lands there.
 set(CORVANTIS_SENTINEL_HOME ${CMAKE_BINARY_DIR}/test-sentinel-home)
+set(CORVANTIS_SENTINEL_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/SentinelHome.cmake)
 
 # corvantis_add_test(NAME name COMMAND program args... [WORKING_DIRECTORY dir])
 # add_test through the home launcher. A program that names a target runs that target's file.
@@ -49,9 +50,10 @@ function(corvantis_check_test_homes)
   if(all)
     message(FATAL_ERROR "Tests added without corvantis_add_test would run in the user's home: ${all}")
   endif()
-  set(script ${CMAKE_SOURCE_DIR}/cmake/SentinelHome.cmake)
-  add_test(NAME corvantis_home_setup COMMAND ${CMAKE_COMMAND} -DMODE=setup -DSENTINEL=${CORVANTIS_SENTINEL_HOME} -P ${script})
-  add_test(NAME corvantis_home_check COMMAND ${CMAKE_COMMAND} -DMODE=check -DSENTINEL=${CORVANTIS_SENTINEL_HOME} -P ${script})
+  foreach(mode setup check)
+    add_test(NAME corvantis_home_${mode}
+      COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DSENTINEL=${CORVANTIS_SENTINEL_HOME} -P ${CORVANTIS_SENTINEL_SCRIPT})
+  endforeach()
   set_tests_properties(corvantis_home_setup PROPERTIES FIXTURES_SETUP corvantis-home LABELS home)
   set_tests_properties(corvantis_home_check PROPERTIES FIXTURES_CLEANUP corvantis-home LABELS home)
 endfunction()

@@ -22,6 +22,12 @@ TestCase {
 
     property var page: null
     property var picker: null
+    property int windowFrames: 0
+
+    Connections {
+        target: win
+        function onFrameSwapped() { testCase.windowFrames++ }
+    }
 
     function catalogue() {
         return JSON.stringify({ games: [
@@ -58,28 +64,38 @@ TestCase {
     }
 
     // Waits until the game page's state (asked one question at a time) has what is true; the
-    // log shows each change of it beside the view's visibility and the window's activity.
+    // log shows each change of it beside the view's visibility and the window's activity, and
+    // the frames drawn every few seconds. A page that never gets there leaves a screenshot.
     function waitForPage(view, what, message) {
         let state = null
         let asking = false
         let logged = ""
-        tryVerify(function() {
+        const deadline = Date.now() + 30000
+        for (let polls = 0; state === null || state[what] !== true; polls++) {
+            if (Date.now() > deadline) {
+                fixture.screenshot(page, "game-page-not-" + what)
+                fail(message + ", last seen: " + logged)
+            }
             if (!asking) {
                 asking = true
                 view.runJavaScript("({ ready: window.inputReady === true, focused: document.hasFocus(), "
-                                   + "visibility: document.visibilityState })", function(r) {
+                                   + "visibility: document.visibilityState, frames: window.framesDrawn, "
+                                   + "size: window.innerWidth + 'x' + window.innerHeight })", function(r) {
                     state = r
                     asking = false
                 })
             }
-            const seen = JSON.stringify({ viewVisible: view.visible, windowActive: win.active,
-                                          windowVisibility: win.visibility, page: state })
-            if (seen !== logged) {
-                console.info("game page, waiting until " + what + ":", seen)
+            const seen = JSON.stringify({ viewVisible: view.visible, viewSize: view.width + "x" + view.height,
+                                          windowActive: win.active, windowVisibility: win.visibility,
+                                          page: state === null ? null : { ready: state.ready, focused: state.focused,
+                                                                          visibility: state.visibility, size: state.size } })
+            if (seen !== logged || polls % 60 === 0) {
+                console.info("game page, waiting until " + what + ":", seen, "page frames",
+                             state === null ? "?" : state.frames, "window frames", testCase.windowFrames)
                 logged = seen
             }
-            return state !== null && state[what] === true
-        }, 30000, message)
+            wait(50)
+        }
     }
 
     function test_1_catalogueFailures_data() {
@@ -100,7 +116,11 @@ TestCase {
     function test_1_catalogueFailures(data) {
         fixture.setCatalogue(data.kind, data.body, data.status)
         openPage()
-        picker.catalog.timeoutMs = 1500
+        // Only the stalled answer waits for the time-out; a short one would cut the others off
+        // on a busy machine.
+        if (data.kind === "stall") {
+            picker.catalog.timeoutMs = 1500
+        }
         picker.loadManifest()
         tryCompare(picker, "manifestError", data.error, 20000)
         compare(picker.model.length, 0)
