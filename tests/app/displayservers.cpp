@@ -1,5 +1,7 @@
 #include "displayservers.h"
 
+#include "childprocess.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -147,6 +149,7 @@ bool startXServer(const QString &program, const QStringList &args, QProcess &pro
             attemptArgs << "-xkbdir" << "/nonexistent";
         }
         process.setProcessChannelMode(QProcess::SeparateChannels);
+        endWithParent(process);
         process.start(program, attemptArgs);
         if (!process.waitForStarted(k_StartTimeoutMs)) {
             *attemptError = program + QStringLiteral(" did not start: ") + process.errorString();
@@ -314,6 +317,7 @@ bool WestonServer::startOnce(bool xwayland, const QStringList &extraArgs, QStrin
         args << "--backend=corvantis-missing-backend.so";
     }
     m_Log.clear();
+    endWithParent(m_Process);
     m_Process.start(QStringLiteral("weston"), args);
     if (!m_Process.waitForStarted(k_StartTimeoutMs)) {
         *error = QStringLiteral("weston did not start: ") + m_Process.errorString();

@@ -1,15 +1,20 @@
 // The shared start of the display servers the GUI tests run on: a failed start is tried again
 // on a fresh display and the log says so, a start that keeps failing gives up with the
 // server's own words, and many servers started at the same moment all come up, each on a
-// display of its own.
+// display of its own. The servers and other children a test starts end with the test, also
+// when it is killed (as ctest does on a time-out).
 
+#include "childprocess.h"
 #include "displayservers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
@@ -18,6 +23,9 @@
 
 #include <memory>
 #include <vector>
+
+#include <csignal>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -132,6 +140,66 @@ private:
     XephyrServer m_Xephyr;
     WestonServer m_Weston;
 };
+
+constexpr char k_StartChildrenMode[] = "--start-children-and-wait";
+
+// This program started with k_StartChildrenMode: one child of each way fixtures start them (an
+// Xvfb, a weston, a ChildProcess, a plain QProcess), then "ready" and a wait for the kill.
+int startChildrenAndWait(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    XvfbServer xvfb;
+    WestonServer weston;
+    ChildProcess child;
+    QProcess process;
+    endWithParent(process);
+    process.start(QStringLiteral("sleep"), { "600" });
+    QString error;
+    if (!xvfb.start(&error) || !weston.start(false, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    if (!child.start(QStringLiteral("sleep"), { "600" }) || !process.waitForStarted(20000)) {
+        std::fprintf(stderr, "cannot start sleep\n");
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+// The children of process pid, by pid, with the program each runs.
+QMap<qint64, QString> childrenOf(qint64 pid)
+{
+    QMap<qint64, QString> children;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + "/children"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        for (const QByteArray &child : file.readAll().split(' ')) {
+            if (const qint64 childPid = child.trimmed().toLongLong(); childPid > 0) {
+                QFile comm(QStringLiteral("/proc/%1/comm").arg(childPid));
+                comm.open(QIODevice::ReadOnly);
+                children.insert(childPid, QString::fromLocal8Bit(comm.readAll().trimmed()));
+            }
+        }
+    }
+    return children;
+}
+
+// Ended: gone, or a zombie that only waits for its new parent to reap it.
+bool hasEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return true;
+    }
+    const QByteArray text = stat.readAll();
+    const qsizetype afterName = text.lastIndexOf(')');
+    return afterName < 0 || text.mid(afterName + 2, 1) == "Z";
+}
 
 } // namespace
 
@@ -253,7 +321,64 @@ private slots:
         }
         QCOMPARE(QSet<QString>(displays.begin(), displays.end()).size(), count);
     }
+
+    // A test killed outright (SIGKILL, as ctest ends one that ran out of time) takes its
+    // servers and other children along instead of leaving them to init.
+    void childrenEndWithAKilledTest()
+    {
+        QTemporaryDir tmp; // for weston's runtime folder, which the kill leaves behind
+        QVERIFY(tmp.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp.path());
+        QProcess test;
+        test.setProcessEnvironment(env);
+        test.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithParent(test);
+        test.start(QCoreApplication::applicationFilePath(), { k_StartChildrenMode });
+        QVERIFY(test.waitForStarted(20000));
+        QMap<qint64, QString> children;
+        // What a failure leaves running is ended here.
+        const auto stopAll = qScopeGuard([&] {
+            test.kill();
+            test.waitForFinished(20000);
+            for (auto child = children.cbegin(); child != children.cend(); ++child) {
+                if (!hasEnded(child.key())) {
+                    kill(pid_t(child.key()), SIGKILL);
+                }
+            }
+        });
+        QVERIFY(QTest::qWaitFor([&] { return test.canReadLine() || test.state() == QProcess::NotRunning; }, 120000));
+        QCOMPARE(test.readLine().trimmed(), QByteArray("ready"));
+
+        children = childrenOf(test.processId());
+        QStringList programs = children.values();
+        programs.sort();
+        QCOMPARE(programs, QStringList({ "Xvfb", "sleep", "sleep", "weston" }));
+
+        kill(pid_t(test.processId()), SIGKILL);
+        QVERIFY(test.waitForFinished(20000));
+        const auto survivors = [&] {
+            QStringList alive;
+            for (auto child = children.cbegin(); child != children.cend(); ++child) {
+                if (!hasEnded(child.key())) {
+                    alive << QStringLiteral("%1 (%2)").arg(child.value()).arg(child.key());
+                }
+            }
+            return alive;
+        };
+        QTest::qWaitFor([&] { return survivors().isEmpty(); }, 30000);
+        QVERIFY2(survivors().isEmpty(), qPrintable("outlived the killed test: " + survivors().join(", ")));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestDisplayServers)
+int main(int argc, char **argv)
+{
+    if (argc == 2 && qstrcmp(argv[1], k_StartChildrenMode) == 0) {
+        return startChildrenAndWait(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    TestDisplayServers test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_displayservers.moc"

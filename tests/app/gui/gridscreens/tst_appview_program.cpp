@@ -197,6 +197,7 @@ private slots:
         m_Program.setWorkingDirectory(m_Folder.path());
         m_Program.setProcessEnvironment(env);
         connect(&m_Program, &QProcess::readyReadStandardError, this, [this] { m_Err += m_Program.readAllStandardError(); });
+        endWithParent(m_Program);
         m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
         QVERIFY(focusMainWindow());
 
