@@ -1,6 +1,63 @@
 # Test helpers shared by every folder under tests/, fuzz/ and bench/.
 find_package(GTest REQUIRED)
 
+# Every test runs through corvantis-testhome (tests/support/testhome/), which gives it, and all
+# it starts, a home and XDG folders of its own and removes them afterwards. ctest hands the
+# launcher a sentinel home in the build tree instead of the user's, and a fixture pair
+# (corvantis_check_test_homes) fails the run when anything lands there.
+set(CORVANTIS_SENTINEL_HOME ${CMAKE_BINARY_DIR}/test-sentinel-home)
+set(CORVANTIS_SENTINEL_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/SentinelHome.cmake)
+
+# corvantis_add_test(NAME name COMMAND program args... [WORKING_DIRECTORY dir])
+# add_test through the home launcher. A program that names a target runs that target's file.
+function(corvantis_add_test)
+  cmake_parse_arguments(PARSE_ARGV 0 T "" "NAME;WORKING_DIRECTORY" "COMMAND")
+  if(NOT T_NAME OR NOT T_COMMAND OR T_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "corvantis_add_test(NAME name COMMAND program args... [WORKING_DIRECTORY dir])")
+  endif()
+  list(POP_FRONT T_COMMAND program)
+  if(TARGET ${program})
+    set(program $<TARGET_FILE:${program}>)
+  endif()
+  set(where)
+  if(T_WORKING_DIRECTORY)
+    set(where WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+  endif()
+  add_test(NAME ${T_NAME} COMMAND $<TARGET_FILE:corvantis-testhome> ${program} ${T_COMMAND} ${where})
+  set(sentinel ${CORVANTIS_SENTINEL_HOME})
+  set_tests_properties(${T_NAME} PROPERTIES FIXTURES_REQUIRED corvantis-home
+    ENVIRONMENT_MODIFICATION "HOME=set:${sentinel};XDG_CONFIG_HOME=set:${sentinel}/.config;XDG_DATA_HOME=set:${sentinel}/.local/share;XDG_STATE_HOME=set:${sentinel}/.local/state;XDG_CACHE_HOME=set:${sentinel}/.cache;XDG_RUNTIME_DIR=unset:")
+  set_property(GLOBAL APPEND PROPERTY CORVANTIS_HOMED_TESTS ${T_NAME})
+endfunction()
+
+function(corvantis_tests_below dir out)
+  get_property(tests DIRECTORY ${dir} PROPERTY TESTS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    corvantis_tests_below(${subdir} more)
+    list(APPEND tests ${more})
+  endforeach()
+  set(${out} ${tests} PARENT_SCOPE)
+endfunction()
+
+# corvantis_check_test_homes(): called once every test exists. Refuses a test added without
+# corvantis_add_test, and adds the fixture pair that empties the sentinel home before the run
+# and fails when anything is in it afterwards.
+function(corvantis_check_test_homes)
+  corvantis_tests_below(${CMAKE_SOURCE_DIR} all)
+  get_property(homed GLOBAL PROPERTY CORVANTIS_HOMED_TESTS)
+  list(REMOVE_ITEM all ${homed})
+  if(all)
+    message(FATAL_ERROR "Tests added without corvantis_add_test would run in the user's home: ${all}")
+  endif()
+  foreach(mode setup check)
+    add_test(NAME corvantis_home_${mode}
+      COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DSENTINEL=${CORVANTIS_SENTINEL_HOME} -P ${CORVANTIS_SENTINEL_SCRIPT})
+  endforeach()
+  set_tests_properties(corvantis_home_setup PROPERTIES FIXTURES_SETUP corvantis-home LABELS home)
+  set_tests_properties(corvantis_home_check PROPERTIES FIXTURES_CLEANUP corvantis-home LABELS home)
+endfunction()
+
 
 # corvantis_add_qt_test(NAME [NETNS] SOURCES a.cpp ... [LIBS ...] [ENV K=V ...] [TIMEOUT s] [LABELS ...])
 # A Qt Test executable linked with the client library; runs on the offscreen platform by default.
@@ -15,9 +72,9 @@ function(corvantis_add_qt_test name)
   endif()
   target_link_libraries(${name} PRIVATE corvantis-client corvantis-testsupport Qt6::Test ${T_LIBS})
   if(T_NETNS)
-    add_test(NAME ${name} COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:${name}>)
+    corvantis_add_test(NAME ${name} COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:${name}>)
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    corvantis_add_test(NAME ${name} COMMAND ${name})
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
@@ -35,7 +92,7 @@ function(corvantis_add_gtest name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  corvantis_add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -60,7 +117,7 @@ function(corvantis_add_fuzz_target name)
   else()
     add_executable(${name}-replay ${T_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.c)
     target_link_libraries(${name}-replay PRIVATE ${T_LIBS})
-    add_test(NAME ${name}-replay COMMAND ${name}-replay ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
+    corvantis_add_test(NAME ${name}-replay COMMAND ${name}-replay ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
     set_tests_properties(${name}-replay PROPERTIES TIMEOUT 120 LABELS fuzz)
   endif()
 endfunction()

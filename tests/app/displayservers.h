@@ -9,7 +9,26 @@
 
 #include <memory>
 
-// A real Xvfb on a display number it picks itself (-displayfd), stopped on destruction.
+// Every server's start is tried again on a fresh display when it fails (servers started at the
+// same moment can collide), up to a few times; the log says when it was.
+
+// An X display number held with the lock file X servers use (/tmp/.X<N>-lock naming a live
+// process). A server started with -displayfd alone takes no lock and picks the lowest number
+// free in its own network namespace, so servers in different namespaces can share one and
+// break each other's keymap compiling; ours run on a number reserved here.
+class XDisplayReservation
+{
+public:
+    ~XDisplayReservation() { release(); }
+    bool reserve(QString *error); // A number not tried before by this process.
+    void release();
+    int number() const { return m_Number; }
+
+private:
+    int m_Number = -1;
+};
+
+// A real Xvfb on a reserved display number, stopped on destruction.
 class XvfbServer
 {
 public:
@@ -20,11 +39,12 @@ public:
 
 private:
     QProcess m_Process;
+    XDisplayReservation m_Reservation;
     QString m_Display;
 };
 
-// A real Xephyr nested in another X server (whose display it is given), on a display number it
-// picks itself; unlike Xvfb it lets RandR resize its screen (xrandr -s).
+// A real Xephyr nested in another X server (whose display it is given), on a reserved display
+// number; unlike Xvfb it lets RandR resize its screen (xrandr -s).
 class XephyrServer
 {
 public:
@@ -35,6 +55,7 @@ public:
 
 private:
     QProcess m_Process;
+    XDisplayReservation m_Reservation;
     QString m_Display;
 };
 
@@ -53,12 +74,18 @@ public:
     QString xDisplay() const { return m_XDisplay; } // ":N" with XWayland, else empty
 
 private:
+    bool startOnce(bool xwayland, const QStringList &extraArgs, QString *error);
+
     QProcess m_Process;
     std::unique_ptr<QTemporaryDir> m_RuntimeDir;
     QString m_Socket;
     QString m_XDisplay;
     QByteArray m_Log;
 };
+
+// Test hook: the next count start attempts, of any server, fail as a collided one does (Xvfb and
+// Xephyr with a keymap that does not compile, weston with a back-end it cannot load).
+void failNextDisplayServerStarts(int count);
 
 // The test's environment without any way to a window system.
 QProcessEnvironment environmentWithoutWindowSystem();

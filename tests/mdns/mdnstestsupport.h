@@ -5,6 +5,8 @@
 // python3-zeroconf announcer (tests/mdns/announcer.py), and another machine on a second link
 // that sends what a test tells it to (tests/mdns/linkpeer.py).
 
+#include "childprocess.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -140,6 +142,7 @@ public:
     {
         QString script = QDir(QStringLiteral(CORVANTIS_SOURCE_DIR)).filePath(QStringLiteral("tests/mdns/announcer.py"));
         m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithParent(m_Process);
         m_Process.start(QStringLiteral("/usr/bin/python3"), QStringList{ script } + arguments);
     }
 
@@ -188,6 +191,7 @@ public:
     {
         QString script = QDir(QStringLiteral(CORVANTIS_SOURCE_DIR)).filePath(QStringLiteral("tests/mdns/linkpeer.py"));
         m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithParent(m_Process);
         m_Process.start(QStringLiteral("unshare"),
                         { "-n", "/usr/bin/python3", script, "w1",
                           QStringLiteral("%1/24,%2/64,%3/64").arg(k_Peer4, k_Peer6, k_PeerLinkLocal),

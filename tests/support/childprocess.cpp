@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 
 #include <cerrno>
 #include <csignal>
@@ -13,6 +14,21 @@
 #include <unistd.h>
 
 #include <vector>
+
+void endWithParentInChild(pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The parent may have died before the line above; the child then belongs to another.
+    if (getppid() != parent) {
+        _exit(127);
+    }
+}
+
+void endWithParent(QProcess& process)
+{
+    const pid_t parent = getpid();
+    process.setChildProcessModifier([parent] { endWithParentInChild(parent); });
+}
 
 ChildProcess::~ChildProcess()
 {
@@ -44,6 +60,7 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
         return false;
     }
 
+    const pid_t parent = getpid();
     m_Pid = fork();
     if (m_Pid < 0) {
         m_Error = QString::fromLocal8Bit(strerror(errno));
@@ -52,8 +69,8 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
         return false;
     }
     if (m_Pid == 0) {
-        // A test that dies (a sanitizer report, a crash) takes its hosts along.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // A test that dies (a time-out kill, a sanitizer report, a crash) takes its hosts along.
+        endWithParentInChild(parent);
         dup2(pipeFds[1], STDOUT_FILENO);
         if (m_MergeErrors) {
             dup2(pipeFds[1], STDERR_FILENO);

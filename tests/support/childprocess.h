@@ -10,6 +10,16 @@
 
 #include <sys/types.h>
 
+class QProcess;
+
+// Children a test starts end with it, also when ctest kills it on a time-out: a server or
+// program left behind keeps its display, ports and files, and the next test trips over them.
+// The kernel sends SIGKILL when the thread that started the child ends, so start children from
+// the thread that lives as long as they should.
+void endWithParent(QProcess& process);
+// The same from inside a forked child, before its exec; parent is the pid that forked it.
+void endWithParentInChild(pid_t parent);
+
 class ChildProcess
 {
 public:
@@ -21,8 +31,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // The child is sent SIGTERM when the thread that started it ends, so a test that dies
-    // takes it along: start children from the thread that lives as long as they should.
+    // The child ends with the thread that started it (endWithParentInChild).
     bool start(const QString& program, const QStringList& arguments,
                const QString& workingDirectory = QString());
     QString errorString() const { return m_Error; }

@@ -7,7 +7,9 @@
 #include <QTcpSocket>
 #include <QThread>
 
-static constexpr int k_StartTimeoutMs = 20000;
+// The host makes its key and certificate before it reports ready: on a loaded machine (a whole
+// suite beside other builds) that took more than 20 s.
+static constexpr int k_StartTimeoutMs = 90000;
 static constexpr int k_ControlTimeoutMs = 10000;
 
 TestHostProcess::TestHostProcess() = default;
@@ -44,7 +46,7 @@ bool TestHostProcess::start(const QString& preset, const QJsonObject& config,
 
     QByteArray line;
     if (!m_Process.readLine(line, k_StartTimeoutMs)) {
-        m_LastError = "test host did not report ready";
+        m_LastError = QStringLiteral("test host did not report ready within %1 s").arg(k_StartTimeoutMs / 1000);
         stop();
         return false;
     }

@@ -5,6 +5,7 @@
 // points at the test's own loopback.
 
 #include "backend/nvcomputer.h"
+#include "childprocess.h"
 #include "hosttestsupport.h"
 
 #include <QFile>
@@ -73,6 +74,7 @@ QProcess* TestWol::startPeer(const QStringList& args)
 {
     auto* p = new QProcess(this);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithParent(*p);
     p->start("ip", QStringList { "netns", "exec", m_PeerNs, "/usr/bin/python3", m_PeerScript } + args);
     QDeadlineTimer deadline(10000);
     while (!p->canReadLine() && !deadline.hasExpired() && p->state() != QProcess::NotRunning) {

@@ -143,6 +143,7 @@ inline ProgramRun runIn(const ProgramFolder& folder, const QString& program, con
     QProcess process;
     process.setWorkingDirectory(folder.path());
     process.setProcessEnvironment(env);
+    endWithParent(process);
     process.start(program, args);
     ProgramRun run;
     if (!process.waitForStarted(10000)) {
@@ -201,6 +202,7 @@ inline bool pairWithManualDisplay(const ProgramFolder& folder, TestHostProcess& 
     QProcess pair;
     pair.setWorkingDirectory(folder.path());
     pair.setProcessEnvironment(folder.environment());
+    endWithParent(pair);
     pair.start(QStringLiteral("setsid"), { "-w", program, "pair", address, "--pin", "4321" });
     if (!host.waitForPinPrompt(30000) || !host.submitPin("4321") || !pair.waitForFinished(30000) ||
         pair.exitCode() != 0) {

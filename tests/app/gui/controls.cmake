@@ -16,8 +16,8 @@ foreach(theme classic modern)
     set(suffix "_modern")
     set(modern 1)
   endif()
-  add_test(NAME tst_controls${suffix} COMMAND tst_controls)
-  add_test(NAME tst_controls_nobrowser${suffix}
+  corvantis_add_test(NAME tst_controls${suffix} COMMAND tst_controls)
+  corvantis_add_test(NAME tst_controls_nobrowser${suffix}
     COMMAND tst_controls -input ${CMAKE_CURRENT_LIST_DIR}/controls/tst_messagedialogs.qml)
   set_tests_properties(tst_controls${suffix} PROPERTIES TIMEOUT 180 LABELS gui
     ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;CORVANTIS_TEST_MODERN=${modern}")

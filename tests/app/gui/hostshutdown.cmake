@@ -5,5 +5,5 @@ target_link_libraries(tst_hostshutdownquitdialog PRIVATE corvantis-client corvan
 target_include_directories(tst_hostshutdownquitdialog PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 target_compile_definitions(tst_hostshutdownquitdialog PRIVATE HOSTSHUTDOWN_QML_DIR="${CMAKE_CURRENT_LIST_DIR}/hostshutdown")
 target_sources(tst_hostshutdownquitdialog PRIVATE ${CMAKE_CURRENT_LIST_DIR}/hostshutdown/tst_hostshutdownquitdialog.qml)
-add_test(NAME tst_hostshutdownquitdialog COMMAND tst_hostshutdownquitdialog)
+corvantis_add_test(NAME tst_hostshutdownquitdialog COMMAND tst_hostshutdownquitdialog)
 set_tests_properties(tst_hostshutdownquitdialog PROPERTIES TIMEOUT 120 LABELS gui)

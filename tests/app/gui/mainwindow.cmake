@@ -8,6 +8,6 @@ target_link_libraries(tst_mainwindow_program PRIVATE corvantis-client corvantis-
 target_include_directories(tst_mainwindow_program PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 target_compile_definitions(tst_mainwindow_program PRIVATE CORVANTIS_PROGRAM_PATH="$<TARGET_FILE:corvantis>")
 add_dependencies(tst_mainwindow_program corvantis corvantis-testhost)
-add_test(NAME tst_mainwindow_program
+corvantis_add_test(NAME tst_mainwindow_program
   COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_mainwindow_program>)
 set_tests_properties(tst_mainwindow_program PROPERTIES TIMEOUT 420 LABELS gui)

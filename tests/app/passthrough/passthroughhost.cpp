@@ -1,5 +1,6 @@
 #include "passthroughhost.h"
 
+#include "childprocess.h"
 #include "passthrough/channellabels.h"
 
 #include <QDeadlineTimer>
@@ -50,6 +51,7 @@ bool PassthroughHost::start(const QSslConfiguration& clientIdentity, bool rsaKey
     }
     m_Process.setProcessChannelMode(QProcess::SeparateChannels);
     m_Process.setReadChannel(QProcess::StandardOutput);
+    endWithParent(m_Process);
     m_Process.start(QStringLiteral("/usr/bin/python3"), args);
     if (!m_Process.waitForStarted(k_StartMs)) {
         return false;

@@ -4,6 +4,7 @@
 // "default" open the default device, a restart keeps the new test active; an input ALSA cannot
 // open falls back to Qt Multimedia, here on a private pulseaudio whose null sink plays a tone.
 
+#include "childprocess.h"
 #include "streamingtestsupport.h"
 
 #include "sonobus/sonobusmanager.h"
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/prctl.h>
 #include <signal.h>
 
 #include <cmath>
@@ -103,7 +103,7 @@ class TestSonobusMicTest : public QObject
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         m_Pulse.setProcessEnvironment(env);
         m_Pulse.setProcessChannelMode(QProcess::MergedChannels);
-        m_Pulse.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        endWithParent(m_Pulse);
         m_Pulse.start("pulseaudio", { "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
                                       "--disable-shm", "-L",
                                       "module-native-protocol-unix socket=" + m_Dir.filePath("pulse.socket") + " auth-anonymous=1",

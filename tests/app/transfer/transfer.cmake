@@ -34,10 +34,10 @@ add_dependencies(tst_transferdownload corvantis-testhost)
 add_executable(tst_portalfilechooser ${CMAKE_CURRENT_SOURCE_DIR}/tst_portalfilechooser.cpp)
 target_link_libraries(tst_portalfilechooser PRIVATE corvantis-client corvantis-testsupport Qt6::Test)
 target_compile_definitions(tst_portalfilechooser PRIVATE PORTAL_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/portal/fakeportal.py")
-add_test(NAME tst_portalfilechooser COMMAND dbus-run-session -- $<TARGET_FILE:tst_portalfilechooser>)
+corvantis_add_test(NAME tst_portalfilechooser COMMAND dbus-run-session -- $<TARGET_FILE:tst_portalfilechooser>)
 set_tests_properties(tst_portalfilechooser PROPERTIES TIMEOUT 180 LABELS "transfer;gui"
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-add_test(NAME tst_portalfilechooser_nobus COMMAND tst_portalfilechooser noSessionBus)
+corvantis_add_test(NAME tst_portalfilechooser_nobus COMMAND tst_portalfilechooser noSessionBus)
 set_tests_properties(tst_portalfilechooser_nobus PROPERTIES TIMEOUT 60 LABELS "transfer;gui"
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus")
 

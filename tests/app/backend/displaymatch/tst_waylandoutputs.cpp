@@ -4,6 +4,7 @@
 // sync never answered), and one real headless weston.
 
 #include "backend/displaymatch/localdisplay.h"
+#include "childprocess.h"
 #include "displaymatchtestsupport.h"
 #include "displayservers.h"
 
@@ -85,6 +86,7 @@ public:
         env.insert("XDG_RUNTIME_DIR", m_RuntimeDir.path());
         m_Process.setProcessEnvironment(env);
         m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithParent(m_Process);
         m_Process.start(QStringLiteral(CORVANTIS_BINARY_DIR "/tests/app/backend/displaymatch/fakecompositor/corvantis-fakecompositor"),
                         { "--socket", socketName(), "--scenario", file.fileName() });
         QDeadlineTimer deadline(k_StartTimeoutMs);

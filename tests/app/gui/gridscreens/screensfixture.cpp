@@ -33,6 +33,9 @@ const QByteArray k_GamePage =
     // The renderer drops input until it draws frames; two frames in, keys are handled.
     "window.inputReady = false;"
     "requestAnimationFrame(function() { requestAnimationFrame(function() { window.inputReady = true; }); });"
+    // Frames drawn so far, for the test's log.
+    "window.framesDrawn = 0;"
+    "requestAnimationFrame(function tick() { window.framesDrawn++; requestAnimationFrame(tick); });"
     "document.title = 'Loopback Game ready';"
     "</script></body></html>";
 

@@ -129,6 +129,7 @@ class TestAppViewProgram : public QObject
         env.insert("SDL_AUDIODRIVER", "dummy");
         m_Program.setWorkingDirectory(m_Folder.path());
         m_Program.setProcessEnvironment(env);
+        endWithParent(m_Program);
         m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
         return focusMainWindow();
     }

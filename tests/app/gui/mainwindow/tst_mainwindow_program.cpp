@@ -51,6 +51,7 @@ class TestMainWindowProgram : public QObject
         // Its log still shows in the test's, and is read for warnings from the QML.
         m_Program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         m_Err.clear();
+        endWithParent(m_Program);
         m_Program.start(QStringLiteral(CORVANTIS_PROGRAM_PATH), QStringList());
         if (!m_Program.waitForStarted(20000)) {
             return false;

@@ -2,6 +2,7 @@
 // SDL's disk driver output equals a reference libopus decode of the very packets the host sent,
 // renderer choice and probes, muting, the buffer clamp, and the loss of the output device in the
 // middle of a stream (a private pulseaudio whose null sink is unloaded and loaded again).
+#include "childprocess.h"
 #include "streaming/audio/audioplayback.h"
 #include "streaming/audio/sdlaudiorenderer.h"
 #include "streamingtestsupport.h"
@@ -16,7 +17,6 @@
 
 #include <cstring>
 #include <csignal>
-#include <sys/prctl.h>
 #include <vector>
 
 using namespace streamtest;
@@ -192,8 +192,7 @@ public:
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         m_Process.setProcessEnvironment(env);
         m_Process.setProcessChannelMode(QProcess::MergedChannels);
-        // The server must not outlive a test that crashes.
-        m_Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        endWithParent(m_Process);
         m_Process.start("pulseaudio", { "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
                                         "--use-pid-file=no", "--disable-shm", "-L",
                                         "module-native-protocol-unix socket=" + m_Dir.filePath("control") + " auth-anonymous=1",

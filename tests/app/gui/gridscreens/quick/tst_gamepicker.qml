@@ -22,6 +22,12 @@ TestCase {
 
     property var page: null
     property var picker: null
+    property int windowFrames: 0
+
+    Connections {
+        target: win
+        function onFrameSwapped() { testCase.windowFrames++ }
+    }
 
     function catalogue() {
         return JSON.stringify({ games: [
@@ -57,6 +63,41 @@ TestCase {
         tryCompare(picker, "webEngineAvailable", 1, 20000)
     }
 
+    // Waits until the game page's state (asked one question at a time) has what is true; the
+    // log shows each change of it beside the view's visibility and the window's activity, and
+    // the frames drawn every few seconds. A page that never gets there leaves a screenshot.
+    function waitForPage(view, what, message) {
+        let state = null
+        let asking = false
+        let logged = ""
+        const deadline = Date.now() + 30000
+        for (let polls = 0; state === null || state[what] !== true; polls++) {
+            if (Date.now() > deadline) {
+                fixture.screenshot(page, "game-page-not-" + what)
+                fail(message + ", last seen: " + logged)
+            }
+            if (!asking) {
+                asking = true
+                view.runJavaScript("({ ready: window.inputReady === true, focused: document.hasFocus(), "
+                                   + "visibility: document.visibilityState, frames: window.framesDrawn, "
+                                   + "size: window.innerWidth + 'x' + window.innerHeight })", function(r) {
+                    state = r
+                    asking = false
+                })
+            }
+            const seen = JSON.stringify({ viewVisible: view.visible, viewSize: view.width + "x" + view.height,
+                                          windowActive: win.active, windowVisibility: win.visibility,
+                                          page: state === null ? null : { ready: state.ready, focused: state.focused,
+                                                                          visibility: state.visibility, size: state.size } })
+            if (seen !== logged || polls % 60 === 0) {
+                console.info("game page, waiting until " + what + ":", seen, "page frames",
+                             state === null ? "?" : state.frames, "window frames", testCase.windowFrames)
+                logged = seen
+            }
+            wait(50)
+        }
+    }
+
     function test_1_catalogueFailures_data() {
         return [
             { tag: "games not an array", kind: "ok", body: '{"games": {}}', status: 200,
@@ -75,7 +116,11 @@ TestCase {
     function test_1_catalogueFailures(data) {
         fixture.setCatalogue(data.kind, data.body, data.status)
         openPage()
-        picker.catalog.timeoutMs = 1500
+        // Only the stalled answer waits for the time-out; a short one would cut the others off
+        // on a busy machine.
+        if (data.kind === "stall") {
+            picker.catalog.timeoutMs = 1500
+        }
         picker.loadManifest()
         tryCompare(picker, "manifestError", data.error, 20000)
         compare(picker.model.length, 0)
@@ -168,11 +213,8 @@ TestCase {
         const view = picker.activeWebItem
         tryVerify(function() { return win.active }, 30000, "the window is active")
         tryVerify(function() { return view.activeFocus }, 30000, "the game view has the focus: " + win.activeFocusItem)
-        let pageState = null
-        tryVerify(function() {
-            view.runJavaScript("[window.inputReady === true, document.hasFocus()]", function(r) { pageState = r })
-            return pageState !== null && pageState[0] && pageState[1]
-        }, 30000, "the page listens, draws and has the focus")
+        waitForPage(view, "ready", "the page listens and draws frames")
+        waitForPage(view, "focused", "the page has the focus")
         fixture.keyClick(page, Qt.Key_A)
         let keys = ""
         tryVerify(function() {
