@@ -186,13 +186,12 @@ public:
         SDL_InitSubSystem(SDL_INIT_EVENTS);
         SDL_AddEventWatch(&LateTerminationNotice::watch, this);
         Session::setTeardownHookForTesting([this] {
-            delivered = true;
             m_Thread = std::thread([] {
                 t_LateNoticeThread = true;
                 Session::connectionCallbacks().connectionTerminated(int(0x80001234));
             });
             std::unique_lock<std::mutex> lock(m_Lock);
-            m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_Held; });
+            m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return held; });
         });
         m_Armed = true;
     }
@@ -211,8 +210,9 @@ public:
         m_Armed = false;
     }
 
-    bool delivered = false;
-    bool endedWhileRunning = false;
+    // Read once disarmed: the notice reached its quit event, and the session ended meanwhile.
+    bool held = false;
+    bool endedWhileHeld = false;
 
 private:
     static int watch(void* self, SDL_Event* event)
@@ -226,16 +226,15 @@ private:
     void hold()
     {
         std::unique_lock<std::mutex> lock(m_Lock);
-        m_Held = true;
+        held = true;
         m_Changed.notify_all();
         // No end may come while the notice runs: this wait ends at the deadline when all is well.
-        endedWhileRunning = m_Changed.wait_for(lock, std::chrono::seconds(2), [this] { return m_Ended; });
+        endedWhileHeld = m_Changed.wait_for(lock, std::chrono::seconds(2), [this] { return m_Ended; });
     }
 
     static thread_local bool t_LateNoticeThread;
     std::mutex m_Lock;
     std::condition_variable m_Changed;
-    bool m_Held = false;
     bool m_Ended = false;
     bool m_Armed = false;
     std::thread m_Thread;
@@ -887,8 +886,8 @@ private slots:
         QVERIFY2(waitForEnd(first, QStringLiteral("A:")), qPrintable(m_Timeline.events().join('\n')));
         if (ending == LateNotice) {
             late.disarm();
-            QVERIFY2(late.delivered, "the teardown hook did not run");
-            QVERIFY2(!late.endedWhileRunning, "the session ended while its termination notice still ran");
+            QVERIFY2(late.held, "no termination notice ran during the teardown");
+            QVERIFY2(!late.endedWhileHeld, "the session ended while its termination notice still ran");
         }
 
         // A fresh host: the test host's stream side serves no stream after it ended one itself.
