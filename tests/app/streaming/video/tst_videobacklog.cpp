@@ -1,20 +1,23 @@
 // A stream that the client cannot keep up with must not build a backlog: the project's stream
-// test host sends live 60 fps video over loopback, the protocol core queues the units, and the
-// decoder (FFmpegVideoDecoder with its real pacer) is held back, either before decoding (each
-// unit takes longer than a frame interval) or at presentation (each frame takes longer to draw).
-// Units that wait for the decoder never exceed the core's queue limit, whose overflow drops to
-// the next key frame that the host is asked for; frames that wait for presentation never exceed
-// the pacer's limit, and a presentation stall never overflows the unit queue. Counts only; the
-// kernel's account of the decoder thread's time only tells a loaded machine's stall from the
-// program's.
+// test host sends 60 fps video over loopback (a recording that Debian's ffmpeg makes once per
+// run, replayed at its frame rate however busy the machine is), the protocol core queues the
+// units, and the decoder (FFmpegVideoDecoder with its real pacer) is held back, either before
+// decoding (each unit takes longer than a frame interval) or at presentation (each frame takes
+// longer to draw). Units that wait for the decoder never exceed the core's queue limit, whose
+// overflow drops to the next key frame that the host is asked for; frames that wait for
+// presentation never exceed the pacer's limit, and a presentation stall never overflows the
+// unit queue. Counts only; the kernel's account of the decoder thread's time only tells a loaded
+// machine's stall from the program's.
 
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/ffmpeg.h"
 #include "corevideodecoder.h"
 #include "streamharness.h"
+#include "streamrecording.h"
 #include "videotestsupport.h"
 
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -34,9 +37,11 @@ constexpr int k_Height = 360;
 constexpr int k_Fps = 60;
 // The core's frame queue holds at most this many units; one more overflows it.
 constexpr int k_CoreQueueLimit = 15;
-// Six frame intervals at 60 fps: the held-back stage falls behind any host that sends more than
-// 10 fps, which the host manages at this size even on a loaded machine.
+// Six frame intervals at 60 fps: the held-back stage falls behind the host's 60 fps by far.
 constexpr int k_HoldMs = 100;
+// Two seconds of the recording, replayed in a loop.
+constexpr int k_RecordedFrames = 120;
+constexpr int k_RecordedKbps = 5000;
 
 // Frame position in the stream from a presentation time: the host stamps frame n (from 1) with
 // n / fps seconds and the decoder passes milliseconds on.
@@ -285,12 +290,19 @@ class TestVideoBacklog : public QObject
 
 private:
     XvfbSdlWindow m_Display;
+    QTemporaryDir m_Recordings;
 
 private slots:
     void initTestCase()
     {
         QString error;
         QVERIFY2(m_Display.open("Backlog test", k_Width, k_Height, &error), qPrintable(error));
+        QVERIFY(m_Recordings.isValid());
+        for (const auto& [name, codec] : { std::pair { "h264", RecordingCodec::H264 }, std::pair { "hevc", RecordingCodec::Hevc } }) {
+            QVERIFY2(encodeRecording(m_Recordings.filePath(QLatin1String(name)), codec, k_Width, k_Height, k_Fps,
+                                     k_RecordedFrames, k_RecordedKbps, &error),
+                     qPrintable(error));
+        }
     }
 
     void cleanupTestCase() { m_Display.close(); }
@@ -334,7 +346,8 @@ private slots:
         }
 
         streamtest::HostProcess host;
-        QVERIFY(host.start("sunshine"));
+        const QString recording = m_Recordings.filePath(videoFormat == VIDEO_FORMAT_HEVC_8BIT_420 ? "hevc" : "h264");
+        QVERIFY(host.start("sunshine", { "--video-source", recording.toStdString() }));
         streamtest::capture().reset();
         streamtest::ClientOptions options;
         options.width = k_Width;
