@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMetaEnum>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
@@ -86,6 +87,16 @@ QReadWriteLock StreamingPreferences::s_GlobalPrefsLock;
 QTranslator* StreamingPreferences::s_Translator = nullptr;
 
 namespace {
+
+// A stored number that names none of the choices (a corrupt or a newer store) gives way to the
+// default: cast into the enumeration as it is, it would be undefined.
+template <typename Choice>
+Choice storedChoice(const QSettings& settings, const char* key, Choice fallback)
+{
+    bool ok = false;
+    const int value = settings.value(key, int(fallback)).toInt(&ok);
+    return ok && QMetaEnum::fromType<Choice>().valueToKey(value) != nullptr ? static_cast<Choice>(value) : fallback;
+}
 
 // Qt's own dialogs look their button texts up in this context, so every catalogue carries them.
 [[maybe_unused]] const char* const k_PlatformThemeTexts[] = {
@@ -226,23 +237,21 @@ void StreamingPreferences::reload()
     swapFaceButtons = settings.value(SER_SWAPFACEBUTTONS, false).toBool();
     keepAwake = settings.value(SER_KEEPAWAKE, true).toBool();
     enableHdr = settings.value(SER_HDR, false).toBool();
-    captureSysKeysMode = static_cast<CaptureSysKeysMode>(settings.value(SER_CAPTURESYSKEYS, static_cast<int>(CSK_OFF)).toInt());
-    audioConfig = static_cast<AudioConfig>(settings.value(SER_AUDIOCFG, static_cast<int>(AC_STEREO)).toInt());
-    videoCodecConfig = static_cast<VideoCodecConfig>(settings.value(SER_VIDEOCFG, static_cast<int>(VCC_AUTO)).toInt());
-    videoDecoderSelection = static_cast<VideoDecoderSelection>(settings.value(SER_VIDEODEC, static_cast<int>(VDS_AUTO)).toInt());
+    captureSysKeysMode = storedChoice(settings, SER_CAPTURESYSKEYS, CSK_OFF);
+    audioConfig = storedChoice(settings, SER_AUDIOCFG, AC_STEREO);
+    videoCodecConfig = storedChoice(settings, SER_VIDEOCFG, VCC_AUTO);
+    videoDecoderSelection = storedChoice(settings, SER_VIDEODEC, VDS_AUTO);
 
     // Stores from before "windowmode" only knew a full-screen flag.
     const bool legacyFullScreen = settings.value(SER_FULLSCREEN, true).toBool();
-    windowMode = static_cast<WindowMode>(settings.value(SER_WINDOWMODE,
-        static_cast<int>(legacyFullScreen ? recommendedFullScreenMode : WM_WINDOWED)).toInt());
+    windowMode = storedChoice(settings, SER_WINDOWMODE, legacyFullScreen ? recommendedFullScreenMode : WM_WINDOWED);
     const bool legacyStartWindowed = settings.value(SER_STARTWINDOWED, true).toBool();
-    uiDisplayMode = static_cast<UIDisplayMode>(settings.value(SER_UIDISPLAYMODE,
-        static_cast<int>(legacyStartWindowed ? UI_WINDOWED : UI_MAXIMIZED)).toInt());
+    uiDisplayMode = storedChoice(settings, SER_UIDISPLAYMODE, legacyStartWindowed ? UI_WINDOWED : UI_MAXIMIZED);
     interfaceTheme = settings.value(SER_THEME, 0).toInt() == 1 ? UI_THEME_MODERN : UI_THEME_CLASSIC;
 
     m_LastConnectedHost = settings.value(SER_LASTCONNECTEDHOST).toString();
     m_LastConnectedApp = settings.value(SER_LASTCONNECTEDAPP).toString();
-    language = static_cast<Language>(settings.value(SER_LANGUAGE, static_cast<int>(LANG_AUTO)).toInt());
+    language = storedChoice(settings, SER_LANGUAGE, LANG_AUTO);
     pairingOptionsEnabled = settings.value(SER_PAIRINGOPTIONS, false).toBool();
     powerOnEnabled = settings.value(SER_POWERON_ENABLED, true).toBool();
     powerOnAutoConnect = settings.value(SER_POWERON_AUTOCONNECT, true).toBool();

@@ -141,6 +141,9 @@ public:
     // Makes the decoders that chooseDecoder initialises (tests); null restores FFmpegVideoDecoder.
     using DecoderFactory = std::function<IVideoDecoder*(bool testOnly)>;
     static void setDecoderFactory(DecoderFactory factory);
+    // Runs on the clean-up's thread between clearing s_ActiveSession and waiting for the
+    // termination callbacks (tests: a notice late for the teardown); null removes it.
+    static void setTeardownHookForTesting(std::function<void()> hook);
 
     // The protocol callback tables this session hands to SkStartConnection.
     static CONNECTION_LISTENER_CALLBACKS connectionCallbacks();

@@ -27,6 +27,7 @@
 #include <QWindow>
 
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -38,6 +39,9 @@ constexpr int k_GenericDeviceWaitMs = 4;
 constexpr int k_ClipboardWaitMs = 10;
 constexpr int k_IdleWaitMs = 1000;
 constexpr int k_IconSize = 64;
+
+std::mutex s_TeardownHookLock;
+std::function<void()> s_TeardownHook;
 
 void pumpQt()
 {
@@ -119,6 +123,14 @@ public:
         // session, and one that found it is waited for.
         Session::s_ActiveSession = nullptr;
         IVideoSession::setActive(nullptr);
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(s_TeardownHookLock);
+            hook = s_TeardownHook;
+        }
+        if (hook) {
+            hook();
+        }
         Session::waitForTerminationCallbacks();
         Session::s_ActiveSessionSemaphore.release();
         emit m_Session->readyForDeletion();
@@ -163,6 +175,12 @@ private:
 
     Session* m_Session;
 };
+
+void Session::setTeardownHookForTesting(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(s_TeardownHookLock);
+    s_TeardownHook = std::move(hook);
+}
 
 void Session::exec(QWindow* qtWindow)
 {

@@ -20,13 +20,13 @@
 #include "portablesettingsfixture.h"
 #include "sessionbench.h"
 #include "sessiontestsupport.h"
+#include "streamrecording.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
 #include "streaming/video/ffmpeg.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QLoggingCategory>
@@ -284,26 +284,11 @@ QString recordedStream(const char* codecName, bool av1)
     if (QFile::exists(path)) {
         return path;
     }
-    const QString gop = QString::number(k_RecordedFrames * 2);
-    QStringList args { "-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                       QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(k_Width).arg(k_Height).arg(k_Fps),
-                       "-frames:v", QString::number(k_RecordedFrames), "-pix_fmt", "yuv420p", "-b:v",
-                       QString::number(k_BitrateKbps) + "k" };
-    // As the host's own encoder: its key frames carry the parameter sets and no encoder SEI, and
-    // HEVC frames come in the four slices that a software-decoding client asks for.
-    if (av1) {
-        args << "-c:v" << "libsvtav1" << "-preset" << "12" << "-g" << gop << "-svtav1-params" << "pred-struct=1"
-             << "-f" << "ivf";
-    } else {
-        args << "-c:v" << "libx265" << "-preset" << "ultrafast" << "-tune" << "zerolatency" << "-slices" << "4" << "-x265-params"
-             << "keyint=" + gop + ":bframes=0:repeat-headers=1:info=0:log-level=error" << "-f" << "hevc";
-    }
-    args << path + ".part";
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), args);
-    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0 ||
+    QString error;
+    if (!encodeRecording(path + ".part", av1 ? RecordingCodec::Av1 : RecordingCodec::Hevc, k_Width, k_Height, k_Fps,
+                         k_RecordedFrames, k_BitrateKbps, &error) ||
         !QFile::rename(path + ".part", path)) {
-        std::fprintf(stderr, "encoding %s failed: %s\n", qPrintable(path), ffmpeg.readAllStandardError().constData());
+        std::fprintf(stderr, "encoding %s failed: %s\n", qPrintable(path), qPrintable(error));
         return QString();
     }
     return path;

@@ -508,7 +508,14 @@ static void reassembleFrame(uint32_t frameIndex)
         validateDecodeUnitForPlayback(du);
         SkCompleteVideoFrame(qdu, VideoCallbacks.submitDecodeUnit(du));
     } else {
-        if (LbqOfferQueueItem(&decodeUnitQueue, qdu, &qdu->entry) != LBQ_RESULT_OK) {
+        const int offered = LbqOfferQueueItem(&decodeUnitQueue, qdu, &qdu->entry);
+        if (offered == LBQ_RESULT_INTERRUPTED) {
+            // The stream is stopping: the frame goes, with no recovery to ask the host for.
+            free(qdu);
+            cleanupFrameState();
+            return;
+        }
+        if (offered != LBQ_RESULT_OK) {
             Sklog("Video decode unit queue overflow\n");
             free(qdu);
             storeFlag(&waitingForIdrFrame, true);

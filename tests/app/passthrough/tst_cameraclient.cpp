@@ -41,6 +41,7 @@ struct State
 {
     bool active;
     QString message;
+    int cameraFrames; // frames the newest camera had delivered by then: a clock the client's thread runs
 };
 
 QList<int> ops(const QJsonArray& records)
@@ -95,14 +96,17 @@ class TestCameraClient : public QObject
     void makeClient(int mode, const QString& device = QString())
     {
         m_Client = std::make_unique<CameraClient>(device, m_Session, nullptr, mode);
-        connect(m_Client.get(), &CameraClient::stateChanged, this,
-                [this](bool active, const QString& message) { m_States.append({ active, message }); });
+        connect(m_Client.get(), &CameraClient::stateChanged, this, [this](bool active, const QString& message) {
+            m_States.append({ active, message, cameraFrames() });
+        });
     }
 
     void configure(int modes, int codecs, const QByteArray& key = k_StreamKey)
     {
         m_Client->configure(m_Host.baseUrl(), m_Host.certificate(), m_Identity, key, k_CameraId, modes, codecs);
     }
+
+    int cameraFrames() const { return m_Cameras && m_Cameras->last ? m_Cameras->last->delivered() : 0; }
 
     QStringList messages() const
     {
@@ -140,33 +144,65 @@ class TestCameraClient : public QObject
         return matching;
     }
 
-    // Waits until the host has recorded video units 1..count and returns their payloads in
-    // unit order: units travel on parallel connections, so the host may record them in
-    // another order.
-    QList<QByteArray> waitForUnits(int count, int timeoutMs = 60000)
+    // The video units the host recorded so far, by unit index. Units travel on parallel
+    // connections, so the host may record them in any order, but each index leaves once: false,
+    // with the reason, when one came twice.
+    bool recordedUnits(std::map<std::uint64_t, QByteArray>* byIndex, QString* why)
+    {
+        byIndex->clear();
+        for (const QJsonValue& r : m_Host.records(0, true)) {
+            if (r["op"].toInt() != kvt_camera::op_video_unit) continue;
+            const QByteArray payload = QByteArray::fromBase64(r["payload"].toString().toLatin1());
+            if (payload.size() < 16) {
+                *why = QStringLiteral("a unit of %1 bytes").arg(payload.size());
+                return false;
+            }
+            if (!byIndex->emplace(be64(payload, 8), payload).second) {
+                *why = QStringLiteral("unit %1 arrived twice").arg(be64(payload, 8));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Waits until the host has recorded video units 1..count and gives them in unit order.
+    bool waitForUnits(int count, QList<QByteArray>* units, QString* why, int timeoutMs = 60000)
     {
         QElapsedTimer timer;
         timer.start();
         std::map<std::uint64_t, QByteArray> byIndex;
-        while (timer.elapsed() < timeoutMs) {
-            byIndex.clear();
-            for (const QJsonValue& r : m_Host.records(0, true)) {
-                if (r["op"].toInt() != kvt_camera::op_video_unit) continue;
-                const QByteArray payload = QByteArray::fromBase64(r["payload"].toString().toLatin1());
-                if (payload.size() >= 16) byIndex.emplace(be64(payload, 8), payload);
-            }
+        for (;;) {
+            if (!recordedUnits(&byIndex, why)) return false;
             bool complete = true;
             for (int i = 1; i <= count && complete; i++) complete = byIndex.count(std::uint64_t(i)) != 0;
             if (complete) break;
+            if (timer.elapsed() > timeoutMs) {
+                QStringList missing;
+                for (int i = 1; i <= count; i++) {
+                    if (byIndex.count(std::uint64_t(i)) == 0) missing << QString::number(i);
+                }
+                *why = QStringLiteral("units missing: %1 of %2 recorded").arg(missing.join(' ')).arg(byIndex.size());
+                return false;
+            }
             QTest::qWait(20);
         }
-        QList<QByteArray> out;
-        for (int i = 1; i <= count; i++) {
-            auto found = byIndex.find(std::uint64_t(i));
-            if (found == byIndex.end()) break;
-            out.append(found->second);
+        units->clear();
+        for (int i = 1; i <= count; i++) units->append(byIndex[std::uint64_t(i)]);
+        return true;
+    }
+
+    // Once the host answered a stop, every unit sent before it was answered too: the host
+    // holds units 1..n, none lost between them and none twice.
+    bool unitsCompleteAfterStop(int* count, QString* why)
+    {
+        std::map<std::uint64_t, QByteArray> byIndex;
+        if (!recordedUnits(&byIndex, why)) return false;
+        *count = int(byIndex.size());
+        if (!byIndex.empty() && byIndex.rbegin()->first != byIndex.size()) {
+            *why = QStringLiteral("%1 units recorded, the last %2").arg(byIndex.size()).arg(byIndex.rbegin()->first);
+            return false;
         }
-        return out;
+        return true;
     }
 
 private slots:
@@ -399,8 +435,15 @@ private slots:
         configure(63, 1);
         m_Client->toggle();
         QVERIFY(waitForMessage(onText(1280, 720, 30, "JPEG")));
+        const int framesAtCancel = cameraFrames();
         m_Session->cancel();
         QVERIFY(waitForMessage(k_Off));
+        // The watchdog's next tick (34 ms) turns it off, not one of the client's time-outs (3 s
+        // and more): counted in the camera's frames (30 per second), which run on the client's
+        // thread too, so that a starved machine cannot stretch the bound.
+        const State off = m_States[messages().indexOf(k_Off)];
+        QVERIFY2(off.cameraFrames - framesAtCancel <= 5,
+                 qPrintable(QStringLiteral("%1 camera frames").arg(off.cameraFrames - framesAtCancel)));
         QVERIFY(waitForMessage(k_Off, 2));
         QCOMPARE(ops(m_Host.records()).last(), int(kvt_camera::op_stop));
         m_Client->toggle(); // nothing more after the session ended
@@ -428,8 +471,9 @@ private slots:
         configure(63, 3);
         m_Client->toggle();
         QVERIFY(waitForMessage(onText(1280, 720, 30, "H.264 · libx264")));
-        const QList<QByteArray> units = waitForUnits(20);
-        QCOMPARE(units.size(), 20);
+        QList<QByteArray> units;
+        QString why;
+        QVERIFY2(waitForUnits(20, &units, &why), qPrintable(why));
         const QJsonArray all = m_Host.records();
         QCOMPARE(all[0]["op"].toInt(), int(kvt_camera::op_start_codec));
         const std::uint64_t epoch = std::uint64_t(all[0]["seq"].toInt());
@@ -451,6 +495,12 @@ private slots:
         QVERIFY(units[0].mid(16).contains(QByteArray::fromHex("0000000165")));
         QVERIFY(idrAfterRequest);
         QVERIFY(idrs >= 2);
+
+        m_Client->toggle();
+        QVERIFY(waitForMessage(k_Off, 2));
+        int sent = 0;
+        QVERIFY2(unitsCompleteAfterStop(&sent, &why), qPrintable(why));
+        QVERIFY(sent >= 20);
     }
 
     void unsupportedVideoStartSwitchesToJpeg()
@@ -492,8 +542,9 @@ private slots:
         const QByteArray slice = QByteArray::fromHex("00000001419a2211");
         v4l2.deliver(idr);
         v4l2.deliver(slice);
-        const QList<QByteArray> units = waitForUnits(2);
-        QCOMPARE(units.size(), 2);
+        QList<QByteArray> units;
+        QString why;
+        QVERIFY2(waitForUnits(2, &units, &why), qPrintable(why));
         QCOMPARE(units[0].mid(16), idr);
         QCOMPARE(units[1].mid(16), slice);
         // One unit was answered "throttled": the camera is asked for a key frame.
@@ -510,6 +561,10 @@ private slots:
                  qPrintable(notices.join(" | ")));
         QCOMPARE(m_Cameras->opened, 1);
         QVERIFY(waitForOps(kvt_camera::op_frame, 1).size() >= 1);
+        // The compressed path's stop was answered before the restart: its two units, once each.
+        int sent = 0;
+        QVERIFY2(unitsCompleteAfterStop(&sent, &why), qPrintable(why));
+        QCOMPARE(sent, 2);
     }
 };
 

@@ -156,8 +156,13 @@ private slots:
             << QVariantMap{ { "width", 256 }, { "height", 8192 }, { "fps", 9999 }, { "bitrateKbps", 500 } };
         QTest::newRow("highest bitrate kept") << QByteArray("[General]\nbitrate=500000\n")
             << QVariantMap{ { "bitrateKbps", 500000 } };
-        QTest::newRow("enumerations are taken as stored") << QByteArray("[General]\naudiocfg=7\nlanguage=40\ncameraMode=9\n")
-            << QVariantMap{ { "audioConfig", 7 }, { "language", 40 }, { "cameraMode", 9 } };
+        QTest::newRow("numbers that name no choice give way to the defaults")
+            << QByteArray("[General]\naudiocfg=7\nlanguage=40\nvideocfg=-1\nvideodec=3\ncapturesyskeys=99\n"
+                          "windowmode=5\ndefaultver=2\nuidisplaymode=2147483647\ncameraMode=9\n")
+            << QVariantMap{ { "audioConfig", int(SP::AC_STEREO) }, { "language", int(SP::LANG_AUTO) },
+                            { "videoCodecConfig", int(SP::VCC_AUTO) }, { "videoDecoderSelection", int(SP::VDS_AUTO) },
+                            { "captureSysKeysMode", int(SP::CSK_OFF) }, { "windowMode", fs },
+                            { "uiDisplayMode", int(SP::UI_WINDOWED) }, { "cameraMode", 9 } };
         QTest::newRow("last connection") << QByteArray("[ui]\nlastConnectedHost=abc-uuid\nlastConnectedApp=Desktop\n")
             << QVariantMap{ { "lastConnectedHost", "abc-uuid" }, { "lastConnectedApp", "Desktop" } };
     }

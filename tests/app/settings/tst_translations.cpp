@@ -93,10 +93,14 @@ private slots:
         QVERIFY(prefs.retranslate());
         QCOMPARE(yes(), german ? QStringLiteral("&Ja") : QStringLiteral("&Yes"));
 
-        prefs.language = static_cast<SP::Language>(99); // unknown values behave like automatic
+        // A stored language that names none of the choices behaves like automatic.
+        QVERIFY(m_Store->writeIni("[General]\nlanguage=99\n"));
+        SP unknown;
+        QCOMPARE(unknown.language, SP::LANG_AUTO);
         QTest::ignoreMessage(QtInfoMsg, qPrintable(QString(german ? "Successfully loaded translation for \"%1\""
                                                                    : "No translation available for \"%1\"").arg(name)));
-        QVERIFY(prefs.retranslate());
+        QVERIFY(unknown.retranslate());
+        m_Store->clear();
     }
 
     // Qt's own catalogues switch with ours: a text only Qt translates (the key name of the

@@ -30,8 +30,12 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -162,6 +166,80 @@ double overlayFigure(const QString& text, const QString& label)
     const QRegularExpressionMatch match = figure.match(text);
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
+
+enum Ending { HostFirst, UserFirst, LateNotice };
+
+// A termination notice delivered from the teardown hook on a thread of its own, through the
+// session's callback table as the core delivers one. An SDL event watch holds it in the quit
+// event it pushes last, still counted as running, until the session has ended or 2 s passed.
+class LateTerminationNotice
+{
+public:
+    void arm(Session* session)
+    {
+        QObject::connect(session, &Session::readyForDeletion, [this] {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_Ended = true;
+            m_Changed.notify_all();
+        });
+        // Keeps SDL's event queue, and with it the watch, across the stream's own SDL shutdown.
+        SDL_InitSubSystem(SDL_INIT_EVENTS);
+        SDL_AddEventWatch(&LateTerminationNotice::watch, this);
+        Session::setTeardownHookForTesting([this] {
+            m_Thread = std::thread([] {
+                t_LateNoticeThread = true;
+                Session::connectionCallbacks().connectionTerminated(int(0x80001234));
+            });
+            std::unique_lock<std::mutex> lock(m_Lock);
+            m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return held; });
+        });
+        m_Armed = true;
+    }
+
+    void disarm()
+    {
+        if (!m_Armed) {
+            return;
+        }
+        Session::setTeardownHookForTesting(nullptr);
+        if (m_Thread.joinable()) {
+            m_Thread.join();
+        }
+        SDL_DelEventWatch(&LateTerminationNotice::watch, this);
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        m_Armed = false;
+    }
+
+    // Read once disarmed: the notice reached its quit event, and the session ended meanwhile.
+    bool held = false;
+    bool endedWhileHeld = false;
+
+private:
+    static int watch(void* self, SDL_Event* event)
+    {
+        if (event->type == SDL_QUIT && t_LateNoticeThread) {
+            static_cast<LateTerminationNotice*>(self)->hold();
+        }
+        return 0;
+    }
+
+    void hold()
+    {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        held = true;
+        m_Changed.notify_all();
+        // No end may come while the notice runs: this wait ends at the deadline when all is well.
+        endedWhileHeld = m_Changed.wait_for(lock, std::chrono::seconds(2), [this] { return m_Ended; });
+    }
+
+    static thread_local bool t_LateNoticeThread;
+    std::mutex m_Lock;
+    std::condition_variable m_Changed;
+    bool m_Ended = false;
+    bool m_Armed = false;
+    std::thread m_Thread;
+};
+thread_local bool LateTerminationNotice::t_LateNoticeThread = false;
 
 } // namespace
 
@@ -774,26 +852,43 @@ private slots:
 
     void hostEndsAsTheUserQuits_data()
     {
-        QTest::addColumn<bool>("hostFirst");
-        QTest::newRow("host ends, user quits") << true;
-        QTest::newRow("user quits, host ends") << false;
+        QTest::addColumn<int>("ending");
+        QTest::newRow("host ends, user quits") << int(HostFirst);
+        QTest::newRow("user quits, host ends") << int(UserFirst);
+        QTest::newRow("host's notice late for the teardown's wait") << int(LateNotice);
     }
 
     // The host's error end and the user's quit at the same moment: whichever wins, nothing of
-    // the first stream follows its end, and the next stream starts and ends clean.
+    // the first stream follows its end, and the next stream starts and ends clean. The core lets
+    // a termination notice run after SkStopConnection returned, so one may start while the
+    // teardown is under way: in the last row the teardown, held between clearing the active
+    // session and waiting for the callbacks, lets one start then, as the core's "AsyncTerm"
+    // thread would, and the notice is held in its quit event until the session's end or 2 s.
+    // The teardown must wait for it: a notice that found the session must not outlive it.
     void hostEndsAsTheUserQuits()
     {
-        QFETCH(bool, hostFirst);
+        QFETCH(int, ending);
         QVERIFY(startHost());
         QPointer<Session> first = newSession(desktop(), QStringLiteral("A"));
         auto terminate = [this] { QVERIFY(m_Host->streamCommand({ { "action", "terminate" }, { "reason", qint64(0x80001234) } })); };
+
+        LateTerminationNotice late;
+        if (ending == LateNotice) {
+            late.arm(first);
+        }
+        const auto unarm = qScopeGuard([&] { late.disarm(); });
         execWith(first, { { [] { return s_Decoders.units >= 5; },
                             [&] {
-                                if (hostFirst) terminate();
+                                if (ending == HostFirst) terminate();
                                 pushKeyCombo(SDL_SCANCODE_Q);
-                                if (!hostFirst) terminate();
+                                if (ending == UserFirst) terminate();
                             } } });
         QVERIFY2(waitForEnd(first, QStringLiteral("A:")), qPrintable(m_Timeline.events().join('\n')));
+        if (ending == LateNotice) {
+            late.disarm();
+            QVERIFY2(late.held, "no termination notice ran during the teardown");
+            QVERIFY2(!late.endedWhileHeld, "the session ended while its termination notice still ran");
+        }
 
         // A fresh host: the test host's stream side serves no stream after it ended one itself.
         QVERIFY(startHost());

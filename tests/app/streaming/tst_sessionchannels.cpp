@@ -21,6 +21,9 @@ namespace {
 const QSize k_ScreenSize(1280, 800);
 const QString k_ClipboardId = QStringLiteral("00112233445566778899aabbccddeeff");
 const QString k_CameraId = QStringLiteral("ffeeddccbbaa99887766554433221100");
+// F12 without modifiers, sent once `done` holds: keys travel in order, so once the host recorded
+// it, its record holds every key the stream sent before.
+const QString k_MarkerRelease = QStringLiteral("7b release 0");
 
 // Gives the stream window the keyboard focus, as a click of the user would (no window manager).
 bool focusStreamWindow()
@@ -45,13 +48,14 @@ class TestSessionChannels : public QObject
     {
         QStringList notices;    // the notices of the status overlay, in order
         QJsonArray input;       // the host's record of the stream's input
+        bool marked = false;    // the record holds the marker key
         QJsonArray clipboard;   // the clipboard requests the fake host opened
         QStringList events;     // the session's signals
     };
 
-    // One stream in which `act` runs once the window has the focus; it ends with the quit
-    // combination once `done` (given the time since and the host's input record so far) holds,
-    // or after 60 s.
+    // One stream in which `act` runs once the window has the focus; once `done` (given the time
+    // since and the host's input record so far) holds, or after 60 s, the marker key follows, and
+    // the quit combination once the host recorded the marker (or after 60 s more).
     Run stream(const QJsonObject& launchReply, const std::function<void()>& act,
                const std::function<bool(qint64, const QJsonArray&)>& done, StreamingPreferences& prefs)
     {
@@ -85,6 +89,7 @@ class TestSessionChannels : public QObject
         timeline.watch(session);
         m_SdlLog.clear();
         QElapsedTimer sinceAct;
+        QElapsedTimer sinceMarker;
         auto hostInput = [&host] { return host.streamRecord().value("input").toObject().value("events").toArray(); };
         execWithSteps(session, m_Bench->window(), {
             { [&] { return timeline.contains("connectionStarted") && Session::get() != nullptr; },
@@ -95,7 +100,13 @@ class TestSessionChannels : public QObject
                   act();
                   sinceAct.start();
               } },
-            { [&] { return done(sinceAct.elapsed(), hostInput()) || sinceAct.elapsed() > 60000; }, [] { pushKeyCombo(SDL_SCANCODE_Q); } },
+            { [&] { return done(sinceAct.elapsed(), hostInput()) || sinceAct.elapsed() > 60000; },
+              [&] {
+                  pushKeyCombo(SDL_SCANCODE_F12, KMOD_NONE);
+                  sinceMarker.start();
+              } },
+            { [&] { return keyboard(hostInput()).contains(k_MarkerRelease) || sinceMarker.elapsed() > 60000; },
+              [] { pushKeyCombo(SDL_SCANCODE_Q); } },
         });
         if (!timeline.waitFor("readyForDeletion") || !QTest::qWaitFor([&] { return session.isNull(); }, 10000)) {
             qWarning("%s", qPrintable(timeline.events().join('\n')));
@@ -106,8 +117,9 @@ class TestSessionChannels : public QObject
                 run.notices << line.mid(11);
             }
         }
-        // Holds at least what `done` saw.
+        // Read once more: the marker, once recorded, vouches for every key before it.
         run.input = hostInput();
+        run.marked = keyboard(run.input).contains(k_MarkerRelease);
         run.clipboard = channels.records(0, true);
         qInfo("notices: %s; keys: %s", qPrintable(run.notices.join(" | ")), qPrintable(keyboard(run.input).join(", ")));
         return run;
@@ -221,6 +233,7 @@ private slots:
             },
             lightPrefs(prefs));
         QVERIFY2(run.events.contains("connectionStarted"), qPrintable(run.events.join('\n')));
+        QVERIFY(run.marked);
         if (!notice.isEmpty()) {
             QVERIFY2(run.notices.contains(notice), qPrintable(run.notices.join('\n')));
         }

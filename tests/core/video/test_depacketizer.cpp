@@ -414,6 +414,23 @@ TEST(FrameQueue, OverflowFlushesAndRequestsIdr)
     SkCompleteVideoFrame(handle, DECODE_STATUS_OK);
 }
 
+// A frame that completes while the stream stops finds the queue shut down: it is let go
+// without an overflow, a drop or a key-frame request, and the stop leaves the queued units to
+// the teardown.
+TEST(FrameQueue, FrameAfterStopIsNoOverflow)
+{
+    Options o;
+    o.directSubmit = false;
+    Harness h(o);
+    h.feedAll(h.host.frame(1, h264Idr(300, 1)));
+    h.feedAll(h.host.frame(2, h264P(300, 2)));
+    stopVideoDepacketizer();
+    h.feedAll(h.host.frame(3, h264P(300, 3)));
+    EXPECT_EQ(fakecore::record().log.find("Video decode unit queue overflow"), std::string::npos);
+    EXPECT_EQ(fakecore::record().idrRequests, 0);
+    EXPECT_EQ(SkGetPendingVideoFrames(), 2);
+}
+
 // A decoder that needs a key frame: queued units are flushed, the host is asked, and the next
 // unit handed out is an IDR frame.
 TEST(FrameQueue, DecoderNeedIdrFlushesQueue)

@@ -76,6 +76,9 @@ QRect colorBounds(const QImage& image, SDL_Color color)
 }
 
 // The frame uploaded into a hardware frame of the device, NV12 underneath; null on failure.
+// FFmpeg 5.1's Vulkan upload copies straight out of the software frame's memory (imported as
+// the staging buffer) after the call returned, without a reference of its own: the hardware
+// frame keeps its source alive, or the copy may read freed memory.
 FramePtr uploadToHardware(AVBufferRef* device, enum AVPixelFormat hwFormat, const AVFrame* source)
 {
     FramePtr nv12 = convertFrame(source, AV_PIX_FMT_NV12);
@@ -91,12 +94,15 @@ FramePtr uploadToHardware(AVBufferRef* device, enum AVPixelFormat hwFormat, cons
         hwFrame.reset();
     } else {
         av_frame_copy_props(hwFrame.get(), nv12.get());
-        // Without a read-back right after FFmpeg 5.1's Vulkan upload, the renderer's mapper read
-        // the image empty in about one run of three on lavapipe; one here has always seen it
-        // filled, and the renderer's read-back after it too.
-        FramePtr settled(av_frame_alloc());
-        settled->format = AV_PIX_FMT_NV12;
-        if (av_hwframe_transfer_data(settled.get(), hwFrame.get(), 0) != 0) {
+        AVFrame* kept = nv12.release();
+        hwFrame->opaque_ref = av_buffer_create(reinterpret_cast<uint8_t*>(kept), sizeof(*kept),
+                                               [](void*, uint8_t* data) {
+                                                   AVFrame* frame = reinterpret_cast<AVFrame*>(data);
+                                                   av_frame_free(&frame);
+                                               },
+                                               nullptr, 0);
+        if (hwFrame->opaque_ref == nullptr) {
+            av_frame_free(&kept);
             hwFrame.reset();
         }
     }
