@@ -7,7 +7,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
-static constexpr int k_StartTimeoutMs = 20000;
+// The host makes a fresh RSA identity at each start: over 10 s on a machine loaded 6 times over.
+static constexpr int k_StartTimeoutMs = 90000;
 static constexpr int k_ControlTimeoutMs = 10000;
 
 TestHostProcess::TestHostProcess() = default;

@@ -110,13 +110,14 @@ class TestAppViewProgram : public QObject
     bool focusMainWindow()
     {
         const bool found = QTest::qWaitFor([&] {
-            xdotool({ "search", "--onlyvisible", "--pid", QString::number(m_Program.processId()), "--name",
+            // "--all": without it xdotool takes a window of the pid or of the name.
+            xdotool({ "search", "--all", "--onlyvisible", "--pid", QString::number(m_Program.processId()), "--name",
                       "^Corvantis Client" }, &m_Window);
             m_Window = m_Window.section('\n', 0, 0);
             return !m_Window.isEmpty() || m_Program.state() == QProcess::NotRunning;
         }, 60000);
         return found && !m_Window.isEmpty() && xdotool({ "windowraise", m_Window }) &&
-               xdotool({ "mousemove", "--window", m_Window, "--sync", "20", "20" }) &&
+               movePointerInto(m_Window, 20, 20) &&
                xdotool({ "windowfocus", "--sync", m_Window });
     }
 

@@ -61,7 +61,7 @@ class TestMainWindowProgram : public QObject
             return !m_Window.isEmpty() || m_Program.state() != QProcess::Running;
         }, 60000);
         // Without a window manager the keyboard goes where the pointer is.
-        return found && !m_Window.isEmpty() && xdotool({ "mousemove", "--window", m_Window, "--sync", "5", "5" }) &&
+        return found && !m_Window.isEmpty() && movePointerInto(m_Window, 5, 5) &&
                xdotool({ "windowfocus", "--sync", m_Window });
     }
 
