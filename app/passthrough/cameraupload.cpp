@@ -124,7 +124,8 @@ Result classify(int operation, std::uint64_t sequence, unsigned char value)
     return result;
 }
 
-UploadSocket::UploadSocket(QObject* parent) : QObject(parent), socket(this), deadline(this), cancellation(this)
+UploadSocket::UploadSocket(int deadlineMs, QObject* parent)
+    : QObject(parent), socket(this), deadlineMs(deadlineMs), deadline(this), cancellation(this)
 {
     socket.setProxy(QNetworkProxy::NoProxy);
     socket.setReadBufferSize(k_ReadBuffer);
@@ -202,7 +203,7 @@ void UploadSocket::send(std::shared_ptr<const Connection> conn, std::uint64_t se
         + QByteArray::number(envelope.size()) + "\r\nConnection: keep-alive\r\n\r\n";
     request += envelope;
 
-    deadline.start(k_DeadlineMs);
+    deadline.start(deadlineMs);
     cancellation.start(k_CancellationMs);
 
     if (kept) {
@@ -328,7 +329,7 @@ void UploadSocket::read()
     finish(result, !closeAfter);
 }
 
-Uploader::Uploader(QObject* parent) : QObject(parent) {}
+Uploader::Uploader(QObject* parent, int deadlineMs) : QObject(parent), deadlineMs(deadlineMs) {}
 
 void Uploader::send(std::shared_ptr<const Connection> connection, int operation,
                     QByteArray payload, std::shared_ptr<RequestCancellation> shutdown,
@@ -358,7 +359,7 @@ void Uploader::send(std::shared_ptr<const Connection> connection, int operation,
         UploadSocket* chosen = nullptr;
         for (UploadSocket*& slot : sockets) {
             if (slot == nullptr) {
-                slot = new UploadSocket(this);
+                slot = new UploadSocket(deadlineMs, this);
             }
             if (!slot->busy()) {
                 chosen = slot;

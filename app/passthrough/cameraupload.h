@@ -82,7 +82,8 @@ public:
     static constexpr int k_DeadlineMs = 1500;
     static constexpr int k_CancellationMs = 10;
 
-    explicit UploadSocket(QObject* parent = nullptr);
+    // `deadlineMs` bounds each operation from send to finish, connecting included.
+    explicit UploadSocket(int deadlineMs = k_DeadlineMs, QObject* parent = nullptr);
     ~UploadSocket() override;
     UploadSocket(const UploadSocket&) = delete;
     UploadSocket& operator=(const UploadSocket&) = delete;
@@ -101,6 +102,7 @@ private:
     bool parseHead(int end);
 
     QSslSocket socket;
+    const int deadlineMs;
     QTimer deadline;
     QTimer cancellation;
     std::shared_ptr<const Connection> connection;
@@ -124,13 +126,15 @@ class Uploader : public QObject
 public:
     static constexpr int k_Sockets = 6;
 
-    explicit Uploader(QObject* parent = nullptr);
+    // Tests whose subject is not the deadline give their sockets a longer one.
+    explicit Uploader(QObject* parent = nullptr, int deadlineMs = UploadSocket::k_DeadlineMs);
 
     // Calls the completion on this thread exactly once, with the outcome.
     void send(std::shared_ptr<const Connection> connection, int operation, QByteArray payload,
               std::shared_ptr<RequestCancellation> shutdown, Completion completion);
 
 private:
+    const int deadlineMs;
     std::uint64_t sequence = 0;
     std::array<UploadSocket*, k_Sockets> sockets{};
 };

@@ -76,7 +76,7 @@ public:
     // Raises the window and gives it the pointer and the keyboard.
     static bool focusWindow(const QString& window)
     {
-        return xdotool({ "windowraise", window }) && xdotool({ "mousemove", "--window", window, "--sync", "20", "20" }) &&
+        return xdotool({ "windowraise", window }) && movePointerInto(window, 20, 20) &&
                xdotool({ "windowfocus", "--sync", window });
     }
 
@@ -85,7 +85,8 @@ public:
     {
         QString window;
         (void)QTest::qWaitFor([&] {
-            xdotool({ "search", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
+            // "--all": without it xdotool takes a window of the pid or of the name.
+            xdotool({ "search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
                       "^Corvantis Client" }, &window);
             window = window.section('\n', 0, 0);
             return !window.isEmpty() || program.state() == QProcess::NotRunning;

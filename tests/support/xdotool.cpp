@@ -20,3 +20,8 @@ QString xdotoolOutput(const QStringList& arguments)
     xdotool(arguments, &output);
     return output;
 }
+
+bool movePointerInto(const QString& window, int x, int y)
+{
+    return xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y) });
+}

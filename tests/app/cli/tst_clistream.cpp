@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <functional>
 #include <memory>
 
 using namespace CliTest;
@@ -146,32 +147,50 @@ class TestCliStream : public QObject
         return env;
     }
 
-    // The program's main window, once mapped, raised and given the keyboard (there is no window
-    // manager to do it).
-    bool waitForWindow(Program& program)
+    // "--all": without it xdotool takes a window of the pid or of the name, the stream's too.
+    static QString visibleMainWindow(const Program& program)
     {
-        QString window;
-        const bool found = QTest::qWaitFor([&] {
-            window = xdotoolOutput({ "search", "--onlyvisible", "--pid", QString::number(program.pid()), "--name",
-                                  "^Corvantis Client" })
-                         .section('\n', 0, 0);
-            return !window.isEmpty() || !program.running();
-        }, 60000);
-        return found && !window.isEmpty() && focus(window);
+        return xdotoolOutput({ "search", "--all", "--onlyvisible", "--pid", QString::number(program.pid()), "--name",
+                               "^Corvantis Client" })
+            .section('\n', 0, 0);
     }
 
     // While it streams the main window is hidden: the program's one visible window is the
-    // stream's.
-    bool focusStreamWindow(Program& program)
+    // stream's. Empty otherwise.
+    static QString streamWindowAlone(const Program& program)
+    {
+        const QStringList windows =
+            xdotoolOutput({ "search", "--onlyvisible", "--pid", QString::number(program.pid()) }).split('\n', Qt::SkipEmptyParts);
+        return windows.size() == 1 && visibleMainWindow(program).isEmpty() ? windows.first() : QString();
+    }
+
+    // Waits for the window `find` names to be mapped, raised and given the keyboard (there is no
+    // window manager to do it). One that is unmapped between the search and the focus (the main
+    // window when a stream starts) is looked for again.
+    static bool focusWhenShown(const Program& program, const std::function<QString()>& find)
     {
         QString window;
-        return QTest::qWaitFor([&] {
-            const QStringList windows =
-                xdotoolOutput({ "search", "--onlyvisible", "--pid", QString::number(program.pid()), "." })
-                    .split('\n', Qt::SkipEmptyParts);
-            window = windows.size() == 1 ? windows.first() : QString();
-            return !window.isEmpty();
-        }, 30000) && focus(window);
+        bool focused = false;
+        (void)QTest::qWaitFor([&] {
+            window = find();
+            focused = !window.isEmpty() && focus(window);
+            return focused || !program.running();
+        }, 60000);
+        if (!focused) {
+            qWarning("no window took the focus (last found: \"%s\"); the program %s", qPrintable(window),
+                     program.running() ? "runs" : "has ended");
+        }
+        return focused;
+    }
+
+    bool waitForWindow(const Program& program)
+    {
+        return focusWhenShown(program, [&] { return visibleMainWindow(program); });
+    }
+
+    bool focusStreamWindow(const Program& program)
+    {
+        return focusWhenShown(program, [&] { return streamWindowAlone(program); });
     }
 
     static bool focus(const QString& window) { return ProgramScreen::focusWindow(window); }
@@ -267,11 +286,15 @@ private slots:
         QCOMPARE(launch.queryItemValue("appid"), QStringLiteral("1"));
         QVERIFY2(QTest::qWaitFor([&] { return framesSent() > 30; }, 60000), program.err().constData());
 
-        // Ten seconds of stream; the window shows the host's picture throughout.
+        // Ten seconds of stream and a hundred frames more (the host encodes live, slower on a
+        // loaded machine); the window shows the host's picture throughout.
         const int framesBefore = framesSent();
-        QTest::qWait(10000);
+        QElapsedTimer streaming;
+        streaming.start();
+        QVERIFY(QTest::qWaitFor([&] {
+            return (streaming.elapsed() >= 10000 && framesSent() > framesBefore + 100) || !program.running();
+        }, 120000));
         QVERIFY(program.running());
-        QVERIFY(framesSent() > framesBefore + 100);
         const QImage stream = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         QVERIFY(screenshot("stream-desktop", stream));
         QVERIFY(showsPicture(stream));
@@ -453,6 +476,10 @@ private slots:
         const int session = lastSession() + 1;
         Program program(*m_Paired, { "stream", k_Host, "Desktop" }, environment(*m_Paired));
         QVERIFY2(QTest::qWaitFor([&] { return framesOfSession(session) > 30 || !program.running(); }, 60000),
+                 program.err().constData());
+        // The program has taken the stream up (a loaded machine gets there after the host): the
+        // main window found below is the one shown again, not the one still up from the start.
+        QVERIFY2(QTest::qWaitFor([&] { return !streamWindowAlone(program).isEmpty() || !program.running(); }, 60000),
                  program.err().constData());
         QVERIFY(!m_Host.control("POST", "/stream", R"({"action":"terminate","reason":2147488308})").isNull());
         QVERIFY2(program.logged("Connection terminated"), program.err().constData());

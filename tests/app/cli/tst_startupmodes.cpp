@@ -243,21 +243,21 @@ private slots:
         QVERIFY(program.waitForStarted());
 
         if (system == "x11") {
-            // The main window appears on the X server under its title.
+            // The main window appears on the X server under its title: 35 to 50 s after the start
+            // on a machine loaded 4 times over (a first start makes the identity, probes the
+            // decoders and compiles the screens).
             bool shown = false;
-            for (int i = 0; i < 100 && !shown && program.state() == QProcess::Running; i++) {
+            (void)QTest::qWaitFor([&] {
                 QProcess info;
                 QProcessEnvironment infoEnv = QProcessEnvironment::systemEnvironment();
                 infoEnv.insert("DISPLAY", m_Xvfb.display());
                 info.setProcessEnvironment(infoEnv);
                 info.start("xwininfo", { "-name", QStringLiteral("Corvantis Client " CORVANTIS_VERSION) });
-                info.waitForFinished(5000);
+                info.waitForFinished(20000);
                 shown = info.exitCode() == 0 && info.readAllStandardOutput().contains("Map State: IsViewable");
-                if (!shown) {
-                    QTest::qWait(100);
-                }
-            }
-            QVERIFY2(shown, program.readAllStandardError().constData());
+                return shown || program.state() != QProcess::Running;
+            }, 120000);
+            QVERIFY2(shown, program.readAllStandardError().right(4000).constData());
         } else {
             // No window to wait for: the screens get this long to report errors.
             QTest::qWait(3000);

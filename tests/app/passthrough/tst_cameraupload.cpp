@@ -23,6 +23,11 @@ const QByteArray k_CameraId = QByteArray::fromHex("c0ffee00c0ffee00c0ffee00c0ffe
 const QString k_Failed = QStringLiteral("Camera upload failed. Check the Linux Host camera setup and connection.");
 const QString k_InvalidAck = QStringLiteral("Invalid Host camera acknowledgement.");
 
+// The program's deadline counts connecting and the TLS handshake, which on a loaded machine can
+// use it up (six fresh handshakes at once took over 1.5 s beside stress-ng); the cases about
+// anything but the deadline give their operations this long.
+constexpr int k_GenerousDeadlineMs = 30000;
+
 QJsonObject raw(const QStringList& chunks, int chunkDelayMs = 0)
 {
     QJsonObject rule{ { "raw", QJsonArray::fromStringList(chunks) } };
@@ -73,7 +78,7 @@ class TestCameraUpload : public QObject
                       [&out](const Result& r) { out = r; });
         QElapsedTimer timer;
         timer.start();
-        while (!out && timer.elapsed() < 20000) {
+        while (!out && timer.elapsed() < k_GenerousDeadlineMs + 10000) {
             QTest::qWait(2);
         }
         return out.value_or(Result{ false, QStringLiteral("no completion") });
@@ -100,7 +105,7 @@ private slots:
 
     void acknowledgedOperationsShareAConnection()
     {
-        camera_upload::Uploader uploader;
+        camera_upload::Uploader uploader(nullptr, k_GenerousDeadlineMs);
         const Result start = run(uploader, kvt_camera::op_start_mode, QByteArray(1, '\x02'));
         QVERIFY2(start.ok, qPrintable(start.message));
         QCOMPARE(start.status, status::ready);
@@ -153,7 +158,7 @@ private slots:
 
         // The same through the host: the connection stays unless the reply failed the parser.
         QVERIFY(m_Host.setCameraRules(op, { QJsonObject{ { "status", value } } }));
-        camera_upload::Uploader uploader;
+        camera_upload::Uploader uploader(nullptr, k_GenerousDeadlineMs);
         const Result first = run(uploader, op, op == 4 ? QByteArray("\x02\x01", 2) : QByteArray());
         QCOMPARE(first.ok, ok);
         QCOMPARE(first.message, message);
@@ -203,7 +208,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, kept);
         QVERIFY(m_Host.setCameraRules(op, { rule }));
-        camera_upload::Uploader uploader;
+        camera_upload::Uploader uploader(nullptr, k_GenerousDeadlineMs);
         const Result first = run(uploader, op);
         QCOMPARE(first.ok, ok);
         QCOMPARE(first.message, message);
@@ -219,7 +224,7 @@ private slots:
     void sixOperationsOnSixConnections()
     {
         QVERIFY(m_Host.setCameraRules(1, { QJsonObject{ { "delayMs", 300 } } }));
-        camera_upload::Uploader uploader;
+        camera_upload::Uploader uploader(nullptr, k_GenerousDeadlineMs);
         QList<std::optional<Result>> results(7);
         for (int i = 0; i < 7; i++) {
             uploader.send(m_Connection, kvt_camera::op_frame, QByteArray(100, char('a' + i)),
@@ -230,7 +235,7 @@ private slots:
         QVERIFY(results[6].has_value());
         QCOMPARE(results[6]->message, QStringLiteral("Camera upload capacity exceeded."));
         for (int i = 0; i < 6; i++) {
-            QTRY_VERIFY_WITH_TIMEOUT(results[i].has_value(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(results[i].has_value(), k_GenerousDeadlineMs + 10000);
             QVERIFY2(results[i]->ok, qPrintable(results[i]->message));
         }
         const QJsonArray records = m_Host.records();
@@ -246,7 +251,7 @@ private slots:
     void slowReplyFails()
     {
         QVERIFY(m_Host.setCameraRules(1, { QJsonObject{ { "delayMs", 1600 } } }));
-        camera_upload::Uploader uploader;
+        camera_upload::Uploader uploader; // the program's deadline
         QElapsedTimer timer;
         timer.start();
         const Result result = run(uploader, kvt_camera::op_frame, "frame");
@@ -258,7 +263,7 @@ private slots:
     void throttled429()
     {
         QVERIFY(m_Host.setCameraRules(5, { QJsonObject{ { "http", 429 } } }));
-        camera_upload::Uploader uploader;
+        camera_upload::Uploader uploader(nullptr, k_GenerousDeadlineMs);
         const Result result = run(uploader, kvt_camera::op_video_unit, QByteArray(40, 'v'));
         QVERIFY(result.ok);
         QCOMPARE(result.status, status::throttled);
@@ -268,7 +273,7 @@ private slots:
 
     void pinIsCheckedOnEveryOperation()
     {
-        camera_upload::Uploader uploader;
+        camera_upload::Uploader uploader(nullptr, k_GenerousDeadlineMs);
         QVERIFY(m_Host.useCertificate("impostor"));
         QCOMPARE(run(uploader, kvt_camera::op_stop).message, k_Failed);
         QCOMPARE(m_Host.records().size(), 0);
@@ -284,7 +289,7 @@ private slots:
 
     void shutdown()
     {
-        camera_upload::Uploader uploader;
+        camera_upload::Uploader uploader(nullptr, k_GenerousDeadlineMs);
         auto flag = std::make_shared<RequestCancellation>();
         flag->cancel();
         const Result before = run(uploader, kvt_camera::op_stop, QByteArray(), flag);
@@ -294,23 +299,23 @@ private slots:
         // Nothing was built: the next request still carries sequence 1.
         QCOMPARE(run(uploader, kvt_camera::op_stop).sequence, quint64(1));
 
-        QVERIFY(m_Host.setCameraRules(1, { QJsonObject{ { "delayMs", 1000 } } }));
+        // The host holds the reply and the deadline is far: only the flag can end the operation.
+        QVERIFY(m_Host.setCameraRules(1, { QJsonObject{ { "hold", true } } }));
         auto during = std::make_shared<RequestCancellation>();
         std::optional<Result> held;
         uploader.send(m_Connection, kvt_camera::op_frame, "frame", during, [&held](const Result& r) { held = r; });
-        QTRY_COMPARE_WITH_TIMEOUT(m_Host.records().size(), 2, 10000);
-        QElapsedTimer timer;
-        timer.start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_Host.records().size(), 2, 30000);
+        QVERIFY(!held.has_value());
         during->cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(held.has_value(), 5000);
-        QVERIFY(timer.elapsed() < 900);
+        QTRY_VERIFY_WITH_TIMEOUT(held.has_value(), 10000);
         QVERIFY(!held->ok);
         QVERIFY(held->message.isEmpty());
+        QVERIFY(m_Host.release());
     }
 
     void oversizedUnitUsesUpItsSequence()
     {
-        camera_upload::Uploader uploader;
+        camera_upload::Uploader uploader(nullptr, k_GenerousDeadlineMs);
         const Result big = run(uploader, kvt_camera::op_video_unit, QByteArray(int(kvt_camera::max_frame) + 1, 'x'));
         QVERIFY(!big.ok);
         QCOMPARE(big.message, QStringLiteral("Camera upload failed."));

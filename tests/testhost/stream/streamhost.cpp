@@ -158,6 +158,7 @@ std::string StreamHost::execute(const QJsonObject& c)
     }
     else if (action == "idr") m_Video.requestIdr();
     else if (action == "pauseVideo") m_Video.pause(c.value("paused").toBool(true));
+    else if (action == "stepVideo") m_Video.step(c.value("frames").toInt(1));
     else if (action == "pauseControl") m_Control.pause(c.value("paused").toBool(true));
     else if (action == "write") ok = writeRecord();
     else if (action == "stop") m_Session.stopping = true;

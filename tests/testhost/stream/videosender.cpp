@@ -144,7 +144,10 @@ void VideoSender::streamOnce(int generation)
     while (!m_Session.stopping && m_Session.generation() == generation && (limit == 0 || int(frameIndex) <= limit)) {
         std::this_thread::sleep_until(next);
         next += interval;
-        if (m_Paused) continue;
+        // A step is used by a frame sent (an encoder may take frames in before giving any out);
+        // only this thread uses steps, so one seen here is still there below.
+        const bool stepping = m_Paused;
+        if (stepping && m_Steps <= 0) continue;
         const bool idr = first || m_IdrRequested.exchange(false);
         const bool rfi = !idr && m_RfiRequested.exchange(false);
         Bytes bitstream;
@@ -163,6 +166,7 @@ void VideoSender::streamOnce(int generation)
             return;
         }
         if (bitstream.empty()) continue;
+        if (stepping) m_Steps--;
         first = false;
         dump.write(bitstream);
         const FrameType type = rfi ? FrameTypeAfterInvalidation : key ? FrameTypeIdr : FrameTypeP;

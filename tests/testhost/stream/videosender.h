@@ -25,6 +25,8 @@ public:
     void requestIdr() { m_IdrRequested = true; }
     void requestRfi(uint64_t first, uint64_t last);
     void pause(bool paused) { m_Paused = paused; }
+    // While paused, lets this many more frames go.
+    void step(int frames) { m_Steps += frames; }
 
 private:
     void run();
@@ -37,6 +39,7 @@ private:
     std::atomic<bool> m_IdrRequested { false };
     std::atomic<bool> m_RfiRequested { false };
     std::atomic<bool> m_Paused { false };
+    std::atomic<int> m_Steps { 0 };
     uint64_t m_SealCounter = 0;
 };
 

@@ -62,7 +62,7 @@ class TestMainWindowProgram : public QObject
             return !m_Window.isEmpty() || m_Program.state() != QProcess::Running;
         }, 60000);
         // Without a window manager the keyboard goes where the pointer is.
-        return found && !m_Window.isEmpty() && xdotool({ "mousemove", "--window", m_Window, "--sync", "5", "5" }) &&
+        return found && !m_Window.isEmpty() && movePointerInto(m_Window, 5, 5) &&
                xdotool({ "windowfocus", "--sync", m_Window });
     }
 
@@ -105,7 +105,8 @@ class TestMainWindowProgram : public QObject
 
     bool waitForExit(int* code)
     {
-        if (!m_Program.waitForFinished(30000)) {
+        // waitForFinished fails on a program that has already ended.
+        if (m_Program.state() != QProcess::NotRunning && !m_Program.waitForFinished(30000)) {
             return false;
         }
         *code = m_Program.exitStatus() == QProcess::NormalExit ? m_Program.exitCode() : -1;
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(key("Return"));
         QVERIFY(screenshot("classic-pc-page"));
 
-        QVERIFY(key("ctrl+n"));
+        QVERIFY(keyChangingScreen("ctrl+n"));
         QVERIFY(screenshot("classic-add-pc-automatic"));
         // No name; through the empty account fields and past both boxes (Start and Pair is
         // disabled) to "Use Host IP instead", which leads to the address.
@@ -170,7 +171,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, 30000),
                  qPrintable(storedText()));
 
-        QVERIFY(key("Escape"));
+        QVERIFY(keyChangingScreen("Escape"));
         QVERIFY(screenshot("classic-quit-confirmation"));
         QVERIFY(m_Program.state() == QProcess::Running);
         QVERIFY(key("Return"));
@@ -194,19 +195,21 @@ private slots:
         // opens the transfers panel, Escape closes it; Down three times, Return opens the settings.
         QVERIFY(key("Left"));
         QVERIFY(screenshot("modern-sidebar-focus"));
+        // The panels and dialogs are built a while after their key on a loaded machine: the
+        // next key waits until they show, or it lands on the page beneath.
         QVERIFY(key("Down"));
         QVERIFY(key("Down"));
-        QVERIFY(key("Return"));
+        QVERIFY(keyChangingScreen("Return"));
         QVERIFY(screenshot("modern-transfers"));
-        QVERIFY(key("Escape"));
+        QVERIFY(keyChangingScreen("Escape"));
         QVERIFY(key("Left"));
         QVERIFY(key("Down"));
         QVERIFY(key("Down"));
         QVERIFY(key("Down"));
-        QVERIFY(key("Return"));
+        QVERIFY(keyChangingScreen("Return"));
         QVERIFY(screenshot("modern-settings"));
-        QVERIFY(key("Escape"));
-        QVERIFY(key("Escape"));
+        QVERIFY(keyChangingScreen("Escape"));
+        QVERIFY(keyChangingScreen("Escape"));
         QVERIFY(screenshot("modern-quit-confirmation"));
         QVERIFY(key("Return"));
         int code = -1;

@@ -44,10 +44,23 @@ void onAdaptiveTriggers(uint16_t controller, uint8_t flags, uint8_t typeLeft, ui
     addRequest("adaptiveTriggers", controller, values);
 }
 
+// The marker: the release of button 0, which names no button, so no handler sends it.
+constexpr int k_MarkerButton = 0;
+
+bool isMarker(const QJsonObject& event)
+{
+    return event.value("kind").toString() == QLatin1String("mouseButton") && event.value("button").toInt() == k_MarkerButton;
+}
+
 bool kindMatches(const QJsonObject& event, const QStringList& kinds)
 {
     const QString kind = event.value("kind").toString();
-    return kind != QLatin1String("hapticsEnable") && (kinds.isEmpty() || kinds.contains(kind));
+    return kind != QLatin1String("hapticsEnable") && !isMarker(event) && (kinds.isEmpty() || kinds.contains(kind));
+}
+
+QJsonArray allEvents(const streamtest::HostProcess& host)
+{
+    return host.record().value("input").toObject().value("events").toArray();
 }
 
 } // namespace
@@ -75,8 +88,9 @@ bool InputStream::start(const std::string& profile, const std::vector<std::strin
     if (waitForRecord(m_Host, [](const QJsonObject& r) { return r.value("input").toObject().value("count").toInt() > 0; }).isEmpty()) {
         return false;
     }
-    settledEvents();
-    m_Baseline = int(m_Host.record().value("input").toObject().value("events").toArray().size());
+    m_MarkersSent = 0;
+    mouseEventsBeforeMarker();
+    m_Baseline = int(allEvents(m_Host).size());
     return true;
 }
 
@@ -92,7 +106,7 @@ void InputStream::stop()
 QJsonArray InputStream::events(const QStringList& kinds) const
 {
     QJsonArray out;
-    const QJsonArray all = m_Host.record().value("input").toObject().value("events").toArray();
+    const QJsonArray all = allEvents(m_Host);
     for (int i = 0; i < all.size(); i++) {
         if (i >= m_Baseline && kindMatches(all[i].toObject(), kinds)) out.append(all[i]);
     }
@@ -120,6 +134,33 @@ QJsonArray InputStream::settledEvents(const QStringList& kinds, int quietMs) con
         if (again.size() == got.size() || deadline.hasExpired()) return again;
         got = again;
     }
+}
+
+QJsonArray InputStream::mouseEventsBeforeMarker(const QStringList& kinds)
+{
+    const int marker = ++m_MarkersSent;
+    if (SkSendMouseButtonEvent(MOUSE_ACTION_RELEASE, k_MarkerButton) != 0) {
+        qWarning("the marker could not be sent");
+        return {};
+    }
+    QJsonArray out;
+    bool seen = false;
+    waitForRecord(m_Host, [&](const QJsonObject& record) {
+        const QJsonArray all = record.value("input").toObject().value("events").toArray();
+        out = QJsonArray();
+        int markers = 0;
+        for (int i = 0; i < all.size(); i++) {
+            const QJsonObject e = all[i].toObject();
+            if (isMarker(e) && ++markers == marker) {
+                seen = true;
+                return true;
+            }
+            if (i >= m_Baseline && kindMatches(e, kinds)) out.append(e);
+        }
+        return false;
+    }, 60000);
+    if (!seen) qWarning("the host recorded no marker within a minute");
+    return out;
 }
 
 std::vector<HostRequest> InputStream::hostRequests()

@@ -49,6 +49,10 @@ public:
     // Waits until no new event of these kinds arrived for `quietMs` (the host rewrites its record
     // within half a second of a change); returns them all.
     QJsonArray settledEvents(const QStringList& kinds = {}, int quietMs = 1200) const;
+    // Sends a marker on the mouse channel behind everything sent so far and waits until the host
+    // recorded it; the channel is reliable and ordered, so every mouse event sent before has
+    // arrived by then, however slow the machine. Returns the events of these kinds before it.
+    QJsonArray mouseEventsBeforeMarker(const QStringList& kinds = {});
 
     // The host's controller requests delivered so far.
     static std::vector<HostRequest> hostRequests();
@@ -58,6 +62,7 @@ private:
     streamtest::HostProcess m_Host;
     bool m_Connected = false;
     int m_Baseline = 0;
+    int m_MarkersSent = 0;
 };
 
 // What an input test needs before any handler exists: a settings store of its own in a temporary

@@ -161,6 +161,16 @@ private slots:
 
     void init() { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
 
+    // The capture, the pointer lock and the cursor are SDL's, not the handler's: a case that
+    // failed half-way must not leave them to the next.
+    void cleanup()
+    {
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+        SDL_CaptureMouse(SDL_FALSE);
+        SDL_SetWindowMouseRect(m_Window, nullptr);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+
     void videoRegionEdges_data()
     {
         QTest::addColumn<int>("x");
@@ -210,7 +220,7 @@ private slots:
         // The whole queue went into that one call.
         QCOMPARE(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION), 0);
 
-        const QJsonArray moves = m_Stream.settledEvents({ "mouseMove" });
+        const QJsonArray moves = m_Stream.mouseEventsBeforeMarker({ "mouseMove" });
         int dx = 0, dy = 0;
         for (int i = before; i < moves.size(); i++) {
             dx += moves[i].toObject().value("deltaX").toInt();
@@ -252,14 +262,14 @@ private slots:
             SDL_Event e = button(b, true);
             hs->handleMouseButtonEvent(&e.button);
         }
-        const QStringList got = buttonPackets(m_Stream.waitForEvents(before + 13, { "mouseButton" }), before);
+        const QStringList got = buttonPackets(m_Stream.mouseEventsBeforeMarker({ "mouseButton" }), before);
         QCOMPARE(got, QStringList({ "press 1", "release 1", "press 2", "release 2", "press 3", "release 3", "press 4", "release 4",
                                     "press 5", "release 5", "press 3", "press 1", "press 2" }));
         for (Uint8 b : { SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE }) {
             SDL_Event e = button(b, false);
             hs->handleMouseButtonEvent(&e.button);
         }
-        m_Stream.settledEvents({ "mouseButton" });
+        m_Stream.mouseEventsBeforeMarker();
         hs->setCaptureActive(false);
         h->setCaptureActive(false);
     }
@@ -288,17 +298,17 @@ private slots:
         auto p = prefs(false);
         p->reverseScrollDirection = reverse;
         auto h = handler(*p);
-        const int vBefore = m_Stream.events({ "scroll" }).size();
-        const int hBefore = m_Stream.events({ "hscroll" }).size();
+        const int before = m_Stream.events({ "scroll", "hscroll" }).size();
         SDL_Event e = wheelEvent(preciseX, preciseY);
         h->handleMouseWheelEvent(&e.wheel); // not captured: nothing
         h->setCaptureActive(true);
         h->handleMouseWheelEvent(&e.wheel);
-        m_Stream.settledEvents({ "scroll", "hscroll" });
+        const QJsonArray scrolls = m_Stream.mouseEventsBeforeMarker({ "scroll", "hscroll" });
         QList<int> gotV, gotH;
-        const QJsonArray v = m_Stream.events({ "scroll" }), hs = m_Stream.events({ "hscroll" });
-        for (int i = vBefore; i < v.size(); i++) gotV << v[i].toObject().value("amount").toInt();
-        for (int i = hBefore; i < hs.size(); i++) gotH << hs[i].toObject().value("amount").toInt();
+        for (int i = before; i < scrolls.size(); i++) {
+            const QJsonObject scroll = scrolls[i].toObject();
+            (scroll.value("kind").toString() == "scroll" ? gotV : gotH) << scroll.value("amount").toInt();
+        }
         QCOMPARE(gotV, vertical);
         QCOMPARE(gotH, horizontal);
         h->setCaptureActive(false);
@@ -339,7 +349,7 @@ private slots:
         xdotool(*h, { "mousemove", "210", "470" });
         QVERIFY(hostPointerAt(*h, 300, 300, 300, 240));
 
-        const QStringList got = buttonPackets(m_Stream.waitForEvents(buttonsBefore + 3, { "mouseButton" }), buttonsBefore);
+        const QStringList got = buttonPackets(m_Stream.mouseEventsBeforeMarker({ "mouseButton" }), buttonsBefore);
         QCOMPARE(got, QStringList({ "release 1", "press 1", "release 1" }));
 
         // The wheel works only over the video.
@@ -347,7 +357,7 @@ private slots:
         xdotool(*h, { "click", "4" });
         xdotool(*h, { "mousemove", "300", "30" });
         xdotool(*h, { "click", "4" });
-        const QJsonArray scrolls = m_Stream.settledEvents({ "scroll" });
+        const QJsonArray scrolls = m_Stream.mouseEventsBeforeMarker({ "scroll" });
         QCOMPARE(scrolls.size(), scrollsBefore + 1);
         QCOMPARE(scrolls.last().toObject().value("amount").toInt(), 120);
         h->setCaptureActive(false);
@@ -367,7 +377,7 @@ private slots:
         xdotool(*h, { "mouseup", "1" });
         SDL_CaptureMouse(SDL_FALSE);
         h->setCaptureActive(false);
-        m_Stream.settledEvents({ "mouseButton" });
+        m_Stream.mouseEventsBeforeMarker();
     }
 
     void pointerRegionLock()

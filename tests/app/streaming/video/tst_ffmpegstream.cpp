@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,11 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_Lock);
         return m_Formats;
+    }
+    bool has(int index) const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Frames.count(index) != 0;
     }
     // The last frame came, or none came for a while after the first.
     bool ended(int lastIndex) const
@@ -286,22 +292,41 @@ private slots:
         QCOMPARE(streamtest::startClient(host, options, &listener, &video, &audio), 0);
         QCOMPARE(stream.setups, 1);
         QVERIFY(stream.decoder != nullptr);
-        QVERIFY(processHasThread("FFDecoder"));
+        // The thread names itself once it runs.
+        QVERIFY(waitFor([] { return processHasThread("FFDecoder"); }));
         if (tenBit) {
             // The host's display goes HDR with mastering metadata (primaries and white point in
             // 1/50000, luminances, light levels); every decoded frame then carries it.
             host.command(R"({"action":"hdr","enabled":true,"metadata":[34000,16000,13250,34500,7500,3000,15635,16450,1000,50,800,400,600]})");
             QVERIFY(waitFor([] { return SkGetCurrentHostDisplayHdrMode(); }));
         }
-        host.command(R"({"action":"pauseVideo","paused":false})");
-
-        // The session's event loop: frames queued for the main thread are rendered here. The
-        // pacer may drop frames that wait too long, the last one too.
-        QDeadlineTimer deadline(60000);
-        while (!frames.ended(k_Frames - 1) && !deadline.hasExpired()) {
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, 5) && event.type == SDL_USEREVENT && event.user.code == 0) {
-                stream.decoder->renderFrameOnMainThread();
+        // The session's event loop renders the frames queued for the main thread.
+        auto runEventLoop = [&](const std::function<bool()>& until, int timeoutMs) {
+            QDeadlineTimer deadline(timeoutMs);
+            while (!until() && !deadline.hasExpired()) {
+                SDL_Event event;
+                if (SDL_WaitEventTimeout(&event, 5) && event.type == SDL_USEREVENT && event.user.code == 0) {
+                    stream.decoder->renderFrameOnMainThread();
+                }
+            }
+        };
+        if (codec.vulkan) {
+            // A live stream: the Vulkan renderer gets no second frame while the host holds the
+            // third, so it cannot be fed one at a time. The pacer may drop frames that wait too
+            // long, the last one too.
+            host.command(R"({"action":"pauseVideo","paused":false})");
+            runEventLoop([&] { return frames.ended(k_Frames - 1); }, 60000);
+        } else {
+            // One frame at a time, each let go once the renderer has the one before: the pacer,
+            // which drops the frames a renderer falls behind on (on a loaded machine, most of a
+            // live stream's), never holds two.
+            for (int index = 0; index < k_Frames; index++) {
+                host.command(R"({"action":"stepVideo","frames":1})");
+                runEventLoop([&] { return frames.has(index); }, 30000);
+                if (!frames.has(index)) {
+                    qWarning("frame %d never reached the renderer", index);
+                    break; // the connection still ends below
+                }
             }
         }
         SkStopConnection();
@@ -341,10 +366,14 @@ private slots:
         QVERIFY2(!expected.isEmpty(), qPrintable(error));
         QCOMPARE(expected.size(), k_Frames);
 
-        // The pacer may drop a frame that the main thread was too late for; every frame that
-        // reached the renderer is the one ffmpeg decoded at that position.
+        // Every frame that reached the renderer is the one ffmpeg decoded at that position; fed
+        // one at a time, every frame reaches it.
         const std::map<int, QString> rendered = frames.frames();
-        QVERIFY2(rendered.size() >= size_t(k_Frames) / 2, qPrintable(QString::number(rendered.size())));
+        if (codec.vulkan) {
+            QVERIFY2(rendered.size() >= size_t(k_Frames) / 2, qPrintable(QString::number(rendered.size())));
+        } else {
+            QCOMPARE(rendered.size(), size_t(k_Frames));
+        }
         for (const auto& [index, md5] : rendered) {
             QVERIFY2(index >= 0 && index < expected.size(), qPrintable(QString::number(index)));
             QVERIFY2(md5 == expected[index], qPrintable(QStringLiteral("frame %1: %2, ffmpeg %3").arg(index).arg(md5, expected[index])));
