@@ -191,6 +191,9 @@ FocusScope {
                 focus: true
                 Layout.columnSpan: actions.stacked ? 2 : 1
                 Layout.fillWidth: actions.stacked
+                // Even a row of its own can be narrower than the text (a narrow card, a long
+                // translation): the text wraps rather than being cut.
+                modernWrapMode: Text.Wrap
                 onClicked: card.activateRequested()
                 Keys.onReturnPressed: card.activateRequested()
                 Keys.onEnterPressed: card.activateRequested()
