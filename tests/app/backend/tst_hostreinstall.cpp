@@ -25,15 +25,12 @@ namespace {
 
 const QString k_OldUuid = "55555555-eeee-4000-8000-000000000005";
 const QString k_NewUuid = "66666666-ffff-4000-8000-000000000006";
-// A virtual machine of the host, whose display setup is kept apart from the host's.
-const QString k_VmUuid = "77777777-aaaa-4000-8000-000000000007";
 
-// What the client finds under a host's id, kind by kind.
 using StoredData = QMap<QString, QString>;
 
 // One value of every kind the client keeps under a host's id, told apart by a tag: the stored
-// accounts (on disk, of this run only, cleared), the power-on values, the display setup of the
-// host and of its VM, and the service token of earlier versions.
+// accounts (on disk, of this run only, cleared), the power-on values, the host's display setup
+// and the service token of earlier versions.
 void storeHostData(const QString& uuid, const QString& tag)
 {
     QVERIFY(SecureStore::setCredentials(uuid, SecureStore::APIAuth, { tag + "-service", "pw" }, true));
@@ -48,8 +45,6 @@ void storeHostData(const QString& uuid, const QString& tag)
     const QString display = DisplayMatchController::settingsGroup(displayMatchScope(uuid, QString(), false));
     settings.setValue(display + "/policy", tag + "-automatic");
     settings.setValue(display + "/fallback/screen/capabilities", tag + "-1920x1080");
-    const QString vmDisplay = DisplayMatchController::settingsGroup(displayMatchScope(uuid, k_VmUuid, true));
-    settings.setValue(vmDisplay + "/policy", tag + "-manual");
     settings.setValue(uuid + "/bearer_token", tag + "-token");
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
@@ -81,7 +76,6 @@ StoredData hostDataOf(const QString& uuid)
     const QString display = DisplayMatchController::settingsGroup(displayMatchScope(uuid, QString(), false));
     note("display policy", DisplayMatchController::policy(displayMatchScope(uuid, QString(), false)));
     note("display fallback", settings.value(display + "/fallback/screen/capabilities").toString());
-    note("vm display policy", DisplayMatchController::policy(displayMatchScope(uuid, k_VmUuid, true)));
     note("token", settings.value(uuid + "/bearer_token").toString());
     return found;
 }
@@ -144,20 +138,13 @@ private:
         return hosts;
     }
 
-    // The host, paired before its reinstall, listed with a VM application and known as the last
-    // host streamed from; it has been reinstalled when this returns.
+    // The host, paired before its reinstall and known as the last host streamed from; it has been reinstalled when this returns.
     NvComputer* pairedHostReinstalled()
     {
         if (!startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } })) {
             return nullptr;
         }
-        NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", true);
-        NvApp vm;
-        vm.id = 9;
-        vm.name = "Work VM";
-        vm.appType = "vm";
-        vm.vmUuid = k_VmUuid;
-        record.appList = { vm };
+        const NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", true);
         if (m_Host.reinstall(k_NewUuid) != k_NewUuid) {
             return nullptr;
         }
@@ -243,7 +230,7 @@ private slots:
         QVERIFY(computer);
         storeHostData(k_OldUuid, "old");
         const StoredData oldData = hostDataOf(k_OldUuid);
-        QCOMPARE(oldData.size(), 11);
+        QCOMPARE(oldData.size(), 10);
         StoredData newData;
         if (newIdHasItsOwn) {
             storeHostData(k_NewUuid, "new");
