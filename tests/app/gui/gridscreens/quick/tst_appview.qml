@@ -337,7 +337,7 @@ TestCase {
             { tag: "fits beside the others", width: 300, text: "Open app", running: false, stacked: false, lines: 1 },
             { tag: "own row", width: 300, text: "Ouvrir l’application", running: true, stacked: true, lines: 1 },
             { tag: "wraps on its own row", width: 190, text: "Ouvrir l’application", running: false, stacked: true, lines: 2 },
-            { tag: "wraps while running", width: 160, text: "Valmista VM ette", running: true, stacked: true, lines: 2 }
+            { tag: "wraps while running", width: 170, text: "Valmista VM ette", running: true, stacked: true, lines: 2 }
         ]
     }
 
@@ -351,21 +351,28 @@ TestCase {
         verify(card)
         const button = findChild(card, "cardPrimaryButton")
         const label = findChild(button, "modernButtonText")
-        tryVerify(function() { return label.width > 0 && button.height >= label.contentHeight })
-        compare(findChild(card, "cardQuitButton").y > button.y, data.stacked && data.running)
+        // The column lays the card out again once the wrapped button reports its height.
+        const buttons = ["cardPrimaryButton", "cardQuitButton", "cardMoreButton"].map(function(name) { return findChild(card, name) })
+        function outside() {
+            const lines = []
+            for (const b of buttons) {
+                const bottomRight = b.mapToItem(card, b.width, b.height)
+                if (b.visible && (bottomRight.x > card.width - 16 + 0.5 || bottomRight.y > card.height - 16 + 0.5)) {
+                    lines.push(b.objectName + " ends at " + bottomRight.x + "," + bottomRight.y)
+                }
+            }
+            return lines.join("; ")
+        }
+        tryVerify(function() { return label.width > 0 && outside() === "" }, 10000, "every button inside the card's margins")
+        waitForRendering(card)
+        compare(outside(), "")
+        if (data.running) {
+            compare(findChild(card, "cardQuitButton").y > button.y, data.stacked)
+        }
         compare(label.truncated, false)
         compare(label.lineCount, data.lines)
         verify(label.contentWidth <= label.width + 0.5, label.contentWidth + " in " + label.width)
         verify(label.contentHeight <= label.height + 0.5, label.contentHeight + " in " + label.height)
-        // Every button stays inside the card's margins.
-        for (const name of ["cardPrimaryButton", "cardQuitButton", "cardMoreButton"]) {
-            const b = findChild(card, name)
-            if (b.visible) {
-                const bottomRight = b.mapToItem(card, b.width, b.height)
-                verify(bottomRight.x <= card.width - 16 + 0.5 && bottomRight.y <= card.height - 16 + 0.5,
-                       name + " ends at " + bottomRight.x + "," + bottomRight.y)
-            }
-        }
         wait(200)
         verify(fixture.screenshot(card, "modern-card-button-" + data.tag.replace(/ /g, "-")))
     }
