@@ -187,7 +187,7 @@ FocusScope {
                                                  + (moreButton.visible ? moreButton.implicitWidth + spacing : 0)
             readonly property bool stacked: naturalWidth > width
             readonly property real spacing: 8
-            readonly property real secondRowY: stacked ? primaryButton.height + spacing : 0
+            readonly property real secondRowY: primaryButton.height + spacing
             readonly property bool secondRow: stacked && (quitButton.visible || moreButton.visible)
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
@@ -218,7 +218,7 @@ FocusScope {
                 destructive: true
                 visible: card.running
                 x: actions.stacked ? 0 : primaryButton.width + actions.spacing
-                y: actions.secondRowY
+                y: actions.stacked ? actions.secondRowY : (primaryButton.height - height) / 2
                 text: qsTr("Quit")
                 onClicked: card.quitRequested()
             }
@@ -231,7 +231,7 @@ FocusScope {
                 visible: card.showMore
                 x: quitButton.visible ? quitButton.x + quitButton.width + actions.spacing
                                       : actions.stacked ? 0 : primaryButton.width + actions.spacing
-                y: actions.secondRowY
+                y: actions.stacked ? actions.secondRowY : (primaryButton.height - height) / 2
                 enabled: card.moreEnabled
                 Accessible.name: qsTr("More actions for %1").arg(card.appName)
                 onClicked: card.menuRequested()

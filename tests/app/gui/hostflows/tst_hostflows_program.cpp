@@ -96,10 +96,12 @@ class TestHostFlowsProgram : public QObject
 
     // The words of the middle of the screen (where dialogs open) as tesseract reads them: the
     // dark surfaces inverted and the picture enlarged, so that the light text reads as print.
-    QString screenText(const QString& name)
+    // part: the share of the screen read, its middle by default.
+    QString screenText(const QString& name, const QRectF& part = QRectF(0.2, 0.25, 0.6, 0.5))
     {
         const QImage screen = settledScreen();
-        const QRect middle(screen.width() / 5, screen.height() / 4, screen.width() * 3 / 5, screen.height() / 2);
+        const QRect middle(int(screen.width() * part.x()), int(screen.height() * part.y()), int(screen.width() * part.width()),
+                           int(screen.height() * part.height()));
         QImage image = screen.copy(middle).convertToFormat(QImage::Format_RGB32);
         image.invertPixels();
         image = image.convertToFormat(QImage::Format_Grayscale8)
@@ -437,6 +439,8 @@ private slots:
         QVERIFY2(waitFor([&] { return storedHostUuids() == QStringList { newUuid }; }, 30000),
                  qPrintable(storedHostUuids().join(',')));
         QVERIFY(screenshot("classic-kept-paired"));
+        // The display setup that follows a pairing is left as it is.
+        QVERIFY(key("Escape"));
 
         // Stored under the new id only.
         QCOMPARE(credentialFiles(), QStringList({ newUuid + "_api.bin", newUuid + "_sunshine.bin" }));
@@ -453,7 +457,7 @@ private slots:
         QVERIFY(screenshot("classic-kept-menu-credentials"));
         QVERIFY(key("Return"));
         QVERIFY(screenshot("classic-kept-credentials"));
-        const QString shown = screenText("classic-kept-credentials");
+        const QString shown = screenText("classic-kept-credentials", QRectF(0.2, 0.1, 0.6, 0.4));
         QVERIFY2(shown.contains(k_ServiceUser) && shown.contains(k_WebUser), qPrintable(shown));
         QVERIFY(key("Escape"));
 
