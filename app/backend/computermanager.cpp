@@ -479,6 +479,7 @@ static bool mayBeListedTwice(const NvComputer& record, const NvComputer& listed)
 bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid)
 {
     QString oldUuid;
+    // Known only once the host's application list was read in this run: the record does not keep them.
     QStringList vmUuids;
     std::shared_ptr<NvComputer> duplicate;
     ComputerPollingEntry* duplicateEntry = nullptr;
