@@ -2,6 +2,7 @@
 
 #include "boxartmanager.h"
 #include "deferredhostdeletiontask.h"
+#include "hostdata.h"
 #include "mdns/mdnsbrowser.h"
 #include "mdns/mdnsserver.h"
 #include "mdnspendingcomputer.h"
@@ -450,9 +451,36 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
     emit pairingCompleted(live.get(), error);
 }
 
+// Whether a record already listed under a host's new id can be that host listed twice: it pins
+// the certificate the host has just proved, or it pins none and was found at one of the
+// record's addresses. Anything else is another PC, whose record and data a host must not take
+// by naming its id.
+static bool mayBeListedTwice(const NvComputer& record, const NvComputer& listed)
+{
+    QSslCertificate proven;
+    {
+        QReadLocker hostLock(&record.lock);
+        proven = record.serverCert;
+    }
+    QSslCertificate pinned;
+    {
+        QReadLocker hostLock(&listed.lock);
+        pinned = listed.serverCert;
+    }
+    if (!pinned.isNull()) {
+        return pinned == proven;
+    }
+    const QList<NvAddress> addresses = record.uniqueAddresses();
+    const QList<NvAddress> listedAddresses = listed.uniqueAddresses();
+    return std::any_of(listedAddresses.cbegin(), listedAddresses.cend(),
+                       [&addresses](const NvAddress& address) { return addresses.contains(address); });
+}
+
 bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid)
 {
     QString oldUuid;
+    // Known only once the host's application list was read in this run: the record does not keep them.
+    QStringList vmUuids;
     std::shared_ptr<NvComputer> duplicate;
     ComputerPollingEntry* duplicateEntry = nullptr;
     {
@@ -463,8 +491,19 @@ bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& recor
         {
             QReadLocker hostLock(&record->lock);
             oldUuid = record->uuid;
+            for (const NvApp& app : record->appList) {
+                if (app.appType == QLatin1String("vm") && !app.vmUuid.isEmpty()) {
+                    vmUuids.append(app.vmUuid);
+                }
+            }
         }
         if (newUuid.isEmpty() || newUuid == oldUuid) {
+            return false;
+        }
+        if (const std::shared_ptr<NvComputer> listed = m_KnownHosts.value(newUuid);
+            listed && !mayBeListedTwice(*record, *listed)) {
+            qWarning() << "Host" << oldUuid << "answers as" << newUuid
+                       << "which names another PC of the list: its record is left as it is";
             return false;
         }
         duplicate = m_KnownHosts.take(newUuid);
@@ -501,11 +540,16 @@ bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& recor
     QThreadPool::globalInstance()->start([stale] { BoxArtManager::deleteBoxArt(stale.get()); });
 
     if (duplicate) {
-        // Listed twice (added again meanwhile): one record stays, with what the other knew.
+        // Listed twice (added again meanwhile): one record stays, with what the other knew. What
+        // is stored under the new id stays that record's; the rest follows below.
         record->update(*duplicate);
         emit computerRemoved(duplicate.get());
-        QThreadPool::globalInstance()->start(new DeferredHostDeletionTask(std::move(duplicate), duplicateEntry));
+        QThreadPool::globalInstance()->start(new DeferredHostDeletionTask(std::move(duplicate), duplicateEntry,
+                                                                          DeferredHostDeletionTask::BA_KEEP));
     }
+    // Before the list is written: should the process end in between, the record comes back
+    // under its old id, asks to be paired again, and then finds its data under the new one.
+    HostData::move(oldUuid, newUuid, vmUuids, m_Prefs);
     saveHosts();
     return true;
 }

@@ -163,8 +163,10 @@ private:
                              const std::shared_ptr<NvComputer>& pairedHost, const QString& pin,
                              const QString& error);
     // The host of a record proved, over TLS with the record's pinned certificate, that it now
-    // has another unique id (a reinstall): the record is known by that id from now on, and a
-    // record already listed under it is folded into this one. False when nothing changed.
+    // has another unique id (a reinstall): the record is known by that id from now on, with
+    // the host's data (HostData::move), and a record already listed under it that can be the
+    // same PC is folded into this one. False when nothing changed, also when the id names
+    // another PC of the list.
     bool adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid);
     void handlePairingCredentialsRequired(const std::shared_ptr<RequestCancellation>& cancellation,
                                           const QString& hostUuid, const QString& probeAddress,

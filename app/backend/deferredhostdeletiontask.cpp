@@ -9,8 +9,8 @@
 #include <exception>
 
 DeferredHostDeletionTask::DeferredHostDeletionTask(std::shared_ptr<NvComputer> computer,
-                                                   ComputerPollingEntry* pollingEntry)
-    : m_Computer(std::move(computer)), m_PollingEntry(pollingEntry)
+                                                   ComputerPollingEntry* pollingEntry, BoxArt boxArt)
+    : m_Computer(std::move(computer)), m_PollingEntry(pollingEntry), m_BoxArt(boxArt)
 {
 }
 
@@ -27,7 +27,9 @@ void DeferredHostDeletionTask::run()
         delete m_PollingEntry;
         m_PollingEntry = nullptr;
 
-        BoxArtManager::deleteBoxArt(m_Computer.get());
+        if (m_BoxArt == BA_DELETE) {
+            BoxArtManager::deleteBoxArt(m_Computer.get());
+        }
     }
     catch (const std::exception& e) {
         qWarning() << "Deleting the host's data failed:" << e.what();

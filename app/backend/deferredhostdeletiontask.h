@@ -13,7 +13,11 @@ class ComputerPollingEntry;
 class DeferredHostDeletionTask : public QRunnable
 {
 public:
-    DeferredHostDeletionTask(std::shared_ptr<NvComputer> computer, ComputerPollingEntry* pollingEntry);
+    // BA_KEEP: a record folded into another one of the same id, whose art that one shows.
+    enum BoxArt { BA_DELETE, BA_KEEP };
+
+    DeferredHostDeletionTask(std::shared_ptr<NvComputer> computer, ComputerPollingEntry* pollingEntry,
+                             BoxArt boxArt = BA_DELETE);
     ~DeferredHostDeletionTask() override;
 
     void run() override;
@@ -21,4 +25,5 @@ public:
 private:
     std::shared_ptr<NvComputer> m_Computer;
     ComputerPollingEntry* m_PollingEntry;
+    BoxArt m_BoxArt;
 };

@@ -2,6 +2,7 @@
 
 #include "backend/credentials/securestore.h"
 #include "backend/displaymatch/displaymatchtarget.h"
+#include "backend/hostdata.h"
 #include "backend/networkservices.h"
 #include "backend/nvhttp.h"
 #include "service/serviceendpoint.h"
@@ -288,7 +289,7 @@ QVariantMap ComputerModel::displayMatchTarget(const QString& uuid) const
 
 QString ComputerModel::poGroup(const QString& uuid)
 {
-    return QStringLiteral("poweron/%1").arg(uuid);
+    return HostData::powerOnGroup(uuid);
 }
 
 QVariant ComputerModel::powerOnValue(const QString& uuid, const char* key, const QVariant& fallback)

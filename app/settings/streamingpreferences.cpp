@@ -404,6 +404,24 @@ void StreamingPreferences::recordConnectedHost(const QString& hostUuid, const QS
     emit recentConnectionChanged();
 }
 
+bool StreamingPreferences::moveConnectedHost(const QString& oldUuid, const QString& newUuid)
+{
+    if (oldUuid.isEmpty() || newUuid.isEmpty() || newUuid.length() > k_MaxHostUuidLength ||
+        m_LastConnectedHost.compare(oldUuid, Qt::CaseInsensitive) != 0) {
+        return true;
+    }
+    QSettings settings;
+    settings.setValue(SER_LASTCONNECTEDHOST, newUuid);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        settings.setValue(SER_LASTCONNECTEDHOST, m_LastConnectedHost);
+        return false;
+    }
+    m_LastConnectedHost = newUuid;
+    emit recentConnectionChanged();
+    return true;
+}
+
 QString StreamingPreferences::languageSuffix(Language language)
 {
     switch (language) {

@@ -1,6 +1,7 @@
 #include "usage/allowancerefresher.h"
 
 #include "backend/credentials/securestore.h"
+#include "backend/hostdata.h"
 #include "service/remotepowerapi.h"
 #include "service/serviceendpoint.h"
 #include "usage/usagetracker.h"
@@ -54,7 +55,7 @@ AllowanceRefresher::~AllowanceRefresher() = default;
 
 QString AllowanceRefresher::baseUrlKey(const QString& hostUuid)
 {
-    return QStringLiteral("poweron/%1/api_base_url").arg(hostUuid);
+    return HostData::powerOnGroup(hostUuid) + QStringLiteral("/api_base_url");
 }
 
 UsageTracker* AllowanceRefresher::tracker() const

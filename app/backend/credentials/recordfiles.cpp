@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,6 +60,32 @@ bool syncDirectory(const QString& directory)
     close(fd);
     return ok;
 }
+
+// Both locks of a move, each taken once and in one order, so two moves never wait for each other.
+class PairLocker
+{
+public:
+    PairLocker(QMutex& a, QMutex& b) : m_First(std::min(&a, &b)), m_Second(std::max(&a, &b))
+    {
+        m_First->lock();
+        if (m_Second != m_First) {
+            m_Second->lock();
+        }
+    }
+    ~PairLocker()
+    {
+        if (m_Second != m_First) {
+            m_Second->unlock();
+        }
+        m_First->unlock();
+    }
+    PairLocker(const PairLocker&) = delete;
+    PairLocker& operator=(const PairLocker&) = delete;
+
+private:
+    QMutex* m_First;
+    QMutex* m_Second;
+};
 
 } // namespace
 
@@ -121,6 +148,37 @@ bool remove(const QString& directory, const QString& name)
         return true;
     }
     return errno == ENOENT;
+}
+
+MoveResult move(const QString& directory, const QString& from, const QString& to)
+{
+    PairLocker locker(lockFor(directory + QLatin1Char('/') + from), lockFor(directory + QLatin1Char('/') + to));
+    const QByteArray source = nativePath(directory, from);
+    const QByteArray target = nativePath(directory, to);
+    struct stat st;
+    if (lstat(target.constData(), &st) == 0) {
+        return MV_TARGET_EXISTS;
+    }
+    if (errno != ENOENT) {
+        return MV_FAILED;
+    }
+    if (lstat(source.constData(), &st) != 0) {
+        return errno == ENOENT ? MV_NO_SOURCE : MV_FAILED;
+    }
+    // Only a record of ours moves; anything else reads as no record under either name.
+    if (!S_ISREG(st.st_mode)) {
+        return MV_NO_SOURCE;
+    }
+    if (link(source.constData(), target.constData()) != 0) {
+        return errno == EEXIST ? MV_TARGET_EXISTS : MV_FAILED;
+    }
+    if (!syncDirectory(directory) || unlink(source.constData()) != 0) {
+        unlink(target.constData());
+        syncDirectory(directory);
+        return MV_FAILED;
+    }
+    syncDirectory(directory);
+    return MV_MOVED;
 }
 
 } // namespace RecordFiles

@@ -21,4 +21,17 @@ bool replace(const QString& directory, const QString& name, const QByteArray& by
 // True when no file of that name remains, whether it was removed now or never existed.
 bool remove(const QString& directory, const QString& name);
 
+enum MoveResult
+{
+    MV_MOVED,         // the record is under the new name only
+    MV_NO_SOURCE,     // no record of the old name (nor of the new one)
+    MV_TARGET_EXISTS, // a file of the new name exists; both are left as they are
+    MV_FAILED,        // the record is still under the old name only
+};
+
+// Gives a record another name in the folder without ever replacing a file of that name: the
+// new name is linked to the record and made durable before the old one goes, so a crash or a
+// kill at any moment leaves the record readable under one of them.
+MoveResult move(const QString& directory, const QString& from, const QString& to);
+
 } // namespace RecordFiles

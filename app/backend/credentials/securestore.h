@@ -108,6 +108,13 @@ public:
     static bool setBearerToken(const QString& hostUuid, const QByteArray& token, bool persist);
     static bool clearBearerToken(const QString& hostUuid);
 
+    // Moves what is kept for a host that now has another unique id: each domain's entry of this
+    // run and its record file, and the service token with its old settings key. Nothing the new
+    // id already has is replaced; that domain stays under the old id too. A record gets its new
+    // name before it loses the old one. False when something could not be moved (it stays
+    // under the old id) or either id is unsafe (nothing moves).
+    static bool moveHost(const QString& oldUuid, const QString& newUuid);
+
     // A host UUID names a file, a settings key or a secret item only when it is one safe
     // component: letters, digits and '-', at most 64 characters.
     static bool isSafeHostUuid(const QString& hostUuid);

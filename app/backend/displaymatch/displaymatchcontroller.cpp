@@ -20,14 +20,6 @@ constexpr int k_MinWidth = 320;
 constexpr int k_MinHeight = 200;
 constexpr int k_MaxSide = 16384;
 
-// K: one settings group per client and host scope, named by a digest so that neither the
-// client id nor the host's UUID shapes the settings' structure.
-QString keyFor(const QString& scope)
-{
-    return QStringLiteral("displayMatch/v1/") +
-           LocalDisplay::hash((IdentityManager::get()->getUniqueId() + QLatin1Char('/') + scope).toUtf8());
-}
-
 QString modeText(int width, int height)
 {
     return QStringLiteral("%1x%2").arg(width).arg(height);
@@ -70,9 +62,16 @@ QVariantMap DisplayMatchController::screenDescription(QWindow* window)
     return LocalDisplay::capture(window);
 }
 
+QString DisplayMatchController::settingsGroup(const QString& scope)
+{
+    // Named by a digest, so that neither the client id nor the host's UUID shapes the settings.
+    return QStringLiteral("displayMatch/v1/") +
+           LocalDisplay::hash((IdentityManager::get()->getUniqueId() + QLatin1Char('/') + scope).toUtf8());
+}
+
 QString DisplayMatchController::policy(const QString& scope)
 {
-    return QSettings().value(keyFor(scope) + QStringLiteral("/policy")).toString();
+    return QSettings().value(settingsGroup(scope) + QStringLiteral("/policy")).toString();
 }
 
 void DisplayMatchController::setScreenReader(ScreenReader reader)
@@ -89,7 +88,7 @@ void DisplayMatchController::state(const QString& stage, const QString& message)
 
 QString DisplayMatchController::settingsKey() const
 {
-    return keyFor(m_target.value(QStringLiteral("scope")).toString());
+    return settingsGroup(m_target.value(QStringLiteral("scope")).toString());
 }
 
 QString DisplayMatchController::fallbackKey(const QString& capabilities) const

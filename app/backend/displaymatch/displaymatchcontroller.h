@@ -79,6 +79,8 @@ public:
     // with the one the match was made for.
     static QVariantMap screenDescription(QWindow* window);
 
+    // The settings group of a scope's choices, per client: its "/policy" and "/fallback/" entries.
+    static QString settingsGroup(const QString& scope);
     // The remembered policy of a scope: "automatic", "manual" or empty.
     static QString policy(const QString& scope);
 

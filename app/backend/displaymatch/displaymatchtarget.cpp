@@ -29,10 +29,6 @@ QVariantMap displayMatchTargetFor(const NvComputer* computer, const QString& vmU
     // Signed: an address port below the offset gives a port consumers refuse.
     const int port = computer->activeHttpsPort != 0 ? int(computer->activeHttpsPort)
                                                     : int(address.port()) - k_HttpsPortOffset;
-    QString scope = computer->uuid;
-    if (vmApp) {
-        scope += QStringLiteral("/vm/") + vmUuid;
-    }
 
     QVariantMap target;
     target.insert(QStringLiteral("uuid"), computer->uuid);
@@ -41,7 +37,12 @@ QVariantMap displayMatchTargetFor(const NvComputer* computer, const QString& vmU
     target.insert(QStringLiteral("port"), port);
     target.insert(QStringLiteral("certificate"),
                   computer->serverCert.isNull() ? QString() : QString::fromUtf8(computer->serverCert.toPem()));
-    target.insert(QStringLiteral("scope"), scope);
+    target.insert(QStringLiteral("scope"), displayMatchScope(computer->uuid, vmUuid, vmApp));
     target.insert(QStringLiteral("vmApp"), vmApp);
     return target;
+}
+
+QString displayMatchScope(const QString& uuid, const QString& vmUuid, bool vmApp)
+{
+    return vmApp ? uuid + QStringLiteral("/vm/") + vmUuid : uuid;
 }

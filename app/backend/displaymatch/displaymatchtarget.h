@@ -11,3 +11,7 @@ class NvComputer;
 // PEM, empty when never paired), "scope" (the UUID, plus "/vm/<vmUuid>" for a VM application)
 // and "vmApp" (bool). Empty for a null record. Takes the record's read lock itself; any thread.
 QVariantMap displayMatchTargetFor(const NvComputer* computer, const QString& vmUuid, bool vmApp);
+
+// The "scope" of a host's target, under which its display choices are kept; a VM application
+// has its own.
+QString displayMatchScope(const QString& uuid, const QString& vmUuid, bool vmApp);

@@ -46,8 +46,12 @@ FocusScope {
     signal quitRequested()
     signal menuRequested()
 
+    // All but the art, with the column's spacing.
+    readonly property real textAndActionsHeight: nameLabel.implicitHeight + statusRow.implicitHeight
+                                                 + actions.implicitHeight + 3 * column.spacing
+
     implicitWidth: 300
-    implicitHeight: column.implicitHeight + 32
+    implicitHeight: (artworkAspectRatio > 0 ? (width - 32) / artworkAspectRatio : 148) + textAndActionsHeight + 32
 
     ModernPalette { id: modernPalette }
 
@@ -80,7 +84,9 @@ FocusScope {
             id: artArea
             objectName: "cardArtArea"
             Layout.fillWidth: true
-            Layout.preferredHeight: card.artworkAspectRatio > 0 ? width / card.artworkAspectRatio : 148
+            // The fixed art area gives way to taller (wrapped) buttons in a card of fixed height.
+            Layout.preferredHeight: card.artworkAspectRatio > 0 ? width / card.artworkAspectRatio
+                                    : Math.max(64, Math.min(148, card.height - 32 - card.textAndActionsHeight))
             clip: true
 
             Rectangle {
@@ -146,6 +152,7 @@ FocusScope {
         }
 
         RowLayout {
+            id: statusRow
             spacing: 8
             Layout.fillWidth: true
 
@@ -169,17 +176,25 @@ FocusScope {
             }
         }
 
-        // The primary button takes a row of its own when the buttons do not fit side by side.
-        GridLayout {
+        // The primary button takes a row of its own when the buttons do not fit side by side,
+        // and its text wraps where even that row is too narrow (a narrow card, a long
+        // translation), the button growing in height. Placed by hand, and the height handed to the
+        // column: a layout does not ask an item's height again once it has set its width.
+        Item {
             id: actions
             readonly property real naturalWidth: primaryButton.implicitWidth
-                                                 + (quitButton.visible ? quitButton.implicitWidth + columnSpacing : 0)
-                                                 + (moreButton.visible ? moreButton.implicitWidth + columnSpacing : 0)
+                                                 + (quitButton.visible ? quitButton.implicitWidth + spacing : 0)
+                                                 + (moreButton.visible ? moreButton.implicitWidth + spacing : 0)
             readonly property bool stacked: naturalWidth > width
-            columns: stacked ? 2 : 3
-            columnSpacing: 8
-            rowSpacing: 8
+            readonly property real spacing: 8
+            readonly property real secondRowY: primaryButton.height + spacing
+            readonly property bool secondRow: stacked && (quitButton.visible || moreButton.visible)
             Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            implicitHeight: secondRow ? secondRowY + Math.max(quitButton.visible ? quitButton.height : 0,
+                                                              moreButton.visible ? moreButton.height : 0)
+                                      : Math.max(primaryButton.height, quitButton.visible ? quitButton.height : 0,
+                                                 moreButton.visible ? moreButton.height : 0)
 
             Button {
                 id: primaryButton
@@ -189,8 +204,8 @@ FocusScope {
                 text: card.primaryText
                 enabled: card.actionEnabled && !card.unavailable
                 focus: true
-                Layout.columnSpan: actions.stacked ? 2 : 1
-                Layout.fillWidth: actions.stacked
+                width: actions.stacked ? actions.width : implicitWidth
+                modernWrapMode: Text.Wrap
                 onClicked: card.activateRequested()
                 Keys.onReturnPressed: card.activateRequested()
                 Keys.onEnterPressed: card.activateRequested()
@@ -202,6 +217,8 @@ FocusScope {
                 modern: true
                 destructive: true
                 visible: card.running
+                x: actions.stacked ? 0 : primaryButton.width + actions.spacing
+                y: actions.stacked ? actions.secondRowY : (primaryButton.height - height) / 2
                 text: qsTr("Quit")
                 onClicked: card.quitRequested()
             }
@@ -212,6 +229,9 @@ FocusScope {
                 flat: true
                 symbol: "more"
                 visible: card.showMore
+                x: quitButton.visible ? quitButton.x + quitButton.width + actions.spacing
+                                      : actions.stacked ? 0 : primaryButton.width + actions.spacing
+                y: actions.stacked ? actions.secondRowY : (primaryButton.height - height) / 2
                 enabled: card.moreEnabled
                 Accessible.name: qsTr("More actions for %1").arg(card.appName)
                 onClicked: card.menuRequested()

@@ -15,6 +15,8 @@ QQC2.Button {
     property bool handleReturnKey: true
     property int textAlignment: Text.AlignHCenter
     property real modernPadding: flat ? 0 : 18
+    // The modern label's wrapping; a wrapped label makes the button taller.
+    property int modernWrapMode: Text.NoWrap
 
     ModernPalette { id: modernPalette }
 
@@ -59,12 +61,14 @@ QQC2.Button {
 
         Text {
             id: modernText
+            objectName: "modernButtonText"
             anchors.fill: parent
             anchors.leftMargin: modernIcon.visible && text !== "" ? 32 : 0
             text: control.text
             textFormat: Text.PlainText
             font: control.font
-            elide: Text.ElideRight
+            wrapMode: control.modernWrapMode
+            elide: wrapMode === Text.NoWrap ? Text.ElideRight : Text.ElideNone
             horizontalAlignment: control.textAlignment
             verticalAlignment: Text.AlignVCenter
             opacity: control.enabled ? 1 : 0.55

@@ -8,13 +8,16 @@ foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tas
   else()
     set(netns "")
   endif()
+  # Stored credentials go through the credential store; no Secret Service of the user's is reached.
   corvantis_add_qt_test(${name} ${netns} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp
-    TIMEOUT 120 LABELS hostlist)
+    ENV "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus" TIMEOUT 120 LABELS hostlist)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_dependencies(${name} corvantis-testhost)
 endforeach()
 # Without a private network namespace the seeker test cannot send its wake packets safely.
 # Two test hosts per case, each making its RSA key: minutes on a loaded machine.
 set_tests_properties(tst_seeker PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+# Each case starts a test host that makes its RSA keys, and reinstalls it.
+set_tests_properties(tst_hostreinstall PROPERTIES TIMEOUT 300)
 # Request copies of a host record while merges write it: also run under ThreadSanitizer.
 set_tests_properties(tst_hostrecordraces PROPERTIES LABELS "hostlist;tsan")

@@ -53,6 +53,7 @@ public:
     }
 
     ComputerManager* manager() const { return m_Manager.get(); }
+    StreamingPreferences* prefs() const { return m_Prefs.get(); }
     void setDetectNetworkBlocking(bool on) { m_DetectNetworkBlocking = on; }
 
 private:

@@ -1,13 +1,23 @@
 // A paired host that comes back reinstalled, on the same address under the same name with a new
 // certificate and a new unique id (the test host's "reinstall"): pairing it again with a PIN
 // leaves one record, under the new id with the new certificate, online and paired, also after a
-// restart; adding its address again makes no second record; a record that was listed under the
-// new id meanwhile is folded in; and a record whose pinned certificate the host still holds
-// takes the new id from polling, while one without it never does.
+// restart, and what the client keeps about the host under its id (stored credentials, power-on
+// values, display setup, service token, last host streamed from) goes along; adding its address
+// again makes no second record; a record that was listed under the new id meanwhile is folded
+// in, while one of another PC never is; and a record whose pinned certificate the host still
+// holds takes the new id from polling, while one without it never does.
 #include "hostlisttestsupport.h"
 
+#include "backend/credentials/securestore.h"
+#include "backend/displaymatch/displaymatchcontroller.h"
+#include "backend/displaymatch/displaymatchtarget.h"
+#include "backend/hostdata.h"
 #include "backend/nvhttp.h"
 #include "backend/pcmonitorthread.h"
+#include "path.h"
+
+#include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -15,6 +25,60 @@ namespace {
 
 const QString k_OldUuid = "55555555-eeee-4000-8000-000000000005";
 const QString k_NewUuid = "66666666-ffff-4000-8000-000000000006";
+
+using StoredData = QMap<QString, QString>;
+
+// One value of every kind the client keeps under a host's id, told apart by a tag: the stored
+// accounts (on disk, of this run only, cleared), the power-on values, the host's display setup
+// and the service token of earlier versions.
+void storeHostData(const QString& uuid, const QString& tag)
+{
+    QVERIFY(SecureStore::setCredentials(uuid, SecureStore::APIAuth, { tag + "-service", "pw" }, true));
+    QVERIFY(SecureStore::setCredentials(uuid, SecureStore::SunshineAuth, { tag + "-web", "pw" }, false));
+    QVERIFY(SecureStore::setCredentials(uuid, SecureStore::LegacyCombined, { tag + "-legacy", "pw" }, true));
+    QVERIFY(SecureStore::clearCredentials(uuid, SecureStore::ShutdownAuth));
+
+    QSettings settings;
+    settings.setValue(HostData::powerOnGroup(uuid) + "/vid", tag + "-42");
+    settings.setValue(HostData::powerOnGroup(uuid) + "/baremetal", false);
+    settings.setValue(HostData::powerOnGroup(uuid) + "/api_base_url", "https://" + tag + ".example.org");
+    const QString display = DisplayMatchController::settingsGroup(displayMatchScope(uuid, QString(), false));
+    settings.setValue(display + "/policy", tag + "-automatic");
+    settings.setValue(display + "/fallback/screen/capabilities", tag + "-1920x1080");
+    settings.setValue(uuid + "/bearer_token", tag + "-token");
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+}
+
+// What the client finds under a host's id, kind by kind (empty where it finds nothing).
+StoredData hostDataOf(const QString& uuid)
+{
+    static const char* const states[] = { "missing", "valid", "cleared", "unavailable" };
+    StoredData found;
+    auto note = [&found](const QString& kind, const QString& value) {
+        if (!value.isEmpty()) {
+            found.insert(kind, value);
+        }
+    };
+    const QList<QPair<QString, SecureStore::CredentialDomain>> domains {
+        { "api", SecureStore::APIAuth }, { "web", SecureStore::SunshineAuth },
+        { "shutdown", SecureStore::ShutdownAuth }, { "legacy", SecureStore::LegacyCombined } };
+    for (const auto& [kind, domain] : domains) {
+        const SecureStore::EntryResult entry = SecureStore::lookupCredentials(uuid, domain);
+        if (entry.state != SecureStore::Missing) {
+            note(kind, QString::fromLatin1(states[entry.state]) + " " + entry.creds.username);
+        }
+    }
+    QSettings settings;
+    for (const char* key : { "vid", "baremetal", "api_base_url" }) {
+        note(QString("poweron ") + key, settings.value(HostData::powerOnGroup(uuid) + "/" + key).toString());
+    }
+    const QString display = DisplayMatchController::settingsGroup(displayMatchScope(uuid, QString(), false));
+    note("display policy", DisplayMatchController::policy(displayMatchScope(uuid, QString(), false)));
+    note("display fallback", settings.value(display + "/fallback/screen/capabilities").toString());
+    note("token", settings.value(uuid + "/bearer_token").toString());
+    return found;
+}
 
 }
 
@@ -74,14 +138,46 @@ private:
         return hosts;
     }
 
+    // The host, paired before its reinstall and known as the last host streamed from; it has been reinstalled when this returns.
+    NvComputer* pairedHostReinstalled()
+    {
+        if (!startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } })) {
+            return nullptr;
+        }
+        const NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", true);
+        if (m_Host.reinstall(k_NewUuid) != k_NewUuid) {
+            return nullptr;
+        }
+        writeHostArray("hosts", { record });
+        QSettings().setValue("ui/lastConnectedHost", k_OldUuid);
+        m_Manager = m_Env->create();
+        return findComputer(m_Manager, k_OldUuid);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_CredentialDir;
+    std::unique_ptr<SecureStore::IsolatedScope> m_Credentials;
+
 private slots:
     void initTestCase()
     {
         initIdentity();
         PcMonitorThread::setPauseSteps(2);
+        // No Secret Service: nothing here may reach the user's keyring.
+        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/nonexistent/bus"));
     }
-    void init() { QVERIFY(initEnvironment()); }
-    void cleanup() { cleanupHost(); }
+    void init()
+    {
+        QVERIFY(initEnvironment());
+        m_CredentialDir = std::make_unique<QTemporaryDir>();
+        m_Credentials = std::make_unique<SecureStore::IsolatedScope>(m_CredentialDir->filePath("rpo_creds"), "test");
+        QVERIFY(SecureStore::setEncryptionPassword("local password"));
+    }
+    void cleanup()
+    {
+        cleanupHost();
+        m_Credentials.reset();
+        m_CredentialDir.reset();
+    }
 
     void pinPairingAfterReinstallKeepsOneRecordUnderTheNewId()
     {
@@ -118,6 +214,53 @@ private slots:
         m_Manager->stopPollingAsync();
     }
 
+    // What the client keeps about the host goes with its record to the new id, kind by kind; a
+    // kind that the new id already has stays as it is, and the old id keeps its own beside it.
+    void pairingAgainMovesTheHostsData_data()
+    {
+        QTest::addColumn<bool>("newIdHasItsOwn");
+        QTest::newRow("nothing under the new id") << false;
+        QTest::newRow("the new id has its own") << true;
+    }
+
+    void pairingAgainMovesTheHostsData()
+    {
+        QFETCH(bool, newIdHasItsOwn);
+        NvComputer* computer = pairedHostReinstalled();
+        QVERIFY(computer);
+        storeHostData(k_OldUuid, "old");
+        const StoredData oldData = hostDataOf(k_OldUuid);
+        QCOMPARE(oldData.size(), 10);
+        StoredData newData;
+        if (newIdHasItsOwn) {
+            storeHostData(k_NewUuid, "new");
+            newData = hostDataOf(k_NewUuid);
+        }
+        m_Manager->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+
+        QVERIFY(pairByPin(computer));
+        verifyOneRecordUnderTheNewId(m_Manager, computer);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(hostDataOf(k_NewUuid), newIdHasItsOwn ? newData : oldData);
+        QCOMPARE(hostDataOf(k_OldUuid), newIdHasItsOwn ? oldData : StoredData());
+        QCOMPARE(QSettings().value("ui/lastConnectedHost").toString(), k_NewUuid);
+        QCOMPARE(m_Env->prefs()->getLastConnectedHost(), k_NewUuid);
+
+        // The next run finds the records on disk under the new id.
+        m_Manager->stopPollingAsync();
+        m_Credentials.reset();
+        m_Credentials = std::make_unique<SecureStore::IsolatedScope>(m_CredentialDir->filePath("rpo_creds"), "test");
+        QVERIFY(SecureStore::setEncryptionPassword("local password"));
+        const QString tag = newIdHasItsOwn ? "new" : "old";
+        QCOMPARE(SecureStore::lookupCredentials(k_NewUuid, SecureStore::APIAuth).creds.username, tag + "-service");
+        QCOMPARE(SecureStore::lookupCredentials(k_NewUuid, SecureStore::ShutdownAuth).state, SecureStore::Cleared);
+        QCOMPARE(SecureStore::lookupCredentials(k_OldUuid, SecureStore::APIAuth).state,
+                 newIdHasItsOwn ? SecureStore::Valid : SecureStore::Missing);
+    }
+
     void addingTheAddressAgainMakesNoSecondRecord()
     {
         NvComputer* computer = addHost({ { "requirePairing", true } });
@@ -152,6 +295,17 @@ private slots:
         old.name = "Living Room";
         writeHostArray("hosts", { old, storedRecord(m_Host, k_NewUuid, "Station", false) });
 
+        // Art cached for each record; the one that stays shows the new id's.
+        const QDir art(Path::getBoxArtCacheDir());
+        for (const QString& uuid : { k_OldUuid, k_NewUuid }) {
+            QVERIFY(art.mkpath(uuid));
+            QFile image(art.filePath(uuid + "/1.png"));
+            QVERIFY(image.open(QIODevice::WriteOnly));
+        }
+        storeHostData(k_OldUuid, "old");
+        storeHostData(k_NewUuid, "listed");
+        const StoredData listedData = hostDataOf(k_NewUuid);
+
         m_Manager = m_Env->create();
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
         NvComputer* duplicate = findComputer(m_Manager, k_NewUuid);
@@ -165,8 +319,65 @@ private slots:
         QCOMPARE(removed.size(), 1);
         QCOMPARE(removed[0][0].value<NvComputer*>(), duplicate);
         verifyOneRecordUnderTheNewId(m_Manager, computer);
-        // The user's own name for it stays.
+        // The user's own name for it stays, and what was kept under the new id stays its own;
+        // the old id's data stays beside it.
         QCOMPARE(fieldOf(computer, &NvComputer::name), QString("Living Room"));
+        QCOMPARE(hostDataOf(k_NewUuid), listedData);
+        QCOMPARE(hostDataOf(k_OldUuid).value("api"), QString("valid old-service"));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        QVERIFY(QFileInfo::exists(art.filePath(k_NewUuid + "/1.png")));
+        QVERIFY(!QFileInfo::exists(art.filePath(k_OldUuid)));
+        m_Manager->stopPollingAsync();
+    }
+
+    // A record listed under the host's new id that cannot be the same PC (it pins another
+    // certificate, or pins none and was found at another address) belongs to another PC: after
+    // the pairing and the polls that follow, both records stand, each with its own data.
+    void aRecordOfAnotherPcIsNeverTaken_data()
+    {
+        QTest::addColumn<bool>("pinsAnother");
+        QTest::newRow("pins another certificate") << true;
+        QTest::newRow("pins none, at another address") << false;
+    }
+
+    void aRecordOfAnotherPcIsNeverTaken()
+    {
+        QFETCH(bool, pinsAnother);
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
+        const QSslCertificate oldCertificate = m_Host.certificate();
+        QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
+        NvComputer old = storedRecord(m_Host, k_OldUuid, "Station", false);
+        old.serverCert = oldCertificate;
+        NvComputer other = storedRecord(m_Host, k_NewUuid, "Den", false);
+        if (pinsAnother) {
+            other.serverCert = oldCertificate;
+        } else {
+            other.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+        }
+        writeHostArray("hosts", { old, other });
+        storeHostData(k_OldUuid, "old");
+        storeHostData(k_NewUuid, "other");
+        const StoredData oldData = hostDataOf(k_OldUuid);
+        const StoredData otherData = hostDataOf(k_NewUuid);
+
+        m_Manager = m_Env->create();
+        NvComputer* computer = findComputer(m_Manager, k_OldUuid);
+        QVERIFY(computer);
+        QSignalSpy removed(m_Manager, &ComputerManager::computerRemoved);
+        m_Manager->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        QVERIFY(pairByPin(computer));
+        const int polls = requestCount(m_Host, "serverinfo");
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 4, 10000);
+
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(m_Manager->getComputers().size(), 2);
+        QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
+        NvComputer* listed = findComputer(m_Manager, k_NewUuid);
+        QVERIFY(listed);
+        QCOMPARE(fieldOf(listed, &NvComputer::name), QString("Den"));
+        QCOMPARE(hostDataOf(k_OldUuid), oldData);
+        QCOMPARE(hostDataOf(k_NewUuid), otherData);
         m_Manager->stopPollingAsync();
     }
 
@@ -196,6 +407,8 @@ private slots:
             record.serverCert = before;
         }
         writeHostArray("hosts", { record });
+        storeHostData(k_OldUuid, "old");
+        const StoredData oldData = hostDataOf(k_OldUuid);
 
         m_Manager = m_Env->create();
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
@@ -205,12 +418,16 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::uuid), k_NewUuid, 10000);
             QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, 10000);
             QCOMPARE(m_Manager->getComputers().size(), 1);
+            QCOMPARE(hostDataOf(k_NewUuid), oldData);
+            QCOMPARE(hostDataOf(k_OldUuid), StoredData());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_OFFLINE, 10000);
             // Several polls later it still keeps its id.
             const int polls = requestCount(m_Host, "serverinfo");
             QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 4, 10000);
             QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
+            QCOMPARE(hostDataOf(k_OldUuid), oldData);
+            QCOMPARE(hostDataOf(k_NewUuid), StoredData());
         }
         QCOMPARE(identityChanged(computer), changed);
         m_Manager->stopPollingAsync();

@@ -2,9 +2,10 @@
 """The credential store against a real gnome-keyring, in its own network namespace and on its
 own session bus (dbus-run-session with a configuration that activates nothing), across runs
 of separate processes: the remembered password, its migration from the old plain file, the
-bearer token's migration from the old settings key, a locked collection, no Secret Service at
-all, a process killed in the middle of a write, and the self-tests of the real program with
-the user's items and records left as they were.
+bearer token's migration from the old settings key, a host's records and token moving to its new
+id, a locked collection, no Secret Service at all, a process killed in the middle of a write or
+of a move, and the self-tests of the real program with the user's items and records left as they
+were.
 
   credential_keyring.py CHILD PROGRAM    (CHILD: credstorechild, PROGRAM: the client)
 """
@@ -32,6 +33,8 @@ BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
 """
 
 HOST = "0b7d3c52-5e1a-4c11-9a0b-5c3e2f7d9a10"
+# The id the same host answers with after a reinstall.
+NEW_HOST = "7e6f5a4b-3c2d-4e1f-8a9b-0c1d2e3f4a5b"
 failures = []
 
 
@@ -203,6 +206,17 @@ def scenario_keyring(root):
         check(child(home, "token-get") == ["token-get - legacy-key 0"], "a cleared token stays gone")
         check(not any("tok-" in secret.decode(errors="replace") for _, secret in keyring.items()),
               "no token is left in the keyring")
+
+        # A host that answers under a new id takes its records and its remembered token along.
+        check(child(home, "loadpw", "save:0:dave:d1", "token-set:tok-m", "move:" + NEW_HOST) ==
+              ["loadpw 1", "save 1", "token-set 1", "move 1"], "a host's records and token move to its new id")
+        check(child(home, "loadpw", "get:0", "get:1", "get:0:" + NEW_HOST, "get:1:" + NEW_HOST, "token-get",
+                    "token-get:" + NEW_HOST) ==
+              ["loadpw 1", "get Missing", "get Missing", "get Valid dave d1", "get Valid alice pw1",
+               "token-get - legacy-key 0", "token-get tok-m legacy-key 0"],
+              "the next run finds them under the new id only")
+        tokens = [dict(attributes) for attributes, secret in keyring.items() if secret == b"tok-m"]
+        check(len(tokens) == 1 and tokens[0].get("host") == NEW_HOST, "the keyring holds the token under the new id only")
     finally:
         keyring.stop()
 
@@ -270,6 +284,37 @@ def scenario_no_secret_service(root):
           "the next write replaces it")
 
 
+def scenario_interrupted_move(root):
+    """A record that gets the host's new id stays readable whatever stops the move: a kill
+    before the new name is linked leaves the old one, a kill before the old one goes leaves both,
+    and a failed step leaves the old one only."""
+    home = Home(root, "moving")
+    check(child(home, "setpw:pw", "save:0:erin:e1") == ["setpw 1", "save 1"], "the record to move is written")
+    old_name = os.path.join(home.records, HOST + "_api.bin")
+    new_name = os.path.join(home.records, NEW_HOST + "_api.bin")
+    for call, fault, old_left, new_made in (("link", "signal=SIGKILL", True, False),
+                                            ("unlink", "signal=SIGKILL", True, True),
+                                            ("link", "error=EIO", True, False),
+                                            ("unlink", "error=EIO", True, False)):
+        what = "%s at the first %s" % (fault, call)
+        code, lines = run_child(home, "move:" + NEW_HOST, password="pw",
+                                wrap=("strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + call,
+                                      "-e", "inject=%s:%s:when=1" % (call, fault)))
+        if fault.startswith("signal"):
+            check(code == -signal.SIGKILL or code == 128 + signal.SIGKILL, "killed by %s (%r)" % (what, code))
+        else:
+            check(code == 0 and lines == ["move 0"], "the move reports the %s (%r)" % (what, lines))
+        check(os.path.exists(old_name) == old_left and os.path.exists(new_name) == new_made,
+              "after %s the record is under the %s name" % (what, "old and the new" if new_made else "old"))
+        check(child(home, "setpw:pw", "get:0", "get:0:" + NEW_HOST) ==
+              ["setpw 1", "get Valid erin e1", "get Valid erin e1" if new_made else "get Missing"],
+              "after %s the record reads under the old id" % what)
+        if new_made:
+            os.remove(new_name)
+    check(child(home, "setpw:pw", "move:" + NEW_HOST, "get:0", "get:0:" + NEW_HOST) ==
+          ["setpw 1", "move 1", "get Missing", "get Valid erin e1"], "an undisturbed move completes")
+
+
 if __name__ == "__main__":
     CHILD, PROGRAM = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     if os.environ.get("CREDENTIAL_KEYRING_STAGE") != "inside":
@@ -288,7 +333,7 @@ if __name__ == "__main__":
         sys.exit(code)
     subprocess.call(["ip", "link", "set", "lo", "up"])
     root = os.environ["CREDENTIAL_KEYRING_ROOT"]
-    for scenario in (scenario_keyring, scenario_locked, scenario_no_secret_service):
+    for scenario in (scenario_keyring, scenario_locked, scenario_no_secret_service, scenario_interrupted_move):
         print("--", scenario.__name__, flush=True)
         scenario(root)
     print("%d failure(s)" % len(failures))

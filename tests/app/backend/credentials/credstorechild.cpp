@@ -1,8 +1,9 @@
 // One run of the client's credential store, driven by credential_keyring.py: each argument is
 // one command, each answered by one line on standard output.
 //   loadpw | setpw:PW | remember:PW | forget | haspw
-//   save:DOMAIN:USER:PASS (persisted) | get:DOMAIN (the entry alone: "get STATE USER PASS")
-//   token-legacy:TOKEN (the settings key of earlier versions) | token-set:TOKEN | token-get | token-clear
+//   save:DOMAIN:USER:PASS (persisted) | get:DOMAIN[:HOST] (the entry alone: "get STATE USER PASS")
+//   token-legacy:TOKEN (the settings key of earlier versions) | token-set:TOKEN | token-get[:HOST] | token-clear
+//   move:HOST (the host's data to the id HOST)
 // CREDSTORECHILD_PASSWORD, when set, is the local encryption password from the start, so that
 // a save can be the first thing the process writes.
 #include "backend/credentials/securestore.h"
@@ -55,7 +56,8 @@ int main(int argc, char* argv[])
             const auto domain = SecureStore::CredentialDomain(part.value(1).toInt());
             answer("save " + flag(SecureStore::setCredentials(kHost, domain, { part.value(2), part.value(3) }, true)));
         } else if (verb == "get") {
-            const auto entry = SecureStore::lookupCredentials(kHost, SecureStore::CredentialDomain(part.value(1).toInt()));
+            const auto entry = SecureStore::lookupCredentials(part.value(2, kHost),
+                                                              SecureStore::CredentialDomain(part.value(1).toInt()));
             static const char* const states[] = { "Missing", "Valid", "Cleared", "Unavailable" };
             answer(QStringLiteral("get %1 %2 %3").arg(states[entry.state], entry.creds.username, entry.creds.password).trimmed());
         } else if (verb == "token-legacy") {
@@ -64,9 +66,12 @@ int main(int argc, char* argv[])
         } else if (verb == "token-set") {
             answer("token-set " + flag(SecureStore::setBearerToken(kHost, part.value(1).toUtf8(), true)));
         } else if (verb == "token-get") {
-            const auto token = SecureStore::getBearerToken(kHost);
+            const QString host = part.value(1, kHost);
+            const auto token = SecureStore::getBearerToken(host);
             answer("token-get " + (token ? QString::fromUtf8(*token) : QStringLiteral("-")) + " legacy-key " +
-                   flag(QSettings().contains(kHost + "/bearer_token")));
+                   flag(QSettings().contains(host + "/bearer_token")));
+        } else if (verb == "move") {
+            answer("move " + flag(SecureStore::moveHost(kHost, part.value(1))));
         } else if (verb == "token-clear") {
             answer("token-clear " + flag(SecureStore::clearBearerToken(kHost)));
         } else {

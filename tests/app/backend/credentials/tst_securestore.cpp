@@ -21,6 +21,10 @@
 namespace {
 
 const QString kHost = QStringLiteral("3f2a9c1e-77b0-4d6e-9a51-0c6b1d2e8f40");
+// The id the same host answers with after a reinstall.
+const QString kNewHost = QStringLiteral("9d0c4b7a-1e2f-4a38-b6c5-7f8e9a0b1c2d");
+const SecureStore::CredentialDomain kDomains[] = { SecureStore::APIAuth, SecureStore::SunshineAuth,
+                                                   SecureStore::ShutdownAuth, SecureStore::LegacyCombined };
 const QString kPassword = QStringLiteral("local pässword");
 
 QStringList s_LogLines;
@@ -110,22 +114,22 @@ class TestSecureStore : public QObject
         }
     }
 
-    void place(SecureStore::CredentialDomain domain, FileKind kind, const QString& user)
+    void place(SecureStore::CredentialDomain domain, FileKind kind, const QString& user, const QString& host = kHost)
     {
         if (kind == FK_NONE) {
             return;
         }
         QDir().mkpath(dir());
-        QFile f(QDir(dir()).filePath(SecureStore::recordFileName(kHost, domain)));
+        QFile f(QDir(dir()).filePath(SecureStore::recordFileName(host, domain)));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         const QByteArray bytes = makeRecord(kind, user);
         QVERIFY(!bytes.isEmpty());
         QCOMPARE(f.write(bytes), bytes.size());
     }
 
-    QByteArray fileBytes(SecureStore::CredentialDomain domain)
+    QByteArray fileBytes(SecureStore::CredentialDomain domain, const QString& host = kHost)
     {
-        QFile f(QDir(dir()).filePath(SecureStore::recordFileName(kHost, domain)));
+        QFile f(QDir(dir()).filePath(SecureStore::recordFileName(host, domain)));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
@@ -351,6 +355,119 @@ private slots:
                  QStringList());
         QVERIFY(SecureStore::isSafeHostUuid(QString(64, 'a')));
         QVERIFY(SecureStore::isSafeHostUuid("AbC-019"));
+    }
+
+    // A host that now answers under another id takes each domain's entry along: its record file
+    // (the same bytes, under the new name), its tombstone, its entry of this run. A domain the
+    // new id already has stays as it is under both ids.
+    void movingAHostToANewId_data()
+    {
+        QTest::addColumn<int>("oldFile");
+        QTest::addColumn<QString>("oldEntry");   // set in this run only; empty: none
+        QTest::addColumn<int>("newFile");
+        QTest::addColumn<QString>("newEntry");
+        QTest::addColumn<SecureStore::EntryState>("newState");
+        QTest::addColumn<QString>("newUser");
+        QTest::addColumn<SecureStore::EntryState>("oldState");
+        QTest::addColumn<QString>("newFileOf");  // whose record the new name holds: "old", "new" or ""
+        QTest::addColumn<bool>("oldFileLeft");
+
+        using S = SecureStore;
+        QTest::newRow("record") << int(FK_CREDS) << "" << int(FK_NONE) << "" << S::Valid << "old" << S::Missing << "old" << false;
+        QTest::newRow("tombstone") << int(FK_CLEARED) << "" << int(FK_NONE) << "" << S::Cleared << "" << S::Missing << "old" << false;
+        QTest::newRow("record under another password")
+            << int(FK_CREDS_OTHER_PW) << "" << int(FK_NONE) << "" << S::Unavailable << "" << S::Missing << "old" << false;
+        QTest::newRow("entry of this run") << int(FK_NONE) << "run" << int(FK_NONE) << "" << S::Valid << "run" << S::Missing << "" << false;
+        QTest::newRow("record and a newer entry")
+            << int(FK_CREDS) << "run" << int(FK_NONE) << "" << S::Valid << "run" << S::Missing << "old" << false;
+        QTest::newRow("the new id has a record")
+            << int(FK_CREDS) << "run" << int(FK_CREDS) << "" << S::Valid << "new" << S::Valid << "new" << true;
+        QTest::newRow("the new id has a tombstone")
+            << int(FK_CREDS) << "" << int(FK_CLEARED) << "" << S::Cleared << "" << S::Valid << "new" << true;
+        QTest::newRow("the new id has an entry of this run")
+            << int(FK_CREDS) << "" << int(FK_NONE) << "fresh" << S::Valid << "fresh" << S::Valid << "" << true;
+        QTest::newRow("nothing") << int(FK_NONE) << "" << int(FK_NONE) << "" << S::Missing << "" << S::Missing << "" << false;
+    }
+
+    void movingAHostToANewId()
+    {
+        QFETCH(int, oldFile);
+        QFETCH(QString, oldEntry);
+        QFETCH(int, newFile);
+        QFETCH(QString, newEntry);
+        QFETCH(SecureStore::EntryState, newState);
+        QFETCH(QString, newUser);
+        QFETCH(SecureStore::EntryState, oldState);
+        QFETCH(QString, newFileOf);
+        QFETCH(bool, oldFileLeft);
+        QHash<SecureStore::CredentialDomain, QByteArray> oldBytes;
+        QHash<SecureStore::CredentialDomain, QByteArray> newBytes;
+        for (SecureStore::CredentialDomain domain : kDomains) {
+            place(domain, FileKind(oldFile), "old");
+            place(domain, FileKind(newFile), "new", kNewHost);
+            oldBytes.insert(domain, fileBytes(domain));
+            newBytes.insert(domain, fileBytes(domain, kNewHost));
+            if (!oldEntry.isEmpty()) {
+                QVERIFY(SecureStore::setCredentials(kHost, domain, { oldEntry, "pw" }, false));
+            }
+            if (!newEntry.isEmpty()) {
+                QVERIFY(SecureStore::setCredentials(kNewHost, domain, { newEntry, "pw" }, false));
+            }
+        }
+
+        QVERIFY(SecureStore::moveHost(kHost, kNewHost));
+
+        for (SecureStore::CredentialDomain domain : kDomains) {
+            const SecureStore::EntryResult moved = SecureStore::lookupCredentials(kNewHost, domain);
+            QCOMPARE(moved.state, newState);
+            QCOMPARE(moved.creds.username, newUser);
+            QCOMPARE(SecureStore::lookupCredentials(kHost, domain).state, oldState);
+            const QByteArray expected = newFileOf == "old" ? oldBytes[domain] : newFileOf == "new" ? newBytes[domain] : QByteArray();
+            QCOMPARE(fileBytes(domain, kNewHost), expected);
+            QCOMPARE(fileBytes(domain) == oldBytes[domain] && !oldBytes[domain].isEmpty(), oldFileLeft);
+        }
+        // No temporary or stray file is left.
+        for (const QString& name : QDir(dir()).entryList(QDir::Files | QDir::Hidden)) {
+            QVERIFY2(name.startsWith(kHost) || name.startsWith(kNewHost), qPrintable(name));
+            QVERIFY2(name.endsWith(".bin"), qPrintable(name));
+        }
+    }
+
+    // An id the host sent that cannot name a file moves nothing.
+    void movingToAnUnsafeIdMovesNothing()
+    {
+        place(SecureStore::APIAuth, FK_CREDS, "old");
+        QVERIFY(SecureStore::setCredentials(kHost, SecureStore::ShutdownAuth, { "run", "pw" }, false));
+        for (const QString& unsafe : { QString("../escape"), QString("a/b"), QString(), QString(65, 'a') }) {
+            QVERIFY(!SecureStore::moveHost(kHost, unsafe));
+            QVERIFY(!SecureStore::moveHost(unsafe, kHost));
+        }
+        QVERIFY(!SecureStore::moveHost(kHost, kHost));
+        QCOMPARE(SecureStore::lookupCredentials(kHost, SecureStore::APIAuth).creds.username, QString("old"));
+        QCOMPARE(SecureStore::lookupCredentials(kHost, SecureStore::ShutdownAuth).creds.username, QString("run"));
+        QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList { kHost + "_api.bin" });
+    }
+
+    // The service token follows too, from memory and from the old settings key; one the new id
+    // has stays.
+    void movingAHostTakesItsToken()
+    {
+        QVERIFY(SecureStore::setBearerToken(kHost, "session-token", false));
+        QSettings().setValue(kHost + "/bearer_token", "settings-token");
+        QVERIFY(SecureStore::moveHost(kHost, kNewHost));
+        QCOMPARE(*SecureStore::getBearerToken(kNewHost), QByteArray("session-token"));
+        QCOMPARE(QSettings().value(kNewHost + "/bearer_token").toString(), QString("settings-token"));
+        QVERIFY(!QSettings().contains(kHost + "/bearer_token"));
+        QVERIFY(!SecureStore::getBearerToken(kHost));
+
+        QVERIFY(SecureStore::setBearerToken(kHost, "stale", false));
+        QSettings().setValue(kHost + "/bearer_token", "stale");
+        QVERIFY(SecureStore::moveHost(kHost, kNewHost));
+        QCOMPARE(*SecureStore::getBearerToken(kNewHost), QByteArray("session-token"));
+        QCOMPARE(QSettings().value(kNewHost + "/bearer_token").toString(), QString("settings-token"));
+        QCOMPARE(*SecureStore::getBearerToken(kHost), QByteArray("stale"));
+        QSettings().remove(kHost);
+        QSettings().remove(kNewHost);
     }
 
     void domainOutsideTheEnumerationIsTheLegacyRecord()

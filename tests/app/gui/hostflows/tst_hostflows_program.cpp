@@ -5,12 +5,16 @@
 //   - a paired host that comes back reinstalled is paired again with "Pair Again with PIN" (the
 //     PIN read off the screen, as the user does) and is then one tile, online and paired, also
 //     after a restart; in both looks;
+//   - and keeps what the client stored for it: its accounts show in Manage Credentials, and
+//     "Start Gaming PC" signs in with the stored service account at the host's own service
+//     address without asking;
 //   - a typed address where nothing answers shows that it is tried, then names the address;
 //   - a host that goes away under its application page is named when the page closes;
 //   - Help where no browser opens shows the address to open;
 //   - the automatic pairing ends on a refused sign-in, and on Escape at its credential prompt;
 //   - a refused power-on sign-in cancelled at the repeated sign-in stops the power-on.
 // Screenshots go to build/test-artifacts/hostflows/.
+#include "backend/credentials/securestore.h"
 #include "clitestsupport.h"
 #include "displayservers.h"
 #include "fakecorvantisservice.h"
@@ -92,10 +96,12 @@ class TestHostFlowsProgram : public QObject
 
     // The words of the middle of the screen (where dialogs open) as tesseract reads them: the
     // dark surfaces inverted and the picture enlarged, so that the light text reads as print.
-    QString screenText(const QString& name)
+    // part: the share of the screen read, its middle by default.
+    QString screenText(const QString& name, const QRectF& part = QRectF(0.2, 0.25, 0.6, 0.5))
     {
         const QImage screen = settledScreen();
-        const QRect middle(screen.width() / 5, screen.height() / 4, screen.width() * 3 / 5, screen.height() / 2);
+        const QRect middle(int(screen.width() * part.x()), int(screen.height() * part.y()), int(screen.width() * part.width()),
+                           int(screen.height() * part.height()));
         QImage image = screen.copy(middle).convertToFormat(QImage::Format_RGB32);
         image.invertPixels();
         image = image.convertToFormat(QImage::Format_Grayscale8)
@@ -154,6 +160,35 @@ class TestHostFlowsProgram : public QObject
         }
         settings.sync();
         return settings.status() == QSettings::NoError;
+    }
+
+    // The folder's credential records: the local encryption password in the plain file of
+    // earlier versions (no Secret Service is reached), and the host's service and host
+    // web-interface accounts sealed with it.
+    QString credentialFolder() const
+    {
+        return m_Folder->homePath() + "/.local/share/Tessavane Game Streaming Project/Corvantis/rpo_creds";
+    }
+
+    bool storeCredentials(const QString& hostUuid)
+    {
+        const QByteArray password = "local-password";
+        SecureStore::IsolatedScope scope(credentialFolder(), QStringLiteral("hostflows"));
+        QFile plain(credentialFolder() + "/enc_pw.txt");
+        return SecureStore::setEncryptionPassword(QString::fromUtf8(password)) &&
+               SecureStore::setCredentials(hostUuid, SecureStore::APIAuth, { k_ServiceUser, k_ServicePassword }, true) &&
+               SecureStore::setCredentials(hostUuid, SecureStore::SunshineAuth, { k_WebUser, k_WebPassword }, true) &&
+               plain.open(QIODevice::WriteOnly) && plain.write(password) == password.size();
+    }
+
+    QStringList credentialFiles() const
+    {
+        return QDir(credentialFolder()).entryList({ "*.bin" }, QDir::Files, QDir::Name);
+    }
+
+    QString storedValue(const QString& key) const
+    {
+        return QSettings(m_Folder->iniPath(), QSettings::IniFormat).value(key).toString();
     }
 
     // A host that is off: its record points where nothing answers.
@@ -364,6 +399,88 @@ private slots:
         QVERIFY(key("Return"));
         QVERIFY(screenshot(look + "-reinstall-delete-prompt"));
         QVERIFY(key("Escape"));
+        QCOMPARE(storedHostUuids(), QStringList { newUuid });
+    }
+
+    // The reinstalled host, paired again, keeps what the client stored for it under its old id:
+    // its two accounts (shown in Manage Credentials without asking for anything) and its power-on
+    // values; "Start Gaming PC" signs in at the host's own service address (the default one
+    // points nowhere) with the stored account and powers it on without a sign-in dialog.
+    void reinstalledHostKeepsItsStoredData()
+    {
+        FakeCorvantisService::Account account;
+        account.username = k_ServiceUser;
+        account.password = k_ServicePassword;
+        FakeCorvantisService::Machine machine;
+        machine.id = "42";
+        machine.address = k_Host;
+        account.machines = { machine };
+        m_Service.addAccount(account);
+        QVERIFY(prepareFolder(false, true, { { "service/apibase", "https://127.0.0.1:9" } }));
+        const QString oldUuid = storedHostUuids().value(0);
+        QVERIFY(!oldUuid.isEmpty());
+        QVERIFY(storeCredentials(oldUuid));
+        QVERIFY(configure(false, { { "service/apibase", "https://127.0.0.1:9" },
+                                   { "poweron/" + oldUuid + "/vid", "42" },
+                                   { "poweron/" + oldUuid + "/api_base_url", m_Service.baseUrl().toString() } }));
+        const QString newUuid = m_Host.reinstall();
+        QVERIFY(!newUuid.isEmpty());
+
+        QProcessEnvironment env;
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        QVERIFY(startProgram(env));
+        QVERIFY2(waitFor([&] { return m_Err.contains("presents another certificate"); }), m_Err.constData());
+        QVERIFY(openHostMenu(false));
+        QVERIFY(key("Return"));
+        QVERIFY(m_Host.waitForPinPrompt(30000));
+        const QString pin = pinOnScreen("classic-kept-pin");
+        QVERIFY2(!pin.isEmpty(), "no PIN on the screen");
+        QVERIFY(m_Host.submitPin(pin));
+        QVERIFY2(waitFor([&] { return storedHostUuids() == QStringList { newUuid }; }, 30000),
+                 qPrintable(storedHostUuids().join(',')));
+        QVERIFY(screenshot("classic-kept-paired"));
+        // The display setup that follows a pairing is left as it is.
+        QVERIFY(key("Escape"));
+
+        // Stored under the new id only.
+        QCOMPARE(credentialFiles(), QStringList({ newUuid + "_api.bin", newUuid + "_sunshine.bin" }));
+        QCOMPARE(storedValue("poweron/" + newUuid + "/vid"), QString("42"));
+        QCOMPARE(storedValue("poweron/" + newUuid + "/api_base_url"), m_Service.baseUrl().toString());
+        QVERIFY(storedValue("poweron/" + oldUuid + "/vid").isEmpty());
+
+        // Manage Credentials shows both accounts at once.
+        QVERIFY(openHostMenu(false));
+        QVERIFY(chooseDeleteInMenu());
+        for (int i = 0; i < 3; i++) {
+            QVERIFY(key("Down"));
+        }
+        QVERIFY(screenshot("classic-kept-menu-credentials"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("classic-kept-credentials"));
+        const QString shown = screenText("classic-kept-credentials", QRectF(0.2, 0.1, 0.6, 0.4));
+        QVERIFY2(shown.contains(k_ServiceUser) && shown.contains(k_WebUser), qPrintable(shown));
+        QVERIFY(key("Escape"));
+
+        // Off, then started from its menu: no sign-in is asked for.
+        qsizetype mark = m_Err.size();
+        QVERIFY(m_Host.setListenerOpen("http", false));
+        QVERIFY(m_Host.setListenerOpen("https", false));
+        QVERIFY2(waitFor([&] { return m_Err.indexOf("is now offline", mark) >= 0; }, 60000), m_Err.constData());
+        QVERIFY(openHostMenu(false));
+        QVERIFY(screenshot("classic-kept-start-menu"));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return !m_Service.requestsFor("/rest_api/job/action").isEmpty(); }, 60000),
+                 m_Err.constData());
+        const QList<FakeCorvantisService::Request> logins = m_Service.requestsFor("/rest_api/login");
+        QCOMPARE(logins.size(), 1);
+        QCOMPARE(logins[0].formValue("username"), QString(k_ServiceUser));
+        QCOMPARE(m_Service.requestsFor("/rest_api/job/action")[0].queryValue("vid"), QString("42"));
+        QVERIFY(grab("classic-kept-starting"));
+        mark = m_Err.size();
+        QVERIFY(m_Host.setListenerOpen("http", true));
+        QVERIFY(m_Host.setListenerOpen("https", true));
+        QVERIFY2(waitFor([&] { return m_Err.indexOf("is now online", mark) >= 0; }, 60000), m_Err.constData());
+        QVERIFY(screenshot("classic-kept-started"));
         QCOMPARE(storedHostUuids(), QStringList { newUuid });
     }
 

@@ -329,6 +329,54 @@ TestCase {
         }
     }
 
+    // The card's primary button keeps its whole text: it takes a row of its own when the buttons
+    // do not fit side by side, and wraps where even that row is too narrow (a narrow window, a
+    // long translation), growing in height inside the card.
+    function test_7b_cardButtonTextIsNeverCut_data() {
+        return [
+            { tag: "fits beside the others", width: 300, text: "Open app", running: false, stacked: false, lines: 1 },
+            { tag: "own row", width: 300, text: "Ouvrir l’application", running: true, stacked: true, lines: 1 },
+            { tag: "wraps on its own row", width: 190, text: "Ouvrir l’application", running: false, stacked: true, lines: 2 },
+            { tag: "wraps while running", width: 170, text: "Valmista VM ette", running: true, stacked: true, lines: 2 }
+        ]
+    }
+
+    function test_7b_cardButtonTextIsNeverCut(data) {
+        const component = Qt.createComponent(ScreenIndex.url("ModernAppCard"))
+        compare(component.status, Component.Ready, component.errorString())
+        win.modernInterface = true
+        // As the grid makes it: a fixed height.
+        const card = createTemporaryObject(component, win.contentItem, { width: data.width, height: 376, appName: "Desktop",
+                                                                       actionText: data.text, running: data.running })
+        verify(card)
+        const button = findChild(card, "cardPrimaryButton")
+        const label = findChild(button, "modernButtonText")
+        // The column lays the card out again once the wrapped button reports its height.
+        const buttons = ["cardPrimaryButton", "cardQuitButton", "cardMoreButton"].map(function(name) { return findChild(card, name) })
+        function outside() {
+            const lines = []
+            for (const b of buttons) {
+                const bottomRight = b.mapToItem(card, b.width, b.height)
+                if (b.visible && (bottomRight.x > card.width - 16 + 0.5 || bottomRight.y > card.height - 16 + 0.5)) {
+                    lines.push(b.objectName + " ends at " + bottomRight.x + "," + bottomRight.y)
+                }
+            }
+            return lines.join("; ")
+        }
+        tryVerify(function() { return label.width > 0 && outside() === "" }, 10000, "every button inside the card's margins")
+        waitForRendering(card)
+        compare(outside(), "")
+        if (data.running) {
+            compare(findChild(card, "cardQuitButton").y > button.y, data.stacked)
+        }
+        compare(label.truncated, false)
+        compare(label.lineCount, data.lines)
+        verify(label.contentWidth <= label.width + 0.5, label.contentWidth + " in " + label.width)
+        verify(label.contentHeight <= label.height + 0.5, label.contentHeight + " in " + label.height)
+        wait(200)
+        verify(fixture.screenshot(card, "modern-card-button-" + data.tag.replace(/ /g, "-")))
+    }
+
     function test_8a_vmStartNeedsStoredCredentials() {
         verify(fixture.setStoredCredentials(false))
         simulateVm({})
