@@ -1,6 +1,7 @@
 // The pairing screen of the pair action without a PIN, in the real main window: it shows a
 // generated four-digit PIN, the test host "types" it, and the success or refusal dialog ends
-// the program when closed; a host whose certificate changed is named as such and paired again.
+// the program when closed; a host whose certificate changed is named as such and paired again;
+// a host that names itself in markup is named as it came.
 #include "gui/screenindex.h"
 #include "qmlwarnings.h"
 #include "clitestsupport.h"
@@ -8,10 +9,14 @@
 #include "backend/computermanager.h"
 #include "cli/pair.h"
 #include "portablesettingsfixture.h"
+#include "recordingwebserver.h"
 #include "startup.h"
 #include "testhostprocess.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlComponent>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -60,6 +65,26 @@ class TestCliPairScreen : public QObject
     QObject* find(const Screen& screen, const char* name)
     {
         return screen.window->findChild<QObject*>(QLatin1String(name));
+    }
+
+    // MarkupCheck.walk (tests/app/gui/controls/MarkupCheck.js) over the whole window:
+    // { shown, styled } for the texts that hold mark.
+    QJsonObject walkMarkup(const Screen& screen, const QString& mark)
+    {
+        const QString js = QUrl::fromLocalFile(QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/app/gui/controls/MarkupCheck.js")).toString();
+        QQmlComponent component(screen.engine.get());
+        component.setData(("import QtQuick\nimport \"" + js + "\" as MarkupCheck\nQtObject { function walk(root, mark) "
+                           "{ return JSON.stringify(MarkupCheck.walk(root, mark, Text.PlainText)) } }").toUtf8(), QUrl());
+        std::unique_ptr<QObject> walker(component.create());
+        QVariant result;
+        if (walker == nullptr ||
+            !QMetaObject::invokeMethod(walker.get(), "walk", Q_RETURN_ARG(QVariant, result),
+                                       Q_ARG(QVariant, QVariant::fromValue<QObject*>(screen.window->contentItem())),
+                                       Q_ARG(QVariant, mark))) {
+            qWarning("no markup walk: %s", qPrintable(component.errorString()));
+            return {};
+        }
+        return QJsonDocument::fromJson(result.toString().toUtf8()).object();
     }
 
 private slots:
@@ -158,6 +183,46 @@ private slots:
         const QString pin = prompt.match(label->property("text").toString()).captured(1);
         QVERIFY(m_Host.waitForPinPrompt(10000));
         QVERIFY(m_Host.submitPin(pin));
+        QObject* success = find(screen, "successDialog");
+        QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), 20000);
+        QMetaObject::invokeMethod(success, "close");
+        QTRY_COMPARE(screen.quits, 1);
+    }
+
+    // A host whose name is markup: the waiting screen names it as it came, fetches none of the
+    // images it names and draws none of it bold.
+    void markupHostNameShowsPlain()
+    {
+        RecordingWebServer probe;
+        QVERIFY(probe.start(QHostAddress(QStringLiteral("127.0.0.99"))));
+        const QString name = "<img src=\"" + probe.url("/host.png").toString() + "\">Evil <b>Host</b>";
+        QVERIFY(m_Host.configure(QJsonObject { { "hostname", name } }));
+        QVERIFY(!m_Host.control("POST", "/pairing/reset").isNull());
+        Screen screen;
+        openScreen(screen);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QObject* label = find(screen, "stageLabel");
+        static const QRegularExpression prompt("^Pairing\\.\\.\\. Please enter '(\\d{4})' on (.*)\\.$");
+        QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), 20000);
+        QCOMPARE(prompt.match(label->property("text").toString()).captured(2), name);
+        const QJsonObject walked = walkMarkup(screen, "<img");
+        QVERIFY(walked.value("shown").toInt() >= 1);
+        QCOMPARE(walked.value("styled").toArray(), QJsonArray());
+
+        // A label that reads markup fetches from the same listener.
+        QQmlComponent reader(screen.engine.get());
+        reader.setData("import QtQuick\nText {}", QUrl());
+        std::unique_ptr<QObject> text(reader.create());
+        QVERIFY(text);
+        qobject_cast<QQuickItem*>(text.get())->setParentItem(screen.window->contentItem());
+        text->setProperty("text", "<img src=\"" + probe.url("/probe.png").toString() + "\">");
+        QTRY_VERIFY_WITH_TIMEOUT(probe.paths().contains("/probe.png"), 20000);
+        QCOMPARE(probe.paths(), QStringList { "/probe.png" });
+
+        QVERIFY(m_Host.waitForPinPrompt(10000));
+        QVERIFY(m_Host.submitPin(prompt.match(label->property("text").toString()).captured(1)));
         QObject* success = find(screen, "successDialog");
         QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), 20000);
         QMetaObject::invokeMethod(success, "close");
