@@ -113,7 +113,6 @@ NavigableDialog {
             spacing: 12
 
             PlainLabel {
-                objectName: "displayMatchHost"
                 Layout.fillWidth: true
                 text: controller.hostName
                 font.bold: true
@@ -121,7 +120,6 @@ NavigableDialog {
             }
 
             PlainLabel {
-                objectName: "displayMatchMonitor"
                 Layout.fillWidth: true
                 visible: controller.screenName !== ""
                 wrapMode: Text.Wrap
@@ -145,7 +143,7 @@ NavigableDialog {
                 visible: running
             }
 
-            ComboBox {
+            AutoResizingComboBox {
                 id: modeList
                 objectName: "displayMatchModes"
                 Layout.fillWidth: true

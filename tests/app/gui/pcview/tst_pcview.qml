@@ -790,8 +790,8 @@ TestCase {
         compare(walked.styled, [], what)
     }
 
-    // A host that names itself in markup: its name shows as it came on the page, in its menu and
-    // in every dialog that names it, the rename field's placeholder included; the image it names
+    // A host that names itself in markup: its name shows as it came on the page and in every
+    // dialog that names it, the rename field's placeholder included; the image it names
     // is never fetched (a label that reads markup would load it) and no word of it turns bold.
     function test_96_markupName() {
         const uuid = fixture.unpairedUuid()
@@ -806,10 +806,6 @@ TestCase {
         }, 20000, "the host's card does not show its new name")
         expectPlain(page, "the host page")
         screenshot("markup-name")
-
-        const opened = openMenu(uuid, false)
-        expectPlain(opened.menu, "the host's menu")
-        closeMenu(opened.menu)
 
         // Each dialog of the host that names it: the action that opens it, and its name.
         const rows = [

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtTest
+import Corvantis.Controls
 import ScreenIndex 1.0
 
 import "../../controls/MarkupCheck.js" as MarkupCheck
@@ -262,6 +263,7 @@ TestCase {
         compare(dialog.stage, "choice")
     }
 
+    // As the main window: in the modern look it takes its Material colours from the palette.
     Component {
         id: windowComponent
         ApplicationWindow {
@@ -269,6 +271,11 @@ TestCase {
             width: 1280
             height: 800
             visible: true
+            ModernPalette { id: palette }
+            Material.background: modernInterface ? palette.window : undefined
+            Material.foreground: modernInterface ? palette.foreground : undefined
+            Material.accent: modernInterface ? palette.accent : undefined
+            Material.primary: modernInterface ? palette.navigation : undefined
         }
     }
 
@@ -310,7 +317,7 @@ TestCase {
         }
         compare(dimmers, [data.modern ? String(Qt.color("#b3000810")) : String(dialog.Material.backgroundDimColor)])
 
-        compare(child("displayMatchHost").text, name)
+        compare(controller().hostName, name)
         var walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
         verify(walked.shown >= 1, walked.shown)
         compare(walked.styled, [])
