@@ -1,15 +1,19 @@
-// The pairing screen of the pair action without a PIN, in the real main window: it shows a
-// generated four-digit PIN, the test host "types" it, and the success or refusal dialog ends
-// the program when closed; a host whose certificate changed is named as such and paired again;
-// a host that names itself in markup is named as it came.
+// The screens of the command-line actions in the real main window. The pair action without a
+// PIN shows a generated four-digit PIN, the test host "types" it, and the success or refusal
+// dialog ends the program when closed; a host whose certificate changed is named as such and
+// paired again. What a host names in markup (itself, its applications, why it refused) shows
+// as it came on the pairing, stream and quit screens.
 #include "gui/screenindex.h"
 #include "qmlwarnings.h"
 #include "clitestsupport.h"
 
 #include "backend/computermanager.h"
 #include "cli/pair.h"
+#include "cli/quitstream.h"
+#include "cli/startstream.h"
 #include "portablesettingsfixture.h"
 #include "recordingwebserver.h"
+#include "settings/streamingpreferences.h"
 #include "startup.h"
 #include "testhostprocess.h"
 
@@ -25,16 +29,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace CliTest;
 
-class TestCliPairScreen : public QObject
+class TestCliScreens : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<PortableSettingsFixture> m_Settings;
     TestHostProcess m_Host;
+    // Where the images of the markup names point: nothing may fetch them.
+    RecordingWebServer m_Probe;
 
     struct Screen
     {
@@ -45,7 +52,10 @@ class TestCliPairScreen : public QObject
         QList<int> exits;
     };
 
-    void openScreen(Screen& screen)
+    // The main window on a command-line screen with the launcher that makeLauncher makes (owned
+    // by the engine); by default the pair action's.
+    void openScreen(Screen& screen, const QString& view = QStringLiteral("CliPair"),
+                    const std::function<QObject*(QObject*)>& makeLauncher = {})
     {
         screen.engine = std::make_unique<QQmlApplicationEngine>();
         // The screens end the program through Qt.quit; count it instead.
@@ -53,13 +63,20 @@ class TestCliPairScreen : public QObject
         QObject::disconnect(screen.engine.get(), &QQmlEngine::exit, nullptr, nullptr);
         QObject::connect(screen.engine.get(), &QQmlEngine::quit, [&screen] { screen.quits++; });
         QObject::connect(screen.engine.get(), &QQmlEngine::exit, [&screen](int code) { screen.exits << code; });
-        screen.launcher = new CliPair::Launcher("127.0.0.1", QString(), screen.engine.get());
-        screen.engine->rootContext()->setContextProperty("launcher", screen.launcher);
-        screen.engine->rootContext()->setContextProperty("initialView", ScreenIndex::screenUrl(QStringLiteral("CliPair")).toString());
+        QObject* launcher = makeLauncher ? makeLauncher(screen.engine.get())
+                                         : new CliPair::Launcher("127.0.0.1", QString(), screen.engine.get());
+        screen.launcher = qobject_cast<CliPair::Launcher*>(launcher);
+        screen.engine->rootContext()->setContextProperty("launcher", launcher);
+        screen.engine->rootContext()->setContextProperty("initialView", ScreenIndex::screenUrl(view).toString());
         screen.engine->load(QUrl("qrc:/gui/main.qml"));
         QVERIFY(!screen.engine->rootObjects().isEmpty());
         screen.window = qobject_cast<QQuickWindow*>(screen.engine->rootObjects().first());
         QVERIFY(screen.window);
+    }
+
+    QString markupName(const QString& path, const QString& word) const
+    {
+        return "<img src=\"" + m_Probe.url(path).toString() + "\">Evil <b>" + word + "</b>";
     }
 
     QObject* find(const Screen& screen, const char* name)
@@ -67,24 +84,36 @@ class TestCliPairScreen : public QObject
         return screen.window->findChild<QObject*>(QLatin1String(name));
     }
 
-    // MarkupCheck.walk (tests/app/gui/controls/MarkupCheck.js) over the whole window:
-    // { shown, styled } for the texts that hold mark.
-    QJsonObject walkMarkup(const Screen& screen, const QString& mark)
+    // MarkupCheck.walk (tests/app/gui/controls/MarkupCheck.js) over the whole window finds the
+    // markup names only in plain text, and the probe received nothing but the request of a label
+    // that does read markup (so the listener is up, and fetches started before had their turn).
+    void expectPlain(const Screen& screen)
     {
         const QString js = QUrl::fromLocalFile(QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/app/gui/controls/MarkupCheck.js")).toString();
         QQmlComponent component(screen.engine.get());
-        component.setData(("import QtQuick\nimport \"" + js + "\" as MarkupCheck\nQtObject { function walk(root, mark) "
-                           "{ return JSON.stringify(MarkupCheck.walk(root, mark, Text.PlainText)) } }").toUtf8(), QUrl());
+        component.setData(("import QtQuick\nimport \"" + js + "\" as MarkupCheck\nQtObject { function walk(root) "
+                           "{ return JSON.stringify(MarkupCheck.walk(root, \"<img\", Text.PlainText)) } }").toUtf8(), QUrl());
         std::unique_ptr<QObject> walker(component.create());
+        QVERIFY2(walker, qPrintable(component.errorString()));
         QVariant result;
-        if (walker == nullptr ||
-            !QMetaObject::invokeMethod(walker.get(), "walk", Q_RETURN_ARG(QVariant, result),
-                                       Q_ARG(QVariant, QVariant::fromValue<QObject*>(screen.window->contentItem())),
-                                       Q_ARG(QVariant, mark))) {
-            qWarning("no markup walk: %s", qPrintable(component.errorString()));
-            return {};
-        }
-        return QJsonDocument::fromJson(result.toString().toUtf8()).object();
+        QVERIFY(QMetaObject::invokeMethod(walker.get(), "walk", Q_RETURN_ARG(QVariant, result),
+                                          Q_ARG(QVariant, QVariant::fromValue<QObject*>(screen.window->contentItem()))));
+        const QJsonObject walked = QJsonDocument::fromJson(result.toString().toUtf8()).object();
+        QVERIFY(walked.value("shown").toInt() >= 1);
+        QCOMPARE(walked.value("styled").toArray(), QJsonArray());
+
+        const QStringList before = m_Probe.paths();
+        QQmlComponent reader(screen.engine.get());
+        reader.setData("import QtQuick\nText {}", QUrl());
+        std::unique_ptr<QObject> text(reader.create());
+        QVERIFY(text);
+        qobject_cast<QQuickItem*>(text.get())->setParentItem(screen.window->contentItem());
+        const QString probe = QStringLiteral("/probe-%1.png").arg(before.size());
+        text->setProperty("text", "<img src=\"" + m_Probe.url(probe).toString() + "\">");
+        QTRY_VERIFY_WITH_TIMEOUT(m_Probe.paths().contains(probe), 20000);
+        QStringList fetched = m_Probe.paths();
+        fetched.removeIf([](const QString& path) { return path.startsWith("/probe-"); });
+        QCOMPARE(fetched, QStringList());
     }
 
 private slots:
@@ -101,6 +130,7 @@ private slots:
         m_Settings->keepDownloadsOnLoopback();
         Startup::registerQmlTypes();
         Startup::prepareInterface();
+        QVERIFY(m_Probe.start(QHostAddress(QStringLiteral("127.0.0.99"))));
         QVERIFY2(m_Host.start("gfe7", QJsonObject { { "requirePairing", true } },
                               { "--http-port", "47989", "--https-port", "47984" }),
                  qPrintable(m_Host.lastError()));
@@ -193,9 +223,7 @@ private slots:
     // images it names and draws none of it bold.
     void markupHostNameShowsPlain()
     {
-        RecordingWebServer probe;
-        QVERIFY(probe.start(QHostAddress(QStringLiteral("127.0.0.99"))));
-        const QString name = "<img src=\"" + probe.url("/host.png").toString() + "\">Evil <b>Host</b>";
+        const QString name = markupName("/host.png", "Host");
         QVERIFY(m_Host.configure(QJsonObject { { "hostname", name } }));
         QVERIFY(!m_Host.control("POST", "/pairing/reset").isNull());
         Screen screen;
@@ -207,19 +235,10 @@ private slots:
         static const QRegularExpression prompt("^Pairing\\.\\.\\. Please enter '(\\d{4})' on (.*)\\.$");
         QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), 20000);
         QCOMPARE(prompt.match(label->property("text").toString()).captured(2), name);
-        const QJsonObject walked = walkMarkup(screen, "<img");
-        QVERIFY(walked.value("shown").toInt() >= 1);
-        QCOMPARE(walked.value("styled").toArray(), QJsonArray());
-
-        // A label that reads markup fetches from the same listener.
-        QQmlComponent reader(screen.engine.get());
-        reader.setData("import QtQuick\nText {}", QUrl());
-        std::unique_ptr<QObject> text(reader.create());
-        QVERIFY(text);
-        qobject_cast<QQuickItem*>(text.get())->setParentItem(screen.window->contentItem());
-        text->setProperty("text", "<img src=\"" + probe.url("/probe.png").toString() + "\">");
-        QTRY_VERIFY_WITH_TIMEOUT(probe.paths().contains("/probe.png"), 20000);
-        QCOMPARE(probe.paths(), QStringList { "/probe.png" });
+        expectPlain(screen);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
 
         QVERIFY(m_Host.waitForPinPrompt(10000));
         QVERIFY(m_Host.submitPin(prompt.match(label->property("text").toString()).captured(1)));
@@ -227,6 +246,52 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), 20000);
         QMetaObject::invokeMethod(success, "close");
         QTRY_COMPARE(screen.quits, 1);
+    }
+
+    // The paired host of the case before, named in markup, with another application in markup
+    // running: the stream action asks before quitting it, the quit action shows why the host
+    // refused; each names them as they came.
+    void markupNamesOnTheStreamAndQuitScreens_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QJsonObject>("host");
+        QTest::addColumn<QString>("dialog");
+        // The wanted application is new to the client: it asks only once the host's list, and
+        // with it the running application, is read.
+        const QJsonArray apps { QJsonObject { { "ID", 1 }, { "AppTitle", markupName("/app.png", "Game") } },
+                                QJsonObject { { "ID", 3 }, { "AppTitle", "Second Desktop" } } };
+        QTest::newRow("stream another application")
+            << "CliStartStreamSegue" << QJsonObject { { "apps", apps }, { "currentGame", 1 }, { "faults", QJsonObject() } }
+            << "quitAppDialog";
+        const QJsonObject refusal { { "statusCode", 500 }, { "statusMessage", markupName("/refusal.png", "busy") } };
+        QTest::newRow("quit refused")
+            << "CliQuitStreamSegue"
+            << QJsonObject { { "apps", apps }, { "currentGame", 1 }, { "faults", QJsonObject { { "cancel", refusal } } } }
+            << "errorDialog";
+    }
+
+    void markupNamesOnTheStreamAndQuitScreens()
+    {
+        QFETCH(QString, view);
+        QFETCH(QJsonObject, host);
+        QFETCH(QString, dialog);
+        QVERIFY(m_Host.configure(host));
+        Screen screen;
+        openScreen(screen, view, [&view](QObject* parent) -> QObject* {
+            if (view == QLatin1String("CliStartStreamSegue")) {
+                return new CliStartStream::Launcher("127.0.0.1", "Second Desktop", StreamingPreferences::get(), parent);
+            }
+            return new CliQuitStream::Launcher("127.0.0.1", parent);
+        });
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QObject* shown = find(screen, qPrintable(dialog));
+        QVERIFY(shown);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->property("opened").toBool(), 30000);
+        QVERIFY2(shown->property("text").toString().contains("<img src="), qPrintable(shown->property("text").toString()));
+        expectPlain(screen);
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 0 }, { "faults", QJsonObject() } }));
     }
 };
 
@@ -236,8 +301,8 @@ int main(int argc, char** argv)
         return k_ExitNoNamespace;
     }
     QGuiApplication app(argc, argv);
-    TestCliPairScreen test;
+    TestCliScreens test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_clipairscreen.moc"
+#include "tst_cliscreens.moc"
