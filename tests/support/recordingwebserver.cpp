@@ -2,7 +2,7 @@
 
 #include <QTcpSocket>
 
-bool RecordingWebServer::start(const QHostAddress& address)
+bool RecordingWebServer::start(const QHostAddress& address, quint16 port)
 {
     QObject::connect(&m_Server, &QTcpServer::newConnection, &m_Server, [this] {
         while (QTcpSocket* socket = m_Server.nextPendingConnection()) {
@@ -17,7 +17,7 @@ bool RecordingWebServer::start(const QHostAddress& address)
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
-    return m_Server.listen(address, 0);
+    return m_Server.listen(address, port);
 }
 
 void RecordingWebServer::setPage(const QByteArray& contentType, const QByteArray& body)

@@ -15,8 +15,8 @@
 class RecordingWebServer
 {
 public:
-    // Listens on a free port of the address.
-    bool start(const QHostAddress& address);
+    // Listens on the address, on a free port unless one is given.
+    bool start(const QHostAddress& address, quint16 port = 0);
     // Every later request is answered 200 with this body.
     void setPage(const QByteArray& contentType, const QByteArray& body);
 

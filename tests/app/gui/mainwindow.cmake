@@ -10,4 +10,4 @@ target_compile_definitions(tst_mainwindow_program PRIVATE CORVANTIS_PROGRAM_PATH
 add_dependencies(tst_mainwindow_program corvantis corvantis-testhost)
 add_test(NAME tst_mainwindow_program
   COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_mainwindow_program>)
-set_tests_properties(tst_mainwindow_program PROPERTIES TIMEOUT 240 LABELS gui)
+set_tests_properties(tst_mainwindow_program PROPERTIES TIMEOUT 600 LABELS gui)

@@ -278,9 +278,10 @@ private slots:
     // pair` and the host page with the rename dialog open. Nothing fetches the image it names.
     void markupNamesStayPlain()
     {
+        // The name the host was met with; the test's namespace has the address to itself.
         RecordingWebServer probe;
-        QVERIFY(probe.start(QHostAddress(QStringLiteral("127.0.0.99"))));
-        const QString name = "<img src=\"" + probe.url("/host.png").toString() + "\">Evil <b>Host</b>";
+        QVERIFY(probe.start(QHostAddress(QStringLiteral("127.0.0.9")), 8099));
+        const QString name = QStringLiteral("<img src=\"http://127.0.0.9:8099/host.png\">Evil <b>Host</b>");
         QVERIFY(m_Host.configure(QJsonObject { { "hostname", name } }));
 
         // Software decoding chosen: no decoder warning over the screens.
@@ -310,7 +311,7 @@ private slots:
         QVERIFY(key("Escape"));
         // The listener is up: it hears a request of the test's own, and had nothing else.
         QTcpSocket reach;
-        reach.connectToHost(QHostAddress(QStringLiteral("127.0.0.99")), quint16(probe.url("/").port()));
+        reach.connectToHost(QHostAddress(QStringLiteral("127.0.0.9")), 8099);
         QVERIFY(reach.waitForConnected(10000));
         reach.write("GET /reach HTTP/1.1\r\nHost: probe\r\n\r\n");
         QVERIFY(QTest::qWaitFor([&]() { return !probe.paths().isEmpty(); }, 10000));
