@@ -4,6 +4,7 @@ QuickTestSetup::QuickTestSetup(QString artifactsSubfolder) : m_ArtifactsSubfolde
 
 void QuickTestSetup::applicationAvailable()
 {
+    m_MarkupProbe = std::make_unique<MarkupProbe>();
     Startup::prepareInterface();
     if (onApplication) {
         onApplication();
@@ -13,6 +14,7 @@ void QuickTestSetup::applicationAvailable()
 void QuickTestSetup::qmlEngineAvailable(QQmlEngine* engine)
 {
     QQmlContext* context = exposeQuickTestArtifacts(engine, m_ArtifactsSubfolder);
+    context->setContextProperty(QStringLiteral("markupProbe"), m_MarkupProbe.get());
     if (onEngine) {
         onEngine(context);
     }

@@ -8,6 +8,7 @@
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
 #include "qmlwarnings.h"
+#include "recordingwebserver.h"
 #include "startup.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 // build/test-artifacts (or a folder under it), made on first use.
 inline QString quickTestArtifactsDir(const QString& subfolder = QString())
@@ -39,9 +41,32 @@ inline QQmlContext* exposeQuickTestArtifacts(QQmlEngine* engine, const QString& 
     return context;
 }
 
+// The listener of the markup checks (gui/controls/MarkupCheck.js): "markupProbe" in the context
+// of the screen tests, a web server on 127.0.0.99 that records what is fetched from it. Made once
+// the application exists; ends the run when it cannot listen.
+class MarkupProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    MarkupProbe()
+    {
+        if (!m_Server.start(QHostAddress(QStringLiteral("127.0.0.99")))) {
+            qFatal("the markup probe cannot listen on 127.0.0.99");
+        }
+    }
+
+    Q_INVOKABLE QString urlText(const QString& path) const { return m_Server.url(path).toString(); }
+    // The paths requested so far, in order.
+    Q_INVOKABLE QStringList paths() const { return m_Server.paths(); }
+
+private:
+    RecordingWebServer m_Server;
+};
+
 // The set-up object of a run: once the application exists, the program's style and client
 // identity (Startup::prepareInterface) and then onApplication; in each engine "artifactsDir"
-// (build/test-artifacts/<artifactsSubfolder>) and then whatever onEngine puts into the context.
+// (build/test-artifacts/<artifactsSubfolder>), "markupProbe" (MarkupProbe) and then whatever onEngine puts into the context.
 class QuickTestSetup : public QObject
 {
     Q_OBJECT
@@ -58,6 +83,7 @@ public slots:
 
 private:
     QString m_ArtifactsSubfolder;
+    std::unique_ptr<MarkupProbe> m_MarkupProbe;
 };
 
 // quick_test_main_with_setup, failing the run on any warning from our QML.

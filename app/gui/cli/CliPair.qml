@@ -11,11 +11,11 @@ Item {
     id: page
 
     function onSearchingComputer() {
-        stageLabel.text = qsTr("Establishing connection to PC...")
+        busyRow.text = qsTr("Establishing connection to PC...")
     }
 
     function onPairing(pcName, pin) {
-        stageLabel.text = qsTr("Pairing... Please enter '%1' on %2.").arg(pin).arg(pcName)
+        busyRow.text = qsTr("Pairing... Please enter '%1' on %2.").arg(pin).arg(pcName)
     }
 
     function onNotice(text) {
@@ -62,26 +62,11 @@ Item {
     Keys.onBackPressed: leave()
     Keys.onCancelPressed: leave()
 
-    Row {
+    // The stage names the host as the host sent its name.
+    BusyStageRow {
         id: busyRow
         objectName: "busyRow"
-        anchors.centerIn: parent
-        spacing: 5
-
-        BusyIndicator {
-            id: busyIndicator
-            running: busyRow.visible
-        }
-
-        Label {
-            id: stageLabel
-            objectName: "stageLabel"
-            height: busyIndicator.height
-            width: Math.min(implicitWidth, page.width - busyIndicator.width - 40)
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
-            font.pointSize: 20
-        }
+        running: visible
     }
 
     Controls.PlainLabel {

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 
-// The stock check box, with the modern check mark and a wrapping label in the modern theme.
+// The stock check box with a plain-text label, and with the modern check mark and a wrapping
+// label in the modern theme.
 QQC2.CheckBox {
     id: control
 
@@ -21,6 +22,7 @@ QQC2.CheckBox {
     readonly property Text modernLabel: Text {
         visible: control.modern
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: modernPalette.foreground
         opacity: control.enabled ? 1 : 0.5
@@ -41,7 +43,15 @@ QQC2.CheckBox {
     FocusFrame { owner: control; target: focusArea }
 
     ModernSwap { target: control; name: "indicator"; item: control.modernIndicator; active: control.modern }
-    ModernSwap { target: control; name: "contentItem"; item: control.modernLabel; active: control.modern }
+    ModernSwap { id: labelSwap; target: control; name: "contentItem"; item: control.modernLabel; active: control.modern }
+    // The stock label reads markup, shown or not (a hidden one still fetches the images that its
+    // text names): plain from before it first lays out, in either look, and never given back.
+    Binding {
+        target: labelSwap.stock !== null ? labelSwap.stock : control.contentItem
+        property: "textFormat"
+        value: Text.PlainText
+        restoreMode: Binding.RestoreNone
+    }
     Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control; property: "leftPadding"; value: 34; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     // With the left padding, the 40 that the implicit width adds to the label.

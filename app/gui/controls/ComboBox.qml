@@ -1,9 +1,20 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material as M
 
-// The stock combo box with the modern frame in the modern theme.
+// The stock combo box with plain-text entries, and with the modern frame in the modern theme.
 QQC2.ComboBox {
     id: control
+
+    // The stock entries read markup, and entries name what other programs report (inputs,
+    // cameras, displays). As the stock delegate otherwise.
+    delegate: PlainMenuItem {
+        width: ListView.view.width
+        text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData
+        M.Material.foreground: control.currentIndex === index ? ListView.view.contentItem.M.Material.accent : ListView.view.contentItem.M.Material.foreground
+        highlighted: control.highlightedIndex === index
+        hoverEnabled: control.hoverEnabled
+    }
 
     readonly property bool modern: QQC2.ApplicationWindow.window !== null && QQC2.ApplicationWindow.window.modernInterface === true
 

@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 
-// The stock menu item; in the modern theme a rounded row with the modern check mark, and
-// destructive entries in the danger colour.
-QQC2.MenuItem {
+// The stock menu item with a plain-text label; in the modern theme a rounded row with the
+// modern check mark, and destructive entries in the danger colour.
+PlainMenuItem {
     id: control
 
     readonly property bool modern: QQC2.ApplicationWindow.window !== null && QQC2.ApplicationWindow.window.modernInterface === true
@@ -21,6 +21,7 @@ QQC2.MenuItem {
     readonly property Text modernLabel: Text {
         visible: control.modern
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: !control.enabled ? modernPalette.secondary : control.destructive ? modernPalette.danger : modernPalette.foreground
         wrapMode: Text.Wrap

@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
+import Corvantis.Controls
+
 import DisplayMatching 1.0
 import ".."
 
 // The display-setup dialog: drives one DisplayMatchController for a host and the window the
 // stream starts from, shows its stage, offers the buttons the stage allows, and makes sure the
 // host endpoint did not change under it before a mode is applied or reported.
-Dialog {
+NavigableDialog {
     id: dialog
     objectName: "displayMatchDialog"
 
@@ -57,8 +59,6 @@ Dialog {
     title: qsTr("Display Setup")
     modal: true
     closePolicy: Popup.CloseOnEscape
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(600, parent.width - 32)
     height: Math.min(implicitHeight, parent.height - 32)
 
@@ -112,18 +112,16 @@ Dialog {
             width: scroller.availableWidth
             spacing: 12
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: controller.hostName
-                textFormat: Text.PlainText
                 font.bold: true
                 wrapMode: Text.Wrap
             }
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 visible: controller.screenName !== ""
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: controller.requestedWidth > 0
                       ? qsTr("Monitor %1: %2 × %3 native pixels. Automatic default: 60 Hz / 60 FPS.")
@@ -132,11 +130,10 @@ Dialog {
                             .arg(controller.screenName)
             }
 
-            Label {
+            PlainLabel {
                 objectName: "displayMatchMessage"
                 Layout.fillWidth: true
                 text: controller.message
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
             }
 
@@ -146,7 +143,7 @@ Dialog {
                 visible: running
             }
 
-            ComboBox {
+            AutoResizingComboBox {
                 id: modeList
                 objectName: "displayMatchModes"
                 Layout.fillWidth: true

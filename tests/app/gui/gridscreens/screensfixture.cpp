@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QPainter>
 #include <QSettings>
-#include <QTcpSocket>
 #include <QTest>
 
 const char* const ScreensFixture::k_HostUuid = "30303030-bbbb-4000-8000-000000000030";
@@ -61,31 +60,6 @@ QString boxArtBase64(QColor colour, const QString& text)
 
 }
 
-bool GamePageServer::start(const QHostAddress& address)
-{
-    connect(&m_Server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = m_Server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                if (!socket->peek(64 * 1024).contains("\r\n\r\n")) {
-                    return;
-                }
-                m_Paths.append(QString::fromLatin1(socket->readAll()).section(' ', 1, 1));
-                m_Requests++;
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                              QByteArray::number(k_GamePage.size()) + "\r\nConnection: close\r\n\r\n" + k_GamePage);
-                socket->disconnectFromHost();
-            });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
-    return m_Server.listen(address, 0);
-}
-
-QUrl GamePageServer::url(const QString& path) const
-{
-    return QUrl(QStringLiteral("http://%1:%2%3").arg(m_Server.serverAddress().toString()).arg(m_Server.serverPort()).arg(path));
-}
-
 bool ScreensFixture::prepareDisplay(QString* error)
 {
     return useXvfbForThisProcess(m_Xvfb, QSize(1440, 960), error);
@@ -108,17 +82,12 @@ bool ScreensFixture::prepareServers(QString* error)
     DownloadSources::setExtraCaCertificates({ TestHttpsServer::caCertificate() });
     QSettings().setValue(DownloadSources::baseUrlKey(DownloadSources::DS_WEB_GAMES), m_Catalogue->baseUrl().toString());
 
-    m_GamePages = std::make_unique<GamePageServer>();
-    if (!m_GamePages->start()) {
+    m_GamePages = std::make_unique<RecordingWebServer>();
+    if (!m_GamePages->start(QHostAddress::LocalHost)) {
         *error = "the game page server did not start";
         return false;
     }
-
-    m_Probe = std::make_unique<GamePageServer>();
-    if (!m_Probe->start(QHostAddress(QStringLiteral("127.0.0.9")))) {
-        *error = "the probe server did not start";
-        return false;
-    }
+    m_GamePages->setPage("text/html; charset=utf-8", k_GamePage);
 
     m_Host = std::make_unique<TestHostProcess>();
     const QJsonObject config {
@@ -217,16 +186,6 @@ QString ScreensFixture::gamePageUrl(const QString& path) const
 int ScreensFixture::gamePageRequests() const
 {
     return m_GamePages->requestCount();
-}
-
-QString ScreensFixture::probeUrl(const QString& path) const
-{
-    return m_Probe->url(path).toString();
-}
-
-QStringList ScreensFixture::probePaths() const
-{
-    return m_Probe->paths();
 }
 
 void ScreensFixture::keyClick(QQuickItem* item, int key)

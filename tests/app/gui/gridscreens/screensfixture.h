@@ -7,6 +7,7 @@
 
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
+#include "recordingwebserver.h"
 #include "testhostprocess.h"
 #include "testhttpsserver.h"
 
@@ -14,27 +15,9 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
 #include <QVariantMap>
 
 #include <memory>
-
-// Answers every GET with the one game page; one request per connection. Records each path.
-class GamePageServer : public QObject
-{
-    Q_OBJECT
-
-public:
-    bool start(const QHostAddress& address = QHostAddress::LocalHost);
-    QUrl url(const QString& path) const;
-    int requestCount() const { return m_Requests; }
-    QStringList paths() const { return m_Paths; }
-
-private:
-    QTcpServer m_Server;
-    int m_Requests = 0;
-    QStringList m_Paths;
-};
 
 class ScreensFixture : public QObject
 {
@@ -65,10 +48,6 @@ public:
     Q_INVOKABLE int catalogueRequests() const;
     Q_INVOKABLE QString gamePageUrl(const QString& path) const;
     Q_INVOKABLE int gamePageRequests() const;
-    // A web server on 127.0.0.9 that records the path of every request: an image named in a
-    // host's or the catalogue's text that a label renders as markup is fetched from it.
-    Q_INVOKABLE QString probeUrl(const QString& path) const;
-    Q_INVOKABLE QStringList probePaths() const;
     // A key press and release sent to the window the item is in (the test's own window is
     // another one).
     Q_INVOKABLE void keyClick(QQuickItem* item, int key);
@@ -80,6 +59,5 @@ private:
     std::unique_ptr<PortableSettingsFixture> m_Store;
     std::unique_ptr<TestHostProcess> m_Host;
     std::unique_ptr<TestHttpsServer> m_Catalogue;
-    std::unique_ptr<GamePageServer> m_GamePages;
-    std::unique_ptr<GamePageServer> m_Probe;
+    std::unique_ptr<RecordingWebServer> m_GamePages;
 };

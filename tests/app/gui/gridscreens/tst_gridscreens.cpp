@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 class Setup : public QObject
 {
@@ -37,16 +38,19 @@ public slots:
             std::exit(1);
         }
         QQuickStyle::setStyle("Material");
+        m_MarkupProbe = std::make_unique<MarkupProbe>();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         Startup::registerQmlTypes();
         engine->rootContext()->setContextProperty("fixture", &m_Fixture);
+        engine->rootContext()->setContextProperty("markupProbe", m_MarkupProbe.get());
     }
 
 private:
     ScreensFixture m_Fixture;
+    std::unique_ptr<MarkupProbe> m_MarkupProbe;
 };
 
 int main(int argc, char** argv)

@@ -6,6 +6,7 @@
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
 #include "qmlwarnings.h"
+#include "recordingwebserver.h"
 #include "testhostprocess.h"
 #include "xdotool.h"
 
@@ -16,6 +17,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <cstdio>
@@ -32,16 +34,29 @@ class TestMainWindowProgram : public QObject
     QString m_Window;
     QString m_Artifacts;
 
-    // The program in a fresh portable folder whose settings file starts as given.
-    bool startProgram(const QByteArray& ini, const QString& locale = QString())
+    // The program in a fresh portable folder whose settings file starts as given, with a HOME
+    // and XDG folders inside it.
+    bool startProgram(const QByteArray& ini, const QString& locale = QString(), const QStringList& arguments = {})
     {
         m_Store = std::make_unique<PortableSettingsFixture>();
         if (!m_Store->isValid() || !m_Store->writeIni(PortableSettingsFixture::loopbackDownloadsIni() + ini)) {
             return false;
         }
+        return runProgram(arguments, locale);
+    }
+
+    // The program again, with arguments, in the portable folder of the last start.
+    bool runProgram(const QStringList& arguments, const QString& locale = QString())
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
         env.insert("QT_QPA_PLATFORM", "xcb");
+        const QString home = m_Store->path() + QStringLiteral("/home");
+        QDir().mkpath(home);
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        env.insert("XDG_CACHE_HOME", home + "/.cache");
+        env.insert("XDG_DATA_HOME", home + "/.local/share");
         if (!locale.isEmpty()) {
             env.insert("LANG", locale);
             env.insert("LC_ALL", locale);
@@ -52,7 +67,7 @@ class TestMainWindowProgram : public QObject
         m_Program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         m_Err.clear();
         endWithParent(m_Program);
-        m_Program.start(QStringLiteral(CORVANTIS_PROGRAM_PATH), QStringList());
+        m_Program.start(QStringLiteral(CORVANTIS_PROGRAM_PATH), arguments);
         if (!m_Program.waitForStarted(20000)) {
             return false;
         }
@@ -101,6 +116,25 @@ class TestMainWindowProgram : public QObject
         return xdotool({ "key", "--clearmodifiers", keys }) && QTest::qWaitFor([&]() {
             return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != before;
         }, 30000);
+    }
+
+    // Where the screen shows this colour: the centre of its pixels, or (-1, -1).
+    QPoint findColour(QRgb colour)
+    {
+        const QImage screen = settledScreen();
+        qint64 sumX = 0;
+        qint64 sumY = 0;
+        qint64 count = 0;
+        for (int y = 0; y < screen.height(); y++) {
+            for (int x = 0; x < screen.width(); x++) {
+                if ((screen.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) {
+                    sumX += x;
+                    sumY += y;
+                    count++;
+                }
+            }
+        }
+        return count > 0 ? QPoint(int(sumX / count), int(sumY / count)) : QPoint(-1, -1);
     }
 
     bool waitForExit(int* code)
@@ -299,6 +333,54 @@ private slots:
         QVERIFY(key("Down"));
         QVERIFY(keyChangingScreen("Return"));
         QVERIFY(screenshot(name + "-settings"));
+    }
+
+    // A host that names itself in markup, as a user meets it: the pairing screen of `corvantis
+    // pair` and the host page with the rename dialog open. Nothing fetches the image it names.
+    void markupNamesStayPlain()
+    {
+        // The name the host was met with; the test's namespace has the address to itself.
+        RecordingWebServer probe;
+        QVERIFY(probe.start(QHostAddress(QStringLiteral("127.0.0.9")), 8099));
+        const QString name = QStringLiteral("<img src=\"http://127.0.0.9:8099/host.png\">Evil <b>Host</b>");
+        QVERIFY(m_Host.configure(QJsonObject { { "hostname", name } }));
+
+        // Software decoding chosen: no decoder warning over the screens.
+        QVERIFY(startProgram("[General]\nvideodec=2\n", QString(), { "pair", "127.0.0.1" }));
+        QVERIFY(QTest::qWaitFor([&]() { return !m_Host.requestsFor("pair").isEmpty(); }, 30000));
+        QVERIFY(screenshot("markup-pair"));
+        QVERIFY(key("Escape"));
+        int code = -1;
+        QVERIFY(waitForExit(&code));
+        QCOMPARE(code, 1);
+
+        QVERIFY(runProgram({}));
+        QVERIFY(screenshot("markup-pc-page"));
+        // The host's tile is where its status dot (online, pairing required) shows; its menu
+        // opens on a right click on the tile's disc, beside the dot.
+        const QPoint dot = findColour(qRgb(0xf9, 0xa8, 0x25));
+        QVERIFY(dot.x() >= 0);
+        QVERIFY(xdotool({ "mousemove", "--sync", QString::number(dot.x() - 60), QString::number(dot.y() - 60) }));
+        const QImage hovered = settledScreen();
+        QVERIFY(xdotool({ "click", "3" }));
+        QVERIFY(QTest::qWaitFor([&]() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != hovered; }, 30000));
+        // Past the first available entry and the network test to Rename.
+        QVERIFY(key("Down"));
+        QVERIFY(key("Down"));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("markup-rename"));
+        QVERIFY(key("Escape"));
+        // The listener is up: it hears a request of the test's own, and had nothing else.
+        QTcpSocket reach;
+        reach.connectToHost(QHostAddress(QStringLiteral("127.0.0.9")), 8099);
+        QVERIFY(reach.waitForConnected(10000));
+        reach.write("GET /reach HTTP/1.1\r\nHost: probe\r\n\r\n");
+        QVERIFY(QTest::qWaitFor([&]() { return !probe.paths().isEmpty(); }, 10000));
+        QCOMPARE(probe.paths(), QStringList { "/reach" });
+        QVERIFY(key("Escape"));
+        QVERIFY(key("Return"));
+        QVERIFY(waitForExit(&code));
+        QCOMPARE(code, 0);
     }
 };
 

@@ -6,6 +6,8 @@ import SonobusManager 1.0
 import StreamingPreferences 1.0
 import ScreenIndex 1.0
 
+import "../controls/MarkupCheck.js" as MarkupCheck
+
 // The microphone choices on the settings page, with the fake SonoBus program listing the inputs:
 // the entries (the named default, the listed inputs, a stored input no longer listed), what a
 // choice writes, the level test's button and bar, SonoBus's window, and turning it all off.
@@ -179,5 +181,29 @@ TestCase {
         screenshot("off")
         win.goBack()
         tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 20000)
+    }
+
+    // SonoBus names the inputs as the system does, and a stored input may be one it no longer
+    // lists: in markup both show as they came, in the box and its open list, and the images they
+    // name are never fetched.
+    function test_4_markupInputNames() {
+        const listed = MarkupCheck.markupName(markupProbe, "/listed-input.png", "Mic")
+        const stored = MarkupCheck.markupName(markupProbe, "/stored-input.png", "Headset")
+        verify(fixture.setListing("Input devices (ALSA):\ndefault\n" + listed + "\n"))
+        StreamingPreferences.sonobusEnabled = true
+        StreamingPreferences.sonobusInputDevice = stored
+        const group = openPage()
+        const box = control(group, "sonobusInputComboBox")
+        tryVerify(function() { return box.count === 3 }, 20000)
+        compare(texts(box), ["System default (default)", listed, stored + " (missing)"])
+        box.popup.open()
+        tryCompare(box.popup, "opened", true)
+        const walked = MarkupCheck.walk(box, "<img", Text.PlainText)
+        verify(walked.shown >= 2, walked.shown)
+        compare(walked.styled, [])
+        screenshot("markup-inputs")
+        box.popup.close()
+        tryCompare(box.popup, "visible", false)
+        MarkupCheck.expectNothingFetched(testCase, markupProbe, win.contentItem)
     }
 }

@@ -28,8 +28,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSettings>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -84,33 +82,6 @@ public:
     // Its sockets need the application's event loop.
     bool startConnectionTestServer() { return m_ConnectionTest.start(QHostAddress("127.0.0.9"), {}, { 48010 }); }
 
-    // A web server on 127.0.0.8 that records the path of every request: an image in a host
-    // name that a label renders as markup is fetched from it.
-    bool startImageServer()
-    {
-        if (!m_ImageServer.listen(QHostAddress("127.0.0.8"), 0)) {
-            return false;
-        }
-        QObject::connect(&m_ImageServer, &QTcpServer::newConnection, this, [this]() {
-            while (QTcpSocket* socket = m_ImageServer.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
-                    if (!socket->canReadLine()) {
-                        return;
-                    }
-                    m_ImagePaths.append(QString::fromLatin1(socket->readLine()).section(' ', 1, 1));
-                    socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                    socket->disconnectFromHost();
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        return true;
-    }
-    Q_INVOKABLE QString imageUrl(const QString& path) const
-    {
-        return QStringLiteral("http://127.0.0.8:%1%2").arg(m_ImageServer.serverPort()).arg(path);
-    }
-    Q_INVOKABLE QStringList imagePaths() const { return m_ImagePaths; }
     // The name the unpaired host reports from now on.
     Q_INVOKABLE bool renameUnpairedHost(const QString& name) { return m_Unpaired.configure(QJsonObject { { "hostname", name } }); }
 
@@ -221,39 +192,6 @@ private:
     TestHostProcess m_Paired;
     TestHostProcess m_Unpaired;
     ConnectionTestServer m_ConnectionTest;
-    QTcpServer m_ImageServer;
-    QStringList m_ImagePaths;
-};
-
-class PcViewSetup : public QObject
-{
-    Q_OBJECT
-
-public:
-    PcViewFixture* fixture = nullptr;
-
-public slots:
-    void applicationAvailable()
-    {
-        Startup::prepareInterface();
-        if (!fixture->startConnectionTestServer() || !fixture->startImageServer()) {
-            qFatal("the connection-test or image server did not start");
-        }
-        if (!fixture->startService()) {
-            qFatal("the fake service did not start");
-        }
-    }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        const QString artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/pcview");
-        QDir().mkpath(artifacts);
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("artifactsDir"), artifacts);
-        context->setContextProperty(QStringLiteral("initialView"), ScreenIndex::screenUrl(QStringLiteral("PcView")).toString());
-        context->setContextProperty(QStringLiteral("fixture"), fixture);
-        context->setContextProperty(QStringLiteral("themeName"), qEnvironmentVariable("PCVIEW_THEME"));
-    }
 };
 
 int main(int argc, char** argv)
@@ -293,8 +231,20 @@ int main(int argc, char** argv)
     Startup::registerQmlTypes();
     PcMonitorThread::setPauseSteps(5);
 
-    PcViewSetup setup;
-    setup.fixture = &fixture;
+    QuickTestSetup setup(QStringLiteral("pcview"));
+    setup.onApplication = [&fixture] {
+        if (!fixture.startConnectionTestServer()) {
+            qFatal("the connection-test server did not start");
+        }
+        if (!fixture.startService()) {
+            qFatal("the fake service did not start");
+        }
+    };
+    setup.onEngine = [&fixture](QQmlContext* context) {
+        context->setContextProperty(QStringLiteral("initialView"), ScreenIndex::screenUrl(QStringLiteral("PcView")).toString());
+        context->setContextProperty(QStringLiteral("fixture"), &fixture);
+        context->setContextProperty(QStringLiteral("themeName"), qEnvironmentVariable("PCVIEW_THEME"));
+    };
     return runQuickTest(argc, argv, "tst_pcview", PCVIEW_QML_DIR, &setup);
 }
 

@@ -8,6 +8,8 @@ import RemotePowerOn 1.0
 import StreamingPreferences 1.0
 import ScreenIndex 1.0
 
+import "../controls/MarkupCheck.js" as MarkupCheck
+
 // The host page in the program's own main window against the simulated hosts: status dots,
 // PIN and credential pairing, rename, details, network test, shutdown, the host menu with its
 // power entries and debug keys, and delete, through the page's dialogs as a user meets them. The cases run in name order and share one window.
@@ -875,43 +877,59 @@ TestCase {
         }
     }
 
-    // A host that names itself in markup: its name shows as it came, everywhere, and the image
-    // it names is never fetched (a label that reads markup would load it from the network).
+    // Fails unless the texts under root that hold the markup name all show it as plain text.
+    function expectPlain(root, what) {
+        const walked = MarkupCheck.walk(root, "<img", Text.PlainText)
+        verify(walked.shown >= 1, what + " does not show the name")
+        compare(walked.styled, [], what)
+    }
+
+    // A host that names itself in markup: its name shows as it came on the page and in every
+    // dialog that names it, the rename field's placeholder included; the image it names
+    // is never fetched (a label that reads markup would load it) and no word of it turns bold.
     function test_96_markupName() {
-        const name = "<b>Bold</b> <img src=\"" + fixture.imageUrl("/name.png") + "\" width=300 height=300>"
+        const uuid = fixture.unpairedUuid()
+        const name = MarkupCheck.markupName(markupProbe, "/host.png", "Host")
         verify(fixture.renameUnpairedHost(name))
-        tryVerify(function() { return info(fixture.unpairedUuid()).name === name }, 30000)
+        tryVerify(function() { return info(uuid).name === name }, 30000)
         // The dashboard re-sorts and picks its featured card after the model has the name.
         tryVerify(function() {
-            const item = hostItem(fixture.unpairedUuid())
+            const item = hostItem(uuid)
             const label = item ? findChild(item, modern ? (item.featured ? "featuredName" : "compactName") : "tileName") : null
             return label !== null && label.text === name
         }, 20000, "the host's card does not show its new name")
+        expectPlain(page, "the host page")
         screenshot("markup-name")
 
-        page.performHostAction("details", fixture.unpairedUuid())
-        const details = waitOpened("detailsDialog")
-        // Its twelve lines stay lines (as markup they would run together).
-        verify(findChild(details, "messageLabel").lineCount >= 12, findChild(details, "messageLabel").lineCount)
-        screenshot("markup-details")
-        details.close()
-        waitClosed(details)
-
-        page.performHostAction("delete", fixture.unpairedUuid())
-        const confirm = waitOpened("deleteDialog")
+        // Each dialog of the host that names it: the action that opens it, and its name.
+        const rows = [
+            { action: "details", dialog: "detailsDialog" },
+            { action: "delete", dialog: "deleteDialog" },
+            { action: "rename", dialog: "renameDialog" },
+            { action: "credentials", dialog: "credentialsDialog" },
+            { action: "shutdown", dialog: "shutdownConfirmDialog" },
+            { action: "display", dialog: "displayMatchDialog" },
+            { action: "send", dialog: "sendFileDialog" }
+        ]
+        for (const row of rows) {
+            page.performHostAction(row.action, uuid)
+            const opened = waitOpened(row.dialog)
+            expectPlain(opened, row.dialog)
+            screenshot("markup-" + row.action)
+            opened.reject()
+            waitClosed(opened)
+        }
+        // The details' twelve lines stay lines (as markup they would run together).
+        verify(dialog("detailsDialog").text.split("\n").length >= 12)
         // Where it is and how it stands tell it from another host of that name.
-        compare(confirm.text, "Are you sure you want to remove '" + name + "'?\n\n"
-                + "This PC is at 127.0.0.2 (" + page.statusText(info(fixture.unpairedUuid())) + ").")
-        screenshot("markup-delete")
-        confirm.reject()
-        waitClosed(confirm)
+        compare(dialog("deleteDialog").text, "Are you sure you want to remove '" + name + "'?\n\n"
+                + "This PC is at 127.0.0.2 (" + page.statusText(info(uuid)) + ").")
+        page.performHostAction("rename", uuid)
+        compare(findChild(waitOpened("renameDialog"), "renameField").placeholderText, name)
+        dialog("renameDialog").reject()
+        waitClosed(dialog("renameDialog"))
 
-        const probe = Qt.createQmlObject("import QtQuick; Text {}", win.contentItem)
-        probe.text = "<img src=\"" + fixture.imageUrl("/probe.png") + "\">"
-        tryVerify(function() { return fixture.imagePaths().indexOf("/probe.png") >= 0 }, 20000,
-                  "the probe image was not fetched: " + fixture.imagePaths())
-        compare(fixture.imagePaths().indexOf("/name.png"), -1, "the host's name was read as markup")
-        probe.destroy()
+        MarkupCheck.expectNothingFetched(testCase, markupProbe, win.contentItem)
     }
 
     // The paired host comes back with another certificate: the page says what happened and what

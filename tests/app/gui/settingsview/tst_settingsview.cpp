@@ -20,7 +20,10 @@ class SettingsFixture : public QObject
     Q_OBJECT
 
 public:
-    explicit SettingsFixture(QString iniPath) : m_IniPath(std::move(iniPath)) {}
+    SettingsFixture(QString iniPath, FakeCameraSystem& cameras) : m_IniPath(std::move(iniPath)), m_Cameras(cameras) {}
+
+    // The description the system gives the camera from now on.
+    Q_INVOKABLE void nameCamera(int index, const QString& name) { m_Cameras.devices[index].info.description = name; }
 
     // What the settings file holds now, read afresh from disk.
     Q_INVOKABLE QVariant storedValue(const QString& key) const
@@ -54,6 +57,7 @@ public:
 
 private:
     QString m_IniPath;
+    FakeCameraSystem& m_Cameras;
     TestHostProcess m_Host;
 };
 
@@ -81,7 +85,7 @@ int main(int argc, char** argv)
                                                     qEnvironmentVariable("SETTINGSVIEW_THEME") == QLatin1String("modern") ? 1 : 0);
                                   // Polls every half second, so a quiet host log is soon seen.
                                   PcMonitorThread::setPauseSteps(5);
-                                  fixture = std::make_unique<SettingsFixture>(store.iniPath());
+                                  fixture = std::make_unique<SettingsFixture>(store.iniPath(), cameras);
                               });
 }
 

@@ -6,6 +6,8 @@ import ComputerManager 1.0
 import StreamingPreferences 1.0
 import ScreenIndex 1.0
 
+import "../controls/MarkupCheck.js" as MarkupCheck
+
 // The settings page in the program's own main window: what a user meets on opening it, what
 // each control writes, and what reaches the settings file after Back and after quitting.
 TestCase {
@@ -609,6 +611,36 @@ TestCase {
         screenshot("camera-choices-" + data.tag.replace(/ /g, "-"))
         goBackAndCheckStored({ cameraDevice: data.choose >= 0 ? Qt.btoa(data.choose === 2 ? "/dev/video2" : "/dev/video0") : data.saved,
                                cameraMode: 3 })
+    }
+
+    // Names other programs give (a camera's description, a display's name) show as they came in
+    // the open lists of the settings boxes: never as markup, which would fetch the images they
+    // name. (Xvfb takes no EDID, so the display's name goes in as the page adds a display's.)
+    function test_outsideNamesInOpenLists() {
+        const camera = MarkupCheck.markupName(markupProbe, "/camera.png", "Camera")
+        const display = MarkupCheck.markupName(markupProbe, "/display.png", "Display")
+        fixture.nameCamera(1, camera)
+        const page = openSettings()
+        const cameras = control(page, "cameraComboBox")
+        control(page, "refreshCamerasButton").clicked()
+        tryCompare(cameras, "count", 3)
+        compare(cameras.textAt(2), camera)
+        const resolutions = control(page, "resolutionComboBox")
+        resolutions.addResolution(1234, 777, qsTr("Native: %1").arg(display))
+        for (const box of [cameras, resolutions]) {
+            // Scrolled to, as a user would before opening it.
+            page.contentY = Math.max(0, Math.min(box.mapToItem(page.contentItem, 0, 0).y - 200, page.contentHeight - page.height))
+            box.popup.open()
+            tryCompare(box.popup, "opened", true)
+            const walked = MarkupCheck.walk(box, "<img", Text.PlainText)
+            verify(walked.shown >= 1, box.objectName)
+            compare(walked.styled, [], box.objectName)
+            screenshot("markup-list-" + box.objectName)
+            box.popup.close()
+            tryCompare(box.popup, "visible", false)
+        }
+        fixture.nameCamera(1, "USB camera")
+        MarkupCheck.expectNothingFetched(testCase, markupProbe, win.contentItem)
     }
 
     function test_externalUrlsOnlyForTheWeb() {

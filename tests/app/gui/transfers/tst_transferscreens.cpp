@@ -53,6 +53,8 @@ public:
 
     // The host goes offline (or comes back) for the queue's resolver.
     Q_INVOKABLE void setOnline(bool online) { m_Queue->target = online ? m_Host->target() : QVariantMap(); }
+    // The name the queue's resolver gives the host from now on.
+    Q_INVOKABLE void nameHost(const QString& name) { m_Queue->target.insert(QStringLiteral("name"), name); }
 
     Q_INVOKABLE QString localFile(const QString& name, int size)
     {

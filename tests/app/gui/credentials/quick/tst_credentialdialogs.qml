@@ -4,6 +4,7 @@ import QtTest
 import Corvantis.Controls
 import CredentialStore 1.0
 import "../../controls"
+import "../../controls/MarkupCheck.js" as MarkupCheck
 import ScreenIndex 1.0
 
 // The credentials screen and the password screen against the real store: Locked when the
@@ -76,6 +77,30 @@ TestCase {
         named.close()
         const unnamed = openManager({ hostUuid: "host-1" })
         compare(unnamed.title, "Manage Credentials")
+    }
+
+    // A host's name in markup shows as it came in both looks (a stored user name goes into a
+    // field, which never reads markup): the images they name are never fetched.
+    function test_markupNames() {
+        const name = MarkupCheck.markupName(markupProbe, "/credentials-host.png", "PC")
+        const user = MarkupCheck.markupName(markupProbe, "/credentials-user.png", "bob")
+        CredentialStore.setEncryptionPassword("pw")
+        verify(CredentialStore.saveCredentials("host-1", CredentialStore.SunshineAuth, user, "pw", true))
+        const dialog = openManager({ hostUuid: "host-1", hostName: name })
+        tryVerify(function() { return dialog.opened })
+        compare(dialog.title, "Manage Credentials – " + name)
+        tryCompare(section(dialog, "pairingSection"), "username", user)
+        for (const modern of [false, true]) {
+            window.modernInterface = modern
+            let walked = null
+            tryVerify(function() {
+                walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
+                return walked.shown >= 1
+            }, 20000, "the name shown")
+            compare(walked.styled, [])
+            shoot("markup-" + (modern ? "modern" : "classic"))
+        }
+        MarkupCheck.expectNothingFetched(testCase, markupProbe, window.contentItem)
     }
 
     function test_lockedWhenThePasswordIsRefused_data() {

@@ -1,7 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtTest
+import Corvantis.Controls
 import ScreenIndex 1.0
+
+import "../../controls/MarkupCheck.js" as MarkupCheck
 
 // The display-setup dialog: the buttons of each stage, the outcome it reports, a target that
 // changed under it, a second showFor, Escape.
@@ -257,6 +261,96 @@ TestCase {
         compare(dialog.snapshot.certificate, fixture.target().certificate)
         compare(dialog.targetProvider, provider)
         compare(dialog.stage, "choice")
+    }
+
+    // As the main window: in the modern look it takes its Material colours from the palette.
+    Component {
+        id: windowComponent
+        ApplicationWindow {
+            property bool modernInterface: false
+            width: 1280
+            height: 800
+            visible: true
+            ModernPalette { id: palette }
+            Material.background: modernInterface ? palette.window : undefined
+            Material.foreground: modernInterface ? palette.foreground : undefined
+            Material.accent: modernInterface ? palette.accent : undefined
+            Material.primary: modernInterface ? palette.navigation : undefined
+        }
+    }
+
+    // In both looks, in a window of the application's kind: the application's dialog surface and
+    // scrim, and the host's name, the host's message and the mode list shown as plain text (in
+    // markup none of the host's images is fetched and nothing turns bold).
+    function test_looksAndPlainTexts_data() {
+        return [{ tag: "classic", modern: false }, { tag: "modern", modern: true }]
+    }
+
+    function test_looksAndPlainTexts(data) {
+        var name = MarkupCheck.markupName(markupProbe, "/host.png", "Host")
+        var message = MarkupCheck.markupName(markupProbe, "/message.png", "busy")
+        target.name = name
+        var win = windowComponent.createObject(null, { modernInterface: data.modern })
+        var owned = dialog
+        dialog = Qt.createComponent(ScreenIndex.url("DisplayMatchDialog")).createObject(win.contentItem)
+        owned.destroy()
+        configuredSpy.target = dialog
+        abortedSpy.target = dialog
+        tryVerify(function() { return win.visible }, 10000)
+        dialog.showFor(provider, win, true)
+        tryCompare(dialog, "opened", true)
+
+        if (data.modern) {
+            verify(dialog.background === dialog.modernBackground, "no modern surface")
+            compare(dialog.background.color, Qt.color("#14202e"))
+        } else {
+            verify(dialog.background !== dialog.modernBackground)
+        }
+        // The modal dimmer: the one coloured item in the window's overlay.
+        var overlay = win.contentItem.Overlay.overlay
+        var dimmers = []
+        for (var i = 0; i < overlay.children.length; i++) {
+            var item = overlay.children[i]
+            if (item.color !== undefined && item.visible) {
+                dimmers.push(String(item.color))
+            }
+        }
+        compare(dimmers, [data.modern ? String(Qt.color("#b3000810")) : String(dialog.Material.backgroundDimColor)])
+
+        compare(controller().hostName, name)
+        var walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
+        verify(walked.shown >= 1, walked.shown)
+        compare(walked.styled, [])
+        fixture.screenshot(win, data.tag + "-markup-choice")
+
+        click("displayMatchAuto")
+        waitForStage("fallback")
+        var modes = child("displayMatchModes")
+        modes.popup.open()
+        tryCompare(modes.popup, "opened", true)
+        // Every entry of the open list.
+        walked = MarkupCheck.walk(dialog, " at 60 Hz", Text.PlainText)
+        verify(walked.shown >= modes.count, walked.shown)
+        compare(walked.styled, [])
+        fixture.screenshot(win, data.tag + "-markup-fallback-list")
+        modes.popup.close()
+        tryCompare(modes.popup, "visible", false)
+
+        fixture.configureHost({ "faults": { "refused": message } })
+        click("displayMatchManual")
+        click("displayMatchRetry")
+        tryCompare(child("displayMatchMessage"), "text", message, 20000)
+        walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
+        verify(walked.shown >= 2, walked.shown)
+        compare(walked.styled, [])
+        fixture.screenshot(win, data.tag + "-markup-manual")
+
+        MarkupCheck.expectNothingFetched(testCase, markupProbe, win.contentItem)
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        dialog.destroy()
+        dialog = null
+        win.destroy()
     }
 
     function test_escapeRejects() {

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtTest
 import ScreenIndex 1.0
 
+import "../../controls/MarkupCheck.js" as MarkupCheck
+
 // The stream screen's way through display setup: the dialog opens on activation for the
 // session's host; Cancel drops the session and leaves the screen; a configured mode goes to the
 // session, which is then checked against the screen and run (the session of a C++ owner, as
@@ -53,12 +55,12 @@ TestCase {
         wait(0)
     }
 
-    function pushSegue() {
+    function pushSegue(appName) {
         const component = Qt.createComponent(ScreenIndex.url("StreamSegue"))
         compare(component.status, Component.Ready, component.errorString())
         const session = fixture.newSession()
         verify(session)
-        segue = component.createObject(stack, { session: session, appName: "Desktop" })
+        segue = component.createObject(stack, { session: session, appName: appName || "Desktop" })
         verify(segue)
         stack.push(segue, {}, StackView.Immediate)
         const dialog = findChild(segue, "displayMatchDialog")
@@ -101,5 +103,20 @@ TestCase {
         verify(window.visible)
         compare(errorDialog.text.indexOf("The version of GeForce Experience on Living Room PC is not supported"), 0,
                 errorDialog.text)
+    }
+
+    // An application named in markup shows as it came on the stream screen, under the display
+    // setup of its host: the images it names are never fetched.
+    function test_markupApplicationName() {
+        const name = MarkupCheck.markupName(markupProbe, "/stream-app.png", "Game")
+        const dialog = pushSegue(name)
+        compare(segue.stageText, "Starting " + name + "...")
+        const walked = MarkupCheck.walk(segue, "<img", Text.PlainText)
+        verify(walked.shown >= 1, walked.shown)
+        compare(walked.styled, [])
+        fixture.screenshot(window, "stream-markup-application")
+        MarkupCheck.expectNothingFetched(testCase, markupProbe, window.contentItem)
+        clickIn(dialog, "displayMatchCancel")
+        tryCompare(stack, "depth", 1, 20000)
     }
 }

@@ -542,8 +542,8 @@ TestCase {
     // the name's tool tip, and in the dialogs that name them; the images they name are never
     // fetched (a label that reads markup would load them).
     function test_9_markupNames() {
-        const appName = "<img src=\"" + fixture.probeUrl("/app.png") + "\">Evil <b>Game</b> with a name longer than its card"
-        const vmName = "<img src=\"" + fixture.probeUrl("/vm.png") + "\"><i>Tilted</i> VM"
+        const appName = "<img src=\"" + markupProbe.urlText("/app.png") + "\">Evil <b>Game</b> with a name longer than its card"
+        const vmName = "<img src=\"" + markupProbe.urlText("/vm.png") + "\"><i>Tilted</i> VM"
         const apps = hostApps("shared")
         apps[3].AppTitle = appName // no art of its own: the classic tile writes the name on the placeholder
         apps[4].AppTitle = vmName
@@ -590,14 +590,7 @@ TestCase {
         wait(300)
         verify(fixture.screenshot(page, "modern-markup-names"))
 
-        // The same server gets a request from a label that does read markup.
-        const probe = Qt.createQmlObject("import QtQuick; Text {}", page)
-        probe.text = "<img src=\"" + fixture.probeUrl("/probe.png") + "\">"
-        tryVerify(function() { return fixture.probePaths().indexOf("/probe.png") >= 0 }, 20000,
-                  "the probe image was not fetched: " + fixture.probePaths())
-        compare(fixture.probePaths().filter(function(p) { return p !== "/probe.png" }), [],
-                "a host's application name was read as markup")
-        probe.destroy()
+        MarkupCheck.expectNothingFetched(testCase, markupProbe, page)
     }
 
     Component {

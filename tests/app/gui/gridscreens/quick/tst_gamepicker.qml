@@ -281,8 +281,8 @@ TestCase {
     // Names the catalogue gives in markup show as they came, on the classic and modern cards, in
     // the GPU warning and over the running game; the images they name are never fetched.
     function test_6_markupNames() {
-        const name = "<img src=\"" + fixture.probeUrl("/game.png") + "\">Evil <b>Game</b>"
-        const gpuName = "<img src=\"" + fixture.probeUrl("/gpu.png") + "\">GPU <u>Game</u>"
+        const name = MarkupCheck.markupName(markupProbe, "/game.png", "Game")
+        const gpuName = "<img src=\"" + markupProbe.urlText("/gpu.png") + "\">GPU <u>Game</u>"
         fixture.setCatalogue("ok", JSON.stringify({ games: [
             { id: "evil", name: name, url: fixture.gamePageUrl("/game.html"), tech: "Canvas 2D" },
             { id: "gpu", name: gpuName, url: fixture.gamePageUrl("/gpu.html"), tech: "WebGPU 1.0" }
@@ -321,14 +321,7 @@ TestCase {
         wait(300)
         verify(fixture.screenshot(page, "modern-markup-games"))
 
-        // The same server gets a request from a label that does read markup.
-        const probe = Qt.createQmlObject("import QtQuick; Text {}", page)
-        probe.text = "<img src=\"" + fixture.probeUrl("/probe.png") + "\">"
-        tryVerify(function() { return fixture.probePaths().indexOf("/probe.png") >= 0 }, 20000,
-                  "the probe image was not fetched: " + fixture.probePaths())
-        compare(fixture.probePaths().filter(function(p) { return p !== "/probe.png" }), [],
-                "a game's name was read as markup")
-        probe.destroy()
+        MarkupCheck.expectNothingFetched(testCase, markupProbe, page)
     }
 
     Component {

@@ -195,15 +195,26 @@ TestCase {
         compare(dialog.title, "Sunshine Credentials")
     }
 
-    // What the service and the host say goes into these screens as it came: never as markup.
+    // What the service and the host say, and the host's name, go into these screens as they
+    // came, in both looks: never as markup, which would fetch the images they name.
     function test_markupMessages_data() {
-        const markup = "<img src=\"http://127.0.0.9:8099/x.png\"><b>Refused</b>"
+        const markup = MarkupCheck.markupName(markupProbe, "/power.png", "Refused")
         return [
-            { tag: "power-on progress", screen: "PowerOnProgressDialog",
+            { tag: "power-on progress", screen: "PowerOnProgressDialog", markup: markup,
               props: { statusLine: markup, credentialError: markup, autoPairing: true, awaitingCredentials: true, indeterminate: false },
               parts: ["statusLine", "credentialErrorLabel"] },
-            { tag: "host web login", screen: "SunshineCredentialsDialog",
-              props: { hostName: markup, hostUuid: "uuid-1", errorText: markup }, parts: ["errorLabel"] }
+            { tag: "host web login", screen: "SunshineCredentialsDialog", markup: markup,
+              props: { hostName: markup, hostUuid: "uuid-1", errorText: markup }, parts: ["errorLabel"] },
+            { tag: "host shutdown on quit", screen: "HostShutdownQuitDialog", markup: markup,
+              props: { hostName: markup, hostUuid: "uuid-1", stage: "result", resultMessage: markup },
+              parts: ["hostShutdownQuestion", "hostShutdownResult"] },
+            { tag: "hard shutdown", screen: "HardShutdownDialog", markup: markup,
+              props: { target: { uuid: "uuid-1", name: markup, address: "127.0.0.9" }, stage: "result", resultMessage: markup },
+              parts: ["targetText", "statusText"] },
+            { tag: "graphics mode change", screen: "ModeTransitionSegue", markup: markup,
+              props: { hostName: markup, statusLine: markup }, parts: ["introText", "centreLine"] },
+            { tag: "VM stop", screen: "VmStartingSegue", markup: markup,
+              props: { hostName: markup, stopping: true }, parts: ["bodyText"] }
         ]
     }
 
@@ -213,21 +224,24 @@ TestCase {
         tryVerify(function() { return dialog.opened })
         for (const name of data.parts) {
             tryVerify(function() { return part(dialog, name).visible }, 20000, name)
-            compare(part(dialog, name).text, "<img src=\"http://127.0.0.9:8099/x.png\"><b>Refused</b>")
+            verify(part(dialog, name).text.indexOf(data.markup) >= 0, name)
         }
+        // The title counts too.
+        const shown = data.parts.length + (dialog.title.indexOf(data.markup) >= 0 ? 1 : 0)
+        verify(shown >= 1)
         for (const modern of [false, true]) {
             window.modernInterface = modern
             // The walk waits for the swapped theme's labels to show the text.
             let walked = null
             tryVerify(function() {
                 walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
-                return walked.shown >= data.parts.length
+                return walked.shown >= shown
             }, 20000, "the text shown after the theme change")
-            verify(walked.shown >= data.parts.length, walked.shown)
             compare(walked.styled, [])
         }
         shootBoth(dialog, "markup-" + data.screen)
         dialog.close()
+        MarkupCheck.expectNothingFetched(testCase, markupProbe, window.contentItem)
     }
 
     function test_autoPairAuthDialog() {

@@ -324,9 +324,12 @@ TestCase {
         compare(part(dialog.contentItem, "downloadDestination").text, transferFixture.downloads())
     }
 
-    // A host's file names show as they came in its listing.
+    // A host's file names show as they came in its listing, and with the host's name in the
+    // transfer rows; the images a host's name names are never fetched.
     function test_markupFileNames() {
         const name = "<b>Evil<b> <u>clip.txt"
+        const hostName = MarkupCheck.markupName(markupProbe, "/transfer-host.png", "Host")
+        transferFixture.nameHost(hostName)
         transferFixture.writeHostFile("Shared/" + name, 4000)
         const dialog = window.remoteFilesDialog
         dialog.showFor(transferFixture.hostUuid)
@@ -363,14 +366,17 @@ TestCase {
         const id = transferFixture.jobId(0)
         tryCompare(part(panel(), "transferState-" + id), "text", "Failed")
         verify(!part(panel(), "transferAction-" + id).visible, "a refused name has no retry")
-        const rows = MarkupCheck.walk(window.transfersDialog, "<b>", Text.PlainText)
-        verify(rows.shown >= 1, rows.shown)
-        compare(rows.styled, [])
+        for (const mark of ["<b>", "<img"]) {
+            const rows = MarkupCheck.walk(window.transfersDialog, mark, Text.PlainText)
+            verify(rows.shown >= 1, mark + " " + rows.shown)
+            compare(rows.styled, [])
+        }
         shoot("markup-refused-download")
         window.transfersDialog.close()
         tryCompare(window.transfersDialog, "visible", false)
 
         dialog.close()
+        MarkupCheck.expectNothingFetched(testCase, markupProbe, window.contentItem)
     }
 
     function test_pauseAndResumeThenClearHistory() {
