@@ -30,7 +30,8 @@ const char k_RecordingScript[] = "#!/bin/sh\n"
                                  "printf '%s\\n' \"$@\" > \"$out.args\"\n"
                                  "/usr/bin/env > \"$out.env\"\n"
                                  "pwd > \"$out.cwd\"\n"
-                                 "readlink /proc/$$/fd/1 /proc/$$/fd/2 > \"$out.output\"\n"
+                                 "fds=$(/usr/bin/readlink /proc/$$/fd/1 /proc/$$/fd/2)\n"
+                                 "printf '%s\\n' \"$fds\" > \"$out.output\"\n"
                                  ": > \"$out.done\"\n"
                                  "exit \"${FAKE_EXIT:-0}\"\n";
 
