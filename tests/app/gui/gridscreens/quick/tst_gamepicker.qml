@@ -300,6 +300,11 @@ TestCase {
         tryVerify(function() { return picker.model.length === 2 }, 20000)
         compare(picker.model[0].name, "y".repeat(255) + "\u2026")
         compare(picker.model[1].name, "Orbit")
+        const grid = findChild(page, "gameGrid")
+        // The cards fade in.
+        tryVerify(function() {
+            return grid.itemAtIndex(0) !== null && grid.itemAtIndex(1) !== null && grid.itemAtIndex(1).opacity === 1
+        }, 20000, "the cards are shown")
         verify(fixture.screenshot(page, "classic-long-name"))
     }
 
