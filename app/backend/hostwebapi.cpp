@@ -2,6 +2,7 @@
 
 #include "identitymanager.h"
 #include "nvhttp.h"
+#include "service/corvantisapihelpers.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -81,7 +82,7 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
     }
 
     const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = reply->errorString();
+    const QString errorText = failureText(reply);
     const bool pinMismatch = isPinMismatch(reply);
     delete reply;
     dropConnections();
@@ -120,7 +121,7 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
         else {
             QJsonObject object = doc.object();
             if (object.value("status").toBool(false)) {
-                message = object.value("message").toString();
+                message = CorvantisApiHelpers::shownMessage(object.value("message").toString());
                 if (message.isEmpty()) {
                     message = tr("Shutdown command accepted.");
                 }
@@ -130,8 +131,9 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
                 }
             }
             else {
-                message = object.value("error").isString() ? object.value("error").toString()
-                                                           : object.value("message").toString();
+                message = CorvantisApiHelpers::shownMessage(object.value("error").isString()
+                                                                ? object.value("error").toString()
+                                                                : object.value("message").toString());
                 if (message.isEmpty()) {
                     message = tr("Failed to initiate system shutdown.");
                 }

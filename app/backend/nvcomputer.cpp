@@ -28,19 +28,6 @@ static const quint16 k_StaticWolPorts[] = { 9, 47009 };
 // Shifted by the distance of a host's HTTP port from the default one.
 static const quint16 k_GameStreamPorts[] = { 47998, 47999, 48000, 48002, 48010 };
 
-// The host's own name, cut (visibly) to kMaxNameChars.
-static QString boundedName(const QString& name)
-{
-    if (name.size() <= NvComputer::kMaxNameChars) {
-        return name;
-    }
-    qsizetype cut = NvComputer::kMaxNameChars - 1;
-    if (name.at(cut - 1).isHighSurrogate()) {
-        cut--;
-    }
-    return name.left(cut) + QChar(0x2026);
-}
-
 // A decimal port that fits 16 bits and is not 0, else the fallback.
 static quint16 portOrDefault(const QString& text, quint16 fallback)
 {
@@ -121,7 +108,7 @@ NvComputer::NvComputer(NvHTTP& http, const NvXmlReply& serverInfo)
     serverCert = http.serverCert();
     hasCustomName = false;
 
-    name = boundedName(serverInfo.text("hostname"));
+    name = CorvantisApiHelpers::keptText(serverInfo.text("hostname"));
     if (name.isEmpty()) {
         name = "UNKNOWN";
     }
@@ -140,7 +127,7 @@ NvComputer::NvComputer(NvHTTP& http, const NvXmlReply& serverInfo)
                          return displayModeArea(a) < displayModeArea(b);
                      });
 
-    QString localIp = serverInfo.text("LocalIP");
+    QString localIp = CorvantisApiHelpers::keptText(serverInfo.text("LocalIP"));
     if (!localIp.startsWith("127.")) {
         localAddress = NvAddress(localIp, http.httpPort());
     }
@@ -148,7 +135,7 @@ NvComputer::NvComputer(NvHTTP& http, const NvXmlReply& serverInfo)
     activeHttpsPort = portOrDefault(serverInfo.text("HttpsPort"), k_DefaultHttpsPort);
     externalPort = portOrDefault(serverInfo.text("ExternalPort"), http.httpPort());
 
-    QString externalIp = serverInfo.text("ExternalIP");
+    QString externalIp = CorvantisApiHelpers::keptText(serverInfo.text("ExternalIP"));
     if (!externalIp.isEmpty()) {
         remoteAddress = NvAddress(externalIp, externalPort);
     }
@@ -157,15 +144,15 @@ NvComputer::NvComputer(NvHTTP& http, const NvXmlReply& serverInfo)
     isNvidiaServerSoftware = serverState.contains("MJOLNIR");
     pairState = serverInfo.text("PairStatus") == QLatin1String("1") ? PS_PAIRED : PS_NOT_PAIRED;
     currentGameId = NvHTTP::getCurrentGame(serverInfo);
-    appVersion = serverInfo.text("appversion");
-    gfeVersion = serverInfo.text("GfeVersion");
-    gpuModel = serverInfo.text("gputype");
+    appVersion = CorvantisApiHelpers::keptText(serverInfo.text("appversion"));
+    gfeVersion = CorvantisApiHelpers::keptText(serverInfo.text("GfeVersion"));
+    gpuModel = CorvantisApiHelpers::keptText(serverInfo.text("gputype"));
     activeAddress = http.address();
     pendingQuit = false;
     state = CS_ONLINE;
     isSupportedServerVersion = CompatFetcher::isGfeVersionSupported(gfeVersion);
     shutdownSupported = serverInfo.text("HostShutdownSupported") == QLatin1String("1");
-    shutdownDistribution = serverInfo.text("HostDistribution");
+    shutdownDistribution = CorvantisApiHelpers::keptText(serverInfo.text("HostDistribution"));
 }
 
 static NvAddress readAddress(QSettings& settings, const char* addressKey, const char* portKey)
@@ -185,7 +172,7 @@ static void writeAddress(QSettings& settings, const char* addressKey, const char
 NvComputer::NvComputer(QSettings& settings)
 {
     // Records written before the names were bounded may hold longer ones.
-    name = boundedName(settings.value("hostname").toString());
+    name = CorvantisApiHelpers::keptText(settings.value("hostname").toString());
     hasCustomName = settings.value("customname").toBool();
     uuid = settings.value("uuid").toString().left(kMaxUuidChars);
     macAddress = settings.value("mac").toByteArray();

@@ -3,6 +3,7 @@
 #include "nvaddress.h"
 #include "nvapp.h"
 #include "nvxmlreply.h"
+#include "service/corvantisapihelpers.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -106,7 +107,7 @@ public:
 
     // A host's own name and id travel into the host list, every transfer record and the
     // screens; no real host needs more, and longer ones are cut (a cut name ends in "…").
-    static constexpr qsizetype kMaxNameChars = 256;
+    static constexpr qsizetype kMaxNameChars = CorvantisApiHelpers::kMaxKeptTextChars;
     static constexpr qsizetype kMaxUuidChars = 256;
 
     bool pendingQuit = false;

@@ -1,5 +1,6 @@
 #include "nvhttp.h"
 #include "identitymanager.h"
+#include "service/corvantisapihelpers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -50,8 +51,8 @@ static constexpr int k_VideoFormatGroup10Bit = 0xAA00;
 
 GfeHttpResponseException::GfeHttpResponseException(int statusCode, const QString& message)
     : m_StatusCode(statusCode),
-      m_StatusMessage(message),
-      m_StatusMessageLatin1(message.toLatin1())
+      m_StatusMessage(CorvantisApiHelpers::shownMessage(message)),
+      m_StatusMessageLatin1(m_StatusMessage.toLatin1())
 {
 }
 
@@ -85,8 +86,8 @@ QString GfeHttpResponseException::toQString() const
 QtNetworkReplyException::QtNetworkReplyException(QNetworkReply::NetworkError error,
                                                  const QString& errorText)
     : m_Error(error),
-      m_ErrorText(errorText),
-      m_ErrorTextLatin1(errorText.toLatin1())
+      m_ErrorText(CorvantisApiHelpers::shownMessage(errorText)),
+      m_ErrorTextLatin1(m_ErrorText.toLatin1())
 {
 }
 
@@ -352,26 +353,27 @@ bool flagText(const QString& text)
     return text == QLatin1String("1");
 }
 
-// The applist elements that fill a field of the application they follow.
+// The applist elements that fill a field of the application they follow. Texts are bounded:
+// they are kept with the host and shown.
 const QHash<QString, AppFieldSetter>& appFieldSetters()
 {
     static const QHash<QString, AppFieldSetter> s_Setters = {
-        { "AppTitle", [](NvApp& a, const QString& t) { a.name = t; } },
+        { "AppTitle", [](NvApp& a, const QString& t) { a.name = CorvantisApiHelpers::keptText(t); } },
         { "ID", [](NvApp& a, const QString& t) { a.id = t.toInt(); } },
         { "IsHdrSupported", [](NvApp& a, const QString& t) { a.hdrSupported = flagText(t); } },
         { "IsAppCollectorGame", [](NvApp& a, const QString& t) { a.isAppCollectorGame = flagText(t); } },
-        { "AppType", [](NvApp& a, const QString& t) { a.appType = t; } },
+        { "AppType", [](NvApp& a, const QString& t) { a.appType = CorvantisApiHelpers::keptText(t); } },
         { "VmId", [](NvApp& a, const QString& t) { a.vmId = t.toInt(); } },
-        { "VmStatus", [](NvApp& a, const QString& t) { a.vmStatus = t; } },
-        { "VmUuid", [](NvApp& a, const QString& t) { a.vmUuid = t; } },
-        { "VmStartError", [](NvApp& a, const QString& t) { a.vmStartError = t; } },
+        { "VmStatus", [](NvApp& a, const QString& t) { a.vmStatus = CorvantisApiHelpers::keptText(t); } },
+        { "VmUuid", [](NvApp& a, const QString& t) { a.vmUuid = CorvantisApiHelpers::keptText(t); } },
+        { "VmStartError", [](NvApp& a, const QString& t) { a.vmStartError = CorvantisApiHelpers::shownMessage(t); } },
         { "VmGpuStateKnown", [](NvApp& a, const QString& t) { a.vmGpuStateKnown = flagText(t); } },
         { "VmGpuAttached", [](NvApp& a, const QString& t) { a.vmGpuAttached = flagText(t); } },
         { "HostGpuAvailable", [](NvApp& a, const QString& t) { a.hostGpuAvailable = flagText(t); } },
         { "HostGpuInUse", [](NvApp& a, const QString& t) { a.hostGpuInUse = flagText(t); } },
         { "GuestDetected", [](NvApp& a, const QString& t) { a.guestDetected = flagText(t); } },
         { "ProxyReady", [](NvApp& a, const QString& t) { a.proxyReady = flagText(t); } },
-        { "GpuMode", [](NvApp& a, const QString& t) { a.gpuMode = t; } },
+        { "GpuMode", [](NvApp& a, const QString& t) { a.gpuMode = CorvantisApiHelpers::keptText(t); } },
         { "ProxyHttpsPort", [](NvApp& a, const QString& t) { a.proxyHttpsPort = t.toInt(); } },
         { "ProxyHttpPort", [](NvApp& a, const QString& t) { a.proxyHttpPort = t.toInt(); } },
     };
@@ -476,7 +478,7 @@ void NvHTTP::startApp(const QString& verb, bool isGfe, int appId,
                                                 k_LaunchTimeoutMs, NVLL_VERBOSE);
     args.fill(QChar(0));
 
-    qInfo().noquote() << "Launch response:" << redactReply(response.xml());
+    qInfo().noquote() << "Launch response:" << CorvantisApiHelpers::loggedMessage(redactReply(response.xml()));
 
     verifyResponseStatus(response);
 
@@ -533,7 +535,7 @@ void NvHTTP::quitApp()
 {
     NvXmlReply response = openConnectionToReply(m_BaseUrlHttps, "cancel", QString(),
                                                 k_QuitTimeoutMs, NVLL_VERBOSE);
-    qInfo().noquote() << "Quit response:" << response.xml();
+    qInfo().noquote() << "Quit response:" << CorvantisApiHelpers::loggedMessage(response.xml());
     verifyResponseStatus(response);
 
     // The host may report success while the game keeps running.
@@ -615,7 +617,8 @@ void NvHTTP::verifyResponseStatus(const NvXmlReply& reply)
     // A good start proves nothing about the rest: a mismatched tag or a body cut short by
     // broken chunk framing must not pass for a whole reply.
     if (!reply.isWellFormed()) {
-        qWarning() << "Request failed: broken XML after the root element:" << reply.errorString();
+        qWarning() << "Request failed: broken XML after the root element:"
+                   << CorvantisApiHelpers::loggedMessage(reply.errorString());
         throw GfeHttpResponseException(-1, "Malformed XML (broken after the root element)");
     }
 }
@@ -631,7 +634,7 @@ void NvHTTP::verifyRootStatus(const NvXmlReply& reply)
         return;
     }
 
-    QString statusMessage = reply.statusMessage();
+    QString statusMessage = CorvantisApiHelpers::shownMessage(reply.statusMessage());
     if (statusCode != k_StatusUnauthorized) {
         // 401 is the normal answer to an unpaired client's HTTPS request.
         qWarning() << "Request failed:" << statusCode << statusMessage;
@@ -680,6 +683,17 @@ NvXmlReply NvHTTP::openConnectionToReply(const QUrl& baseUrl, const QString& com
                                          NvLogLevel logLevel)
 {
     return NvXmlReply(openConnectionToString(baseUrl, command, arguments, timeoutMs, logLevel));
+}
+
+QString NvHTTP::failureText(const QNetworkReply* reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString text = CorvantisApiHelpers::replyFailureText(reply);
+    if (status >= 300) {
+        // Cut again: the status in front may push the phrase past what is shown.
+        return CorvantisApiHelpers::shownMessage(QStringLiteral("HTTP %1 %2").arg(status).arg(text));
+    }
+    return text;
 }
 
 bool NvHTTP::isPinMismatch(const QNetworkReply* reply)
@@ -851,7 +865,7 @@ QByteArray NvHTTP::openConnection(const QUrl& baseUrl, const QString& command,
     }
 
     const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = reply->errorString();
+    const QString errorText = failureText(reply);
     const bool pinMismatch = isPinMismatch(reply);
     const int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     delete reply;

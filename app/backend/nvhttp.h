@@ -23,7 +23,8 @@ extern "C" {
 #include "Skarva.h"
 }
 
-// The host answered, but not with success; or its reply was unusable; or TLS failed (401).
+// The host answered, but not with success; or its reply was unusable; or TLS failed (401). The
+// message is kept as it may be shown (CorvantisApiHelpers::shownMessage): one line, cut.
 class GfeHttpResponseException : public std::exception
 {
 public:
@@ -69,7 +70,8 @@ private:
     Kind m_Kind;
 };
 
-// The request produced no usable reply: network failure, transport error, time-out, cancel.
+// The request produced no usable reply: network failure, transport error, time-out, cancel. The
+// text is kept as it may be shown, like the host's status message above.
 class QtNetworkReplyException : public std::exception
 {
 public:
@@ -199,6 +201,9 @@ private:
                           bool watchCancellation, bool* tooLarge);
 
     static bool isPinMismatch(const QNetworkReply* reply);
+    // Why a finished reply failed, fit to show: "HTTP <status> <reason phrase>" for an HTTP
+    // failure, else the transport's own account.
+    static QString failureText(const QNetworkReply* reply);
     // The status check without the well-formedness one (the applist reports broken XML itself).
     static void verifyRootStatus(const NvXmlReply& reply);
 

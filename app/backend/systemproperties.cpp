@@ -327,6 +327,9 @@ void SystemProperties::startUrlLauncher(QList<QStringList> launchers, const QStr
     process->setArguments(command.mid(1));
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(QDir::homePath());
+    // Never read: a launcher may wait on its browser, whose output would be kept for its life.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
     // Decided once: by its exit, its failure to start, or the grace time.
     auto decided = std::make_shared<bool>(false);
     auto next = [this, process, decided, launchers, url, env](const QString& failure) {

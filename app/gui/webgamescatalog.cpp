@@ -1,5 +1,6 @@
 #include "gui/webgamescatalog.h"
 
+#include "service/corvantisapihelpers.h"
 #include "settings/downloadsources.h"
 
 #include <QJsonArray>
@@ -105,7 +106,7 @@ void WebGamesCatalog::handleReply(QNetworkReply* reply, std::uint64_t generation
         return;
     }
     if (!status.isValid()) {
-        qWarning() << "Web Games: catalogue request failed:" << reply->errorString();
+        qWarning() << "Web Games: catalogue request failed:" << CorvantisApiHelpers::replyFailureText(reply);
         finish(QString::fromLatin1(k_NoConnection));
         return;
     }
@@ -153,7 +154,13 @@ bool WebGamesCatalog::parseManifest(const QByteArray& body, QVariantList* games)
     }
     for (const QJsonValue& entry : list.toArray()) {
         if (entry.isObject()) {
-            games->append(entry.toObject().toVariantMap());
+            QVariantMap game = entry.toObject().toVariantMap();
+            // Shown on the cards, in the GPU warning and over the running game.
+            const auto name = game.find(QStringLiteral("name"));
+            if (name != game.end() && name->typeId() == QMetaType::QString) {
+                *name = CorvantisApiHelpers::keptText(name->toString());
+            }
+            games->append(game);
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "service/corvantisapihelpers.h"
 
 #include <QJsonValue>
+#include <QNetworkReply>
 #include <QRegularExpression>
 
 namespace CorvantisApiHelpers {
@@ -11,6 +12,44 @@ const char* const k_AuthFailurePhrases[] = {
     "invalid token", "unauthorized", "unauthorised", "not authorized", "not authorised",
     "forbidden", "authentication required", "access denied",
 };
+
+// A long text is cut before it is looked at, so the work stays small.
+constexpr qsizetype k_MaxReadChars = 64 * 1024;
+
+// The first maxChars - 1 characters (room for the "…"), never half a character.
+QString cutText(QStringView text, qsizetype maxChars)
+{
+    qsizetype cut = maxChars - 1;
+    if (text.at(cut - 1).isHighSurrogate()) {
+        cut--;
+    }
+    return text.left(cut).toString();
+}
+
+// The text on one line, every run of white space or control characters one space, at most
+// maxChars characters; a cut one ends in "…" and never splits a character.
+QString foldedLine(QStringView text, int maxChars)
+{
+    QString folded;
+    folded.reserve(qMin(text.size(), qsizetype(maxChars) + 1));
+    bool space = false;
+    for (const QChar c : text) {
+        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph) {
+            space = true;
+            continue;
+        }
+        if (space && !folded.isEmpty()) {
+            folded += QLatin1Char(' ');
+        }
+        space = false;
+        folded += c;
+        if (folded.size() > maxChars) {
+            break;
+        }
+    }
+    return folded.size() > maxChars ? cutText(folded, maxChars).trimmed() + QChar(0x2026) : folded;
+}
 }
 
 QString extractMessageFromObject(const QJsonObject& object)
@@ -56,8 +95,7 @@ QString shownMessage(const QString& text)
     static const QRegularExpression s_Tags(QStringLiteral("<[!/?a-zA-Z][^>]*>|<!--.*?-->"),
                                            QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression s_OpenTag(QStringLiteral("<[!/?a-zA-Z]"));
-    // A long text is cut before its tags are looked at, so the work stays small.
-    QString shown = text.left(64 * 1024);
+    QString shown = text.left(k_MaxReadChars);
     shown.remove(s_Blocks);
     shown.replace(s_Tags, QStringLiteral(" "));
     // A tag that never closes is still markup.
@@ -66,34 +104,26 @@ QString shownMessage(const QString& text)
         shown.truncate(open);
     }
     shown.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    return foldedLine(shown, kMaxShownMessageChars);
+}
 
-    QString folded;
-    folded.reserve(qMin(shown.size(), qsizetype(kMaxShownMessageChars) + 1));
-    bool space = false;
-    for (const QChar c : std::as_const(shown)) {
-        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-            c.category() == QChar::Separator_Paragraph) {
-            space = true;
-            continue;
-        }
-        if (space && !folded.isEmpty()) {
-            folded += QLatin1Char(' ');
-        }
-        space = false;
-        folded += c;
-        if (folded.size() > kMaxShownMessageChars) {
-            break;
-        }
+QString keptText(const QString& text)
+{
+    return text.size() > kMaxKeptTextChars ? cutText(text, kMaxKeptTextChars) + QChar(0x2026) : text;
+}
+
+QString loggedMessage(const QString& text)
+{
+    return foldedLine(QStringView(text).left(k_MaxReadChars), kMaxLoggedMessageChars);
+}
+
+QString replyFailureText(const QNetworkReply* reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() >= 300) {
+        return shownMessage(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     }
-    if (folded.size() > kMaxShownMessageChars) {
-        qsizetype cut = kMaxShownMessageChars - 1;
-        if (folded.at(cut - 1).isHighSurrogate()) {
-            cut--;
-        }
-        folded.truncate(cut);
-        folded = folded.trimmed() + QChar(0x2026);
-    }
-    return folded;
+    return shownMessage(reply->errorString());
 }
 
 }

@@ -3,8 +3,10 @@
 #include <QJsonObject>
 #include <QString>
 
-// Reading the human-readable message of a service JSON reply and telling whether it says that
-// the credentials were rejected.
+class QNetworkReply;
+
+// Reading the human-readable message of a service JSON reply, telling whether it says that the
+// credentials were rejected, and bounding every outside text before it is stored, shown or logged.
 namespace CorvantisApiHelpers {
 
 // The first non-blank text under "msg", "message", "error" or "detail", in that order; a nested
@@ -15,6 +17,14 @@ QString extractMessageFromObject(const QJsonObject& object);
 // phrases ("invalid token", "unauthorized", "forbidden", "access denied", ...).
 bool isAuthFailureMessage(const QString& message);
 
+// The most of a name, version, id or state of an outside reply that is kept: no real host or
+// service needs more.
+constexpr int kMaxKeptTextChars = 256;
+
+// An outside name or field as it may be kept and shown: as written (markup and all, for plain
+// text controls), at most kMaxKeptTextChars characters; a cut one ends in "…".
+QString keptText(const QString& text);
+
 // The most of a service text that is shown or logged.
 constexpr int kMaxShownMessageChars = 300;
 
@@ -22,5 +32,19 @@ constexpr int kMaxShownMessageChars = 300;
 // removed, all white space and control characters folded into single spaces, one line, at most
 // kMaxShownMessageChars characters (cut ones end in "…").
 QString shownMessage(const QString& text);
+
+// The most of an outside text that goes into one log line.
+constexpr int kMaxLoggedMessageChars = 4096;
+
+// An outside text as it may go into the log: white space and control characters folded into
+// single spaces, one line, at most kMaxLoggedMessageChars characters (cut ones end in "…").
+// Tags are kept: a log renders none, and in a logged XML reply they tell the fields apart.
+QString loggedMessage(const QString& text);
+
+// Why a finished reply failed, fit to show: for an HTTP status that is no success, the peer's
+// reason phrase (empty when it gave none); else Qt's account of the failure. Qt's own text for
+// an HTTP failure is never used: it holds the request's whole address, query and all, and the
+// peer's whole status line.
+QString replyFailureText(const QNetworkReply* reply);
 
 }

@@ -1,5 +1,7 @@
 #include "vmreadiness.h"
 
+#include "corvantisapihelpers.h"
+
 #include <QXmlStreamReader>
 
 namespace {
@@ -8,6 +10,12 @@ namespace {
 QString elementText(QXmlStreamReader& reader)
 {
     return reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+}
+
+// A text that is kept with the application and shown.
+QString boundedText(QXmlStreamReader& reader)
+{
+    return CorvantisApiHelpers::keptText(elementText(reader));
 }
 
 bool flagText(QXmlStreamReader& reader)
@@ -37,13 +45,13 @@ NvApp readEntry(QXmlStreamReader& reader)
             entry.proxyHttpsPort = numberText(reader, 0);
         }
         else if (name == QLatin1String("AppType")) {
-            entry.appType = elementText(reader);
+            entry.appType = boundedText(reader);
         }
         else if (name == QLatin1String("GpuMode")) {
-            entry.gpuMode = elementText(reader);
+            entry.gpuMode = boundedText(reader);
         }
         else if (name == QLatin1String("VmStatus")) {
-            entry.vmStatus = elementText(reader);
+            entry.vmStatus = boundedText(reader);
         }
         else if (!readVmReadinessField(entry, reader)) {
             reader.skipCurrentElement();
@@ -58,10 +66,11 @@ bool readVmReadinessField(NvApp& entry, QXmlStreamReader& reader)
 {
     const QStringView name = reader.name();
     if (name == QLatin1String("VmUuid")) {
-        entry.vmUuid = elementText(reader);
+        entry.vmUuid = boundedText(reader);
     }
     else if (name == QLatin1String("VmStartError")) {
-        entry.vmStartError = elementText(reader);
+        // Shown as the flow's error.
+        entry.vmStartError = CorvantisApiHelpers::shownMessage(elementText(reader));
     }
     else if (name == QLatin1String("HostGpuInUse")) {
         entry.hostGpuInUse = flagText(reader);
@@ -100,7 +109,7 @@ VmReadinessReply parseVmReadiness(const QByteArray& body, int vmId)
     while (reader.readNextStartElement()) {
         const QStringView name = reader.name();
         if (name == QLatin1String("HostUuid")) {
-            report.hostUuid = elementText(reader);
+            report.hostUuid = boundedText(reader);
         }
         else if (name == QLatin1String("VmStopIdentitySupported")) {
             report.stopIdentitySupported = flagText(reader);

@@ -208,8 +208,7 @@ QString VmTransitionManager::errorTextOf(QNetworkReply* reply) const
     if (DownloadSources::replyTooLarge(reply)) {
         return tr("The host's reply was too large.");
     }
-    // Qt keeps the host's whole status line in it.
-    return CorvantisApiHelpers::shownMessage(reply->errorString());
+    return CorvantisApiHelpers::replyFailureText(reply);
 }
 
 void VmTransitionManager::abortOwnReplies()

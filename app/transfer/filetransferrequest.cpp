@@ -16,24 +16,6 @@
 
 using namespace transfer_protocol;
 
-namespace {
-
-// What the transport says of a finished reply, cut to what may be shown: the reason phrase of
-// an HTTP status that is no success, or Qt's account of a failure below HTTP. Qt keeps the
-// host's whole status line, whatever its length.
-QString transportText(QNetworkReply* reply, int status)
-{
-    if (status >= 300) {
-        const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        if (!phrase.trimmed().isEmpty()) {
-            return CorvantisApiHelpers::shownMessage(phrase);
-        }
-    }
-    return CorvantisApiHelpers::shownMessage(reply->errorString());
-}
-
-} // namespace
-
 std::atomic<double> FileTransferWorker::s_timeScale { 1.0 };
 
 FileTransferWorker::FileTransferWorker(QObject* parent)
@@ -328,7 +310,7 @@ void FileTransferWorker::onFinished(QNetworkReply* reply, const QString& action)
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = transportText(reply, status);
+    const QString errorText = CorvantisApiHelpers::replyFailureText(reply);
     const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
     const QSslCertificate pin = pinned();
     const bool pinnedReply =

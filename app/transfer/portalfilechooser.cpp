@@ -1,5 +1,7 @@
 #include "portalfilechooser.h"
 
+#include "service/corvantisapihelpers.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -182,7 +184,7 @@ void PortalFileChooser::open(const QString& title, const QString& initialPath, Q
         }
         if (reply.isError()) {
             cancel();
-            emit errorOccurred(tr("File picker failed: %1").arg(reply.error().message()));
+            emit errorOccurred(tr("File picker failed: %1").arg(CorvantisApiHelpers::shownMessage(reply.error().message())));
             return;
         }
         if (reply.value().path() != m_RequestPath) {
@@ -290,7 +292,8 @@ void PortalFileChooser::retrieveFiles(const QString& key)
         }
         const QDBusPendingReply<QStringList> reply = *done;
         if (reply.isError()) {
-            emit errorOccurred(tr("Cannot access dropped files: %1").arg(reply.error().message()));
+            emit errorOccurred(
+                tr("Cannot access dropped files: %1").arg(CorvantisApiHelpers::shownMessage(reply.error().message())));
             return;
         }
         const QStringList paths = reply.value();

@@ -441,9 +441,8 @@ void UsageTracker::handleAllowanceReply(const QString& hostUuid, QNetworkReply* 
     const QByteArray body = reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    // Qt keeps the service's whole status line in the error text.
     const QString errorText = DownloadSources::replyTooLarge(reply) ? QStringLiteral("reply too large")
-                                                                    : CorvantisApiHelpers::shownMessage(reply->errorString());
+                                                                    : CorvantisApiHelpers::replyFailureText(reply);
     reply->deleteLater();
     const AllowanceReading reading = readAllowanceReply(body, status, error, errorText);
     const QString& failure = reading.failure;

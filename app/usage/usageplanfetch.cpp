@@ -180,9 +180,8 @@ void UsageTracker::handlePlanReply(QNetworkReply* reply, const QUrl& requestUrl,
     const QByteArray body = reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    // Qt keeps the service's whole status line in the error text.
     const QString errorText = DownloadSources::replyTooLarge(reply) ? QStringLiteral("reply too large")
-                                                                    : CorvantisApiHelpers::shownMessage(reply->errorString());
+                                                                    : CorvantisApiHelpers::replyFailureText(reply);
     reply->deleteLater();
 
     if (error != QNetworkReply::NoError) {
@@ -310,7 +309,7 @@ bool UsageTracker::applyPlanDocument(const QJsonDocument& document, QString* err
     std::stable_sort(windows.begin(), windows.end(),
                      [](const PlanWindow& a, const PlanWindow& b) { return a.startMinute < b.startMinute; });
     m_planWindows = windows;
-    m_planName = name;
+    m_planName = CorvantisApiHelpers::shownMessage(name);
     m_planFetchedAtUtc = nowUtc();
     updatePlanAllowanceSummaryLocked();
     return true;
@@ -319,7 +318,8 @@ bool UsageTracker::applyPlanDocument(const QJsonDocument& document, QString* err
 UsageTracker::PlanWindow UsageTracker::parsePlanWindow(const QJsonObject& object)
 {
     PlanWindow window;
-    window.label = object.value(QLatin1String("label")).toString();
+    // Shown in the usage overlay.
+    window.label = CorvantisApiHelpers::shownMessage(object.value(QLatin1String("label")).toString());
     const QTime start = readTime(object, "start", "start_time", "start_minute");
     const QTime end = readTime(object, "end", "end_time", "end_minute");
     if (!start.isValid() || !end.isValid()) {

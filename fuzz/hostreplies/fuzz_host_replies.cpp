@@ -5,14 +5,30 @@
 #include "backend/nvhttp.h"
 #include "backend/nvpairingmanager.h"
 #include "backend/nvxmlreply.h"
+#include "service/corvantisapihelpers.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 namespace {
+
+// A host text as it may be kept or shown.
+bool bounded(const QString& text, qsizetype limit = NvComputer::kMaxNameChars)
+{
+    return text.size() <= limit;
+}
+
+// A message as it may go into a dialog: one line without tags, cut.
+bool shownMessage(const QString& text)
+{
+    static const QRegularExpression s_Tag(QStringLiteral("<[!/?a-zA-Z]"));
+    return bounded(text, CorvantisApiHelpers::kMaxShownMessageChars) && !text.contains(QLatin1Char('\n')) &&
+           !text.contains(s_Tag);
+}
 
 quint64 area(const NvDisplayMode& mode)
 {
@@ -39,6 +55,12 @@ void readServerInfo(const NvXmlReply& reply)
     // Both are copied into the host list and every transfer record of the host.
     require(computer.name.size() <= NvComputer::kMaxNameChars && computer.uuid.size() <= NvComputer::kMaxUuidChars,
             "a host name or id over its limit");
+    // Versions, GPU and distribution reach the details dialog and the log of every poll.
+    require(bounded(computer.appVersion) && bounded(computer.gfeVersion) && bounded(computer.gpuModel) &&
+                bounded(computer.shutdownDistribution),
+            "a serverinfo text over its limit");
+    require(bounded(computer.localAddress.address()) && bounded(computer.remoteAddress.address()),
+            "an address over its limit");
     require(computer.macAddress.isEmpty() || computer.macAddress.size() == 6, "a MAC that is not six bytes");
     require(computer.activeHttpsPort != 0 && computer.externalPort != 0, "a port of 0");
     for (qsizetype i = 1; i < computer.displayModes.size(); i++) {
@@ -64,6 +86,13 @@ void readAppList(const NvXmlReply& reply)
     require(reply.isWellFormed(), "broken XML passed as an app list");
     for (qsizetype i = 0; i + 1 < apps.size(); i++) {
         require(apps[i].id != 0 && !apps[i].name.isEmpty(), "an app without id or name that another follows");
+    }
+    // Kept with the host record and shown on the application page.
+    for (const NvApp& app : apps) {
+        require(bounded(app.name) && bounded(app.appType) && bounded(app.vmStatus) && bounded(app.vmUuid) &&
+                    bounded(app.gpuMode),
+                "an application text over its limit");
+        require(shownMessage(app.vmStartError), "a start error that cannot be shown");
     }
 }
 
@@ -114,8 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         NvHTTP::verifyResponseStatus(reply);
     }
-    catch (const GfeHttpResponseException&) {
+    catch (const GfeHttpResponseException& e) {
         accepted = false;
+        // It reaches the pairing, launch and add-PC dialogs and the command line.
+        require(shownMessage(e.statusMessage()) && QString::fromLatin1(e.getStatusMessage()).size() == e.statusMessage().size(),
+                "a status message that cannot be shown");
     }
     require(!accepted || (reply.hasRoot() && reply.statusCode() == 200 && reply.isWellFormed()),
             "a reply passed the status check that is not a whole success");

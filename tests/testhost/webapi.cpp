@@ -66,6 +66,7 @@ HttpResponse WebApi::handle(const HttpRequest& request)
     }
     else if (web.contains("httpStatus")) {
         response = webApiJson(web.value("httpStatus").toInt(), { { "status", false }, { "error", "Forbidden" } });
+        applyReasonFault(web, response);
     }
     else {
         QJsonValue reply = web.value("reply");

@@ -183,6 +183,16 @@ void TestNvComputer::fromServerInfo_data()
     QTest::newRow("versions and GPU")
         << Tags { { "appversion", "7.1.431.-1" }, { "GfeVersion", "3.23.0.74" }, { "gputype", "RTX" } }
         << 47989 << "versions" << "7.1.431.-1|3.23.0.74|RTX";
+    // Every text of the reply is kept with the record or shown in its details.
+    const QString longText(200000, 'x');
+    const QString cutText = QString(255, 'x') + cut;
+    QTest::newRow("versions and GPU over the limit")
+        << Tags { { "appversion", longText }, { "GfeVersion", longText }, { "gputype", longText } } << 47989 << "versions"
+        << cutText + "|" + cutText + "|" + cutText;
+    QTest::newRow("distribution over the limit") << Tags { { "HostDistribution", longText } } << 47989 << "distribution"
+                                                 << cutText;
+    QTest::newRow("LocalIP over the limit") << Tags { { "LocalIP", longText } } << 47989 << "localAddress"
+                                            << cutText + ":47989";
     QTest::newRow("no custom name") << Tags {} << 47989 << "customName" << "false";
     QTest::newRow("no apps from serverinfo") << Tags {} << 47989 << "apps" << "";
 }

@@ -66,6 +66,7 @@ private slots:
     void quitApp_data();
     void quitApp();
     void appListWithVmFields();
+    void appListTextsAreBounded();
     void appListErrors_data();
     void appListErrors();
     void serverInfoHttpsPortRule_data();
@@ -435,6 +436,25 @@ void TestNvHttpCommands::appListWithVmFields()
 
     QJsonArray recorded = m_Sunshine.requestsFor("applist");
     QCOMPARE(recorded[0].toObject().value("listener").toString(), QString("https"));
+}
+
+// The texts of the list are kept with the host record and shown: each is cut, the start error
+// as a message on one line.
+void TestNvHttpCommands::appListTextsAreBounded()
+{
+    const QString longText(200000, 'x');
+    QVERIFY(m_Sunshine.configure({ { "apps", QJsonArray { QJsonObject {
+        { "ID", 10 }, { "AppTitle", longText }, { "AppType", longText }, { "VmId", 3 }, { "VmStatus", longText },
+        { "VmUuid", longText }, { "GpuMode", longText }, { "VmStartError", "<b>GPU</b>\n" + longText } } } } }));
+
+    auto http = pinnedHttp(m_Sunshine);
+    const QList<NvApp> apps = http->getAppList();
+    QCOMPARE(apps.size(), 1);
+    const QString cut = QString(255, 'x') + QChar(0x2026);
+    for (const QString& text : { apps[0].name, apps[0].appType, apps[0].vmStatus, apps[0].vmUuid, apps[0].gpuMode }) {
+        QCOMPARE(text, cut);
+    }
+    QCOMPARE(apps[0].vmStartError, "GPU " + QString(295, 'x') + QChar(0x2026));
 }
 
 void TestNvHttpCommands::appListErrors_data()

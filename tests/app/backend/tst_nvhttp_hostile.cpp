@@ -1,9 +1,11 @@
 // The host request layer against a hostile host: replies too large or endless, redirects,
-// XML that breaks after a good start and chunk framing that breaks halfway.
+// XML that breaks after a good start, chunk framing that breaks halfway, and host texts (reason
+// phrases, status messages) of any length or shape.
 
 #include "backend/identitymanager.h"
 #include "backend/nvhttp.h"
 #include "hosttestsupport.h"
+#include "service/corvantisapihelpers.h"
 #include "testhostprocess.h"
 
 #include <QBuffer>
@@ -42,6 +44,8 @@ private slots:
     void serverInfo();
     void appListAndBoxArtAreCappedToo_data();
     void appListAndBoxArtAreCappedToo();
+    void hostTextsAreBounded_data();
+    void hostTextsAreBounded();
 
 private:
     // Runs the request and returns what it came to; text receives the failure's text.
@@ -198,6 +202,111 @@ void TestNvHttpHostile::appListAndBoxArtAreCappedToo()
         }
     }, text);
     QVERIFY2(got == Outcome(outcome), qPrintable(QString("outcome %1: %2").arg(int(got)).arg(text)));
+}
+
+// What a failed request throws reaches the pairing, launch and add-PC dialogs, the command line
+// and the log: the host's words on one line, a few hundred characters at most, and never the
+// request's address (its query holds the launch key and the pairing salt).
+void TestNvHttpHostile::hostTextsAreBounded_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("endpoint"); // where the fault is set
+    QTest::addColumn<QJsonObject>("fault");
+    QTest::addColumn<QString>("text");     // what the exception says, or how it begins
+    QTest::addColumn<bool>("whole");
+
+    const QJsonObject longReason { { "httpStatus", 503 }, { "reasonBytes", 200000 } };
+    const QString words = QString("the host says ").repeated(200000 / 14);
+    const auto status = [](const QString& message) {
+        return QJsonObject { { "statusCode", 503 }, { "statusMessage", message } };
+    };
+
+    QTest::newRow("serverinfo: a short reason phrase") << "serverinfo" << "http:serverinfo"
+        << QJsonObject { { "httpStatus", 503 } } << "HTTP 503 Service Unavailable" << true;
+    QTest::newRow("serverinfo: a long reason phrase") << "serverinfo" << "http:serverinfo" << longReason
+        << "HTTP 503 reason reason" << false;
+    QTest::newRow("serverinfo over TLS: a long reason phrase") << "https serverinfo" << "https:serverinfo" << longReason
+        << "HTTP 503 reason reason" << false;
+    QTest::newRow("serverinfo: a short status message as written") << "serverinfo" << "http:serverinfo"
+        << status("Busy, try again in 5 s") << "Busy, try again in 5 s" << true;
+    QTest::newRow("serverinfo: a status message with markup and lines") << "serverinfo" << "http:serverinfo"
+        << status("<b>Busy</b>\n<img src=\"http://127.0.0.9/x.png\">now") << "Busy now" << true;
+    QTest::newRow("serverinfo: a long status message") << "serverinfo" << "http:serverinfo" << status(words)
+        << "the host says the host says" << false;
+    QTest::newRow("applist: a long status message") << "applist" << "applist" << status(words)
+        << "the host says the host says" << false;
+    QTest::newRow("applist: a long reason phrase") << "applist" << "applist" << longReason
+        << "HTTP 503 reason reason" << false;
+    QTest::newRow("launch: a short reason phrase") << "launch" << "launch"
+        << QJsonObject { { "httpStatus", 500 } } << "HTTP 500 Internal Server Error" << true;
+    QTest::newRow("launch: a long reason phrase") << "launch" << "launch" << longReason
+        << "HTTP 503 reason reason" << false;
+    QTest::newRow("launch: a long status message") << "launch" << "launch" << status(words)
+        << "the host says the host says" << false;
+}
+
+void TestNvHttpHostile::hostTextsAreBounded()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, endpoint);
+    QFETCH(QJsonObject, fault);
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+
+    QVERIFY(m_Host.setFault(endpoint, fault));
+    const bool pinned = command != "serverinfo";
+    NvHTTP http(NvAddress(m_Host.address(), m_Host.httpPort()), pinned ? m_Host.httpsPort() : 0,
+                pinned ? m_Host.certificate() : QSslCertificate());
+
+    STREAM_CONFIGURATION config;
+    memset(&config, 0, sizeof(config));
+    config.width = 1280;
+    config.height = 720;
+    config.fps = 60;
+    memset(config.remoteInputAesKey, 0xab, sizeof(config.remoteInputAesKey));
+
+    LogCapture log;
+    QString message;
+    QString shown;
+    try {
+        if (command == "applist") {
+            http.getAppList();
+        }
+        else if (command == "launch") {
+            QString rtspUrl;
+            http.startApp("launch", false, 1, &config, true, false, 1, false, rtspUrl, QString(), nullptr, nullptr,
+                          nullptr, nullptr);
+        }
+        else {
+            http.getServerInfo(NvHTTP::NVLL_VERBOSE);
+        }
+        QFAIL("the request succeeded");
+    }
+    catch (const QtNetworkReplyException& e) {
+        shown = e.toQString();
+        message = shown.chopped(QString(" (Error %1)").arg(int(e.getError())).size());
+        QCOMPARE(QByteArray(e.getErrorText()), message.toLatin1());
+    }
+    catch (const GfeHttpResponseException& e) {
+        QCOMPARE(e.getStatusCode(), 503);
+        message = e.statusMessage();
+        QCOMPARE(QByteArray(e.getStatusMessage()), message.toLatin1());
+        shown = e.toQString();
+    }
+
+    if (whole) {
+        QCOMPARE(message, text);
+    }
+    else {
+        QVERIFY2(message.startsWith(text) && message.endsWith(QChar(0x2026)), qPrintable(message.left(400)));
+    }
+    QVERIFY2(message.size() <= CorvantisApiHelpers::kMaxShownMessageChars, qPrintable(QString::number(message.size())));
+    QVERIFY(!shown.contains('\n'));
+    QVERIFY2(!shown.contains("uniqueid=") && !shown.contains("abababab"), qPrintable(shown));
+    for (const QString& line : log.lines()) {
+        QVERIFY2(line.size() <= CorvantisApiHelpers::kMaxLoggedMessageChars + 200, qPrintable(line.left(400)));
+        QVERIFY2(!line.contains("abababab"), qPrintable(line.left(400)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNvHttpHostile)

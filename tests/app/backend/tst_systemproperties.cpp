@@ -23,13 +23,15 @@ namespace {
 
 constexpr int k_WaitMs = 20000;
 
-// A program that records how it was run: its arguments, environment and working directory,
-// each run in files of its own (name.pid.*), the ".done" file last.
+// A program that records how it was run: its arguments, environment, working directory and
+// where its output goes, each run in files of its own (name.pid.*), the ".done" file last.
 const char k_RecordingScript[] = "#!/bin/sh\n"
                                  "out=\"$RECORD_DIR/${0##*/}.$$\"\n"
                                  "printf '%s\\n' \"$@\" > \"$out.args\"\n"
                                  "/usr/bin/env > \"$out.env\"\n"
                                  "pwd > \"$out.cwd\"\n"
+                                 "fds=$(/usr/bin/readlink /proc/$$/fd/1 /proc/$$/fd/2)\n"
+                                 "printf '%s\\n' \"$fds\" > \"$out.output\"\n"
                                  ": > \"$out.done\"\n"
                                  "exit \"${FAKE_EXIT:-0}\"\n";
 
@@ -403,6 +405,8 @@ private slots:
         QVERIFY2(run.startsWith(usedProgram + '.'), qPrintable(run));
         QCOMPARE(record(run, "args").split('\n', Qt::SkipEmptyParts), arguments);
         QCOMPARE(record(run, "cwd").trimmed(), QDir::homePath());
+        // A launcher that waits on its browser would fill our memory with what the browser says.
+        QCOMPARE(record(run, "output").split('\n', Qt::SkipEmptyParts), QStringList({ "/dev/null", "/dev/null" }));
         QCOMPARE(runs().size(), 1);
     }
 

@@ -3,6 +3,7 @@
 #include "backend/identitymanager.h"
 #include "backend/nvhttp.h"
 #include "hosttestsupport.h"
+#include "service/corvantisapihelpers.h"
 #include "testhostprocess.h"
 
 #include <QTcpServer>
@@ -93,7 +94,21 @@ void TestWebApi::shutdown_data()
     QTest::newRow("forbidden (403) gives the network text")
         << QJsonObject { { "httpStatus", 403 } } << k_Password << false << "Forbidden";
     QTest::newRow("server error (500) gives the network text")
-        << QJsonObject { { "httpStatus", 500 } } << k_Password << false << "Internal Server Error";
+        << QJsonObject { { "httpStatus", 500 } } << k_Password << false << "HTTP 500 Internal Server Error";
+    // What the host writes goes into the dialog: its words on one line, cut.
+    const QString words = QString("the host says ").repeated(200000 / 14);
+    QTest::newRow("status true with a long message")
+        << reply(QJsonObject { { "status", true }, { "message", words } }) << k_Password << true << "the host says the host";
+    QTest::newRow("status false with a long error")
+        << reply(QJsonObject { { "status", false }, { "error", words } }) << k_Password << false << "the host says the host";
+    QTest::newRow("status false with markup and lines")
+        << reply(QJsonObject { { "status", false }, { "error", "<b>Busy</b>\n<img src=\"http://127.0.0.9/x.png\">now" } })
+        << k_Password << false << "Busy now";
+    QTest::newRow("status false with only markup")
+        << reply(QJsonObject { { "status", false }, { "error", "<img src=\"http://127.0.0.9/x.png\">" } }) << k_Password
+        << false << "Failed to initiate system shutdown.";
+    QTest::newRow("server error with a long reason phrase")
+        << QJsonObject { { "httpStatus", 500 }, { "reasonBytes", 200000 } } << k_Password << false << "HTTP 500 reason reason";
     QTest::newRow("answer within the limit")
         << QJsonObject { { "delayMs", 1000 } } << k_Password << true << "System shutdown initiated";
     QTest::newRow("no answer within 5 s")
@@ -122,8 +137,11 @@ void TestWebApi::shutdown()
         QCOMPARE(out, message);
     }
     else {
-        QVERIFY2(out.contains(message), qPrintable(out));
+        QVERIFY2(out.contains(message), qPrintable(out.left(400)));
     }
+    QVERIFY2(out.size() <= CorvantisApiHelpers::kMaxShownMessageChars && !out.contains('\n'),
+             qPrintable(out.left(400)));
+    QVERIFY2(!out.contains("https://"), qPrintable(out));
 
     QJsonArray recorded = m_Host.requests();
     QCOMPARE(recorded.size(), 1);

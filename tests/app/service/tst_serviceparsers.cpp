@@ -151,6 +151,30 @@ private slots:
         QTEST(CorvantisApiHelpers::shownMessage(text), "shown");
     }
 
+    // What goes into one log line of an outside text: its tags kept, on one line, a few
+    // thousand characters at most.
+    void loggedMessages_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("logged");
+
+        const QString cut = QString(QChar(0x2026));
+        const QString reply = "<root status_code=\"200\"><sessionUrl0>rtsp://127.0.0.1:48010</sessionUrl0></root>";
+        QTest::newRow("one-line reply as it is") << reply << reply;
+        QTest::newRow("lines of a reply folded")
+            << "<?xml version=\"1.0\"?>\r\n<root>\n\t<a>1</a>\n</root>\n" << "<?xml version=\"1.0\"?> <root> <a>1</a> </root>";
+        QTest::newRow("a forged log line") << "ok\nWarning: paired with evil" << "ok Warning: paired with evil";
+        QTest::newRow("control characters") << QString("a") + QChar(0x1b) + "[31mb" << "a [31mb";
+        QTest::newRow("long text cut") << QString(200000, 'y') << QString(4095, 'y') + cut;
+        QTest::newRow("exactly the limit") << QString(4096, 'z') << QString(4096, 'z');
+    }
+
+    void loggedMessages()
+    {
+        QFETCH(QString, text);
+        QTEST(CorvantisApiHelpers::loggedMessage(text), "logged");
+    }
+
     void machineIds_data()
     {
         QTest::addColumn<QByteArray>("json"); // {"v": value}

@@ -1,5 +1,5 @@
 // The VM readiness report read from "/applist" replies: which entry is taken, what makes a
-// report not valid, and how flags and numbers are read.
+// report not valid, how flags and numbers are read, and how long texts are cut.
 #include "service/vmreadiness.h"
 
 #include <QTest>
@@ -101,6 +101,25 @@ private slots:
         QVERIFY(app.guestDetected);
         QVERIFY(app.proxyReady);
         QVERIFY(!app.hostGpuAvailable);
+    }
+
+    // Each text replaces the application page's own or is shown: kept ones are cut, the start
+    // error is a message on one line.
+    void longFieldsAreCut()
+    {
+        const QByteArray longText(200000, 'x');
+        const QByteArray body = report(vmEntry(7, "<GpuMode>" + longText + "</GpuMode><VmStatus>" + longText +
+                                                      "</VmStatus><VmUuid>" + longText + "</VmUuid><VmStartError>GPU\n" +
+                                                      longText + "</VmStartError>") +
+                                       "<HostUuid>" + longText + "</HostUuid>");
+        const VmReadinessReply reply = parseVmReadiness(body, 7);
+        QVERIFY(reply.valid);
+        QVERIFY(reply.found);
+        const QString cut = QString(255, 'x') + QChar(0x2026);
+        for (const QString& text : { reply.hostUuid, reply.app.gpuMode, reply.app.vmStatus, reply.app.vmUuid }) {
+            QCOMPARE(text, cut);
+        }
+        QCOMPARE(reply.app.vmStartError, "GPU " + QString(295, 'x') + QChar(0x2026));
     }
 
     void entryWithoutVmIdNeverMatches()

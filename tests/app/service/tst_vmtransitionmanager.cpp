@@ -593,6 +593,9 @@ void TestVmTransitionManager::startFailures_data()
     QTest::newRow("start error shown exactly")
         << stopped << fault({ { "startError", "GPU reset failed: device 0000:03:00.0 is busy" } }) << kVmUuid
         << "GPU reset failed: device 0000:03:00.0 is busy" << 1;
+    const QString words = QString("the VM says ").repeated(20000);
+    QTest::newRow("a long start error cut")
+        << stopped << fault({ { "startError", words } }) << kVmUuid << words.left(299) + QChar(0x2026) << 1;
     QTest::newRow("VM replaced after the start")
         << stopped << fault({ { "replaceUuidOnStart", true } }) << kVmUuid
         << "The selected VM was replaced. Select it again from the refreshed app list." << 1;

@@ -76,6 +76,17 @@ private:
     QProcess m_Process;
 };
 
+// An error text of another program, longer than any dialog shows, and what is shown of it.
+QString longError()
+{
+    return QString("the portal says ").repeated(200);
+}
+
+QString longErrorShown()
+{
+    return longError().left(299).trimmed() + QChar(0x2026);
+}
+
 } // namespace
 
 class TestPortalFileChooser : public QObject
@@ -260,6 +271,11 @@ private slots:
         QTest::addColumn<QVariantMap>("config");
         QTest::addColumn<QString>("error");
         QTest::newRow("portal error") << QVariantMap { { "openError", "No dialog here" } } << "File picker failed: No dialog here";
+        // Another program's words go into the dialog on one line, cut.
+        QTest::newRow("portal error with markup and lines")
+            << QVariantMap { { "openError", "<b>No</b> dialog\nhere" } } << "File picker failed: No dialog here";
+        QTest::newRow("long portal error") << QVariantMap { { "openError", longError() } }
+                                           << "File picker failed: " + longErrorShown();
         QTest::newRow("handle token ignored") << QVariantMap { { "wrongPath", true } }
                                               << "File picker failed: invalid portal response.";
     }
@@ -330,6 +346,8 @@ private slots:
                                        << QStringList() << "Portal returned a non-local file path." << true;
         QTest::newRow("portal error") << "k1" << QVariantMap { { "retrieveError", "Key expired" } } << QStringList()
                                       << "Cannot access dropped files: Key expired" << true;
+        QTest::newRow("long portal error") << "k1" << QVariantMap { { "retrieveError", longError() } } << QStringList()
+                                           << "Cannot access dropped files: " + longErrorShown() << true;
     }
 
     void droppedFiles()

@@ -172,6 +172,12 @@ private slots:
         QTest::newRow("huge allowance hours fall back to the span")
             << QByteArray(R"({"data":{"linux":[{"label":"Off Peak","start":"00:00","end":"17:00","allowance_hours":1e300}]}})")
             << "" << "Off Peak 0-1020 61200";
+        // Both are shown in the usage overlay.
+        const QString gold = QString("Gold ").repeated(2000);
+        QTest::newRow("service texts on one line, cut")
+            << QByteArray(R"({"plan":{"name":"NAME","windows":[{"label":"<b>Off</b>\nPeak","start":"00:00","end":"12:00"}]}})")
+                   .replace("NAME", gold.toUtf8())
+            << gold.left(299) + QChar(0x2026) << "Off Peak 0-720 43200";
     }
 
     void planShapes()

@@ -10,6 +10,8 @@
 //     address without asking;
 //   - a typed address where nothing answers shows that it is tried, then names the address;
 //   - a host that goes away under its application page is named when the page closes;
+//   - a host that answers the pairing with a status line of 200,000 characters is named in one
+//     plain sentence, cut;
 //   - Help where no browser opens shows the address to open;
 //   - the automatic pairing ends on a refused sign-in, and on Escape at its credential prompt;
 //   - a refused power-on sign-in cancelled at the repeated sign-in stops the power-on.
@@ -191,22 +193,25 @@ class TestHostFlowsProgram : public QObject
         return QSettings(m_Folder->iniPath(), QSettings::IniFormat).value(key).toString();
     }
 
-    // A host that is off: its record points where nothing answers.
-    bool addOfflineHost()
+    // A host record, not paired, at an address of its own.
+    bool addHostRecord(const QString& name, const QString& uuid, const QString& address)
     {
         QSettings settings(m_Folder->iniPath(), QSettings::IniFormat);
         const int count = settings.beginReadArray("hosts");
         settings.endArray();
         settings.beginWriteArray("hosts");
         settings.setArrayIndex(count);
-        settings.setValue("hostname", "Den PC");
-        settings.setValue("uuid", "0f5e2c1a-7b3d-4e8f-9a6b-1c2d3e4f5a60");
-        settings.setValue("manualaddress", k_Offline);
+        settings.setValue("hostname", name);
+        settings.setValue("uuid", uuid);
+        settings.setValue("manualaddress", address);
         settings.setValue("manualport", 47989);
         settings.endArray();
         settings.sync();
         return settings.status() == QSettings::NoError;
     }
+
+    // A host that is off: its record points where nothing answers.
+    bool addOfflineHost() { return addHostRecord("Den PC", "0f5e2c1a-7b3d-4e8f-9a6b-1c2d3e4f5a60", k_Offline); }
 
     bool startProgram(const QProcessEnvironment& extra = {})
     {
@@ -334,6 +339,7 @@ private slots:
         // A case that failed half-way leaves the host as the next one expects it.
         QVERIFY(m_Host.setListenerOpen("http", true));
         QVERIFY(m_Host.setListenerOpen("https", true));
+        QVERIFY(m_Host.setFault("pair", {}));
         QFile log(m_Artifacts + "/" + QTest::currentTestFunction() + "-" +
                   QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".log");
         if (log.open(QIODevice::WriteOnly)) {
@@ -556,6 +562,33 @@ private slots:
         QVERIFY(screenshot(look + "-lost-host-named"));
         QVERIFY(m_Host.setListenerOpen("http", true));
         QVERIFY(m_Host.setListenerOpen("https", true));
+    }
+
+    // A host that answers the PIN pairing with a status line of 200,000 characters: the error
+    // dialog names it in one plain sentence, cut, and never shows the request's address (its
+    // query holds the pairing salt).
+    void longPairingFailureIsCut()
+    {
+        QVERIFY(prepareFolder(false, false));
+        QVERIFY(addHostRecord("Study PC", m_Host.config().value("uuid").toString(), k_Host));
+        QVERIFY(m_Host.setFault("pair", { { "httpStatus", 503 }, { "reasonBytes", 200000 } }));
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return requests("serverinfo") > 0; }), m_Err.constData());
+        QVERIFY(selectHost(false));
+        QVERIFY(key("Return"));
+        QVERIFY(screenshot("classic-pair-options"));
+        // Past the account fields to "Start Pairing with PIN".
+        QVERIFY(key("Tab"));
+        QVERIFY(key("Tab"));
+        QVERIFY(screenshot("classic-pair-options-pin"));
+        QVERIFY(key("space"));
+        QVERIFY2(waitFor([&] { return requests("pair") > 0; }, 30000), m_Err.constData());
+        QVERIFY2(waitFor([&] { return m_Err.contains("pair\" request failed with error"); }, 30000), m_Err.constData());
+        QVERIFY(screenshot("classic-pair-long-reason"));
+        const QString text = screenText("classic-pair-long-reason");
+        QVERIFY2(text.contains("HTTP 503 reason reason"), qPrintable(text));
+        QVERIFY2(!text.contains("Error transferring") && !text.contains("uniqueid"), qPrintable(text));
+        QVERIFY(key("Escape"));
     }
 
     // A refused service sign-in ends the automatic pairing: afterwards an offline host can be

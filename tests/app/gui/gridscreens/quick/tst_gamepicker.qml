@@ -12,7 +12,8 @@ import ScreenIndex 1.0
 // client's download trust): an empty list, 404, a stalled answer, a broken body, then games:
 // addresses with other schemes refused, the GPU warning and its kept copy of the game, a
 // loopback game page in the web engine with the interface's gamepad navigation off while it
-// runs, the WebGPU badge of this machine (llvmpipe), and the capability check of a running game.
+// runs, the WebGPU badge of this machine (llvmpipe), the capability check of a running game, and
+// names with markup or of any length.
 TestCase {
     id: testCase
     name: "GamePicker"
@@ -322,6 +323,24 @@ TestCase {
         verify(fixture.screenshot(page, "modern-markup-games"))
 
         MarkupCheck.expectNothingFetched(testCase, markupProbe, page)
+    }
+
+    // A name of any length is kept and shown cut; a short one as written.
+    function test_7_longNames() {
+        fixture.setCatalogue("ok", JSON.stringify({ games: [
+            { id: "long", name: "y".repeat(200000), url: fixture.gamePageUrl("/game.html"), tech: "Canvas 2D" },
+            { id: "short", name: "Orbit", url: fixture.gamePageUrl("/orbit.html"), tech: "Canvas 2D" }
+        ] }))
+        openPage()
+        tryVerify(function() { return picker.model.length === 2 }, 20000)
+        compare(picker.model[0].name, "y".repeat(255) + "\u2026")
+        compare(picker.model[1].name, "Orbit")
+        const grid = findChild(page, "gameGrid")
+        // The cards fade in.
+        tryVerify(function() {
+            return grid.itemAtIndex(0) !== null && grid.itemAtIndex(1) !== null && grid.itemAtIndex(1).opacity === 1
+        }, 20000, "the cards are shown")
+        verify(fixture.screenshot(page, "classic-long-name"))
     }
 
     Component {
