@@ -389,7 +389,7 @@ void registerQmlTypes()
                                                        return prefs;
                                                    });
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
-    // The shared Dialog control's keys and tool tips.
+    // The shared Dialog control's keys, button names and tool tips.
     qmlRegisterType<DialogSupport>("DialogSupport", 1, 0, "DialogSupport");
     qmlRegisterType<ComputerModel>("ComputerModel", 1, 0, "ComputerModel");
     qmlRegisterType<HostGridModel>("ComputerModel", 1, 0, "HostGridModel");

@@ -126,6 +126,21 @@ QTranslator* installCatalogue(const QString& name, const QString& suffix, const 
     return translator.release();
 }
 
+// A QQmlApplicationEngine installs Qt's catalogue of the system's language when it is made:
+// installed after ours, it was asked before them and outlived every switch (standard buttons in
+// the start-up language). Which catalogues speak is ours to choose.
+void dropEngineCatalogues(QQmlEngine* engine)
+{
+    if (engine == nullptr) {
+        return;
+    }
+    const QList<QTranslator*> translators = engine->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+    for (QTranslator* translator : translators) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 enum StoredValue {
     SV_ABSENT,
     SV_TAKEN,
@@ -168,6 +183,7 @@ StreamingPreferences* StreamingPreferences::get(QQmlEngine* qmlEngine)
     else if (s_GlobalPrefs->m_QmlEngine == nullptr) {
         // None yet, or the one it had is gone.
         s_GlobalPrefs->m_QmlEngine = qmlEngine;
+        dropEngineCatalogues(qmlEngine);
     }
     return s_GlobalPrefs;
 }
@@ -176,6 +192,7 @@ StreamingPreferences::StreamingPreferences(QQmlEngine* qmlEngine)
     : m_QmlEngine(qmlEngine),
       m_ActiveInterfaceTheme(UI_THEME_CLASSIC)
 {
+    dropEngineCatalogues(qmlEngine);
     reload();
     m_ActiveInterfaceTheme = interfaceTheme;
 }

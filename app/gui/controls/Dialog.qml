@@ -7,8 +7,9 @@ import DialogSupport 1.0
 
 // The stock dialog; in the modern theme a bordered surface card over the modern scrim. In both
 // themes, as on a desktop: Return and Enter press the focused button, or with none focused the
-// default one (OK, Yes), unless a text field takes the key; opening it closes the tool tips the
-// window shows.
+// default one (OK, Yes), unless a text field takes the key; its standard buttons speak the
+// language of the moment it opens; opening it closes the tool tips the window shows; and once
+// closed it is gone at once, so the click that follows reaches what lies under it.
 QQC2.Dialog {
     id: control
 
@@ -93,9 +94,14 @@ QQC2.Dialog {
 
     onAboutToShow: {
         markFooterButtons()
+        support.retranslateButtons(footer)
         // A tool tip opened before would stay over the dialog (and its dimming).
         support.closeToolTips(control.T.Overlay.overlay)
     }
+
+    // Qt keeps a modal popup's input block up through its exit transition: a click right after
+    // Escape closed a panel would go nowhere.
+    exit: null
 
     T.Overlay.modal: Rectangle {
         color: control.modern ? modernPalette.scrim : control.M.Material.backgroundDimColor

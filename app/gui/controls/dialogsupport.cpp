@@ -1,5 +1,6 @@
 #include "gui/controls/dialogsupport.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
 
@@ -38,6 +39,14 @@ bool DialogSupport::eventFilter(QObject* watched, QEvent* event)
     emit returnPressed(button ? focus : nullptr);
     event->accept();
     return true;
+}
+
+void DialogSupport::retranslateButtons(QQuickItem* buttonBox)
+{
+    if (buttonBox && buttonBox->inherits("QQuickDialogButtonBox")) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(buttonBox, &change);
+    }
 }
 
 void DialogSupport::closeToolTips(QQuickItem* overlay)

@@ -5,8 +5,10 @@
 #include <QQuickItem>
 
 // What the shared Dialog control needs below QML. A popup's own item, where the keys that no
-// control inside took arrive, cannot carry the attached Keys; and the tool tips open over a
-// window sit in its overlay, out of a screen's reach.
+// control inside took arrive, cannot carry the attached Keys; Qt names the standard buttons
+// anew only when a language change reaches them through the window's items, which a closed
+// dialog is not among; and the tool tips open over a window sit in its overlay, out of a
+// screen's reach.
 // Registered as DialogSupport 1.0 (Startup::registerQmlTypes).
 class DialogSupport : public QObject
 {
@@ -19,6 +21,9 @@ public:
 
     QQuickItem* popupItem() const { return m_PopupItem; }
     void setPopupItem(QQuickItem* item);
+
+    // Names the standard buttons of a button box in the current language.
+    Q_INVOKABLE static void retranslateButtons(QQuickItem* buttonBox);
 
     // Closes every tool tip shown in the window's overlay.
     Q_INVOKABLE static void closeToolTips(QQuickItem* overlay);

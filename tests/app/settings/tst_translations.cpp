@@ -1,11 +1,14 @@
 // The compiled-in catalogs: retranslate() loads the catalog of a non-English language (with
-// the territory fallback), none for English, and re-evaluates an attached engine's bindings.
+// the territory fallback), none for English, and re-evaluates an attached engine's bindings;
+// an application engine's own catalogue gives way to them.
 #include "portablesettingsfixture.h"
 #include "settings/streamingpreferences.h"
 
 #include <QCoreApplication>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QtTest>
 
 using SP = StreamingPreferences;
@@ -157,6 +160,32 @@ private slots:
         prefs->language = SP::LANG_EN;
         QVERIFY(prefs->retranslate());
         QCOMPARE(object->property("text").toString(), QStringLiteral("Update available for Corvantis Client: Version 2.0.0"));
+    }
+
+    // The program's engine, loading its window after the catalogues were chosen, brings Qt's own
+    // of the system's language (Japanese here), which was asked before ours and stayed through
+    // every switch; the language chosen speaks anyway, at once and after a switch to English.
+    void applicationEngineKeepsTheChosenLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+        SP* prefs = SP::get();
+        const auto restore = qScopeGuard([prefs] {
+            QLocale::setDefault(QLocale::system());
+            prefs->language = SP::LANG_EN;
+            prefs->retranslate();
+        });
+        prefs->language = SP::LANG_DE;
+        QVERIFY(prefs->retranslate());
+        {
+            QQmlApplicationEngine engine;
+            // The window's singletons hand the engine over while it loads.
+            engine.loadData("import QtQml\nQtObject {}", QUrl("qrc:/gui/main.qml"));
+            QCOMPARE(SP::get(&engine), prefs);
+            QCOMPARE(yes(), QStringLiteral("&Ja"));
+            prefs->language = SP::LANG_EN;
+            QVERIFY(prefs->retranslate());
+            QCOMPARE(yes(), QStringLiteral("&Yes"));
+        }
     }
 
     void attachedEngineReevaluatesBindings()

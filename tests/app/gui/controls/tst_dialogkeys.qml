@@ -6,8 +6,9 @@ import StreamingPreferences 1.0
 
 // The desktop rules of the shared dialogs, in the theme the run starts in: Return and Enter
 // press the focused button or the default one, a text field keeps the key; the standard
-// buttons follow a language switch made while the dialog was closed; opening a dialog closes
-// the tool tips; every control the keyboard reaches shows its focus mark.
+// buttons follow a language switch made while the dialog was closed; a closed dialog lets the
+// next click through; opening a dialog closes the tool tips; every control the keyboard
+// reaches shows its focus mark.
 TestCase {
     id: testCase
     name: "DialogKeys"
@@ -140,51 +141,90 @@ TestCase {
         }
     }
 
-    function footerTexts(d) {
+    function buttonTexts(box) {
         const texts = []
-        for (let i = 0; i < d.footer.count; i++) {
-            texts.push(d.footer.itemAt(i).text)
+        for (let i = 0; i < box.count; i++) {
+            texts.push(box.itemAt(i).text)
         }
         return texts.sort()
     }
 
-    function switchLanguage(language) {
-        StreamingPreferences.language = language
-        verify(StreamingPreferences.retranslate())
+    // Qt posts the change to the window, which hands it down its items; the witness, an item of
+    // the window's, has its buttons renamed once that happened, as the program's screens have
+    // long before the user opens a dialog.
+    QQC2.DialogButtonBox {
+        id: witness
+        parent: window.contentItem
+        standardButtons: QQC2.DialogButtonBox.Yes | QQC2.DialogButtonBox.No
     }
 
-    // Made in English and never shown before the language changes, as the quit prompt is.
+    function switchLanguage(language, no, yes) {
+        StreamingPreferences.language = language
+        verify(StreamingPreferences.retranslate())
+        tryVerify(function() { return buttonTexts(witness).join() === [no, yes].sort().join() }, 5000,
+                  "the window's items speak the new language")
+    }
+
+    // Made at the start and closed while the language changes, as the quit prompt is: never
+    // shown, shown before, and open.
     function test_standardButtonsFollowTheLanguage() {
         const d = createTemporaryObject(questionDialog, window.contentItem)
-        compare(footerTexts(d), ["No", "Yes"])
+        compare(buttonTexts(d.footer), ["No", "Yes"])
 
-        switchLanguage(StreamingPreferences.LANG_DE)
+        switchLanguage(StreamingPreferences.LANG_DE, "Nein", "Ja")
         d.open()
         tryVerify(function() { return d.opened })
-        compare(footerTexts(d), ["Ja", "Nein"])
+        compare(buttonTexts(d.footer), ["Ja", "Nein"])
         // Switched while open, too.
-        switchLanguage(StreamingPreferences.LANG_JA)
-        tryVerify(function() { return footerTexts(d).join() === "いいえ,はい" }, 5000, footerTexts(d).join())
+        switchLanguage(StreamingPreferences.LANG_JA, "いいえ", "はい")
+        compare(buttonTexts(d.footer), ["いいえ", "はい"])
         d.close()
         tryVerify(function() { return !d.visible })
 
-        switchLanguage(StreamingPreferences.LANG_AUTO)
+        // English has no catalogue of ours: Qt's own names come back.
+        switchLanguage(StreamingPreferences.LANG_EN, "No", "Yes")
         d.open()
         tryVerify(function() { return d.opened })
-        compare(footerTexts(d), ["No", "Yes"])
+        compare(buttonTexts(d.footer), ["No", "Yes"])
         d.close()
         tryVerify(function() { return !d.visible })
 
-        // Made in Japanese, then English without a catalogue of ours.
-        switchLanguage(StreamingPreferences.LANG_JA)
-        const later = createTemporaryObject(questionDialog, window.contentItem)
-        compare(footerTexts(later), ["いいえ", "はい"])
-        switchLanguage(StreamingPreferences.LANG_EN)
-        later.open()
-        tryVerify(function() { return later.opened })
-        compare(footerTexts(later), ["No", "Yes"])
-        later.close()
-        switchLanguage(StreamingPreferences.LANG_AUTO)
+        const form = createTemporaryObject(formDialog, window.contentItem)
+        switchLanguage(StreamingPreferences.LANG_JA, "いいえ", "はい")
+        form.open()
+        tryVerify(function() { return form.opened })
+        compare(buttonTexts(form.footer), ["OK", "キャンセル"])
+        form.close()
+        switchLanguage(StreamingPreferences.LANG_AUTO, "No", "Yes")
+    }
+
+    // A panel closed with Escape lets the click that follows through at once, in its exit too.
+    function test_clickRightAfterEscape() {
+        const under = createTemporaryObject(clickTarget, window.contentItem)
+        const d = createTemporaryObject(panelDialog, window.contentItem)
+        d.open()
+        tryVerify(function() { return d.opened })
+        const clicked = spy.createObject(testCase, { target: under, signalName: "clicked" })
+        keyClick(Qt.Key_Escape)
+        mouseClick(under)
+        compare(clicked.count, 1, "the click reaches the button under the closed panel")
+        verify(!d.visible)
+        clicked.destroy()
+    }
+
+    Component {
+        id: clickTarget
+        Button { x: 10; y: 10; text: "Add PC" }
+    }
+    Component {
+        id: panelDialog
+        NavigableDialog {
+            modal: true
+            focus: true
+            standardButtons: QQC2.Dialog.Close
+            width: 400
+            height: 300
+        }
     }
 
     Component {

@@ -109,6 +109,13 @@ class TestMainWindowProgram : public QObject
         return xdotool({ "key", "--clearmodifiers", keys });
     }
 
+    // A click at a point of the window.
+    bool click(const QPoint& point)
+    {
+        return xdotool({ "mousemove", "--window", m_Window, "--sync", QString::number(point.x()),
+                         QString::number(point.y()), "click", "1" });
+    }
+
     // A key that changes the screen (a page that takes a while to build): waits for the change.
     bool keyChangingScreen(const QString& keys)
     {
@@ -306,6 +313,67 @@ private slots:
         int code = -1;
         QVERIFY(waitForExit(&code));
         QCOMPARE(code, 0);
+    }
+
+    // The transfers panel opened with a click ("⇅" in the classic tool bar, the sidebar's
+    // Transfers in the modern theme), closed with Escape and at once a click on "+" / "Add PC":
+    // that click opens the add dialog, whose "Use Host IP instead" then adds the test host. The
+    // points are the buttons' in a window of the size given.
+    void clickRightAfterClosingPanel_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("opener");
+        QTest::addColumn<QPoint>("addPc");
+        QTest::newRow("classic") << QByteArray() << QSize(1280, 600) << QPoint(1032, 30) << QPoint(978, 30);
+        QTest::newRow("modern") << QByteArray("[General]\ninterfacetheme=1\n") << QSize(1440, 900)
+                                << QPoint(122, 243) << QPoint(1274, 72);
+    }
+
+    void clickRightAfterClosingPanel()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, opener);
+        QFETCH(QPoint, addPc);
+        const QString theme = QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(m_Host.clearRequests());
+        QVERIFY(startProgram(ini));
+        QVERIFY(key("Return"));
+        QVERIFY(xdotool({ "windowsize", "--sync", m_Window, QString::number(size.width()), QString::number(size.height()) }));
+        // Both dialogs cover the window's middle (which sits at the screen's corner: no window
+        // manager), changing most of it; the page's text there may come back a shade apart. A
+        // dialog that fades in or out is no answer yet.
+        const QRect middle(size.width() / 2 - 100, size.height() / 2 - 50, 200, 100);
+        const QImage page = settledScreen().copy(middle);
+        const auto dialogShown = [&] {
+            const QImage now = settledScreen().copy(middle);
+            int changed = 0;
+            for (int y = 0; y < now.height(); y++) {
+                for (int x = 0; x < now.width(); x++) {
+                    changed += now.pixel(x, y) != page.pixel(x, y);
+                }
+            }
+            return changed > now.width() * now.height() / 2;
+        };
+
+        QVERIFY(click(opener));
+        QVERIFY2(QTest::qWaitFor(dialogShown, 30000), "the transfers panel opens");
+        QVERIFY(screenshot(theme + "-transfers-panel"));
+        // One run of xdotool: the click lands while the panel closes, as a quick hand's does.
+        QVERIFY(xdotool({ "key", "Escape", "mousemove", "--window", m_Window, "--sync", QString::number(addPc.x()),
+                          QString::number(addPc.y()), "click", "1" }));
+        QVERIFY2(QTest::qWaitFor(dialogShown, 30000), "the first click opens the add dialog");
+        QVERIFY(screenshot(theme + "-add-after-panel"));
+
+        for (int i = 0; i < 6; i++) {
+            QVERIFY(key("Tab"));
+        }
+        QVERIFY(key("Return"));
+        QVERIFY(xdotool({ "type", "--delay", "50", "127.0.0.1" }));
+        QVERIFY(key("Return"));
+        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, 30000),
+                 qPrintable(storedText()));
     }
 
     // The host page and the settings screen in three scripts, one of them written right to

@@ -231,18 +231,29 @@ TestCase {
         goBack()
     }
 
-    function chooseLanguage(page, value) {
+    Component {
+        id: buttonBox
+        DialogButtonBox { standardButtons: DialogButtonBox.Yes | DialogButtonBox.No }
+    }
+
+    // no and yes: the names of those buttons in the language chosen. Qt posts the change to the
+    // window, which hands it down its items: the case goes on once a button box among them has
+    // its new names, as a user's screen has long before a dialog is opened.
+    function chooseLanguage(page, value, no, yes) {
+        const witness = createTemporaryObject(buttonBox, win.contentItem)
         const language = control(page, "languageComboBox")
         const index = language.model.findIndex(function(e) { return e.value === value })
         language.currentIndex = index
         language.activated(index)
         compare(StreamingPreferences.language, value)
+        tryVerify(function() { return buttonTexts(witness).join() === [no, yes].sort().join() }, 10000,
+                  "the window's items speak the new language")
     }
 
-    function footerTexts(dialog) {
+    function buttonTexts(box) {
         const texts = []
-        for (let i = 0; i < dialog.footer.count; i++) {
-            texts.push(dialog.footer.itemAt(i).text)
+        for (let i = 0; i < box.count; i++) {
+            texts.push(box.itemAt(i).text)
         }
         return texts.sort()
     }
@@ -261,22 +272,22 @@ TestCase {
         StreamingPreferences.width = 2500
         box.build()
         compare(box.currentText, "Custom (2500x1440)")
-        chooseLanguage(page, StreamingPreferences.LANG_DE)
+        chooseLanguage(page, StreamingPreferences.LANG_DE, "Nein", "Ja")
         compare(box.currentText, "Benutzerdefiniert (2500x1440)")
         compare(control(page, "fpsComboBox").model.get(control(page, "fpsComboBox").count - 1).text, "Benutzerdefiniert")
 
         quit.open()
         tryVerify(function() { return quit.opened }, 10000)
         compare(quit.text, "Möchten Sie wirklich beenden?")
-        compare(footerTexts(quit), ["Ja", "Nein"])
+        compare(buttonTexts(quit.footer), ["Ja", "Nein"])
         screenshot("quit-german")
         quit.close()
         tryVerify(function() { return !quit.visible }, 10000)
 
-        chooseLanguage(page, StreamingPreferences.LANG_JA)
+        chooseLanguage(page, StreamingPreferences.LANG_JA, "いいえ", "はい")
         quit.open()
         tryVerify(function() { return quit.opened }, 10000)
-        compare(footerTexts(quit), ["いいえ", "はい"])
+        compare(buttonTexts(quit.footer), ["いいえ", "はい"])
         quit.close()
         tryVerify(function() { return !quit.visible }, 10000)
         goBack()
