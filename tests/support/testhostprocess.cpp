@@ -7,7 +7,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
-static constexpr int k_StartTimeoutMs = 20000;
+// The host makes two RSA keys at start; on a loaded machine that took up to 21 s.
+static constexpr int k_StartTimeoutMs = 90000;
 static constexpr int k_ControlTimeoutMs = 10000;
 
 TestHostProcess::TestHostProcess() = default;
