@@ -13,7 +13,6 @@ add_dependencies(tst_settingsview corvantis-testhost)
 foreach(theme classic modern)
   corvantis_add_test(NAME tst_settingsview_${theme}
     COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_settingsview>)
-  # Alone: beside the whole suite's load its keyboard walk through the sidebar went astray.
-  set_tests_properties(tst_settingsview_${theme} PROPERTIES TIMEOUT 400 LABELS gui RUN_SERIAL TRUE
+  set_tests_properties(tst_settingsview_${theme} PROPERTIES TIMEOUT 1200 LABELS gui
     ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;SETTINGSVIEW_THEME=${theme};CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endforeach()

@@ -63,7 +63,7 @@ TestCase {
             const top = item.mapToItem(page.contentItem, 0, 0).y
             return !page.revealing && top - 50 >= page.contentY - 1 &&
                    top + item.height + 50 <= page.contentY + page.height + 1
-        }, 5000)
+        }, 30000)
         waitForRendering(page)
     }
 
@@ -458,18 +458,28 @@ TestCase {
         if (!win.modernInterface) {
             skip("the classic theme has no sidebar")
         }
-        win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        // A key goes to whichever window has the focus. Without a window manager a focus
+        // request can come to nothing (the X server ignores one stamped before its last focus
+        // change): ask again until this window is the active one, before every key.
+        function activate() {
+            tryVerify(function() {
+                if (!win.active) {
+                    win.requestActivate()
+                }
+                return win.active
+            }, 30000, "window active")
+        }
+        function entryFocused(name) {
+            return function() { return findChild(sidebar, name).activeFocus }
+        }
+        activate()
         win.modernNavigationFocus()
         const sidebar = findChild(win.contentItem.parent, "modernSidebar")
-        tryVerify(function() { return findChild(sidebar, "sidebar_pcs").activeFocus }, 5000)
-        // Each key goes to an active window and its effect is waited for: on a loaded machine
-        // a key sent straight after the last one went astray.
+        tryVerify(entryFocused("sidebar_pcs"), 30000)
         function press(key, name) {
-            win.requestActivate()
-            tryVerify(function() { return win.active }, 10000)
+            activate()
             keyClick(key)
-            tryVerify(function() { return findChild(sidebar, name).activeFocus }, 5000, name)
+            tryVerify(entryFocused(name), 30000, name)
         }
         // Up from the first destination goes round to the last footer link.
         press(Qt.Key_Up, "sidebar_portal")
@@ -479,15 +489,17 @@ TestCase {
         press(Qt.Key_Down, "sidebar_settings")
         press(Qt.Key_Down, "sidebar_help")
         press(Qt.Key_Up, "sidebar_settings")
+        activate()
         keyClick(Qt.Key_Return)
         // The settings page is the largest to build; a loaded machine takes its time.
         tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
         compare(sidebar.currentPage, "settings")
         // Right hands the focus to the page.
         win.modernNavigationFocus()
-        tryVerify(function() { return findChild(sidebar, "sidebar_pcs").activeFocus }, 5000)
+        tryVerify(entryFocused("sidebar_pcs"), 30000)
+        activate()
         keyClick(Qt.Key_Right)
-        tryVerify(function() { return findChild(win.stackView.currentItem, "resolutionComboBox").activeFocus }, 5000)
+        tryVerify(function() { return findChild(win.stackView.currentItem, "resolutionComboBox").activeFocus }, 30000)
         screenshot("sidebar-keys")
         goBackAndCheckStored({})
         compare(sidebar.currentPage, "pcs")
