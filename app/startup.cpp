@@ -175,23 +175,40 @@ void registerProcessSingleton(const char *module, const char *name)
     });
 }
 
+// Chromium's Vulkan needs a GPU. Without one it fails to start and composites with GL, but that
+// half-started state left a later page without a single frame now and then on a busy machine:
+// the page never drew and took no keys. So the feature is asked for only where a GPU is.
+bool hasGpuRenderNode()
+{
+    const QString folder = qEnvironmentVariable("CORVANTIS_DRI_FOLDER", QStringLiteral("/dev/dri"));
+    return !QDir(folder).entryList({ QStringLiteral("renderD*") }, QDir::Files | QDir::System).isEmpty();
+}
+
 void presetWebEngineFlags()
 {
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--enable-unsafe-webgpu --enable-features=Vulkan");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                hasGpuRenderNode() ? "--enable-unsafe-webgpu --enable-features=Vulkan" : "--enable-unsafe-webgpu");
     }
 }
 
 void extendWebEngineFlags()
 {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("enable-features=")) {
-        if (!flags.isEmpty()) {
-            flags += ' ';
-        }
-        flags += "--enable-features=Vulkan,VulkanFromANGLE,DefaultANGLEVulkan --enable-unsafe-webgpu";
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    if (flags.contains("enable-features=")) {
+        return;
     }
+    const QByteArray added = hasGpuRenderNode()
+                                 ? QByteArrayLiteral("--enable-features=Vulkan,VulkanFromANGLE,DefaultANGLEVulkan --enable-unsafe-webgpu")
+                                 : QByteArrayLiteral("--enable-unsafe-webgpu");
+    if (flags.contains(added)) {
+        return;
+    }
+    if (!flags.isEmpty()) {
+        flags += ' ';
+    }
+    flags += added;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 
 }

@@ -6,10 +6,12 @@
 
 #include "../displayservers.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -189,23 +191,33 @@ private slots:
                  folder.homePath() + "/.cache/Tessavane Game Streaming Project/Corvantis/qmlcache");
     }
 
+    // With a GPU (a render node) Chromium is asked for Vulkan; without one only for WebGPU.
     void webEngineFlags_data()
     {
+        QTest::addColumn<bool>("gpu");
         QTest::addColumn<QJsonValue>("given"); // null: unset
         QTest::addColumn<QString>("result");
         const QString added = QStringLiteral("--enable-features=Vulkan,VulkanFromANGLE,DefaultANGLEVulkan --enable-unsafe-webgpu");
-        QTest::newRow("unset") << QJsonValue() << "--enable-unsafe-webgpu --enable-features=Vulkan";
-        QTest::newRow("user flags") << QJsonValue("--disable-gpu") << "--disable-gpu " + added;
-        QTest::newRow("set but empty") << QJsonValue("") << added;
-        QTest::newRow("user features kept") << QJsonValue("--enable-features=Foo") << "--enable-features=Foo";
+        QTest::newRow("unset") << true << QJsonValue() << "--enable-unsafe-webgpu --enable-features=Vulkan";
+        QTest::newRow("user flags") << true << QJsonValue("--disable-gpu") << "--disable-gpu " + added;
+        QTest::newRow("set but empty") << true << QJsonValue("") << added;
+        QTest::newRow("user features kept") << true << QJsonValue("--enable-features=Foo") << "--enable-features=Foo";
+        QTest::newRow("no GPU, unset") << false << QJsonValue() << "--enable-unsafe-webgpu";
+        QTest::newRow("no GPU, user flags") << false << QJsonValue("--disable-gpu") << "--disable-gpu --enable-unsafe-webgpu";
+        QTest::newRow("no GPU, user features kept") << false << QJsonValue("--enable-features=Foo") << "--enable-features=Foo";
     }
 
     void webEngineFlags()
     {
+        QFETCH(bool, gpu);
         QFETCH(QJsonValue, given);
         QFETCH(QString, result);
         ProgramFolder folder;
         QProcessEnvironment env = folder.environment();
+        QTemporaryDir dri;
+        QFile node(dri.filePath(QStringLiteral("renderD128")));
+        QVERIFY(!gpu || node.open(QIODevice::WriteOnly));
+        env.insert("CORVANTIS_DRI_FOLDER", dri.path());
         if (!given.isNull()) {
             env.insert("QTWEBENGINE_CHROMIUM_FLAGS", given.toString());
         }
