@@ -53,6 +53,11 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
             // pairing goes to the address that answered.
             {
                 QWriteLocker locker(&m_Computer->lock);
+                // A pairing that took the host's new certificate while this poll ran has made
+                // its answer stale.
+                if (m_Computer->serverCert != serverCert) {
+                    return false;
+                }
                 if (m_Computer->activeAddress.isNull()) {
                     m_Computer->activeAddress = address;
                 }

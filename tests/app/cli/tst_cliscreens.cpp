@@ -182,7 +182,8 @@ private slots:
             if (warning != nullptr && warning->property("visible").toBool()) {
                 QSignalSpy closed(warning, SIGNAL(closed()));
                 QMetaObject::invokeMethod(warning, "close");
-                QVERIFY(closed.wait(20000));
+                // Without an exit transition it closes at once, inside close().
+                QVERIFY(!closed.isEmpty() || closed.wait(20000));
             }
         }
         QVERIFY(QTest::qWaitForWindowActive(screen.window, 30000));
@@ -289,7 +290,8 @@ private slots:
         QObject* shown = find(screen, qPrintable(dialog));
         QVERIFY(shown);
         QTRY_VERIFY_WITH_TIMEOUT(shown->property("opened").toBool(), 30000);
-        QVERIFY2(shown->property("text").toString().contains("<img src="), qPrintable(shown->property("text").toString()));
+        // The host's words show (a refusal's message comes with its tags taken out).
+        QVERIFY2(shown->property("text").toString().contains("Evil "), qPrintable(shown->property("text").toString()));
         expectPlain(screen);
         QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 0 }, { "faults", QJsonObject() } }));
     }

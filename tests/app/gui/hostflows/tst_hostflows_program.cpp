@@ -79,6 +79,14 @@ class TestHostFlowsProgram : public QObject
 
     QImage settledScreen() { return ProgramScreen::settledScreen(); }
 
+    // The display setup that follows a pairing opens a moment after the pairing is stored: an
+    // Escape before it went to the page, which asked to quit.
+    bool closeDisplaySetup(const QString& name)
+    {
+        return waitFor([&] { return screenText(name).contains("display setup", Qt::CaseInsensitive); }, 90000) &&
+               key("Escape");
+    }
+
     bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
 
     // The screen as it is now, for one that keeps moving (a spinner never settles).
@@ -385,7 +393,7 @@ private slots:
         QVERIFY2(waitFor([&] { return requests("serverinfo") > 0 && storedHostUuids() == QStringList { newUuid }; }, 30000),
                  qPrintable(storedHostUuids().join(',')));
         QVERIFY(screenshot(look + "-reinstall-paired"));
-        QVERIFY(key("Escape"));
+        QVERIFY(closeDisplaySetup(look + "-reinstall-display-setup"));
         QVERIFY(screenshot(look + "-reinstall-online"));
         QVERIFY(!m_Err.contains("Found unexpected PC"));
 
@@ -446,7 +454,7 @@ private slots:
                  qPrintable(storedHostUuids().join(',')));
         QVERIFY(screenshot("classic-kept-paired"));
         // The display setup that follows a pairing is left as it is.
-        QVERIFY(key("Escape"));
+        QVERIFY(closeDisplaySetup("classic-kept-display-setup"));
 
         // Stored under the new id only.
         QCOMPARE(credentialFiles(), QStringList({ newUuid + "_api.bin", newUuid + "_sunshine.bin" }));
