@@ -43,8 +43,6 @@ void DialogSupport::setPopupItem(QQuickItem* item)
     }
     if (m_PopupItem) {
         m_PopupItem->removeEventFilter(this);
-    }
-    if (m_PopupItem) {
         disconnect(m_PopupItem, nullptr, this, nullptr);
     }
     disconnect(m_OverlayWatch);
@@ -68,10 +66,9 @@ void DialogSupport::popupVisibilityChanged()
 {
     disconnect(m_OverlayWatch);
     openDialogs().removeAll(nullptr);
-    QObject* popup = m_PopupItem ? m_PopupItem->parent() : nullptr;
     // Shown, the popup's item sits in the window's overlay.
     QQuickItem* overlay = m_PopupItem ? m_PopupItem->parentItem() : nullptr;
-    if (!popup || !overlay || !m_PopupItem->isVisible()) {
+    if (!overlay || !m_PopupItem->isVisible()) {
         openDialogs().removeAll(m_PopupItem);
         return;
     }
@@ -93,8 +90,9 @@ void DialogSupport::closeToolTipsOutside()
         if (!item->isVisible() || !popup || !popup->inherits("QQuickToolTip") || !outsideDialog(popup)) {
             continue;
         }
-        // The tip is half way into opening here; it is closed on the next turn, before it is
-        // drawn, if it is still up and still outside the dialog on top.
+        // The tip is half way into opening here, where closing it would be undone by the rest of
+        // its opening: it is closed on the next turn, still faded out, if it is still up and
+        // still outside the dialog on top.
         QTimer::singleShot(0, popup, [popup] {
             if (popup->property("visible").toBool() && outsideDialog(popup)) {
                 QMetaObject::invokeMethod(popup, "close");

@@ -7,8 +7,8 @@ import StreamingPreferences 1.0
 // The desktop rules of the shared dialogs, in the theme the run starts in: Return and Enter
 // press the focused button or the default one, a text field keeps the key; the standard
 // buttons follow a language switch made while the dialog was closed; a closed dialog lets the
-// next click through; opening a dialog closes the tool tips; every control the keyboard
-// reaches shows its focus mark.
+// next click through; opening a dialog closes the tool tips, and no tip from outside comes up
+// while it is open; every control the keyboard reaches shows its focus mark.
 TestCase {
     id: testCase
     name: "DialogKeys"
