@@ -8,8 +8,9 @@ import DialogSupport 1.0
 // The stock dialog; in the modern theme a bordered surface card over the modern scrim. In both
 // themes, as on a desktop: Return and Enter press the focused button, or with none focused the
 // default one (OK, Yes), unless a text field takes the key; its standard buttons speak the
-// language of the moment it opens; opening it closes the tool tips the window shows; and once
-// closed it is gone at once, so the click that follows reaches what lies under it.
+// language of the moment it opens; opening it closes the tool tips the window shows, and while
+// it is open no tip of a control outside it comes up; and once closed it is gone at once, so the
+// click that follows reaches what lies under it.
 QQC2.Dialog {
     id: control
 

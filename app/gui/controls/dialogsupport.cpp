@@ -3,6 +3,38 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+// The popup items of the dialogs open now, in the order they opened: modal or not, a dialog
+// stands over the window.
+QList<QPointer<QQuickItem>>& openDialogs()
+{
+    static QList<QPointer<QQuickItem>> items;
+    return items;
+}
+
+QQuickItem* topDialog(const QQuickWindow* window)
+{
+    const QList<QPointer<QQuickItem>>& items = openDialogs();
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+        if (*it && (*it)->window() == window) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+// A tip of a control the topmost dialog of its window does not hold.
+bool outsideDialog(const QObject* toolTip)
+{
+    const auto* owner = toolTip->property("parent").value<QQuickItem*>();
+    const QQuickItem* dialog = owner ? topDialog(owner->window()) : nullptr;
+    return dialog && !dialog->isAncestorOf(owner);
+}
+
+}
 
 void DialogSupport::setPopupItem(QQuickItem* item)
 {
@@ -11,12 +43,62 @@ void DialogSupport::setPopupItem(QQuickItem* item)
     }
     if (m_PopupItem) {
         m_PopupItem->removeEventFilter(this);
+        disconnect(m_PopupItem, nullptr, this, nullptr);
     }
+    disconnect(m_OverlayWatch);
+    openDialogs().removeAll(m_PopupItem);
     m_PopupItem = item;
     if (item) {
         item->installEventFilter(this);
+        connect(item, &QQuickItem::visibleChanged, this, &DialogSupport::popupVisibilityChanged);
     }
+    popupVisibilityChanged();
     emit popupItemChanged();
+}
+
+DialogSupport::~DialogSupport()
+{
+    openDialogs().removeAll(m_PopupItem);
+    openDialogs().removeAll(nullptr);
+}
+
+void DialogSupport::popupVisibilityChanged()
+{
+    disconnect(m_OverlayWatch);
+    openDialogs().removeAll(nullptr);
+    // Shown, the popup's item sits in the window's overlay.
+    QQuickItem* overlay = m_PopupItem ? m_PopupItem->parentItem() : nullptr;
+    if (!overlay || !m_PopupItem->isVisible()) {
+        openDialogs().removeAll(m_PopupItem);
+        return;
+    }
+    if (!openDialogs().contains(m_PopupItem)) {
+        openDialogs().append(m_PopupItem);
+    }
+    // A tip whose delay runs out now (the pointer rests on the button that opened the dialog)
+    // would come up over the dialog and outlive it, to eat the next click.
+    m_OverlayWatch = connect(overlay, &QQuickItem::visibleChildrenChanged, this,
+                             &DialogSupport::closeToolTipsOutside);
+}
+
+void DialogSupport::closeToolTipsOutside()
+{
+    const QList<QQuickItem*> shown = m_PopupItem && m_PopupItem->parentItem() ? m_PopupItem->parentItem()->childItems()
+                                                                              : QList<QQuickItem*>();
+    for (QQuickItem* item : shown) {
+        QObject* popup = item->parent();
+        if (!item->isVisible() || !popup || !popup->inherits("QQuickToolTip") || !outsideDialog(popup)) {
+            continue;
+        }
+        // The tip is half way into opening here, where closing it would be undone by the rest of
+        // its opening: it is closed on the next turn, still faded out, if it is still up and
+        // still outside the dialog on top.
+        QTimer::singleShot(0, popup, [popup] {
+            if (popup->property("visible").toBool() && outsideDialog(popup)) {
+                QMetaObject::invokeMethod(popup, "close");
+            }
+        });
+    }
 }
 
 bool DialogSupport::eventFilter(QObject* watched, QEvent* event)

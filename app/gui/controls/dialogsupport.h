@@ -8,7 +8,8 @@
 // control inside took arrive, cannot carry the attached Keys; Qt names the standard buttons
 // anew only when a language change reaches them through the window's items, which a closed
 // dialog is not among; and the tool tips open over a window sit in its overlay, out of a
-// screen's reach.
+// screen's reach. While its dialog is open, it keeps the tool tips of controls outside the
+// topmost dialog of the window from coming up.
 // Registered as DialogSupport 1.0 (Startup::registerQmlTypes).
 class DialogSupport : public QObject
 {
@@ -18,6 +19,7 @@ class DialogSupport : public QObject
 
 public:
     using QObject::QObject;
+    ~DialogSupport() override;
 
     QQuickItem* popupItem() const { return m_PopupItem; }
     void setPopupItem(QQuickItem* item);
@@ -39,5 +41,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void popupVisibilityChanged();
+    void closeToolTipsOutside();
+
     QPointer<QQuickItem> m_PopupItem;
+    QMetaObject::Connection m_OverlayWatch;
 };

@@ -7,8 +7,8 @@ import StreamingPreferences 1.0
 // The desktop rules of the shared dialogs, in the theme the run starts in: Return and Enter
 // press the focused button or the default one, a text field keeps the key; the standard
 // buttons follow a language switch made while the dialog was closed; a closed dialog lets the
-// next click through; opening a dialog closes the tool tips; every control the keyboard
-// reaches shows its focus mark.
+// next click through; opening a dialog closes the tool tips, and no tip from outside comes up
+// while it is open; every control the keyboard reaches shows its focus mark.
 TestCase {
     id: testCase
     name: "DialogKeys"
@@ -272,6 +272,51 @@ TestCase {
         item.button.QQC2.ToolTip.visible = false
         item.button.QQC2.ToolTip.visible = true
         tryVerify(function() { return shared.opened })
+        item.button.QQC2.ToolTip.visible = false
+    }
+
+    // The pointer rests on the button that opened the dialog, and the tip's delay runs out while
+    // the dialog is open: the tip does not come up over it (left up, it also ate the first click
+    // after Escape). A tip of the dialog's own button still does.
+    function test_toolTipDueUnderAnOpenDialog_data() {
+        return [
+            { tag: "message dialog", dialog: questionDialog },
+            { tag: "form dialog", dialog: formDialog },
+            { tag: "modal panel", dialog: panelDialog },
+        ]
+    }
+
+    function test_toolTipDueUnderAnOpenDialog(data) {
+        const item = createTemporaryObject(tipped, window.contentItem)
+        const other = createTemporaryObject(clickTarget, window.contentItem, { y: 150 })
+        const shared = item.button.QQC2.ToolTip.toolTip
+        const due = spy.createObject(testCase, { target: shared, signalName: "aboutToShow" })
+        const shown = spy.createObject(testCase, { target: shared, signalName: "opened" })
+        item.button.QQC2.ToolTip.delay = 300
+        item.button.QQC2.ToolTip.visible = true
+        const d = openDialog(data.dialog)
+        tryVerify(function() { return due.count === 1 }, 5000, "the tip's delay ran out")
+        tryVerify(function() { return !shared.visible }, 5000, "no tip over the dialog")
+        compare(shown.count, 0, "the tip never came up")
+
+        const own = d.footer.itemAt(0)
+        own.QQC2.ToolTip.delay = 0
+        own.QQC2.ToolTip.timeout = 60000
+        own.QQC2.ToolTip.text = "Adds the host"
+        own.QQC2.ToolTip.visible = true
+        tryVerify(function() { return shown.count === 1 }, 5000, "the dialog's own tip comes up")
+        verify(shared.visible && shared.parent === own)
+        own.QQC2.ToolTip.visible = false
+        tryVerify(function() { return !shared.visible })
+
+        const clicked = spy.createObject(testCase, { target: other, signalName: "clicked" })
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !d.visible })
+        mouseClick(other)
+        compare(clicked.count, 1, "the first click after Escape reaches the other button")
+        for (const s of [due, shown, clicked]) {
+            s.destroy()
+        }
         item.button.QQC2.ToolTip.visible = false
     }
 
