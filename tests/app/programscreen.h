@@ -73,6 +73,16 @@ public:
         return xdotool({ "key", "--clearmodifiers", keys });
     }
 
+    // A key that changes the screen (opens a dialog or a page that takes a while to build): waits
+    // until the screen shows the change, so that the next key finds it.
+    static bool pressKeysChangingScreen(const QString& keys)
+    {
+        const QImage before = settledScreen();
+        return xdotool({ "key", "--clearmodifiers", keys }) && QTest::qWaitFor([&]() {
+            return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != before;
+        }, 30000);
+    }
+
     // Raises the window and gives it the pointer and the keyboard.
     static bool focusWindow(const QString& window)
     {

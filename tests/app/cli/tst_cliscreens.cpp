@@ -85,16 +85,18 @@ class TestCliScreens : public QObject
     }
 
     // MarkupCheck.walk (tests/app/gui/controls/MarkupCheck.js) over the whole window finds the
-    // markup names only in plain text, and the probe received nothing but the request of a label
-    // that does read markup (so the listener is up, and fetches started before had their turn).
-    void expectPlain(const Screen& screen)
+    // texts that hold `marker` only in plain text, and the probe received nothing but the request
+    // of a label that does read markup (so the listener is up, and fetches started before had
+    // their turn).
+    void expectPlain(const Screen& screen, const QString& marker = QStringLiteral("<img"))
     {
         const QString js = QUrl::fromLocalFile(QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/app/gui/controls/MarkupCheck.js")).toString();
         QQmlComponent component(screen.engine.get());
         component.setData(("import QtQuick\nimport \"" + js + "\" as MarkupCheck\nQtObject { function walk(root) "
-                           "{ return JSON.stringify(MarkupCheck.walk(root, \"<img\", Text.PlainText)) } }").toUtf8(), QUrl());
+                           "{ return JSON.stringify(MarkupCheck.walk(root, marker, Text.PlainText)) } property string marker }").toUtf8(), QUrl());
         std::unique_ptr<QObject> walker(component.create());
         QVERIFY2(walker, qPrintable(component.errorString()));
+        walker->setProperty("marker", marker);
         QVariant result;
         QVERIFY(QMetaObject::invokeMethod(walker.get(), "walk", Q_RETURN_ARG(QVariant, result),
                                           Q_ARG(QVariant, QVariant::fromValue<QObject*>(screen.window->contentItem()))));
@@ -292,7 +294,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown->property("opened").toBool(), 30000);
         // The host's words show (a refusal's message comes with its tags taken out).
         QVERIFY2(shown->property("text").toString().contains("Evil "), qPrintable(shown->property("text").toString()));
-        expectPlain(screen);
+        expectPlain(screen, QStringLiteral("Evil "));
         QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 0 }, { "faults", QJsonObject() } }));
     }
 };

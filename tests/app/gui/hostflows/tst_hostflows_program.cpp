@@ -79,12 +79,17 @@ class TestHostFlowsProgram : public QObject
 
     QImage settledScreen() { return ProgramScreen::settledScreen(); }
 
-    // The display setup that follows a pairing opens a moment after the pairing is stored: an
-    // Escape before it went to the page, which asked to quit.
-    bool closeDisplaySetup(const QString& name)
+    // A pairing ends on the host's application page (after its display setup, which keeps the
+    // host's display as it is here): an Escape before that page showed went to the host page,
+    // which asked to quit.
+    bool leaveApplicationPage(const QString& name)
     {
-        return waitFor([&] { return screenText(name).contains("display setup", Qt::CaseInsensitive); }, 90000) &&
-               key("Escape");
+        return waitFor([&] {
+            // The classic page's one tile reads badly; its title (the host's name) stands alone.
+            const QString text = screenText(name, QRectF(0, 0, 1, 1), "3");
+            return text.contains("desktop", Qt::CaseInsensitive) ||
+                   (text.contains("TESTHOST") && !text.contains("Gaming PCs") && !text.contains("Web Games"));
+        }, 90000) && key("Escape");
     }
 
     bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
@@ -106,8 +111,9 @@ class TestHostFlowsProgram : public QObject
 
     // The words of the middle of the screen (where dialogs open) as tesseract reads them: the
     // dark surfaces inverted and the picture enlarged, so that the light text reads as print.
-    // part: the share of the screen read, its middle by default.
-    QString screenText(const QString& name, const QRectF& part = QRectF(0.2, 0.25, 0.6, 0.5))
+    // part: the share of the screen read, its middle by default; layout: tesseract's page
+    // segmentation (6, one block, for a dialog; 3, automatic, for a whole page).
+    QString screenText(const QString& name, const QRectF& part = QRectF(0.2, 0.25, 0.6, 0.5), const QString& layout = "6")
     {
         const QImage screen = settledScreen();
         const QRect middle(int(screen.width() * part.x()), int(screen.height() * part.y()), int(screen.width() * part.width()),
@@ -125,7 +131,7 @@ class TestHostFlowsProgram : public QObject
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("OMP_THREAD_LIMIT", "1");
         ocr.setProcessEnvironment(env);
-        ocr.start(QStringLiteral("tesseract"), { path, "stdout", "--psm", "6" });
+        ocr.start(QStringLiteral("tesseract"), { path, "stdout", "--psm", layout });
         if (!ocr.waitForFinished(60000)) {
             ocr.kill();
             ocr.waitForFinished();
@@ -285,7 +291,7 @@ class TestHostFlowsProgram : public QObject
         return modern ? key("Down") && key("Up") : key("Right") && key("Right");
     }
 
-    bool openHostMenu(bool modern) { return selectHost(modern) && key("Menu"); }
+    bool openHostMenu(bool modern) { return selectHost(modern) && ProgramScreen::pressKeysChangingScreen("Menu"); }
 
     // The selected tile's primary action: Return on a classic tile, Space on the card's button.
     bool pressSelected(bool modern) { return key(modern ? "space" : "Return"); }
@@ -389,11 +395,10 @@ private slots:
         QVERIFY2(!pin.isEmpty(), "no PIN on the screen");
         QVERIFY(m_Host.submitPin(pin));
 
-        // The display setup that follows a pairing: the host's display as it is.
         QVERIFY2(waitFor([&] { return requests("serverinfo") > 0 && storedHostUuids() == QStringList { newUuid }; }, 30000),
                  qPrintable(storedHostUuids().join(',')));
         QVERIFY(screenshot(look + "-reinstall-paired"));
-        QVERIFY(closeDisplaySetup(look + "-reinstall-display-setup"));
+        QVERIFY(leaveApplicationPage(look + "-reinstall-apps"));
         QVERIFY(screenshot(look + "-reinstall-online"));
         QVERIFY(!m_Err.contains("Found unexpected PC"));
 
@@ -453,8 +458,7 @@ private slots:
         QVERIFY2(waitFor([&] { return storedHostUuids() == QStringList { newUuid }; }, 30000),
                  qPrintable(storedHostUuids().join(',')));
         QVERIFY(screenshot("classic-kept-paired"));
-        // The display setup that follows a pairing is left as it is.
-        QVERIFY(closeDisplaySetup("classic-kept-display-setup"));
+        QVERIFY(leaveApplicationPage("classic-kept-apps"));
 
         // Stored under the new id only.
         QCOMPARE(credentialFiles(), QStringList({ newUuid + "_api.bin", newUuid + "_sunshine.bin" }));
@@ -519,7 +523,7 @@ private slots:
         env.insert("PATH", m_FakeBin);
         QVERIFY(startProgram(env));
 
-        QVERIFY(key("ctrl+n"));
+        QVERIFY(ProgramScreen::pressKeysChangingScreen("ctrl+n"));
         // No name; through the empty account fields and past both boxes to "Use Host IP instead".
         QVERIFY(key("Return"));
         QVERIFY(key("Return"));
@@ -616,7 +620,7 @@ private slots:
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("is now offline"); }), m_Err.constData());
 
-        QVERIFY(key("ctrl+n"));
+        QVERIFY(ProgramScreen::pressKeysChangingScreen("ctrl+n"));
         QVERIFY(key("Return"));
         QVERIFY(type(k_ServiceUser));
         QVERIFY(key("Return"));
@@ -657,7 +661,7 @@ private slots:
         QVERIFY(addOfflineHost());
         QVERIFY(startProgram());
 
-        QVERIFY(key("ctrl+n"));
+        QVERIFY(ProgramScreen::pressKeysChangingScreen("ctrl+n"));
         QVERIFY(key("Return"));
         QVERIFY(type(k_ServiceUser));
         QVERIFY(key("Return"));
