@@ -13,6 +13,7 @@
 // test links it without the client library.
 #pragma once
 
+#include "displayservers.h"
 #include "xdotool.h"
 
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include <QString>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 
 class ProgramScreen
@@ -46,8 +48,15 @@ public:
 
     bool focusMainWindow()
     {
-        m_Window = mainWindowOf(m_Program);
-        return !m_Window.isEmpty() && focusWindow(m_Window);
+        m_Window = focusMainWindowOf(m_Program);
+        return !m_Window.isEmpty();
+    }
+
+    // The program's main window, drawn, raised and given the keyboard; empty when that fails.
+    static QString focusMainWindowOf(const QProcess& program)
+    {
+        const QString window = mainWindowOf(program);
+        return !window.isEmpty() && focusWindow(window) ? window : QString();
     }
 
     // The screen once two grabs a moment apart agree; after the deadline (a spinner never holds
@@ -90,18 +99,43 @@ public:
                xdotool({ "windowfocus", "--sync", window });
     }
 
-    // The program's visible main window, or empty when none shows within a minute (or it ended).
+    // The program's main window once it shows and has drawn its page, or empty when that does
+    // not happen within a minute (or the program ended). A mapped window stays bare (all black
+    // without a window manager) until its first frame, which on a busy machine can take seconds:
+    // a screen that holds still then is no sign that the page is there to take keys.
     static QString mainWindowOf(const QProcess& program)
     {
         QString window;
+        bool drawn = false;
         (void)QTest::qWaitFor([&] {
             // "--all": without it xdotool takes a window of the pid or of the name.
             xdotool({ "search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
                       "^Corvantis Client" }, &window);
             window = window.section('\n', 0, 0);
-            return !window.isEmpty() || program.state() == QProcess::NotRunning;
+            drawn = !window.isEmpty() && hasDrawn(window);
+            return drawn || program.state() == QProcess::NotRunning;
         }, 60000);
-        return window;
+        return drawn ? window : QString();
+    }
+
+    // Whether the window shows more than one colour: a page has text on its background.
+    static bool hasDrawn(const QString& window)
+    {
+        const QImage image =
+            QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage().convertToFormat(QImage::Format_RGB32);
+        if (image.isNull()) {
+            return false;
+        }
+        const QRgb first = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); y++) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); x++) {
+                if (line[x] != first) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
 private:
@@ -109,3 +143,19 @@ private:
     QString m_Artifacts;
     QString m_Window;
 };
+
+// The main of a program test: its own Qt application runs on an Xvfb of its own, where the
+// program it starts shows its windows.
+template <typename Test>
+int execOnOwnXvfb(int argc, char** argv, const QSize& screen = QSize(1280, 800))
+{
+    XvfbServer xvfb;
+    QString error;
+    if (!useXvfbForThisProcess(xvfb, screen, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

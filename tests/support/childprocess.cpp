@@ -55,8 +55,16 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
     argv.push_back(nullptr);
 
     int pipeFds[2];
+    // Closed by a successful exec; a failed one writes its errno here first.
+    int execFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         m_Error = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    if (pipe2(execFds, O_CLOEXEC) != 0) {
+        m_Error = QString::fromLocal8Bit(strerror(errno));
+        close(pipeFds[0]);
+        close(pipeFds[1]);
         return false;
     }
 
@@ -64,8 +72,9 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
     m_Pid = fork();
     if (m_Pid < 0) {
         m_Error = QString::fromLocal8Bit(strerror(errno));
-        close(pipeFds[0]);
-        close(pipeFds[1]);
+        for (int fd : { pipeFds[0], pipeFds[1], execFds[0], execFds[1] }) {
+            close(fd);
+        }
         return false;
     }
     if (m_Pid == 0) {
@@ -75,14 +84,30 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
         if (m_MergeErrors) {
             dup2(pipeFds[1], STDERR_FILENO);
         }
-        if (!directory.isEmpty() && chdir(directory.constData()) != 0) {
-            _exit(127);
+        if (directory.isEmpty() || chdir(directory.constData()) == 0) {
+            execvp(path.constData(), argv.data());
         }
-        execvp(path.constData(), argv.data());
+        const int error = errno;
+        (void)!write(execFds[1], &error, sizeof(error));
         _exit(127);
     }
 
     close(pipeFds[1]);
+    close(execFds[1]);
+    // Until the exec the child is still a copy of the test: a caller that looks at it (its
+    // program name in /proc, its signals) must see the program it asked for.
+    int error = 0;
+    ssize_t got;
+    do {
+        got = read(execFds[0], &error, sizeof(error));
+    } while (got < 0 && errno == EINTR);
+    close(execFds[0]);
+    if (got > 0) {
+        m_Error = QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(strerror(error)));
+        close(pipeFds[0]);
+        reap(true);
+        return false;
+    }
     m_Output = pipeFds[0];
     m_ExitCode = -1;
     m_Buffer.clear();

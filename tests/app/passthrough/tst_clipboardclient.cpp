@@ -7,12 +7,10 @@
 #include "passthrough/clipboardclient.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QTest>
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include <pthread.h>
 
 namespace {
 
@@ -98,22 +96,23 @@ private slots:
         QCOMPARE(records[0]["cacheControl"].toString(), QStringLiteral("no-store"));
     }
 
-    // A transfer whose thread cannot start (the address space has no room for its stack) is a
-    // failed paste reported like any other, and the client can send again afterwards.
+    // A transfer whose thread cannot start (no room for its stack) is a failed paste reported like
+    // any other, and the client can send again afterwards.
     void threadThatCannotStartFailsThePaste()
     {
         auto client = makeClient();
-        QFile statm("/proc/self/statm");
-        QVERIFY(statm.open(QIODevice::ReadOnly));
-        const qint64 mapped = statm.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
-        QVERIFY(mapped > 0);
-        rlimit saved {};
-        QCOMPARE(getrlimit(RLIMIT_AS, &saved), 0);
-        rlimit tight = saved;
-        tight.rlim_cur = rlim_t(mapped + 1024 * 1024);
-        QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
+        // A default stack larger than any address space: no thread of the process can start while
+        // it holds, however much memory other threads free meanwhile, and no cached stack fits.
+        pthread_attr_t saved;
+        QCOMPARE(pthread_getattr_default_np(&saved), 0);
+        pthread_attr_t huge;
+        QCOMPARE(pthread_attr_init(&huge), 0);
+        QCOMPARE(pthread_attr_setstacksize(&huge, size_t(1) << 50), 0);
+        QCOMPARE(pthread_setattr_default_np(&huge), 0);
         const bool sent = client->send("no room");
-        QCOMPARE(setrlimit(RLIMIT_AS, &saved), 0);
+        QCOMPARE(pthread_setattr_default_np(&saved), 0);
+        pthread_attr_destroy(&huge);
+        pthread_attr_destroy(&saved);
         QVERIFY(sent);
 
         auto result = waitForResult(*client);

@@ -92,8 +92,8 @@ class TestAppViewProgram : public QObject
 
     bool focusMainWindow()
     {
-        m_Window = ProgramScreen::mainWindowOf(m_Program);
-        return !m_Window.isEmpty() && ProgramScreen::focusWindow(m_Window);
+        m_Window = ProgramScreen::focusMainWindowOf(m_Program);
+        return !m_Window.isEmpty();
     }
 
     QStringList visibleWindows()
@@ -296,15 +296,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    XvfbServer xvfb;
-    QString error;
-    if (!useXvfbForThisProcess(xvfb, QSize(1280, 800), &error)) {
-        fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    QGuiApplication app(argc, argv);
-    TestAppViewProgram test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnOwnXvfb<TestAppViewProgram>(argc, argv);
 }
 
 #include "tst_appview_program.moc"

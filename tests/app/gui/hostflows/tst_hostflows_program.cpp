@@ -159,8 +159,8 @@ class TestHostFlowsProgram : public QObject
 
     bool focusMainWindow()
     {
-        m_Window = ProgramScreen::mainWindowOf(m_Program);
-        return !m_Window.isEmpty() && ProgramScreen::focusWindow(m_Window);
+        m_Window = ProgramScreen::focusMainWindowOf(m_Program);
+        return !m_Window.isEmpty();
     }
 
     // Settings every run shares: software decoding (no warning about hardware decoding), the
@@ -688,15 +688,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    XvfbServer xvfb;
-    QString error;
-    if (!useXvfbForThisProcess(xvfb, QSize(1280, 800), &error)) {
-        fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    QGuiApplication app(argc, argv);
-    TestHostFlowsProgram test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnOwnXvfb<TestHostFlowsProgram>(argc, argv);
 }
 
 #include "tst_hostflows_program.moc"

@@ -5,6 +5,7 @@
 
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
+#include "programscreen.h"
 #include "qmlwarnings.h"
 #include "recordingwebserver.h"
 #include "testhostprocess.h"
@@ -71,58 +72,28 @@ class TestMainWindowProgram : public QObject
         if (!m_Program.waitForStarted(20000)) {
             return false;
         }
-        // The main window, once mapped.
-        const bool found = QTest::qWaitFor([&]() {
-            m_Window = xdotoolOutput({ "search", "--onlyvisible", "--name", "^Corvantis Client" }).section('\n', 0, 0);
-            return !m_Window.isEmpty() || m_Program.state() != QProcess::Running;
-        }, 60000);
-        // Without a window manager the keyboard goes where the pointer is.
-        return found && !m_Window.isEmpty() && movePointerInto(m_Window, 5, 5) &&
-               xdotool({ "windowfocus", "--sync", m_Window });
+        return focusMainWindow();
     }
 
-    // The screen once the window has drawn and holds still: two grabs a moment apart agree
-    // (dialogs fade, layouts settle) and something other than the bare root shows.
-    QImage settledScreen()
+    bool focusMainWindow()
     {
-        QImage last;
-        QImage now;
-        // Still changing after the deadline (a spinner): the last grab is what it shows.
-        (void)QTest::qWaitFor([&]() {
-            QTest::qWait(250);
-            now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            const bool same = now == last && now.pixel(20, 20) != qRgb(0, 0, 0);
-            last = now;
-            return same;
-        }, 30000);
-        return now;
+        m_Window = ProgramScreen::focusMainWindowOf(m_Program);
+        return !m_Window.isEmpty();
     }
 
-    bool screenshot(const QString& name)
-    {
-        return settledScreen().save(m_Artifacts + "/" + name + ".png");
-    }
+    QImage settledScreen() { return ProgramScreen::settledScreen(); }
 
-    bool key(const QString& keys)
-    {
-        settledScreen();
-        return xdotool({ "key", "--clearmodifiers", keys });
-    }
+    bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
+
+    bool key(const QString& keys) { return ProgramScreen::pressKeys(keys); }
+
+    bool keyChangingScreen(const QString& keys) { return ProgramScreen::pressKeysChangingScreen(keys); }
 
     // A click at a point of the window.
     bool click(const QPoint& point)
     {
         return xdotool({ "mousemove", "--window", m_Window, "--sync", QString::number(point.x()),
                          QString::number(point.y()), "click", "1" });
-    }
-
-    // A key that changes the screen (a page that takes a while to build): waits for the change.
-    bool keyChangingScreen(const QString& keys)
-    {
-        const QImage before = settledScreen();
-        return xdotool({ "key", "--clearmodifiers", keys }) && QTest::qWaitFor([&]() {
-            return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != before;
-        }, 30000);
     }
 
     // Where the screen shows this colour: the centre of its pixels, or (-1, -1).
@@ -454,15 +425,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    XvfbServer xvfb;
-    QString error;
-    if (!useXvfbForThisProcess(xvfb, QSize(1600, 1000), &error)) {
-        fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    QGuiApplication app(argc, argv);
-    TestMainWindowProgram test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnOwnXvfb<TestMainWindowProgram>(argc, argv, QSize(1600, 1000));
 }
 
 #include "tst_mainwindow_program.moc"

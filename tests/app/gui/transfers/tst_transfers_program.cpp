@@ -195,15 +195,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    XvfbServer xvfb;
-    QString error;
-    if (!useXvfbForThisProcess(xvfb, QSize(1280, 800), &error)) {
-        fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    QGuiApplication app(argc, argv);
-    TestTransfersProgram test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnOwnXvfb<TestTransfersProgram>(argc, argv);
 }
 
 #include "tst_transfers_program.moc"
