@@ -250,25 +250,22 @@ private slots:
         TransferQueue queue;
         queue.target = host.target();
         queue.manager->setBandwidthKiB(3906);
-        queue.manager->enqueue(TransferHost::k_Uuid, { source("paced.bin", 4 * 999936) }, "keep-both", false);
+        const QString path = source("paced.bin", 4 * 999936);
+        const qint64 enqueuedMs = QDateTime::currentMSecsSinceEpoch();
+        queue.manager->enqueue(TransferHost::k_Uuid, { path }, "keep-both", false);
         const QString id = queue.last();
         QVERIFY(queue.waitForState(id, "done"));
         const QJsonArray chunks = host.requests("/chunk");
         QCOMPARE(chunks.size(), 4);
-        // The client spaces the starts of its chunks by 250 ms; the host sees each start when the
-        // first byte of the request arrives, after a fresh TLS handshake whose length varies, so
-        // single gaps may lose a little of that while the whole run keeps to the rate.
-        qint64 span = 0;
-        for (int i = 0; i < chunks.size(); i++) {
-            QCOMPARE(chunks.at(i).toObject().value("bodyBytes").toInteger(), 999936);
-            if (i > 0) {
-                const qint64 gap = chunks.at(i).toObject().value("startedMs").toInteger() -
-                                   chunks.at(i - 1).toObject().value("startedMs").toInteger();
-                QVERIFY2(gap >= 150, qPrintable(QString("gap %1 ms").arg(gap)));
-                span += gap;
-            }
+        for (const QJsonValue& chunk : chunks) {
+            QCOMPARE(chunk.toObject().value("bodyBytes").toInteger(), 999936);
         }
-        QVERIFY2(span >= 3 * 250 - 50, qPrintable(QString("span %1 ms").arg(span)));
+        // The client starts each chunk at least 250 ms after the one before. The host sees a start
+        // only when the request's first byte arrives, after a TLS handshake whose length varies,
+        // so the gaps it sees between two chunks may be shorter; but the last chunk cannot arrive
+        // before three such spans have passed since the file was queued.
+        const qint64 last = chunks.last().toObject().value("startedMs").toInteger() - enqueuedMs;
+        QVERIFY2(last >= 3 * 250 - 5, qPrintable(QString("last chunk %1 ms after the file was queued").arg(last)));
     }
 
     void sourceChangedBetweenChunks()
