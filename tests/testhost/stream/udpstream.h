@@ -39,7 +39,7 @@ public:
 
     // Sends one datagram of the session through the loss schedule; `forceDrop` drops it as an
     // exact drop.
-    void send(const Bytes& datagram, bool forceDrop, const char* label);
+    void send(const Bytes& bytes, bool forceDrop, const char* label);
     // Sends what the reorder step still holds.
     void flushHeld();
     // The end of a stream: flushHeld, then waits until every delayed datagram has left too.
