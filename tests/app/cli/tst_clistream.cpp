@@ -89,6 +89,8 @@ public:
     }
 
     QByteArray err() const { return m_Err; }
+    // The end of the log, as much as a failure message shows (QTest cuts it at 1024 bytes).
+    QByteArray tail() const { return m_Err.right(700); }
 
 private:
     QProcess m_Process;
@@ -326,12 +328,13 @@ private slots:
         env.insert("PLVK_ALLOW_SOFTWARE", "1");
         // FFmpeg's loader opens "libcuda.so.1": the double's folder comes first.
         env.insert("LD_LIBRARY_PATH", QStringLiteral(CORVANTIS_FAKECUDA_DIR));
+        const int session = lastSession() + 1;
         Program program(*m_Paired, { "stream", k_Host, "Desktop", "--quit-after", "--720" }, env);
         QVERIFY(waitForWindow(program));
-        QVERIFY2(QTest::qWaitFor([&] { return framesSent() > 30 || !program.running(); }, 60000),
-                 program.err().constData());
+        QVERIFY2(QTest::qWaitFor([&] { return framesOfSession(session) > 30 || !program.running(); }, 60000),
+                 program.tail().constData());
         QVERIFY2(QTest::qWaitFor([&] { return program.err().contains("Renderer '") || !program.running(); }, 60000),
-                 program.err().constData());
+                 program.tail().constData());
         QVERIFY2(program.err().contains("Using CUDA accelerated decoder"), program.err().constData());
         QVERIFY2(program.err().contains("Renderer 'Vulkan (libplacebo)' chosen"), program.err().constData());
         QVERIFY2(!program.err().contains("isn't a Vulkan window"), program.err().constData());
@@ -340,9 +343,9 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] {
             stream = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             return showsPicture(stream) || !program.running();
-        }, 60000), program.err().right(4000).constData());
+        }, 60000), program.tail().constData());
         QVERIFY(screenshot("stream-vulkan-past-cuda", stream));
-        QVERIFY2(program.running(), program.err().right(4000).constData());
+        QVERIFY2(program.running(), program.tail().constData());
 
         QVERIFY(focusStreamWindow(program));
         QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));

@@ -61,11 +61,10 @@ void UdpStream::delayLoop()
             m_DelayCond.wait_until(g, due);
             continue;
         }
-        Bytes d = std::move(m_Delayed.front().second);
+        Outgoing d = std::move(m_Delayed.front().second);
         m_Delayed.pop_front();
         g.unlock();
         rawSend(d);
-        m_Session.record().add(QString::fromStdString(m_Name), "datagrams");
         g.lock();
         m_DelayedUnsent--;
         m_DelayCond.notify_all();
@@ -100,8 +99,8 @@ void UdpStream::pingLoop()
                 std::lock_guard<std::mutex> g(m_Lock);
                 m_Target = from;
                 m_TargetLen = fromLen;
+                m_TargetGeneration = generation;
             }
-            m_TargetGeneration = generation;
             m_HaveTarget = true;
             QJsonObject e;
             e["address"] = QString::fromStdString(addressText(from));
@@ -123,27 +122,38 @@ bool UdpStream::waitFirstPing(int timeoutMs, int generation)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    m_SendGeneration = generation;
     return true;
 }
 
-void UdpStream::rawSend(const Bytes& d)
+bool UdpStream::rawSend(const Outgoing& d)
 {
+    const QString section = QString::fromStdString(m_Name);
     sockaddr_storage to;
     socklen_t len;
+    bool current;
     {
         std::lock_guard<std::mutex> g(m_Lock);
+        current = m_TargetGeneration == d.generation;
         to = m_Target;
         len = m_TargetLen;
     }
-    if (sendto(m_Fd, d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&to), len) < 0) {
-        m_Session.record().add(QString::fromStdString(m_Name), "sendErrors");
+    if (!current) {
+        m_Session.record().add(section, "staleDatagrams");
+        return false;
     }
+    if (sendto(m_Fd, d.data.data(), d.data.size(), 0, reinterpret_cast<sockaddr*>(&to), len) < 0) {
+        m_Session.record().add(section, "sendErrors");
+    }
+    m_Session.record().add(section, "datagrams");
+    return true;
 }
 
-void UdpStream::send(const Bytes& datagram, bool forceDrop, const char* label)
+void UdpStream::send(const Bytes& bytes, bool forceDrop, const char* label)
 {
     const QString section = QString::fromStdString(m_Name);
     StreamRecord& rec = m_Session.record();
+    const Outgoing datagram { bytes, m_SendGeneration };
     const LossAction action = forceDrop ? LossAction::Drop : m_Loss.next();
     if (action != LossAction::Send) {
         QJsonObject e;
@@ -163,10 +173,9 @@ void UdpStream::send(const Bytes& datagram, bool forceDrop, const char* label)
     case LossAction::Duplicate:
         rawSend(datagram);
         rawSend(datagram);
-        rec.add(section, "datagrams", 2);
         break;
     case LossAction::Reorder:
-        if (m_HaveHeld) rawSend(m_Held), rec.add(section, "datagrams");
+        if (m_HaveHeld) rawSend(m_Held);
         m_Held = datagram;
         m_HaveHeld = true;
         return;
@@ -180,15 +189,13 @@ void UdpStream::send(const Bytes& datagram, bool forceDrop, const char* label)
         break;
     }
     case LossAction::Corrupt: {
-        Bytes bad = datagram;
-        bad.back() ^= 0x5A;
+        Outgoing bad = datagram;
+        bad.data.back() ^= 0x5A;
         rawSend(bad);
-        rec.add(section, "datagrams");
         break;
     }
     case LossAction::Send:
         rawSend(datagram);
-        rec.add(section, "datagrams");
         break;
     }
     flushHeld();
@@ -205,7 +212,6 @@ void UdpStream::flushHeld()
 {
     if (!m_HaveHeld) return;
     rawSend(m_Held);
-    m_Session.record().add(QString::fromStdString(m_Name), "datagrams");
     m_HaveHeld = false;
 }
 

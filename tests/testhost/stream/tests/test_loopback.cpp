@@ -820,6 +820,29 @@ TEST(StreamLoopback, ANewHandshakeStartsTheNextSession)
     EXPECT_GE(keys, 1);
 }
 
+// The stream socket outlives its sessions: what the last session still has on the way when the
+// next client pings never reaches that client, whose stream starts with its own first frame.
+TEST(StreamLoopback, TheLastSessionsLateDatagramsNeverReachTheNextClient)
+{
+    Streaming s;
+    StreamHostOptions o = optionsFor("sunshine");
+    // Every video datagram leaves two seconds late: the next client pings while the last ones wait.
+    o.videoLoss = LossSettings::fromJson(QJsonDocument::fromJson(R"({"delay_ms":2000})").object());
+    const std::string offer = sdpOffer(256, 144, 30, 1008, 0, 135, 2, 5);
+    ASSERT_TRUE(s.start(o, offer));
+    {
+        TestUdpReceiver video(s.host->session().videoPort, s.ping("video"));
+        ASSERT_FALSE(video.collect(1, kPatienceMs).empty());
+    }
+    TestRtspClient again(s.host->session().rtspPort);
+    ASSERT_TRUE(again.handshake(offer));
+    TestUdpReceiver video(s.host->session().videoPort, again.setups["video"].headers["X-SS-Ping-Payload"]);
+    const std::vector<Bytes> received = video.collect(1, kPatienceMs);
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(parseVideoDatagram(received.front()).frame, 1u);
+    EXPECT_GT(s.host->session().record().get("video", "staleDatagrams").toInt(), 0);
+}
+
 TEST(StreamLoopback, InjectedRtspFaultsCorruptionAndMissingKeyFrames)
 {
     // RTSP: a refused video SETUP, and a PLAY left unanswered.
