@@ -52,11 +52,17 @@ public:
         return !m_Window.isEmpty();
     }
 
-    // The program's main window, drawn, raised and given the keyboard; empty when that fails.
+    // The program's main window, raised and given the keyboard, once it has drawn its page;
+    // empty when that fails. A mapped window stays bare (all black without a window manager)
+    // until its first frame, which on a busy machine can take seconds: a screen that holds still
+    // meanwhile is no sign that the page is there to take keys.
     static QString focusMainWindowOf(const QProcess& program)
     {
         const QString window = mainWindowOf(program);
-        return !window.isEmpty() && focusWindow(window) ? window : QString();
+        const bool drawn = !window.isEmpty() && focusWindow(window) && QTest::qWaitFor([&] {
+            return hasDrawn(window) || program.state() == QProcess::NotRunning;
+        }, 60000) && program.state() != QProcess::NotRunning;
+        return drawn ? window : QString();
     }
 
     // The screen once two grabs a moment apart agree; after the deadline (a spinner never holds
@@ -99,23 +105,18 @@ public:
                xdotool({ "windowfocus", "--sync", window });
     }
 
-    // The program's main window once it shows and has drawn its page, or empty when that does
-    // not happen within a minute (or the program ended). A mapped window stays bare (all black
-    // without a window manager) until its first frame, which on a busy machine can take seconds:
-    // a screen that holds still then is no sign that the page is there to take keys.
+    // The program's visible main window, or empty when none shows within a minute (or it ended).
     static QString mainWindowOf(const QProcess& program)
     {
         QString window;
-        bool drawn = false;
         (void)QTest::qWaitFor([&] {
             // "--all": without it xdotool takes a window of the pid or of the name.
             xdotool({ "search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
                       "^Corvantis Client" }, &window);
             window = window.section('\n', 0, 0);
-            drawn = !window.isEmpty() && hasDrawn(window);
-            return drawn || program.state() == QProcess::NotRunning;
+            return !window.isEmpty() || program.state() == QProcess::NotRunning;
         }, 60000);
-        return drawn ? window : QString();
+        return window;
     }
 
     // Whether the window shows more than one colour: a page has text on its background.

@@ -284,7 +284,7 @@ private slots:
         m_Host.clearRequests();
         bool polled = false;
         for (int attempt = 0; attempt < 6 && !polled; attempt++) {
-            QVERIFY(focusMainWindow());
+            QVERIFY(ProgramScreen::focusWindow(ProgramScreen::mainWindowOf(m_Program)));
             polled = waitFor([&] { return requests("serverinfo") >= 4; }, 15000);
         }
         const QImage after = settledScreen();

@@ -283,6 +283,32 @@ class TestHostFlowsProgram : public QObject
 
     int requests(const QString& command) { return int(m_Host.requestsFor(command).size()); }
 
+    // The service account, with one machine at the address.
+    void addServiceAccount(const QString& address)
+    {
+        FakeCorvantisService::Account account;
+        account.username = k_ServiceUser;
+        account.password = k_ServicePassword;
+        FakeCorvantisService::Machine machine;
+        machine.id = "42";
+        machine.address = address;
+        account.machines = { machine };
+        m_Service.addAccount(account);
+    }
+
+    // Add PC, no name, and the service account's sign-in with this password.
+    bool startAutomaticPairing(const QString& password)
+    {
+        return ProgramScreen::pressKeysChangingScreen("ctrl+n") && key("Return") && type(k_ServiceUser) &&
+               key("Return") && type(password) && key("Return");
+    }
+
+    // The sign-in dialog a power-on opens, filled in and sent.
+    bool signIn(const QString& password)
+    {
+        return type(k_ServiceUser) && key("Tab") && type(password) && key("Return");
+    }
+
     // The host tile by the keyboard: in the classic grid Right selects the Web Games cell, then
     // the host's (and stays on the last); on the modern dashboard Down reaches the featured card
     // and Up comes back to it from below.
@@ -427,14 +453,7 @@ private slots:
     // points nowhere) with the stored account and powers it on without a sign-in dialog.
     void reinstalledHostKeepsItsStoredData()
     {
-        FakeCorvantisService::Account account;
-        account.username = k_ServiceUser;
-        account.password = k_ServicePassword;
-        FakeCorvantisService::Machine machine;
-        machine.id = "42";
-        machine.address = k_Host;
-        account.machines = { machine };
-        m_Service.addAccount(account);
+        addServiceAccount(k_Host);
         QVERIFY(prepareFolder(false, true, { { "service/apibase", "https://127.0.0.1:9" } }));
         const QString oldUuid = storedHostUuids().value(0);
         QVERIFY(!oldUuid.isEmpty());
@@ -607,25 +626,13 @@ private slots:
     // started again, whose sign-in, refused too and then cancelled, ends that power-on.
     void refusedSignInsEndTheFlows()
     {
-        FakeCorvantisService::Account account;
-        account.username = k_ServiceUser;
-        account.password = k_ServicePassword;
-        FakeCorvantisService::Machine machine;
-        machine.id = "42";
-        machine.address = k_Offline;
-        account.machines = { machine };
-        m_Service.addAccount(account);
+        addServiceAccount(k_Offline);
         QVERIFY(prepareFolder(false, false));
         QVERIFY(addOfflineHost());
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("is now offline"); }), m_Err.constData());
 
-        QVERIFY(ProgramScreen::pressKeysChangingScreen("ctrl+n"));
-        QVERIFY(key("Return"));
-        QVERIFY(type(k_ServiceUser));
-        QVERIFY(key("Return"));
-        QVERIFY(type("wrong-password"));
-        QVERIFY(key("Return"));
+        QVERIFY(startAutomaticPairing("wrong-password"));
         QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == 1; }, 30000));
         QVERIFY(screenshot("classic-autopair-refused"));
         QVERIFY(key("Return"));
@@ -636,10 +643,7 @@ private slots:
         QVERIFY(screenshot("classic-start-menu"));
         QVERIFY(key("Return"));
         QVERIFY(screenshot("classic-start-sign-in"));
-        QVERIFY(type(k_ServiceUser));
-        QVERIFY(key("Tab"));
-        QVERIFY(type("still-wrong"));
-        QVERIFY(key("Return"));
+        QVERIFY(signIn("still-wrong"));
         QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == 2; }, 30000));
         QVERIFY(screenshot("classic-start-refused"));
         QVERIFY(key("Escape"));
@@ -649,24 +653,12 @@ private slots:
     // Escape at the host web-interface prompt of an automatic pairing ends it.
     void credentialPromptEscapeEndsThePairing()
     {
-        FakeCorvantisService::Account account;
-        account.username = k_ServiceUser;
-        account.password = k_ServicePassword;
-        FakeCorvantisService::Machine machine;
-        machine.id = "42";
-        machine.address = k_Host;
-        account.machines = { machine };
-        m_Service.addAccount(account);
+        addServiceAccount(k_Host);
         QVERIFY(prepareFolder(false, false));
         QVERIFY(addOfflineHost());
         QVERIFY(startProgram());
 
-        QVERIFY(ProgramScreen::pressKeysChangingScreen("ctrl+n"));
-        QVERIFY(key("Return"));
-        QVERIFY(type(k_ServiceUser));
-        QVERIFY(key("Return"));
-        QVERIFY(type(k_ServicePassword));
-        QVERIFY(key("Return"));
+        QVERIFY(startAutomaticPairing(k_ServicePassword));
         // The host refuses the service account at its web interface.
         QVERIFY2(waitFor([&] { return trace().contains("prompt_sunshine_override"); }, 60000), qPrintable(trace()));
         QVERIFY(screenshot("classic-autopair-credential-prompt"));
@@ -678,10 +670,7 @@ private slots:
         QVERIFY(screenshot("classic-autopair-after-escape-menu"));
         const qsizetype logins = m_Service.requestsFor("/rest_api/login").size();
         QVERIFY(key("Return"));
-        QVERIFY(type(k_ServiceUser));
-        QVERIFY(key("Tab"));
-        QVERIFY(type("not-this-one"));
-        QVERIFY(key("Return"));
+        QVERIFY(signIn("not-this-one"));
         QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == logins + 1; }, 30000));
     }
 };
