@@ -496,10 +496,11 @@ private slots:
         QVERIFY(pumpUntil([&](SDL_Event& e) { dispatch(h, e); }, [&] { return m_Stream.events({ "mouseMove" }).size() >= from + 2; }));
         QTest::qWait(delayMs);
         s.handler.reset();
-        // The pointer stops with the handler.
-        const int atEnd = m_Stream.settledEvents({ "mouseMove" }).size();
+        // The pointer stops with the handler: after every move sent until then has arrived (a
+        // marker behind them on the ordered mouse channel), six more periods bring none.
+        const int atEnd = m_Stream.mouseEventsBeforeMarker({ "mouseMove" }).size();
         QTest::qWait(300);
-        QCOMPARE(m_Stream.settledEvents({ "mouseMove" }).size(), atEnd);
+        QCOMPARE(m_Stream.mouseEventsBeforeMarker({ "mouseMove" }).size(), atEnd);
     }
 
     // The host's requests, from the test host through the protocol core's callbacks to the pad.
