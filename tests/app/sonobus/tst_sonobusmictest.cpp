@@ -261,7 +261,9 @@ private slots:
         QVERIFY(pacat.waitForStarted(10000));
         const double expected = 0.5 * 32767 / 32768 / std::sqrt(2.0);
         QVERIFY2(QTest::qWaitFor([&] { return maxLevel() > expected - 0.02; }, 30000), qPrintable(QString::number(maxLevel())));
-        QVERIFY2(maxLevel() < expected + 0.02, qPrintable(QString::number(maxLevel())));
+        // Pulse hands the capture reads of any length on a busy machine: a short one at the tone's
+        // crests reads above its RMS, but no read of the tone goes past its amplitude.
+        QVERIFY2(maxLevel() < 0.5 + 0.02, qPrintable(QString::number(maxLevel())));
         QVERIFY(pacat.waitForFinished(30000));
         QVERIFY(m_Manager->testMicActive());
     }
