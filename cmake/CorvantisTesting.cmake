@@ -59,6 +59,8 @@ function(corvantis_check_test_homes)
 endfunction()
 
 
+# A test's TIMEOUT only stops one that hangs: give it at least five times what it takes in a
+# quiet full run, since a loaded machine makes its waits that much longer.
 # corvantis_add_qt_test(NAME [NETNS] SOURCES a.cpp ... [LIBS ...] [ENV K=V ...] [TIMEOUT s] [LABELS ...])
 # A Qt Test executable linked with the client library; runs on the offscreen platform by default.
 # NETNS runs it in a private network namespace of its own (fixed ports, packets that may leave).
@@ -77,7 +79,7 @@ function(corvantis_add_qt_test name)
     corvantis_add_test(NAME ${name} COMMAND ${name})
   endif()
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 120)
+    set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANTIS_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
@@ -94,7 +96,7 @@ function(corvantis_add_gtest name)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
   corvantis_add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 120)
+    set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "CORVANTIS_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")

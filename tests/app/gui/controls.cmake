@@ -19,7 +19,7 @@ foreach(theme classic modern)
   corvantis_add_test(NAME tst_controls${suffix} COMMAND tst_controls)
   corvantis_add_test(NAME tst_controls_nobrowser${suffix}
     COMMAND tst_controls -input ${CMAKE_CURRENT_LIST_DIR}/controls/tst_messagedialogs.qml)
-  set_tests_properties(tst_controls${suffix} PROPERTIES TIMEOUT 180 LABELS gui
+  set_tests_properties(tst_controls${suffix} PROPERTIES TIMEOUT 600 LABELS gui
     ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;CORVANTIS_TEST_MODERN=${modern}")
   set_tests_properties(tst_controls_nobrowser${suffix} PROPERTIES TIMEOUT 120 LABELS gui
     ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=0;CORVANTIS_TEST_MODERN=${modern}")

@@ -12,4 +12,4 @@ corvantis_add_test(NAME tst_mainwindow_program
   COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_mainwindow_program>)
 # Several starts of the program, each 35 to 50 s until its window shows on a machine loaded 4
 # times over (a first start makes the identity, probes the decoders and compiles the screens).
-set_tests_properties(tst_mainwindow_program PROPERTIES TIMEOUT 900 LABELS gui)
+set_tests_properties(tst_mainwindow_program PROPERTIES TIMEOUT 1200 LABELS gui)

@@ -14,6 +14,6 @@ add_dependencies(tst_pcview corvantis-testhost)
 foreach(theme classic modern)
   corvantis_add_test(NAME tst_pcview_${theme}
     COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_pcview>)
-  set_tests_properties(tst_pcview_${theme} PROPERTIES TIMEOUT 300 LABELS gui
+  set_tests_properties(tst_pcview_${theme} PROPERTIES TIMEOUT 900 LABELS gui
     ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;PCVIEW_THEME=${theme};CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-background-networking")
 endforeach()

@@ -12,6 +12,6 @@ corvantis_add_qt_test(tst_session
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_session.cpp ${CMAKE_CURRENT_LIST_DIR}/sessiontestsupport.h
           ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h
   LIBS corvantis-streamingtestsupport
-  TIMEOUT 600 LABELS streaming)
+  TIMEOUT 900 LABELS streaming)
 target_include_directories(tst_session PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 add_dependencies(tst_session corvantis-testhost)

@@ -4,6 +4,6 @@ corvantis_add_qt_test(tst_sessionchannels
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sessionchannels.cpp ${CMAKE_CURRENT_LIST_DIR}/sessiontestsupport.h
           ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h
   LIBS corvantis-streamingtestsupport corvantis-passthroughtestsupport
-  TIMEOUT 600 LABELS streaming passthrough)
+  TIMEOUT 900 LABELS streaming passthrough)
 target_include_directories(tst_sessionchannels PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 add_dependencies(tst_sessionchannels corvantis-testhost)

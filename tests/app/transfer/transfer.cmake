@@ -4,12 +4,12 @@ corvantis_add_qt_test(tst_transferprotocol
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferprotocol.cpp TIMEOUT 60 LABELS transfer)
 
 corvantis_add_qt_test(tst_transferupload
-  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferupload.cpp TIMEOUT 300 LABELS "transfer;hosts")
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferupload.cpp TIMEOUT 600 LABELS "transfer;hosts")
 target_include_directories(tst_transferupload PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_dependencies(tst_transferupload corvantis-testhost)
 
 corvantis_add_qt_test(tst_transferstore
-  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferstore.cpp TIMEOUT 240 LABELS "transfer;hosts")
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferstore.cpp TIMEOUT 600 LABELS "transfer;hosts")
 target_include_directories(tst_transferstore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_dependencies(tst_transferstore corvantis-testhost)
 
@@ -25,7 +25,7 @@ target_include_directories(tst_filetransfers PRIVATE ${CMAKE_SOURCE_DIR}/tests/a
 add_dependencies(tst_filetransfers corvantis-testhost)
 
 corvantis_add_qt_test(tst_transferdownload
-  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferdownload.cpp TIMEOUT 300 LABELS "transfer;hosts")
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_transferdownload.cpp TIMEOUT 600 LABELS "transfer;hosts")
 target_include_directories(tst_transferdownload PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_dependencies(tst_transferdownload corvantis-testhost)
 
