@@ -22,10 +22,24 @@ Dialog {
         restoreMode: Binding.RestoreBindingOrValue
     }
 
-    x: hostWindow !== null && parent ? Math.round((parent.width - width) / 2) : 0
-    y: hostWindow !== null && parent
-       ? (modern ? Math.max(12, Math.round((parent.height - height) / 2)) : Math.round((parent.height - height) / 2))
-       : 0
+    // Centred once the change that moved it has settled: placing a dialog makes Qt fit its width
+    // to its content or the window at that moment, and that width change would come back into a
+    // plain binding while it writes (a binding loop that leaves the dialog off-centre).
+    Binding {
+        target: dialog
+        property: "x"
+        value: dialog.hostWindow !== null && dialog.parent ? Math.round((dialog.parent.width - dialog.width) / 2) : 0
+        delayed: true
+    }
+    Binding {
+        target: dialog
+        property: "y"
+        value: dialog.hostWindow !== null && dialog.parent
+               ? (dialog.modern ? Math.max(12, Math.round((dialog.parent.height - dialog.height) / 2))
+                                : Math.round((dialog.parent.height - dialog.height) / 2))
+               : 0
+        delayed: true
+    }
 
     padding: 20
     transparentBars: true

@@ -241,4 +241,23 @@ TestCase {
         compare(String(modalDimmer.color), String(d.Material.backgroundDimColor))
         d.close()
     }
+
+    // A title that grows past the window and back, with the theme (and so the dialog's parent
+    // and size) switched on the way: the dialog ends centred every time.
+    function test_navigableDialogStaysCentred() {
+        window.modernInterface = false
+        const d = createTemporaryObject(navigableDialog, window.contentItem, { modal: true })
+        d.open()
+        tryVerify(function() { return d.opened })
+        for (let i = 0; i < 4; i++) {
+            window.modernInterface = !window.modernInterface
+            d.title = i % 2 === 0 ? "Navigable " + "W".repeat(120) : "Navigable"
+            window.modernInterface = !window.modernInterface
+            window.modernInterface = !window.modernInterface
+            tryVerify(function() { return d.x === Math.round((d.parent.width - d.width) / 2) }, 5000, "centred across, " + i)
+            tryVerify(function() { return d.y === (d.modern ? Math.max(12, Math.round((d.parent.height - d.height) / 2))
+                                                            : Math.round((d.parent.height - d.height) / 2)) }, 5000, "centred down, " + i)
+        }
+        d.close()
+    }
 }
