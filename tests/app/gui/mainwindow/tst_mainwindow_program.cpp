@@ -12,12 +12,9 @@
 #include "xdotool.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QProcess>
-#include <QScreen>
 #include <QTcpSocket>
 #include <QtTest>
 
