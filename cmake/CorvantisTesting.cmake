@@ -27,6 +27,11 @@ function(corvantis_add_test)
   set(sentinel ${CORVANTIS_SENTINEL_HOME})
   set_tests_properties(${T_NAME} PROPERTIES FIXTURES_REQUIRED corvantis-home
     ENVIRONMENT_MODIFICATION "HOME=set:${sentinel};XDG_CONFIG_HOME=set:${sentinel}/.config;XDG_DATA_HOME=set:${sentinel}/.local/share;XDG_STATE_HOME=set:${sentinel}/.local/state;XDG_CACHE_HOME=set:${sentinel}/.cache;XDG_RUNTIME_DIR=unset:")
+  # Qt Test's watchdog (5 minutes a function by default) can miss the moment between two
+  # functions on a loaded machine, and its limit then runs on over the next ones: a test of
+  # many functions was stopped 79 s into one. The ctest TIMEOUT stops a hang; this stays above
+  # what a whole test takes. A test that runs longer appends a larger value.
+  set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QTEST_FUNCTION_TIMEOUT=set:900000")
   set_property(GLOBAL APPEND PROPERTY CORVANTIS_HOMED_TESTS ${T_NAME})
 endfunction()
 
