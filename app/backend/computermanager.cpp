@@ -418,50 +418,156 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
         return;
     }
 
-    if (error.isEmpty()) {
-        QSslCertificate serverCert;
-        {
-            QReadLocker snapshotLock(&snapshot->lock);
-            serverCert = snapshot->serverCert;
+    if (!error.isEmpty()) {
+        emit pairingCompleted(live.get(), error);
+        return;
+    }
+
+    QSslCertificate serverCert;
+    {
+        QReadLocker snapshotLock(&snapshot->lock);
+        serverCert = snapshot->serverCert;
+    }
+    QString reportedUuid;
+    NvAddress reachedAt;
+    QString reportedName;
+    {
+        QReadLocker reportedLock(&pairedHost->lock);
+        reportedUuid = pairedHost->uuid;
+        reachedAt = pairedHost->activeAddress;
+        reportedName = pairedHost->name;
+    }
+    QString liveUuid;
+    {
+        QReadLocker hostLock(&live->lock);
+        liveUuid = live->uuid;
+    }
+
+    std::shared_ptr<NvComputer> paired = live;
+    if (!reportedUuid.isEmpty() && reportedUuid != liveUuid) {
+        if (!mayBeReinstallOf(*snapshot, *pairedHost)) {
+            // Another PC took the address: it is paired as itself, and the record, its stored
+            // accounts and power-on values stay with the PC they belong to.
+            qInfo() << "The PC paired at" << reachedAt.toString() << "is another PC than"
+                    << liveUuid << "- it gets a record of its own";
+            paired = keepPairedHostApart(pairedHost, serverCert);
+            if (!paired) {
+                emit pairingCompleted(live.get(),
+                                      tr("The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.")
+                                          .arg(addressText(reachedAt)));
+                return;
+            }
         }
+        else {
+            QString refusal;
+            {
+                QReadLocker lock(&m_Lock);
+                refusal = identityRefusalLocked(*live, reportedUuid, reachedAt, serverCert);
+            }
+            if (!refusal.isEmpty()) {
+                // The record keeps its certificate: taking the new one under the old id would
+                // leave it answering under an id no record has.
+                qWarning() << "Host" << liveUuid << "answers as" << reportedUuid << "after pairing:" << refusal;
+                emit pairingCompleted(live.get(), refusal);
+                return;
+            }
+        }
+    }
+
+    if (paired == live) {
         {
             QWriteLocker hostLock(&live->lock);
             live->serverCert = serverCert;
             live->identityChanged = false;
         }
-        QString reportedUuid;
-        {
-            QReadLocker reportedLock(&pairedHost->lock);
-            reportedUuid = pairedHost->uuid;
-        }
-        if (adoptHostIdentity(live, reportedUuid)) {
+        if (adoptHostIdentity(live, reportedUuid, reachedAt)) {
             // Known by its new id now; the host's own answer makes it online and paired at once.
             live->update(*pairedHost);
         }
-        QString uuid;
-        {
-            QReadLocker hostLock(&live->lock);
-            uuid = live->uuid;
-        }
-        if (pin.contains(QLatin1Char(':'))) {
-            rememberCredentialsIfNeeded(uuid, pin);
-        }
-        handleComputerStateChanged(live.get());
     }
-    emit pairingCompleted(live.get(), error);
+    QString uuid;
+    {
+        QReadLocker hostLock(&paired->lock);
+        uuid = paired->uuid;
+    }
+    if (pin.contains(QLatin1Char(':'))) {
+        rememberCredentialsIfNeeded(uuid, pin);
+    }
+    handleComputerStateChanged(paired.get());
+    emit pairingCompleted(paired.get(), error);
+}
+
+std::shared_ptr<NvComputer> ComputerManager::keepPairedHostApart(const std::shared_ptr<NvComputer>& pairedHost,
+                                                                 const QSslCertificate& serverCert)
+{
+    std::shared_ptr<NvComputer> fresh;
+    {
+        QReadLocker reportedLock(&pairedHost->lock);
+        fresh = std::make_shared<NvComputer>(*pairedHost);
+    }
+    std::shared_ptr<NvComputer> record;
+    {
+        QWriteLocker lock(&m_Lock);
+        record = m_KnownHosts.value(fresh->uuid);
+        if (record) {
+            QWriteLocker hostLock(&record->lock);
+            // A record that pins another certificate is another PC's as well.
+            if (!record->serverCert.isNull() && record->serverCert != serverCert) {
+                return nullptr;
+            }
+            record->serverCert = serverCert;
+            record->identityChanged = false;
+        }
+        else {
+            fresh->serverCert = serverCert;
+            // Where the user reached it.
+            fresh->manualAddress = fresh->activeAddress;
+            m_KnownHosts.insert(fresh->uuid, fresh);
+            startPollingComputer(fresh.get());
+            return fresh;
+        }
+    }
+    record->update(*fresh);
+    return record;
+}
+
+QList<NvAddress> ComputerManager::reachedAddresses(const NvComputer& record)
+{
+    QReadLocker hostLock(&record.lock);
+    QList<NvAddress> reached;
+    for (const NvAddress& address : { record.manualAddress, record.ipv6Address }) {
+        if (!address.isNull() && !reached.contains(address)) {
+            reached.append(address);
+        }
+    }
+    return reached;
+}
+
+bool ComputerManager::mayBeReinstallOf(const NvComputer& record, const NvComputer& answering)
+{
+    QByteArray mac;
+    QString name;
+    bool customName;
+    {
+        QReadLocker hostLock(&record.lock);
+        mac = record.macAddress;
+        name = record.name;
+        customName = record.hasCustomName;
+    }
+    QReadLocker answeringLock(&answering.lock);
+    if (!mac.isEmpty() && !answering.macAddress.isEmpty() && mac != answering.macAddress) {
+        return false;
+    }
+    // A name of the user's own says nothing about the host's.
+    return customName || name == answering.name;
 }
 
 // Whether a record already listed under a host's new id can be that host listed twice: it pins
-// the certificate the host has just proved, or it pins none and was found at one of the
-// record's addresses. Anything else is another PC, whose record and data a host must not take
-// by naming its id.
-static bool mayBeListedTwice(const NvComputer& record, const NvComputer& listed)
+// the certificate the host has just proved, or it pins none and was found where the client has
+// just reached the host (an address typed or discovered, not one a host reported). Anything
+// else is another PC, whose record and data a host must not take by naming its id.
+static bool mayBeListedTwice(const QSslCertificate& proven, const NvComputer& listed, const NvAddress& reachedAt)
 {
-    QSslCertificate proven;
-    {
-        QReadLocker hostLock(&record.lock);
-        proven = record.serverCert;
-    }
     QSslCertificate pinned;
     {
         QReadLocker hostLock(&listed.lock);
@@ -470,40 +576,97 @@ static bool mayBeListedTwice(const NvComputer& record, const NvComputer& listed)
     if (!pinned.isNull()) {
         return pinned == proven;
     }
-    const QList<NvAddress> addresses = record.uniqueAddresses();
-    const QList<NvAddress> listedAddresses = listed.uniqueAddresses();
-    return std::any_of(listedAddresses.cbegin(), listedAddresses.cend(),
-                       [&addresses](const NvAddress& address) { return addresses.contains(address); });
+    return !reachedAt.isNull() && ComputerManager::reachedAddresses(listed).contains(reachedAt);
 }
 
-bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid)
+QString ComputerManager::identityRefusalLocked(const NvComputer& record, const QString& newUuid,
+                                               const NvAddress& reachedAt, QSslCertificate proven) const
 {
     QString oldUuid;
-    // Known only once the host's application list was read in this run: the record does not keep them.
-    QStringList vmUuids;
-    std::shared_ptr<NvComputer> duplicate;
-    ComputerPollingEntry* duplicateEntry = nullptr;
+    QString name;
     {
-        QWriteLocker lock(&m_Lock);
+        QReadLocker hostLock(&record.lock);
+        oldUuid = record.uuid;
+        name = record.name;
+        if (proven.isNull()) {
+            proven = record.serverCert;
+        }
+    }
+    if (!SecureStore::isSafeHostUuid(oldUuid) || !SecureStore::isSafeHostUuid(newUuid)) {
+        return tr("%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.")
+            .arg(name);
+    }
+    const std::shared_ptr<NvComputer> listed = m_KnownHosts.value(newUuid);
+    if (listed && listed.get() != &record && !mayBeListedTwice(proven, *listed, reachedAt)) {
+        QString listedName;
+        {
+            QReadLocker hostLock(&listed->lock);
+            listedName = listed->name;
+        }
+        return tr("%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.")
+            .arg(name, listedName);
+    }
+    return QString();
+}
+
+// The virtual machines whose display choices are kept under a host's id: those of the saved
+// application list, read from the settings, so that a restart loses none.
+static QStringList storedVmUuids(const NvComputer& record)
+{
+    QStringList vmUuids;
+    QReadLocker hostLock(&record.lock);
+    for (const NvApp& app : record.appList) {
+        if (app.appType == QLatin1String("vm") && !app.vmUuid.isEmpty() && !vmUuids.contains(app.vmUuid)) {
+            vmUuids.append(app.vmUuid);
+        }
+    }
+    return vmUuids;
+}
+
+bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid,
+                                        const NvAddress& reachedAt, QString* refusal)
+{
+    QString oldUuid;
+    {
+        QReadLocker lock(&m_Lock);
         if (!sharedRecordLocked(record.get())) {
             return false;
         }
         {
             QReadLocker hostLock(&record->lock);
             oldUuid = record->uuid;
-            for (const NvApp& app : record->appList) {
-                if (app.appType == QLatin1String("vm") && !app.vmUuid.isEmpty()) {
-                    vmUuids.append(app.vmUuid);
-                }
-            }
         }
         if (newUuid.isEmpty() || newUuid == oldUuid) {
             return false;
         }
-        if (const std::shared_ptr<NvComputer> listed = m_KnownHosts.value(newUuid);
-            listed && !mayBeListedTwice(*record, *listed)) {
-            qWarning() << "Host" << oldUuid << "answers as" << newUuid
-                       << "which names another PC of the list: its record is left as it is";
+        const QString why = identityRefusalLocked(*record, newUuid, reachedAt);
+        if (!why.isEmpty()) {
+            qWarning() << "Host" << oldUuid << "answers as" << newUuid << "-" << why;
+            if (refusal) {
+                *refusal = why;
+            }
+            return false;
+        }
+    }
+
+    // The data first, then the list: the flush thread writes the list whenever it runs, so
+    // should the process end in between, the record comes back under its old id, asks to be
+    // paired again, and then finds its data under the new one.
+    HostData::move(oldUuid, newUuid, storedVmUuids(*record), m_Prefs);
+
+    std::shared_ptr<NvComputer> duplicate;
+    ComputerPollingEntry* duplicateEntry = nullptr;
+    {
+        QWriteLocker lock(&m_Lock);
+        QString uuid;
+        if (sharedRecordLocked(record.get())) {
+            QReadLocker hostLock(&record->lock);
+            uuid = record->uuid;
+        }
+        // The list may have changed while the data moved.
+        if (uuid != oldUuid || !identityRefusalLocked(*record, newUuid, reachedAt).isEmpty()) {
+            qWarning() << "Host" << oldUuid << "changed while its data moved to" << newUuid
+                       << "- its record keeps its id; pairing it again finds its data";
             return false;
         }
         duplicate = m_KnownHosts.take(newUuid);
@@ -520,6 +683,7 @@ bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& recor
         m_KnownHosts.insert(newUuid, record);
     }
     qInfo() << "Host" << oldUuid << "now answers as" << newUuid;
+    m_IdentityNotes.remove(record.get());
 
     {
         QWriteLocker locker(&m_CredentialPrefLock);
@@ -541,25 +705,37 @@ bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& recor
 
     if (duplicate) {
         // Listed twice (added again meanwhile): one record stays, with what the other knew. What
-        // is stored under the new id stays that record's; the rest follows below.
+        // is stored under the new id stayed that record's.
         record->update(*duplicate);
+        m_IdentityNotes.remove(duplicate.get());
         emit computerRemoved(duplicate.get());
         QThreadPool::globalInstance()->start(new DeferredHostDeletionTask(std::move(duplicate), duplicateEntry,
                                                                           DeferredHostDeletionTask::BA_KEEP));
     }
-    // Before the list is written: should the process end in between, the record comes back
-    // under its old id, asks to be paired again, and then finds its data under the new one.
-    HostData::move(oldUuid, newUuid, vmUuids, m_Prefs);
     saveHosts();
     return true;
 }
 
-void ComputerManager::handleHostIdentityMoved(NvComputer* computer, const QString& newUuid)
+void ComputerManager::handleHostIdentityMoved(NvComputer* computer, const QString& newUuid, const NvAddress& reachedAt)
 {
     std::shared_ptr<NvComputer> record = sharedRecord(computer);
-    if (record && adoptHostIdentity(record, newUuid)) {
+    if (!record) {
+        return;
+    }
+    QString refusal;
+    if (adoptHostIdentity(record, newUuid, reachedAt, &refusal)) {
         handleComputerStateChanged(computer);
     }
+    else if (!refusal.isEmpty() && m_IdentityNotes.value(computer) != refusal) {
+        // Polling says it once per id; the card keeps saying it while the host sits offline.
+        m_IdentityNotes.insert(computer, refusal);
+        emit computerStateChanged(computer);
+    }
+}
+
+QString ComputerManager::identityNote(NvComputer* computer) const
+{
+    return m_IdentityNotes.value(computer);
 }
 
 void ComputerManager::handlePairingCredentialsRequired(const std::shared_ptr<RequestCancellation>& cancellation,
@@ -683,6 +859,7 @@ void ComputerManager::deleteHost(NvComputer* computer)
     saveHosts();
 
     if (record) {
+        m_IdentityNotes.remove(record.get());
         emit computerRemoved(record.get());
     }
 

@@ -71,6 +71,14 @@ public:
     Q_INVOKABLE QString addNewHostManually(QString address, QString customName);
     // How an address is named to the user: without the port when it is the default one.
     static QString addressText(const NvAddress& address);
+    // The addresses at which the client itself found a record's host: typed by the user or
+    // given by discovery. Not those a host reports about itself, which other hosts can report
+    // too (every host behind one NAT has the same external address).
+    static QList<NvAddress> reachedAddresses(const NvComputer& record);
+    // Whether the host that answers under another id and certificate can be the record's PC,
+    // reinstalled: no other MAC than the record knows, and the name the record knows it by
+    // unless the user gave it one. Takes both records' read locks.
+    static bool mayBeReinstallOf(const NvComputer& record, const NvComputer& answering);
     Q_INVOKABLE void setCredentialPersistencePreference(QString hostUuid, bool persist);
     Q_INVOKABLE bool takeFirstPairingSessionNotice();
     Q_INVOKABLE void cancelPairing();
@@ -89,6 +97,10 @@ public:
 
     // Also the entry point of multicast DNS discovery.
     void addNewHost(NvAddress address, bool mdns, NvAddress mdnsIpv6Address, QString customName);
+
+    // Why a record's host, which proved its pinned certificate under a new id, keeps its record
+    // under the old one: said once, on its card; empty when there is nothing to say. Main thread.
+    QString identityNote(NvComputer* computer) const;
 
     // How many host-list writes have completed; lets tests see debouncing and change tests.
     int hostListWriteCount() const;
@@ -123,13 +135,17 @@ signals:
     void pairingCredentialsRequired(QString hostUuid, QString probeAddress, QString message);
     // address: the address that was tried (as typed when it could not be read).
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking, QString address);
+    // An added address is that of a known PC whose identity has changed: the host there can
+    // be it reinstalled; pairing it again on its card takes it, or the user deletes the card.
+    void addedHostIdentityChanged(QString address, QString name);
     void quitAppCompleted(QVariant error);
 
 public slots:
     void handleAboutToQuit();
     void handleComputerStateChanged(NvComputer* computer);
-    // Polling and add tasks report a record's host under its new unique id here.
-    void handleHostIdentityMoved(NvComputer* computer, const QString& newUuid);
+    // Polling and add tasks report a record's host under its new unique id here; reachedAt:
+    // where the host proved it.
+    void handleHostIdentityMoved(NvComputer* computer, const QString& newUuid, const NvAddress& reachedAt);
 
 private slots:
     void handleMdnsServiceAdded(const MdnsService& service);
@@ -163,11 +179,22 @@ private:
                              const std::shared_ptr<NvComputer>& pairedHost, const QString& pin,
                              const QString& error);
     // The host of a record proved, over TLS with the record's pinned certificate, that it now
-    // has another unique id (a reinstall): the record is known by that id from now on, with
-    // the host's data (HostData::move), and a record already listed under it that can be the
-    // same PC is folded into this one. False when nothing changed, also when the id names
-    // another PC of the list.
-    bool adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid);
+    // has another unique id (a reinstall), at reachedAt: the record is known by that id from
+    // now on, with the host's data (HostData::move, before the list is re-keyed), and a record
+    // already listed under it that can be the same PC is folded into this one. False when
+    // nothing changed: also when the id names another PC of the list or cannot name stored
+    // data, so that nothing is orphaned under the old id.
+    bool adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid,
+                           const NvAddress& reachedAt, QString* refusal = nullptr);
+    // Why a record may not take newUuid (empty when it may), its host having proved the
+    // certificate proven (the record's own when null) at reachedAt; the caller holds m_Lock.
+    QString identityRefusalLocked(const NvComputer& record, const QString& newUuid, const NvAddress& reachedAt,
+                                  QSslCertificate proven = QSslCertificate()) const;
+    // A PIN pairing reached another PC than the record's (another name or MAC): that PC gets a
+    // record of its own, pinned with the certificate just proved, and the record is left as it
+    // was. Returns the paired PC's record, null when none could be made.
+    std::shared_ptr<NvComputer> keepPairedHostApart(const std::shared_ptr<NvComputer>& pairedHost,
+                                                    const QSslCertificate& serverCert);
     void handlePairingCredentialsRequired(const std::shared_ptr<RequestCancellation>& cancellation,
                                           const QString& hostUuid, const QString& probeAddress,
                                           const QString& message);
@@ -190,6 +217,8 @@ private:
     QWaitCondition m_DelayedFlushCondition;
     bool m_NeedsDelayedFlush = false;
     QHash<QString, bool> m_CredentialPersistenceOverrides;
+    // identityNote's texts; main thread only.
+    QHash<NvComputer*, QString> m_IdentityNotes;
     QReadWriteLock m_CredentialPrefLock;
     std::shared_ptr<RequestCancellation> m_PairingCancellation;
     QString m_PairingUuid;

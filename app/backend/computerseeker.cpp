@@ -21,6 +21,8 @@ ComputerSeeker::ComputerSeeker(ComputerManager* manager, QString computerName, Q
     connect(m_TimeoutTimer, &QTimer::timeout, this, &ComputerSeeker::onTimeout);
     connect(m_ComputerManager, &ComputerManager::computerStateChanged,
             this, &ComputerSeeker::onComputerUpdated);
+    connect(m_ComputerManager, &ComputerManager::computerAddCompleted,
+            this, &ComputerSeeker::onAddCompleted);
 }
 
 void ComputerSeeker::start(int timeoutMs)
@@ -54,15 +56,46 @@ void ComputerSeeker::onComputerUpdated(NvComputer* computer)
     }
     {
         QReadLocker locker(&computer->lock);
-        // A host that presents a new certificate answers but cannot be polled: found too, so
-        // that the action can say why instead of waiting for its time-out.
-        if (computer->state != NvComputer::CS_ONLINE && !computer->identityChanged) {
-            return;
+        if (computer->state != NvComputer::CS_ONLINE) {
+            // A host that presents a new certificate answers but cannot be polled: found too, so
+            // that the action can say why instead of waiting for its time-out.
+            if (!computer->identityChanged) {
+                return;
+            }
+            const QString sought = m_ComputerName.toLower();
+            if (!m_AddCompleted && computer->name.toLower() != sought && computer->uuid.toLower() != sought) {
+                return;
+            }
         }
     }
     m_ComputerManager->stopPollingAsync();
     m_TimeoutTimer->stop();
     emit computerFound(computer);
+}
+
+void ComputerSeeker::onAddCompleted()
+{
+    if (m_AddCompleted) {
+        return;
+    }
+    m_AddCompleted = true;
+    // A host online at the address comes before a record whose host there changed identity.
+    const QList<NvComputer*> computers = m_ComputerManager->getComputers();
+    for (bool online : { true, false }) {
+        for (NvComputer* computer : computers) {
+            bool isOnline;
+            {
+                QReadLocker locker(&computer->lock);
+                isOnline = computer->state == NvComputer::CS_ONLINE;
+            }
+            if (isOnline == online) {
+                onComputerUpdated(computer);
+                if (!m_TimeoutTimer->isActive()) {
+                    return;
+                }
+            }
+        }
+    }
 }
 
 void ComputerSeeker::onTimeout()

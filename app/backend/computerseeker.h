@@ -28,10 +28,15 @@ signals:
 
 private slots:
     void onComputerUpdated(NvComputer* computer);
+    void onAddCompleted();
     void onTimeout();
 
 private:
     ComputerManager* m_ComputerManager;
     QString m_ComputerName;
     QTimer* m_TimeoutTimer;
+    // A record found only by the typed address while its host presents another identity waits
+    // for the address to be added: another PC that took the address gets its own record, and
+    // that one is the host sought.
+    bool m_AddCompleted = false;
 };

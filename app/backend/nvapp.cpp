@@ -1,5 +1,7 @@
 #include "nvapp.h"
 
+#include "service/corvantisapihelpers.h"
+
 #define SER_APPNAME "name"
 #define SER_APPID "id"
 #define SER_APPHDR "hdr"
@@ -9,6 +11,7 @@
 #define SER_APPTYPE "apptype"
 #define SER_VMID "vmid"
 #define SER_VMSTATUS "vmstatus"
+#define SER_VMUUID "vmuuid"
 #define SER_GPUMODE "gpumode"
 
 NvApp::NvApp(QSettings& settings)
@@ -22,6 +25,8 @@ NvApp::NvApp(QSettings& settings)
     appType = settings.value(SER_APPTYPE).toString();
     vmId = settings.value(SER_VMID, -1).toInt();
     vmStatus = settings.value(SER_VMSTATUS).toString();
+    // Kept so that the display choices of a virtual machine follow its host to a new id after a restart.
+    vmUuid = CorvantisApiHelpers::keptText(settings.value(SER_VMUUID).toString());
     gpuMode = settings.value(SER_GPUMODE).toString();
 }
 
@@ -36,6 +41,7 @@ void NvApp::serialize(QSettings& settings) const
     settings.setValue(SER_APPTYPE, appType);
     settings.setValue(SER_VMID, vmId);
     settings.setValue(SER_VMSTATUS, vmStatus);
+    settings.setValue(SER_VMUUID, vmUuid);
     settings.setValue(SER_GPUMODE, gpuMode);
 }
 

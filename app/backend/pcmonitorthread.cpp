@@ -80,9 +80,15 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
 
     NvComputer newComputer(http, serverInfo);
     if (newComputer.uuid != uuid) {
+        // Once per id: a move the manager refused stays refused while the host says the same,
+        // and the user has been told.
+        if (!serverCert.isNull() && newComputer.uuid == m_ReportedUuid) {
+            return false;
+        }
         if (!serverCert.isNull() && pinnedUuid(http) == newComputer.uuid) {
+            m_ReportedUuid = newComputer.uuid;
             qInfo() << name << "answers at" << address.toString() << "with the pinned certificate under a new id";
-            emit hostIdentityMoved(m_Computer.get(), newComputer.uuid);
+            emit hostIdentityMoved(m_Computer.get(), newComputer.uuid, address);
             return false;
         }
         qInfo() << "Found unexpected PC" << newComputer.name << "looking for" << name;

@@ -28,8 +28,9 @@ public:
 signals:
     void computerStateChanged(NvComputer* computer);
     // The host answered with another unique id over TLS with the record's pinned certificate:
-    // the same host under its new id (reinstalled, or paired again before the record knew it).
-    void hostIdentityMoved(NvComputer* computer, QString newUuid);
+    // the same host under its new id (reinstalled, or paired again before the record knew it),
+    // at that address. Said once per id: the manager tells the user when it cannot take it.
+    void hostIdentityMoved(NvComputer* computer, QString newUuid, NvAddress reachedAt);
 
 private:
     void run() override;
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<NvComputer> m_Computer;
     // Said once per change, not at every poll.
     bool m_IdentityChangeLogged = false;
+    QString m_ReportedUuid;
 };
 
 // The polling threads of one host: at most one active, plus stopped ones still finishing.

@@ -35,6 +35,8 @@ PendingAddTask::PendingAddTask(ComputerManager* computerManager, NvAddress addre
             computerManager, &ComputerManager::handleComputerStateChanged);
     connect(this, &PendingAddTask::hostIdentityMoved,
             computerManager, &ComputerManager::handleHostIdentityMoved);
+    connect(this, &PendingAddTask::addedHostIdentityChanged,
+            computerManager, &ComputerManager::addedHostIdentityChanged);
 }
 
 QString PendingAddTask::addressText() const
@@ -42,63 +44,83 @@ QString PendingAddTask::addressText() const
     return ComputerManager::addressText(m_Address);
 }
 
-bool PendingAddTask::claimedByKnownHost(NvHTTP& http, const QString& newUuid)
+bool PendingAddTask::claimedByKnownHost(NvHTTP& http, const NvComputer& answering)
 {
-    std::shared_ptr<NvComputer> previous;
-    QSslCertificate pinned;
+    const QString newUuid = answering.uuid;
+    const NvAddress address = http.address();
+    // Every paired record that has the address: behind one NAT several report the same one.
+    QList<std::pair<std::shared_ptr<NvComputer>, QSslCertificate>> candidates;
     {
         QReadLocker locker(&m_ComputerManager->m_Lock);
         for (const auto& known : std::as_const(m_ComputerManager->m_KnownHosts)) {
             QSslCertificate cert;
             {
-                QReadLocker hostLocker(&known->lock);
+                QReadLocker hostLock(&known->lock);
                 cert = known->serverCert;
             }
-            if (!cert.isNull() && known->uniqueAddresses().contains(http.address())) {
-                previous = known;
-                pinned = cert;
-                break;
+            if (!cert.isNull() && known->uniqueAddresses().contains(address)) {
+                candidates.append({ known, cert });
             }
         }
     }
-    if (!previous) {
-        return false;
-    }
 
-    NvHTTP pinnedHttp(http.address(), http.httpsPort(), pinned);
-    pinnedHttp.setCancellation(m_Shutdown);
-    try {
-        const QString provenUuid = pinnedHttp.getPinnedServerInfoReply(NvHTTP::NVLL_VERBOSE).text("uniqueid");
-        if (provenUuid != newUuid) {
-            return false;
+    for (const auto& [previous, pinned] : std::as_const(candidates)) {
+        NvHTTP pinnedHttp(address, http.httpsPort(), pinned);
+        pinnedHttp.setCancellation(m_Shutdown);
+        try {
+            const QString provenUuid = pinnedHttp.getPinnedServerInfoReply(NvHTTP::NVLL_VERBOSE).text("uniqueid");
+            if (provenUuid == newUuid) {
+                // The known host itself, under a new id: the manager renames its record.
+                emit hostIdentityMoved(previous.get(), newUuid, address);
+                return true;
+            }
+            continue;
         }
-        // The known host itself, under a new id: the manager renames its record.
-        emit hostIdentityMoved(previous.get(), newUuid);
+        catch (const HostCertificateException& e) {
+            if (e.kind() != HostCertificateException::HC_IDENTITY_CHANGED) {
+                continue;
+            }
+        }
+        catch (const std::exception&) {
+            continue;
+        }
+
+        // Another certificate where the known host was. Its reinstall only when the address is
+        // one it was found at itself, not only the external one it reported, and the host
+        // there can be the same PC; anything else is another PC and is added as such.
+        QString previousName;
+        NvAddress reported;
+        {
+            QReadLocker hostLock(&previous->lock);
+            previousName = previous->name;
+            reported = previous->remoteAddress;
+        }
+        const bool ownAddress = address != reported || ComputerManager::reachedAddresses(*previous).contains(address);
+        if (!ownAddress || !ComputerManager::mayBeReinstallOf(*previous, answering)) {
+            qInfo().noquote() << ComputerManager::addressText(address) << "was an address of" << previousName
+                              << "- another PC answers there now and is added as a PC of its own";
+            continue;
+        }
+
+        // The record asks for a new pairing rather than a second record of the same PC
+        // appearing beside it, and the user is told which record the address belongs to.
+        {
+            QWriteLocker locker(&previous->lock);
+            if (previous->activeAddress.isNull()) {
+                previous->activeAddress = address;
+            }
+            if (previous->activeHttpsPort == 0) {
+                previous->activeHttpsPort = http.httpsPort();
+            }
+            previous->identityChanged = true;
+        }
+        emit computerStateChanged(previous.get());
+        if (!m_Mdns) {
+            emit addedHostIdentityChanged(addressText(), previousName);
+        }
         return true;
     }
-    catch (const HostCertificateException& e) {
-        if (e.kind() != HostCertificateException::HC_IDENTITY_CHANGED) {
-            return false;
-        }
-    }
-    catch (const std::exception&) {
-        return false;
-    }
-
-    // Another certificate where the known host was (a reinstall): that record asks for a new
-    // pairing rather than a second record of the same PC appearing beside it.
-    {
-        QWriteLocker locker(&previous->lock);
-        if (previous->activeAddress.isNull()) {
-            previous->activeAddress = http.address();
-        }
-        if (previous->activeHttpsPort == 0) {
-            previous->activeHttpsPort = http.httpsPort();
-        }
-        previous->identityChanged = true;
-    }
-    emit computerStateChanged(previous.get());
-    return true;
+    return false;
 }
 
 bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo)
@@ -202,7 +224,7 @@ void PendingAddTask::addComputer()
         }
     }
 
-    if (!known && claimedByKnownHost(http, newComputer->uuid)) {
+    if (!known && claimedByKnownHost(http, *newComputer)) {
         if (!m_Mdns) {
             emit computerAddCompleted(true, false, addressText());
         }

@@ -33,13 +33,16 @@ signals:
     // address: the one that was tried, as the user would write it.
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking, QString address);
     void computerStateChanged(NvComputer* computer);
-    void hostIdentityMoved(NvComputer* computer, QString newUuid);
+    void hostIdentityMoved(NvComputer* computer, QString newUuid, NvAddress reachedAt);
+    // name: the record whose host can be the one that answered, under a new identity.
+    void addedHostIdentityChanged(QString address, QString name);
 
 private:
     void addComputer();
     // A new id answered where a paired host was known: true when that host is found to be the
-    // one that answered (under its new id, or with a new certificate) and needs no new record.
-    bool claimedByKnownHost(NvHTTP& http, const QString& newUuid);
+    // one that answered (under its new id, or reinstalled with a new certificate) and needs no
+    // new record.
+    bool claimedByKnownHost(NvHTTP& http, const NvComputer& answering);
     QString addressText() const;
     // False on failure (a manual add has then reported it).
     bool fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo);

@@ -3,6 +3,7 @@
 #include "backend/boxartmanager.h"
 #include "backend/computermanager.h"
 #include "cli/clihost.h"
+#include "cli/streamtexts.h"
 #include "backend/nvhttp.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,13 @@ public:
                 return;
             }
             const CliHost::State host = CliHost::read(event.computer);
+            if (host.identityChanged) {
+                m_State = StateFailure;
+                writeTo(stderr, CliStreamTexts::identityChanged(host.name, m_ComputerName) + '\n');
+                QCoreApplication::exit(-1);
+                return;
+            }
+
             if (!host.paired()) {
                 m_State = StateFailure;
                 writeTo(stderr, Launcher::tr("Computer %1 has not been paired. Please open Corvantis Client to pair "

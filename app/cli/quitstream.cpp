@@ -41,7 +41,8 @@ public:
             const CliHost::State host = CliHost::read(event.computer);
             if (!host.paired()) {
                 finish(StateFailure);
-                emit q->failed(CliStreamTexts::notPaired(host.name));
+                emit q->failed(host.identityChanged ? CliStreamTexts::identityChanged(host.name, m_ComputerName)
+                                                    : CliStreamTexts::notPaired(host.name));
                 return;
             }
             m_State = StateQuitApp;

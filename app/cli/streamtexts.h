@@ -9,6 +9,10 @@ namespace CliStreamTexts {
 // "Computer %1 has not been paired. ... before streaming." for the host's name.
 QString notPaired(const QString& hostName);
 
+// For a host whose identity changed (it presents another certificate than the paired one):
+// says so, and how the command line pairs it again; typed: the host as the user named it.
+QString identityChanged(const QString& hostName, const QString& typed);
+
 // "Quitting app failed, reason: %1".
 QString quitFailed(const QString& reason);
 

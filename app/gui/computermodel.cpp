@@ -88,6 +88,7 @@ QHash<int, QByteArray> ComputerModel::roleNames() const
         { DetailsRole, "details" },
         { UuidRole, "uuid" },
         { IdentityChangedRole, "identityChanged" },
+        { IdentityNoteRole, "identityNote" },
     };
 }
 
@@ -99,6 +100,10 @@ QVariant ComputerModel::data(const QModelIndex& index, int role) const
     NvComputer* computer = computerAt(index.row());
     if (computer == nullptr) {
         return QVariant();
+    }
+
+    if (role == IdentityNoteRole) {
+        return m_ComputerManager ? m_ComputerManager->identityNote(computer) : QString();
     }
 
     QReadLocker locker(&computer->lock);

@@ -68,6 +68,8 @@ public:
         UuidRole,
         // The host presents another certificate than the one it was paired with.
         IdentityChangedRole,
+        // Why the host keeps its record under its old id though it proved its certificate.
+        IdentityNoteRole,
     };
     Q_ENUM(Roles)
 

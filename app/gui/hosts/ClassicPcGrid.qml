@@ -41,7 +41,8 @@ CenteredGridView {
         readonly property bool webGames: model.webGames === true
         readonly property var info: ({ index: index, online: model.online, paired: model.paired,
                                        checking: model.statusUnknown, supported: model.serverSupported,
-                                       identityChanged: model.identityChanged === true })
+                                       identityChanged: model.identityChanged === true,
+                                       identityNote: model.identityNote || "" })
 
         grid: pcGrid
         width: 300

@@ -14,6 +14,8 @@ Rectangle {
     property bool online: false
     // The host answered with another certificate: it must be paired again with a PIN.
     property bool identityChanged: false
+    // Why the host keeps its old record though it proved its certificate (another PC's id).
+    property string identityNote: ""
     property bool paired: false
     property bool statusUnknown: false
     property bool supported: false
@@ -39,12 +41,14 @@ Rectangle {
     readonly property string identityChangedStatus: qsTr("Identity changed, pairing required")
     readonly property string statusWord: statusUnknown ? qsTr("CHECKING")
                                        : identityChanged ? qsTr("PAIRING REQUIRED")
+                                       : identityNote !== "" ? qsTr("IDENTITY CONFLICT")
                                        : !online ? qsTr("OFFLINE")
                                        : !supported ? qsTr("COMPATIBILITY")
                                        : !paired ? qsTr("PAIRING REQUIRED")
                                        : qsTr("ONLINE")
     readonly property string sentence: statusUnknown ? qsTr("Checking this PC’s availability")
                                      : identityChanged ? identityChangedStatus
+                                     : identityNote !== "" ? identityNote
                                      : !online ? qsTr("Offline · Power and connection options are available")
                                      : !supported ? qsTr("The Host version is not supported by this Client")
                                      : !paired ? qsTr("Pair this PC to connect")
@@ -52,6 +56,7 @@ Rectangle {
                                      : qsTr("Paired and available")
     readonly property string compactStatus: statusUnknown ? qsTr("Checking status…")
                                           : identityChanged ? identityChangedStatus
+                                          : identityNote !== "" ? qsTr("Answers as another PC of your list")
                                           : !online ? qsTr("Offline")
                                           : !supported ? qsTr("Compatibility issue")
                                           : !paired ? qsTr("Pairing required")
@@ -136,6 +141,8 @@ Rectangle {
             Label {
                 objectName: "featuredSentence"
                 text: card.sentence
+                // It can name hosts.
+                textFormat: Text.PlainText
                 color: modernPalette.secondary
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true

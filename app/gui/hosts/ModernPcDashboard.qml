@@ -155,6 +155,7 @@ Flickable {
                 name: model.name
                 online: model.online
                 identityChanged: model.identityChanged === true
+                identityNote: model.identityNote || ""
                 paired: model.paired
                 statusUnknown: model.statusUnknown
                 supported: model.serverSupported
@@ -182,6 +183,7 @@ Flickable {
                     name: model.name
                     online: model.online
                     identityChanged: model.identityChanged === true
+                    identityNote: model.identityNote || ""
                     paired: model.paired
                     statusUnknown: model.statusUnknown
                     supported: model.serverSupported

@@ -16,7 +16,7 @@ ModernPcCard {
     property string uuid: ""
 
     readonly property var info: ({ index: 0, online: online, paired: paired, checking: statusUnknown, supported: supported,
-                                  identityChanged: identityChanged })
+                                  identityChanged: identityChanged, identityNote: identityNote })
 
     objectName: (featured ? "featuredCard_" : "compactCard_") + uuid
     lastUsed: uuid !== "" && StreamingPreferences.lastConnectedHost.toLowerCase() === uuid.toLowerCase()

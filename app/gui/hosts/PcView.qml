@@ -36,6 +36,7 @@ FocusScope {
     readonly property int roleServerSupported: ComputerModel.ServerSupportedRole
     readonly property int roleDetails: ComputerModel.DetailsRole
     readonly property int roleIdentityChanged: ComputerModel.IdentityChangedRole
+    readonly property int roleIdentityNote: ComputerModel.IdentityNoteRole
 
     // The classic grid: the web games' cell, then one cell per host.
     HostGridModel {
@@ -84,7 +85,8 @@ FocusScope {
             busy: computerModel.data(at, roleBusy) === true,
             checking: computerModel.data(at, roleStatusUnknown) === true,
             supported: computerModel.data(at, roleServerSupported) === true,
-            identityChanged: computerModel.data(at, roleIdentityChanged) === true
+            identityChanged: computerModel.data(at, roleIdentityChanged) === true,
+            identityNote: String(computerModel.data(at, roleIdentityNote) || "")
         }
     }
 
@@ -141,6 +143,7 @@ FocusScope {
     function statusText(info) {
         return info.checking ? qsTr("Checking host status")
              : info.identityChanged ? qsTr("Identity changed, pairing required")
+             : info.identityNote ? qsTr("Answers as another PC of your list")
              : !info.online ? qsTr("Offline")
              : info.paired ? qsTr("Online and ready to stream")
              : qsTr("Online, pairing required")
@@ -389,6 +392,12 @@ FocusScope {
         target: ComputerManager
         function onComputerAddCompleted(success, detectedPortBlocking, address) {
             pcView.handleComputerAddCompleted(success, detectedPortBlocking, address)
+        }
+        // The address added belongs to a card already: say which, and what the user can do.
+        function onAddedHostIdentityChanged(address, name) {
+            if (pcView.StackView.status === StackView.Active) {
+                pcView.showError(qsTr("%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.").arg(address, name))
+            }
         }
     }
 

@@ -21,3 +21,11 @@ set_tests_properties(tst_seeker PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 set_tests_properties(tst_hostreinstall PROPERTIES TIMEOUT 300)
 # Request copies of a host record while merges write it: also run under ThreadSanitizer.
 set_tests_properties(tst_hostrecordraces PROPERTIES LABELS "hostlist;tsan")
+
+# A kill while a host's data moves to its new id, from strace, in a child of the client library.
+add_executable(hostmovechild ${CMAKE_CURRENT_SOURCE_DIR}/hostmovechild.cpp)
+target_link_libraries(hostmovechild PRIVATE corvantis-client)
+corvantis_add_qt_test(tst_hostmovekill NETNS SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_hostmovekill.cpp
+  ENV "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus" TIMEOUT 300 LABELS hostlist)
+target_compile_definitions(tst_hostmovekill PRIVATE HOSTMOVECHILD_PATH="$<TARGET_FILE:hostmovechild>")
+add_dependencies(tst_hostmovekill hostmovechild corvantis-testhost)

@@ -3,9 +3,12 @@
 // leaves one record, under the new id with the new certificate, online and paired, also after a
 // restart, and what the client keeps about the host under its id (stored credentials, power-on
 // values, display setup, service token, last host streamed from) goes along; adding its address
-// again makes no second record; a record that was listed under the new id meanwhile is folded
-// in, while one of another PC never is; and a record whose pinned certificate the host still
-// holds takes the new id from polling, while one without it never does.
+// again makes no second record and says which record it is; another PC that took the address
+// (another name or MAC, or the external address a paired PC reported) is added and paired as a
+// PC of its own, never folded into the old record with its data; a record that was listed under
+// the new id meanwhile is folded in, while one of another PC never is; an id that cannot name
+// stored data is refused; and a record whose pinned certificate the host still holds takes the
+// new id from polling, while one without it never does.
 #include "hostlisttestsupport.h"
 
 #include "backend/credentials/securestore.h"
@@ -25,12 +28,14 @@ namespace {
 
 const QString k_OldUuid = "55555555-eeee-4000-8000-000000000005";
 const QString k_NewUuid = "66666666-ffff-4000-8000-000000000006";
+// A virtual machine of the host, whose display setup is kept apart from the host's.
+const QString k_VmUuid = "77777777-aaaa-4000-8000-000000000007";
 
 using StoredData = QMap<QString, QString>;
 
 // One value of every kind the client keeps under a host's id, told apart by a tag: the stored
-// accounts (on disk, of this run only, cleared), the power-on values, the host's display setup
-// and the service token of earlier versions.
+// accounts (on disk, of this run only, cleared), the power-on values, the display setup of the
+// host and of its VM, and the service token of earlier versions.
 void storeHostData(const QString& uuid, const QString& tag)
 {
     QVERIFY(SecureStore::setCredentials(uuid, SecureStore::APIAuth, { tag + "-service", "pw" }, true));
@@ -45,6 +50,8 @@ void storeHostData(const QString& uuid, const QString& tag)
     const QString display = DisplayMatchController::settingsGroup(displayMatchScope(uuid, QString(), false));
     settings.setValue(display + "/policy", tag + "-automatic");
     settings.setValue(display + "/fallback/screen/capabilities", tag + "-1920x1080");
+    const QString vmDisplay = DisplayMatchController::settingsGroup(displayMatchScope(uuid, k_VmUuid, true));
+    settings.setValue(vmDisplay + "/policy", tag + "-manual");
     settings.setValue(uuid + "/bearer_token", tag + "-token");
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
@@ -76,6 +83,7 @@ StoredData hostDataOf(const QString& uuid)
     const QString display = DisplayMatchController::settingsGroup(displayMatchScope(uuid, QString(), false));
     note("display policy", DisplayMatchController::policy(displayMatchScope(uuid, QString(), false)));
     note("display fallback", settings.value(display + "/fallback/screen/capabilities").toString());
+    note("vm display policy", DisplayMatchController::policy(displayMatchScope(uuid, k_VmUuid, true)));
     note("token", settings.value(uuid + "/bearer_token").toString());
     return found;
 }
@@ -138,13 +146,27 @@ private:
         return hosts;
     }
 
-    // The host, paired before its reinstall and known as the last host streamed from; it has been reinstalled when this returns.
+    // The host's record as the settings keep it, listed with a VM application.
+    static NvComputer withVm(NvComputer record)
+    {
+        NvApp vm;
+        vm.id = 9;
+        vm.name = "Work VM";
+        vm.appType = "vm";
+        vm.vmUuid = k_VmUuid;
+        record.appList = { vm };
+        return record;
+    }
+
+    // The host, paired before its reinstall, listed with a VM application and known as the last
+    // host streamed from; it has been reinstalled when this returns, and the manager that reads
+    // the list is a fresh one, as after a restart.
     NvComputer* pairedHostReinstalled()
     {
         if (!startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } })) {
             return nullptr;
         }
-        const NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", true);
+        const NvComputer record = withVm(storedRecord(m_Host, k_OldUuid, "Station", true));
         if (m_Host.reinstall(k_NewUuid) != k_NewUuid) {
             return nullptr;
         }
@@ -230,7 +252,7 @@ private slots:
         QVERIFY(computer);
         storeHostData(k_OldUuid, "old");
         const StoredData oldData = hostDataOf(k_OldUuid);
-        QCOMPARE(oldData.size(), 10);
+        QCOMPARE(oldData.size(), 11);
         StoredData newData;
         if (newIdHasItsOwn) {
             storeHostData(k_NewUuid, "new");
@@ -282,6 +304,161 @@ private slots:
         verifyOneRecordUnderTheNewId(m_Manager, computer);
     }
 
+    // An address of a paired PC is added while another id and certificate answer there: the
+    // paired PC reinstalled (same name, no other MAC, at an address it was found at) keeps its
+    // one record and the user is told which; any other PC gets a record of its own and pairs as
+    // itself, and the paired PC's record and data stay as they were.
+    void addingAnAddressWhereAnotherIdAnswers_data()
+    {
+        QTest::addColumn<QString>("hostName");
+        QTest::addColumn<QString>("hostMac");
+        QTest::addColumn<QString>("recordMac");
+        QTest::addColumn<bool>("onlyReported");
+        QTest::addColumn<bool>("sameRecord");
+        const QString mac = "02:00:00:00:00:07";
+        QTest::newRow("reinstalled") << "Station" << "" << "" << false << true;
+        QTest::newRow("reinstalled, same MAC") << "Station" << mac << mac << false << true;
+        QTest::newRow("another PC: another name") << "Den" << "" << "" << false << false;
+        QTest::newRow("another PC: same name, another MAC") << "Station" << "02:00:00:00:00:08" << mac << false << false;
+        QTest::newRow("the external address the paired PC reported") << "Station" << "" << "" << true << false;
+    }
+
+    void addingAnAddressWhereAnotherIdAnswers()
+    {
+        QFETCH(QString, hostName);
+        QFETCH(QString, hostMac);
+        QFETCH(QString, recordMac);
+        QFETCH(bool, onlyReported);
+        QFETCH(bool, sameRecord);
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
+        const QSslCertificate oldCertificate = m_Host.certificate();
+        NvComputer record = withVm(storedRecord(m_Host, k_OldUuid, "Station", true));
+        record.macAddress = NvComputer::parseMacAddress(recordMac);
+        const NvAddress address(m_Host.address(), m_Host.httpPort());
+        if (onlyReported) {
+            record.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+            record.remoteAddress = address;
+        }
+        writeHostArray("hosts", { record });
+        storeHostData(k_OldUuid, "old");
+        const StoredData oldData = hostDataOf(k_OldUuid);
+        QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
+        QVERIFY(m_Host.configure({ { "hostname", hostName }, { "mac", hostMac } }));
+
+        m_Manager = m_Env->create();
+        NvComputer* old = findComputer(m_Manager, k_OldUuid);
+        QVERIFY(old);
+        QSignalSpy added(m_Manager, &ComputerManager::computerAddCompleted);
+        QSignalSpy told(m_Manager, &ComputerManager::addedHostIdentityChanged);
+        const QString typed = address.toString();
+        QCOMPARE(m_Manager->addNewHostManually(typed), typed);
+        QVERIFY(added.wait(15000));
+        QVERIFY(added[0][0].value<QVariant>().toBool());
+        QCOMPARE(told.size(), sameRecord ? 1 : 0);
+        if (sameRecord) {
+            QCOMPARE(told[0][0].toString(), typed);
+            QCOMPARE(told[0][1].toString(), QString("Station"));
+        }
+        QCOMPARE(m_Manager->getComputers().size(), sameRecord ? 1 : 2);
+        QCOMPARE(identityChanged(old), sameRecord);
+        QCOMPARE(fieldOf(old, &NvComputer::uuid), k_OldUuid);
+        QCOMPARE(fieldOf(old, &NvComputer::serverCert), oldCertificate);
+
+        NvComputer* toPair = sameRecord ? old : findComputer(m_Manager, k_NewUuid);
+        QVERIFY(toPair);
+        if (!sameRecord) {
+            QCOMPARE(fieldOf(toPair, &NvComputer::name), hostName);
+            QVERIFY(fieldOf(toPair, &NvComputer::serverCert).isNull());
+        }
+        NvComputer* reported = nullptr;
+        QVERIFY(pairByPin(toPair, &reported));
+        QCOMPARE(reported, toPair);
+        NvComputer* paired = findComputer(m_Manager, k_NewUuid);
+        QCOMPARE(paired, toPair);
+        QCOMPARE(fieldOf(paired, &NvComputer::serverCert), m_Host.certificate());
+        QCOMPARE(m_Manager->getComputers().size(), sameRecord ? 1 : 2);
+        if (sameRecord) {
+            QCOMPARE(hostDataOf(k_NewUuid), oldData);
+        } else {
+            // The paired PC's record, accounts and power-on values stay its own.
+            QCOMPARE(findComputer(m_Manager, k_OldUuid), old);
+            QCOMPARE(fieldOf(old, &NvComputer::serverCert), oldCertificate);
+            QCOMPARE(hostDataOf(k_OldUuid), oldData);
+            QCOMPARE(hostDataOf(k_NewUuid), StoredData());
+        }
+    }
+
+    // Another PC answers at a paired PC's address and the user pairs the old card again: the PC
+    // paired is another one (another name), so it gets a record of its own, and the old card,
+    // its certificate and its data stay as they were.
+    void pairingTheOldCardWithAnotherPcKeepsThemApart()
+    {
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
+        const QSslCertificate oldCertificate = m_Host.certificate();
+        writeHostArray("hosts", { storedRecord(m_Host, k_OldUuid, "Station", true) });
+        storeHostData(k_OldUuid, "old");
+        const StoredData oldData = hostDataOf(k_OldUuid);
+        QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
+        QVERIFY(m_Host.configure({ { "hostname", "Den" } }));
+
+        m_Manager = m_Env->create();
+        NvComputer* old = findComputer(m_Manager, k_OldUuid);
+        QVERIFY(old);
+        m_Manager->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(old), 10000);
+        NvComputer* reported = nullptr;
+        QVERIFY(pairByPin(old, &reported));
+        QVERIFY(reported && reported != old);
+        QCOMPARE(findComputer(m_Manager, k_NewUuid), reported);
+        QCOMPARE(fieldOf(reported, &NvComputer::name), QString("Den"));
+        QCOMPARE(fieldOf(reported, &NvComputer::serverCert), m_Host.certificate());
+        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(reported, &NvComputer::pairState), NvComputer::PS_PAIRED, 10000);
+
+        QCOMPARE(m_Manager->getComputers().size(), 2);
+        QCOMPARE(findComputer(m_Manager, k_OldUuid), old);
+        QCOMPARE(fieldOf(old, &NvComputer::serverCert), oldCertificate);
+        QVERIFY(identityChanged(old));
+        QCOMPARE(hostDataOf(k_OldUuid), oldData);
+        QCOMPARE(hostDataOf(k_NewUuid), StoredData());
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().size(), 2, 10000);
+        QCOMPARE(storedHosts().value(k_OldUuid), oldCertificate.toPem());
+        m_Manager->stopPollingAsync();
+    }
+
+    // The host's new id cannot name stored data: the record is not re-keyed, so nothing of what
+    // is kept under its id is orphaned, and the pairing says why.
+    void aNewIdThatCannotNameStoredDataIsRefused()
+    {
+        const QString unsafe = "66666666_ffff";
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
+        const QSslCertificate oldCertificate = m_Host.certificate();
+        writeHostArray("hosts", { storedRecord(m_Host, k_OldUuid, "Station", true) });
+        storeHostData(k_OldUuid, "old");
+        const StoredData oldData = hostDataOf(k_OldUuid);
+        QCOMPARE(m_Host.reinstall(unsafe), unsafe);
+
+        m_Manager = m_Env->create();
+        NvComputer* computer = findComputer(m_Manager, k_OldUuid);
+        QVERIFY(computer);
+        m_Manager->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        const QString pin = ComputerManager::generatePinString();
+        m_Manager->pairHost(computer, pin);
+        QVERIFY(m_Host.waitForPinPrompt(15000));
+        QVERIFY(m_Host.submitPin(pin));
+        QVERIFY(completed.wait(20000));
+        QVERIFY(errorOf(completed).contains("Station"));
+        const int polls = requestCount(m_Host, "serverinfo");
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 4, 10000);
+        QCOMPARE(m_Manager->getComputers().size(), 1);
+        QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
+        QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
+        QCOMPARE(hostDataOf(k_OldUuid), oldData);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_OldUuid }, 10000);
+        m_Manager->stopPollingAsync();
+    }
+
     // Listed twice already (a second record under the new id, as adding the address again made
     // before): pairing the old one again folds the other into it.
     void aRecordListedUnderTheNewIdIsFoldedIn()
@@ -331,30 +508,41 @@ private slots:
     }
 
     // A record listed under the host's new id that cannot be the same PC (it pins another
-    // certificate, or pins none and was found at another address) belongs to another PC: after
-    // the pairing and the polls that follow, both records stand, each with its own data.
+    // certificate, or pins none and was found elsewhere than where the client reached the host,
+    // sharing at most an address a host reported) belongs to another PC: the pairing says so,
+    // and after the polls that follow both records stand, each with its own data.
     void aRecordOfAnotherPcIsNeverTaken_data()
     {
-        QTest::addColumn<bool>("pinsAnother");
-        QTest::newRow("pins another certificate") << true;
-        QTest::newRow("pins none, at another address") << false;
+        QTest::addColumn<QString>("other");
+        QTest::newRow("pins another certificate") << "pinned";
+        QTest::newRow("pins none, at another address") << "elsewhere";
+        QTest::newRow("pins none, reports the host's address as its own") << "local";
+        QTest::newRow("pins none, reports the host's address as its external one") << "external";
     }
 
     void aRecordOfAnotherPcIsNeverTaken()
     {
-        QFETCH(bool, pinsAnother);
+        QFETCH(QString, other);
         QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
         const QSslCertificate oldCertificate = m_Host.certificate();
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
         NvComputer old = storedRecord(m_Host, k_OldUuid, "Station", false);
         old.serverCert = oldCertificate;
-        NvComputer other = storedRecord(m_Host, k_NewUuid, "Den", false);
-        if (pinsAnother) {
-            other.serverCert = oldCertificate;
+        NvComputer listed = storedRecord(m_Host, k_NewUuid, "Den", false);
+        // The user's name for it: polls of the host at an address it shares leave it.
+        listed.hasCustomName = true;
+        const NvAddress hostAddress = listed.manualAddress;
+        if (other == "pinned") {
+            listed.serverCert = oldCertificate;
         } else {
-            other.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+            listed.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
         }
-        writeHostArray("hosts", { old, other });
+        if (other == "local") {
+            listed.localAddress = hostAddress;
+        } else if (other == "external") {
+            listed.remoteAddress = hostAddress;
+        }
+        writeHostArray("hosts", { old, listed });
         storeHostData(k_OldUuid, "old");
         storeHostData(k_NewUuid, "other");
         const StoredData oldData = hostDataOf(k_OldUuid);
@@ -366,16 +554,23 @@ private slots:
         QSignalSpy removed(m_Manager, &ComputerManager::computerRemoved);
         m_Manager->startPolling();
         QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
-        QVERIFY(pairByPin(computer));
+        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
+        const QString pin = ComputerManager::generatePinString();
+        m_Manager->pairHost(computer, pin);
+        QVERIFY(m_Host.waitForPinPrompt(15000));
+        QVERIFY(m_Host.submitPin(pin));
+        QVERIFY(completed.wait(20000));
+        QVERIFY2(errorOf(completed).contains("Den"), qPrintable(errorOf(completed)));
         const int polls = requestCount(m_Host, "serverinfo");
         QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 4, 10000);
 
         QCOMPARE(removed.size(), 0);
         QCOMPARE(m_Manager->getComputers().size(), 2);
         QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
-        NvComputer* listed = findComputer(m_Manager, k_NewUuid);
-        QVERIFY(listed);
-        QCOMPARE(fieldOf(listed, &NvComputer::name), QString("Den"));
+        QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
+        NvComputer* listedRecord = findComputer(m_Manager, k_NewUuid);
+        QVERIFY(listedRecord);
+        QCOMPARE(fieldOf(listedRecord, &NvComputer::name), QString("Den"));
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), otherData);
         m_Manager->stopPollingAsync();
@@ -402,7 +597,7 @@ private slots:
         QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station"));
         const QSslCertificate before = m_Host.certificate();
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
-        NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", pinned == "host");
+        NvComputer record = withVm(storedRecord(m_Host, k_OldUuid, "Station", pinned == "host"));
         if (pinned == "other") {
             record.serverCert = before;
         }

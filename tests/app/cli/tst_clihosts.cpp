@@ -393,12 +393,19 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
     }
 
     // Last, as it changes the host: it comes back reinstalled (a new certificate and unique id,
-    // the same name and address). Pairing it again leaves one record under the new id, which
-    // the list then finds paired.
+    // the same name and address). The list says its identity changed and how to pair it again;
+    // pairing it again leaves one record under the new id, which the list then finds paired.
     void reinstalledHostPairsAgainAndLists()
     {
         const QString newUuid = m_Host.reinstall();
         QVERIFY2(!newUuid.isEmpty(), qPrintable(m_Host.lastError()));
+        const ProgramRun changed = runCorvantis(*m_Paired, { "list", k_Host }, m_Paired->environment());
+        QVERIFY(changed.exitCode != 0);
+        QVERIFY2(changed.err.contains("The identity of TESTHOST has changed") &&
+                     changed.err.contains("\"corvantis pair 127.0.0.1 --pin <4-digit PIN>\""),
+                 changed.err.constData());
+        QVERIFY2(!changed.err.contains("has not been paired"), changed.err.constData());
+
         auto program = startCorvantis(*m_Paired, { "pair", k_Host, "--pin", "5678" });
         QVERIFY(m_Host.waitForPinPrompt(30000));
         QVERIFY(m_Host.submitPin("5678"));
@@ -415,6 +422,41 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         const ProgramRun listed = runCorvantis(*m_Paired, { "list", k_Host }, m_Paired->environment());
         QVERIFY2(listed.exitCode == 0, listed.err.constData());
         QCOMPARE(listed.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo\\nLines\n100% %1 Done\n"));
+    }
+
+    // After that: another PC (another name) takes the paired PC's address. Pairing the address
+    // pairs that PC as a record of its own; the paired PC's record stays as it was.
+    void anotherPcOnThePairedAddressPairsAsItself()
+    {
+        QSettings before(m_Paired->iniPath(), QSettings::IniFormat);
+        QCOMPARE(before.beginReadArray("hosts"), 1);
+        before.setArrayIndex(0);
+        const QString pairedUuid = before.value("uuid").toString();
+        const QByteArray pairedCert = before.value("srvcert").toByteArray();
+        before.endArray();
+
+        const QString otherUuid = m_Host.reinstall();
+        QVERIFY2(!otherUuid.isEmpty(), qPrintable(m_Host.lastError()));
+        QVERIFY(m_Host.configure({ { "hostname", "OTHERPC" } }));
+        auto program = startCorvantis(*m_Paired, { "pair", k_Host, "--pin", "4321" });
+        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(m_Host.submitPin("4321"));
+        const ProgramRun paired = finish(*program);
+        QVERIFY2(paired.exitCode == 0, paired.err.constData());
+        QVERIFY2(paired.err.contains("ComputerFound: name='OTHERPC'"), paired.err.constData());
+
+        QMap<QString, QPair<QString, QByteArray>> records;
+        QSettings settings(m_Paired->iniPath(), QSettings::IniFormat);
+        const int count = settings.beginReadArray("hosts");
+        for (int i = 0; i < count; i++) {
+            settings.setArrayIndex(i);
+            records.insert(settings.value("uuid").toString(),
+                           { settings.value("hostname").toString(), settings.value("srvcert").toByteArray() });
+        }
+        settings.endArray();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.value(pairedUuid), qMakePair(QString("TESTHOST"), pairedCert));
+        QCOMPARE(records.value(otherUuid), qMakePair(QString("OTHERPC"), m_Host.certificate().toPem()));
     }
 };
 
