@@ -131,6 +131,8 @@ void TestHostRecords::appSettingsRoundTrip()
     app.vmId = 4;
     app.vmStatus = "stopped";
     app.gpuMode = "passthrough";
+    // Kept: a VM's display choices are found by it after a restart.
+    app.vmUuid = "6a1f";
 
     settings.beginGroup("persisted");
     app.serialize(settings);
@@ -142,7 +144,6 @@ void TestHostRecords::appSettingsRoundTrip()
 
     // Fields that live only in memory come back as defaults.
     NvApp live = app;
-    live.vmUuid = "6a1f";
     live.proxyReady = true;
     live.proxyHttpsPort = 48984;
     settings.beginGroup("live");

@@ -19,6 +19,7 @@
 #include "backend/pcmonitorthread.h"
 #include "path.h"
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -573,6 +574,46 @@ private slots:
         QCOMPARE(fieldOf(listedRecord, &NvComputer::name), QString("Den"));
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), otherData);
+        m_Manager->stopPollingAsync();
+    }
+
+    // A host that proves the record's certificate under the id of another PC of the list keeps
+    // its record under the old id: its card says why, once, and the polls that follow neither
+    // ask the host to prove it again nor warn again.
+    void aNewIdOfAnotherPcIsToldOnceOnItsCard()
+    {
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station"));
+        const QSslCertificate oldCertificate = m_Host.certificate();
+        QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
+        NvComputer listed = storedRecord(m_Host, k_NewUuid, "Den", false);
+        listed.serverCert = oldCertificate;
+        listed.hasCustomName = true;
+        listed.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+        writeHostArray("hosts", { storedRecord(m_Host, k_OldUuid, "Station", true), listed });
+
+        m_Manager = m_Env->create();
+        NvComputer* computer = findComputer(m_Manager, k_OldUuid);
+        QVERIFY(computer);
+        // Proofs asked over TLS beyond the one serverinfo request of each poll there.
+        auto extraProofs = [this] {
+            int https = 0;
+            int http = 0;
+            for (const QJsonValue& request : m_Host.requestsFor("serverinfo")) {
+                (request.toObject().value("listener").toString() == "https" ? https : http)++;
+            }
+            return https - http;
+        };
+        m_Manager->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(m_Manager->identityNote(computer).contains("Den"), 10000);
+        const QString note = m_Manager->identityNote(computer);
+        const int proofs = extraProofs();
+        const int polls = requestCount(m_Host, "serverinfo");
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 8, 15000);
+        // One poll may be between its two requests.
+        QVERIFY2(qAbs(extraProofs() - proofs) <= 1, qPrintable(QString::number(extraProofs() - proofs)));
+        QCOMPARE(m_Manager->identityNote(computer), note);
+        QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
+        QCOMPARE(m_Manager->getComputers().size(), 2);
         m_Manager->stopPollingAsync();
     }
 

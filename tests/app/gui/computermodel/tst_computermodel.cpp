@@ -90,7 +90,7 @@ private slots:
         const QList<QPair<int, QByteArray>> expected {
             { 256, "name" }, { 257, "online" }, { 258, "paired" }, { 259, "busy" }, { 260, "wakeable" },
             { 261, "statusUnknown" }, { 262, "serverSupported" }, { 263, "details" }, { 264, "uuid" },
-            { 265, "identityChanged" },
+            { 265, "identityChanged" }, { 266, "identityNote" },
         };
         QCOMPARE(names.size(), expected.size());
         for (const auto& [role, name] : expected) {
@@ -121,7 +121,8 @@ private slots:
         QVERIFY(!model->data(model->index(2, 0), 256).isValid());
         QVERIFY(!model->data(model->index(0, 1), 256).isValid());
         QCOMPARE(roleOf(*model, 0, 265).toBool(), false);
-        QVERIFY(!roleOf(*model, 0, 266).isValid());
+        QCOMPARE(roleOf(*model, 0, 266).toString(), QString());
+        QVERIFY(!roleOf(*model, 0, 267).isValid());
         QVERIFY(!roleOf(*model, 0, Qt::DisplayRole).isValid());
 
         QCOMPARE(model->indexOfUuid("uuid-b"), 1);

@@ -8,6 +8,7 @@
 //   - and keeps what the client stored for it: its accounts show in Manage Credentials, and
 //     "Start Gaming PC" signs in with the stored service account at the host's own service
 //     address without asking;
+//   - adding the reinstalled host's address names the card it is of;
 //   - a typed address where nothing answers shows that it is tried, then names the address;
 //   - a host that goes away under its application page is named when the page closes;
 //   - a host that answers the pairing with a status line of 200,000 characters is named in one
@@ -445,6 +446,46 @@ private slots:
         QVERIFY(screenshot(look + "-reinstall-delete-prompt"));
         QVERIFY(key("Escape"));
         QCOMPARE(storedHostUuids(), QStringList { newUuid });
+    }
+
+    // Add PC with the address of the reinstalled host: no second card, and the page says which
+    // card the address is of and what the user can do (before, the dialog closed silently).
+    void reinstalledHostsAddressNamesItsCard_data()
+    {
+        QTest::addColumn<bool>("modern");
+        QTest::newRow("classic") << false;
+        QTest::newRow("modern") << true;
+    }
+
+    void reinstalledHostsAddressNamesItsCard()
+    {
+        QFETCH(bool, modern);
+        const QString look = modern ? "modern" : "classic";
+        QVERIFY(prepareFolder(modern, true));
+        const QStringList before = storedHostUuids();
+        QVERIFY(!m_Host.reinstall().isEmpty());
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("presents another certificate"); }), m_Err.constData());
+
+        QVERIFY(ProgramScreen::pressKeysChangingScreen("ctrl+n"));
+        // No name; through the empty account fields and past both boxes to "Use Host IP instead".
+        QVERIFY(key("Return"));
+        QVERIFY(key("Return"));
+        for (int i = 0; i < 3; i++) {
+            QVERIFY(key("Tab"));
+        }
+        QVERIFY(key("space"));
+        QVERIFY(type(k_Host));
+        QVERIFY(key("Return"));
+        QString text;
+        QVERIFY2(QTest::qWaitFor([&] {
+                     text = screenText(look + "-add-reinstalled-address").simplified();
+                     return text.contains("address of") && text.contains("reinstalled");
+                 }, 60000),
+                 qPrintable(text));
+        QVERIFY(screenshot(look + "-add-reinstalled-address"));
+        QCOMPARE(storedHostUuids(), before);
+        QVERIFY(key("Escape"));
     }
 
     // The reinstalled host, paired again, keeps what the client stored for it under its old id:
