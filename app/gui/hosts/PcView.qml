@@ -396,7 +396,7 @@ FocusScope {
         // The address added belongs to a card already: say which, and what the user can do.
         function onAddedHostIdentityChanged(address, name) {
             if (pcView.StackView.status === StackView.Active) {
-                pcView.showError(qsTr("%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.").arg(address, name))
+                pcView.showError(qsTr("%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.").arg(address).arg(name))
             }
         }
     }
