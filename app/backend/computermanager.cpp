@@ -269,6 +269,13 @@ void ComputerManager::handleComputerStateChanged(NvComputer* computer)
         return;
     }
 
+    {
+        QReadLocker hostLock(&record->lock);
+        // Answering under its own id again: nothing is left to say about another one.
+        if (record->state == NvComputer::CS_ONLINE) {
+            m_IdentityNotes.remove(computer);
+        }
+    }
     emit computerStateChanged(computer);
 
     bool quitCompleted = false;

@@ -95,6 +95,7 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
         return false;
     }
 
+    m_ReportedUuid.clear();
     changed = m_Computer->update(newComputer);
     changed = setIdentityChanged(false) || changed;
     return true;

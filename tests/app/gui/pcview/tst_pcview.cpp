@@ -128,6 +128,8 @@ public:
     Q_INVOKABLE bool typePinOnHost(const QString& pin) { return m_Unpaired.waitForPinPrompt(20000) && m_Unpaired.submitPin(pin); }
     // A reinstall of the paired host: same UUID, new certificate.
     Q_INVOKABLE bool rotatePairedHostCertificate() { return m_Paired.rotateCertificate(); }
+    // The paired host answers under another unique id, with its certificate.
+    Q_INVOKABLE bool setPairedHostUuid(const QString& uuid) { return m_Paired.configure(QJsonObject { { "uuid", uuid } }); }
     Q_INVOKABLE bool typePinOnPairedHost(const QString& pin) { return m_Paired.waitForPinPrompt(20000) && m_Paired.submitPin(pin); }
     // Forgets every pairing of the unpaired host, so that it reports unpaired again.
     Q_INVOKABLE bool unpairHost() { return !m_Unpaired.control("POST", "/pairing/reset").isNull(); }

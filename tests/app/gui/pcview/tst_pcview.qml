@@ -970,6 +970,27 @@ TestCase {
                   "the host was not paired again")
     }
 
+    // The paired host proves its certificate under the id of another PC of the list: it keeps its
+    // record, and its card says why; back under its own id it is online and says nothing more.
+    function test_98_identityNote() {
+        const uuid = fixture.pairedUuid()
+        verify(fixture.setPairedHostUuid(fixture.offlineUuid()))
+        tryVerify(function() { return info(uuid).identityNote !== "" }, 60000, "the card says nothing")
+        verify(info(uuid).identityNote.indexOf("another PC of your list") >= 0)
+        compare(page.statusText(info(uuid)), "Answers as another PC of your list")
+        if (modern) {
+            tryVerify(function() { return hostItem(uuid).statusWord === "IDENTITY CONFLICT" }, 30000,
+                      "the card does not name the conflict")
+            const card = hostItem(uuid)
+            compare(card.compactStatus, "Answers as another PC of your list")
+            compare(card.sentence, info(uuid).identityNote)
+        }
+        screenshot("identity-note")
+        verify(fixture.setPairedHostUuid(uuid))
+        tryVerify(function() { const i = info(uuid); return i.identityNote === "" && i.online && i.paired }, 60000,
+                  "the host did not come back under its own id")
+    }
+
     function test_9_delete() {
         const before = page.computerModel.rowCount()
         page.performHostAction("delete", fixture.offlineUuid())
