@@ -437,12 +437,10 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
     }
     QString reportedUuid;
     NvAddress reachedAt;
-    QString reportedName;
     {
         QReadLocker reportedLock(&pairedHost->lock);
         reportedUuid = pairedHost->uuid;
         reachedAt = pairedHost->activeAddress;
-        reportedName = pairedHost->name;
     }
     QString liveUuid;
     {

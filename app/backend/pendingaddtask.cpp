@@ -97,7 +97,7 @@ bool PendingAddTask::claimedByKnownHost(NvHTTP& http, const NvComputer& answerin
         }
         const bool ownAddress = address != reported || ComputerManager::reachedAddresses(*previous).contains(address);
         if (!ownAddress || !ComputerManager::mayBeReinstallOf(*previous, answering)) {
-            qInfo().noquote() << ComputerManager::addressText(address) << "was an address of" << previousName
+            qInfo() << ComputerManager::addressText(address) << "was an address of" << previousName
                               << "- another PC answers there now and is added as a PC of its own";
             continue;
         }
