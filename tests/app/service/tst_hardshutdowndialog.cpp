@@ -169,7 +169,9 @@ private slots:
         QVERIFY(status().startsWith("Hard Shutdown immediately cuts power"));
         QVERIFY(status().contains("\n\nUse normal Shut Down PC when possible."));
         QCOMPARE(otherText(), QStringLiteral("Cancel"));
-        QTRY_VERIFY(item("otherButton")->hasActiveFocus());
+        // Neither button has the keyboard before the user moves to one.
+        QVERIFY(!item("otherButton")->hasActiveFocus());
+        QVERIFY(!item("hardShutdownButton")->hasActiveFocus());
         QVERIFY(!shown("usernameField"));
         screenshot("confirm");
 

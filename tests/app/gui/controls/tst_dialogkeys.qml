@@ -87,6 +87,9 @@ TestCase {
             { tag: "form, Button", dialog: formDialog, focus: "plain", result: "clicked" },
             { tag: "form, ThemeButton", dialog: formDialog, focus: "theme", result: "clicked" },
             { tag: "form, Tab to Cancel", dialog: formDialog, focus: QQC2.Dialog.Cancel, result: "rejected" },
+            // Focus given without the keyboard does not show: Return is not aimed at the button.
+            { tag: "form, Cancel focused unseen takes the default", dialog: formDialog, focus: QQC2.Dialog.Cancel, unseen: true, result: "accepted" },
+            { tag: "form, Button focused unseen takes the default", dialog: formDialog, focus: "plain", unseen: true, result: "accepted" },
             { tag: "form, text field keeps the key", dialog: formDialog, focus: "field", result: "" },
             { tag: "no default: nothing", dialog: cancelOnlyDialog, focus: "box", result: "" },
         ]
@@ -107,12 +110,14 @@ TestCase {
         if (data.focus === "message") {
             target = findChild(d.contentItem, "messageLabel")
             tryVerify(function() { return target.activeFocus })
-        } else if (typeof data.focus === "number") {
-            target = d.standardButton(data.focus)
-            tabTo(target)
         } else {
-            target = d[data.focus]
-            tabTo(target)
+            target = typeof data.focus === "number" ? d.standardButton(data.focus) : d[data.focus]
+            if (data.unseen) {
+                target.forceActiveFocus()
+                verify(target.activeFocus && !target.visualFocus)
+            } else {
+                tabTo(target)
+            }
         }
         const accepted = spy.createObject(testCase, { target: d, signalName: "accepted" })
         const rejected = spy.createObject(testCase, { target: d, signalName: "rejected" })
@@ -125,6 +130,8 @@ TestCase {
         compare(rejected.count, data.result === "rejected" ? 1 : 0, "rejected")
         if (data.result === "clicked") {
             compare(clicked.count, 1, "the focused button is pressed once")
+        } else if (clicked && data.unseen) {
+            compare(clicked.count, 0, "the unseen button is not pressed")
         }
         if (d.box) {
             compare(d.box.checked, checked, "Return never toggles a check box")
@@ -402,8 +409,9 @@ TestCase {
             image.save(artifactsDir + "/focus-" + theme + "-" + names[i] + ".png")
         }
         const d = openDialog(questionDialog)
-        tabTo(d.standardButton(QQC2.Dialog.Yes))
-        wait(300)
+        const yes = d.standardButton(QQC2.Dialog.Yes)
+        tabTo(yes)
+        tryVerify(function() { return focusMark(yes) })
         shoot("focus-" + theme + "-dialog")
         d.close()
     }
