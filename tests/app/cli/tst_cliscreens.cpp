@@ -102,11 +102,10 @@ class TestCliScreens : public QObject
     {
         QObject* success = find(screen, "successDialog");
         QTRY_VERIFY_WITH_TIMEOUT(success->property("opened").toBool(), 20000);
-        closeStartWarnings(screen);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(success->property("opened").toBool(), 20000);
+        // Its message has the keyboard, as the user finds it.
+        auto* message = success->findChild<QQuickItem*>("messageLabel");
+        QVERIFY(message);
+        QTRY_VERIFY_WITH_TIMEOUT(message->hasActiveFocus(), 20000);
         QCOMPARE(screen.quits, 0);
         for (const Qt::Key key : keys) {
             QTest::keyClick(screen.window, key);
@@ -188,6 +187,7 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
+        closeStartWarnings(screen);
         QObject* label = find(screen, "stageLabel");
         QVERIFY(label);
         QTRY_VERIFY(screen.launcher->isExecuted());
@@ -213,11 +213,11 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
+        closeStartWarnings(screen);
         QObject* error = find(screen, "errorDialog");
         QTRY_VERIFY_WITH_TIMEOUT(error->property("visible").toBool(), 20000);
         QCOMPARE(error->property("text").toString(), QStringLiteral("TESTHOST is already paired"));
         // Escape ends the program with a failure status.
-        closeStartWarnings(screen);
         QTRY_VERIFY_WITH_TIMEOUT(error->property("opened").toBool(), 20000);
         QTest::keyClick(screen.window, Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(screen.exits, QList<int> { 1 }, 20000);
@@ -234,6 +234,7 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
+        closeStartWarnings(screen);
         QObject* notice = find(screen, "noticeLabel");
         QVERIFY(notice);
         QTRY_COMPARE_WITH_TIMEOUT(notice->property("text").toString(),
@@ -264,6 +265,7 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
+        closeStartWarnings(screen);
         QObject* label = find(screen, "stageLabel");
         static const QRegularExpression prompt("^Pairing\\.\\.\\. Please enter '(\\d{4})' on (.*)\\.$");
         QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), 20000);

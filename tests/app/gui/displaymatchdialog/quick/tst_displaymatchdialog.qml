@@ -395,11 +395,11 @@ TestCase {
     }
 
     function test_escapeRejects() {
-        // Escape goes to the active window's focused item: the dialog's Cancel.
+        // Escape goes to the active window's focused item: the dialog itself.
         testCase.Window.window.requestActivate()
         tryVerify(function() { return testCase.Window.window.active }, 10000, "the test window takes the keyboard")
         open(false)
-        tryVerify(function() { return child("displayMatchCancel").activeFocus }, 10000)
+        tryVerify(function() { return dialog.contentItem.parent.activeFocus }, 10000)
         keyClick(Qt.Key_Escape)
         compare(abortedSpy.count, 1)
         compare(controller().stage, "idle")
