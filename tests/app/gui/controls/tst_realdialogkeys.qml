@@ -275,4 +275,45 @@ TestCase {
         tryVerify(function() { return !d.visible })
         submitted.destroy()
     }
+
+    // Display Setup at its first choice (a host never set up, no request made): Return, Enter
+    // and Space right after it opens start and cancel nothing; Tab reaches "Automatic
+    // matching", its focus shown, and Return presses the shown Cancel.
+    function test_displaySetupTakesNoEarlyKey_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return },
+            { tag: "Enter", key: Qt.Key_Enter },
+            { tag: "Space", key: Qt.Key_Space },
+        ]
+    }
+
+    function test_displaySetupTakesNoEarlyKey(data) {
+        const d = make("DisplayMatchDialog")
+        const aborted = spy.createObject(testCase, { target: d, signalName: "aborted" })
+        const configured = spy.createObject(testCase, { target: d, signalName: "configured" })
+        d.showFor(function() { return { uuid: "host-1", scope: "display-test-scope" } }, window, true)
+        tryVerify(function() { return d.opened })
+        compare(d.stage, "choice")
+        keyClick(data.key)
+        compare(aborted.count, 0, "nothing cancelled")
+        compare(configured.count, 0, "nothing started")
+        compare(d.stage, "choice")
+        verify(d.visible)
+
+        const auto = findChild(d.contentItem, "displayMatchAuto")
+        const cancel = findChild(d.contentItem, "displayMatchCancel")
+        keyClick(Qt.Key_Tab)
+        verify(auto.activeFocus, "Tab reaches the first button")
+        verify(focusShown(auto))
+        tabTo(cancel)
+        verify(focusShown(cancel))
+        if (data.key === Qt.Key_Return) {
+            shoot("display-setup-cancel")
+        }
+        keyClick(data.key)
+        compare(aborted.count, 1, "the shown Cancel is pressed")
+        tryVerify(function() { return !d.visible })
+        aborted.destroy()
+        configured.destroy()
+    }
 }
