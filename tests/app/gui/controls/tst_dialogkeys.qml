@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC2
 import QtTest
 import Corvantis.Controls
 import StreamingPreferences 1.0
+import ScreenIndex 1.0
 
 // The desktop rules of the shared dialogs, in the theme the run starts in: Return and Enter
 // press the focused button or the default one, a text field keeps the key; the standard
@@ -205,10 +206,19 @@ TestCase {
         switchLanguage(StreamingPreferences.LANG_AUTO, "No", "Yes")
     }
 
-    // A panel closed with Escape lets the click that follows through at once, in its exit too.
-    function test_clickRightAfterEscape() {
+    // A panel closed with Escape lets the click that follows through at once, in its exit too;
+    // so does the hard shutdown dialog, which opens from the banner of a start.
+    function test_clickRightAfterEscape_data() {
+        return [
+            { tag: "modal panel", dialog: panelDialog },
+            { tag: "hard shutdown", dialog: Qt.createComponent(ScreenIndex.url("HardShutdownDialog")) },
+        ]
+    }
+
+    function test_clickRightAfterEscape(data) {
+        compare(data.dialog.status, Component.Ready, data.dialog.errorString())
         const under = createTemporaryObject(clickTarget, window.contentItem)
-        const d = createTemporaryObject(panelDialog, window.contentItem)
+        const d = createTemporaryObject(data.dialog, window.contentItem)
         d.open()
         tryVerify(function() { return d.opened })
         const clicked = spy.createObject(testCase, { target: under, signalName: "clicked" })
@@ -290,6 +300,7 @@ TestCase {
             { tag: "message dialog", dialog: questionDialog },
             { tag: "form dialog", dialog: formDialog },
             { tag: "modal panel", dialog: panelDialog },
+            { tag: "hard shutdown", dialog: Qt.createComponent(ScreenIndex.url("HardShutdownDialog")), own: "otherButton" },
         ]
     }
 
@@ -306,7 +317,7 @@ TestCase {
         tryVerify(function() { return !shared.visible }, 5000, "no tip over the dialog")
         compare(shown.count, 0, "the tip never came up")
 
-        const own = d.footer.itemAt(0)
+        const own = data.own ? findChild(d.footer, data.own) : d.footer.itemAt(0)
         own.QQC2.ToolTip.delay = 0
         own.QQC2.ToolTip.timeout = 60000
         own.QQC2.ToolTip.text = "Adds the host"
