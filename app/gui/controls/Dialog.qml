@@ -8,10 +8,10 @@ import DialogSupport 1.0
 // The stock dialog; in the modern theme a bordered surface card over the modern scrim. In both
 // themes, as on a desktop: Return and Enter press the focused button when its focus shows, or
 // else the default one (OK, Yes; none where returnPressesDefault is cleared), unless a text
-// field takes the key; its standard buttons speak the
-// language of the moment it opens; opening it closes the tool tips the window shows, and while
-// it is open no tip of a control outside it comes up; and once closed it is gone at once, so the
-// click that follows reaches what lies under it.
+// field takes the key; Tab reaches its standard buttons in the order they are drawn; they speak
+// the language of the moment it opens; opening it closes the tool tips the window shows, and
+// while it is open no tip of a control outside it comes up; and once closed it is gone at once,
+// so the click that follows reaches what lies under it.
 QQC2.Dialog {
     id: control
 
