@@ -225,9 +225,19 @@ TestCase {
         accepted.destroy()
     }
 
-    // Tab leaves the name field for the button drawn first, then the next one to its right.
-    function test_renameTabFollowsTheDrawnButtons() {
+    // Tab leaves the name field for the button drawn first, then the next one to its right; or,
+    // right to left, to its left.
+    function test_renameTabFollowsTheDrawnButtons_data() {
+        return [
+            { tag: "left to right", mirrored: false },
+            { tag: "right to left", mirrored: true },
+        ]
+    }
+
+    function test_renameTabFollowsTheDrawnButtons(data) {
         const d = make("RenameHostDialog")
+        d.footer.LayoutMirroring.enabled = data.mirrored
+        d.footer.LayoutMirroring.childrenInherit = true
         d.openFor("host-1", "Living Room PC")
         tryVerify(function() { return d.opened })
         const field = findChild(d.contentItem, "renameField")
@@ -243,8 +253,9 @@ TestCase {
         compare(reached.indexOf(ok) >= 0 && reached.indexOf(cancel) >= 0, true, "Tab reaches both buttons")
         const first = reached[0].mapToItem(null, 0, 0).x
         const second = reached[1].mapToItem(null, 0, 0).x
-        verify(first < second, "Tab goes left to right: " + reached[0].text + " at " + first + ", " + reached[1].text + " at " + second)
-        shoot("rename-second-button")
+        verify(data.mirrored ? first > second : first < second,
+               "Tab follows the drawing: " + reached[0].text + " at " + first + ", " + reached[1].text + " at " + second)
+        shoot("rename-second-button" + (data.mirrored ? "-mirrored" : ""))
         keyClick(Qt.Key_Escape)
         tryVerify(function() { return !d.visible })
         compare(pcView.renamed, [])
