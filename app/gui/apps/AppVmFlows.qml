@@ -264,6 +264,7 @@ Item {
         text: force ? qsTr("Force stop %1? This immediately powers off this VM without graceful shutdown, like pulling the power plug. Unsaved work will be lost. Continue?").arg(target.name || "")
                     : qsTr("Stop %1? Any unsaved work in this VM may be lost.").arg(target.name || "")
         standardButtons: Dialog.Yes | Dialog.No
+        returnPressesDefault: false
         onAccepted: vmFlows.confirmVmStop(target, force)
     }
 

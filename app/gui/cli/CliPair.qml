@@ -31,6 +31,8 @@ Item {
     function onSuccess() {
         paired = true
         busyRow.visible = false
+        // A notice of the way there (the host's identity changed) is no news once it paired.
+        noticeLabel.text = ""
         successDialog.open()
     }
 
@@ -50,12 +52,9 @@ Item {
     property bool paired: false
 
     // The user may back out of pairing at any time; scripts still see that it did not pair.
+    // Through the window's own quit, which asks nothing more: this screen is the whole program.
     function leave() {
-        if (paired) {
-            Qt.quit()
-        } else {
-            Qt.exit(1)
-        }
+        window.completeQuit(paired ? 0 : 1)
     }
 
     Keys.onEscapePressed: leave()
@@ -82,35 +81,22 @@ Item {
         font.pointSize: 14
     }
 
-    Dialog {
+    Controls.ErrorMessageDialog {
         id: errorDialog
         objectName: "errorDialog"
-        property alias text: errorLabel.text
-        anchors.centerIn: parent
         modal: true
-        standardButtons: Dialog.Ok
         closePolicy: Popup.CloseOnEscape
-        contentWidth: Math.min(errorLabel.implicitWidth, page.width * 0.8)
         onClosed: page.leave()
-
-        Controls.PlainLabel {
-            id: errorLabel
-            width: errorDialog.availableWidth
-            wrapMode: Text.Wrap
-        }
     }
 
-    Dialog {
+    Controls.NavigableMessageDialog {
         id: successDialog
         objectName: "successDialog"
-        anchors.centerIn: parent
         modal: true
-        standardButtons: Dialog.Ok
         closePolicy: Popup.CloseOnEscape
+        standardButtons: Dialog.Ok
+        imageSrc: "qrc:/res/check.svg"
+        text: qsTr("Pairing completed successfully")
         onClosed: page.leave()
-
-        Label {
-            text: qsTr("Pairing completed successfully")
-        }
     }
 }

@@ -6,11 +6,12 @@ import QtQuick.Templates as T
 import DialogSupport 1.0
 
 // The stock dialog; in the modern theme a bordered surface card over the modern scrim. In both
-// themes, as on a desktop: Return and Enter press the focused button, or with none focused the
-// default one (OK, Yes), unless a text field takes the key; its standard buttons speak the
-// language of the moment it opens; opening it closes the tool tips the window shows, and while
-// it is open no tip of a control outside it comes up; and once closed it is gone at once, so the
-// click that follows reaches what lies under it.
+// themes, as on a desktop: Return and Enter press the focused button when its focus shows, or
+// else the default one (OK, Yes; none where returnPressesDefault is cleared), unless a text
+// field takes the key; Tab reaches its standard buttons in the order they are drawn; they speak
+// the language of the moment it opens; opening it closes the tool tips the window shows, and
+// while it is open no tip of a control outside it comes up; and once closed it is gone at once,
+// so the click that follows reaches what lies under it.
 QQC2.Dialog {
     id: control
 
@@ -47,14 +48,40 @@ QQC2.Dialog {
     Binding { target: control.header && control.header.background ? control.header.background : null; property: "opacity"; value: 0; when: control.transparentBars && control.header !== null && control.header.background !== undefined && control.header.background !== null; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control.footer && control.footer.background ? control.footer.background : null; property: "opacity"; value: 0; when: control.transparentBars && control.footer !== null && control.footer.background !== undefined && control.footer.background !== null; restoreMode: Binding.RestoreBindingOrValue }
 
-    // OK or Yes, when the dialog has one that can be pressed now.
+    // Whether a Return that no shown focus aims at a button presses OK or Yes. A prompt whose Yes
+    // removes, clears or shuts down something clears it: only a Return on the focused Yes says yes.
+    property bool returnPressesDefault: true
+
+    // The accepting button of a dialog whose accepting button is not a standard one.
+    property Item defaultButton: null
+
+    // The default button, or else OK or Yes, when the dialog has one that can be pressed now and
+    // Return may press it.
     function pressDefaultButton() {
+        if (!returnPressesDefault) {
+            return
+        }
+        if (defaultButton) {
+            if (defaultButton.enabled && defaultButton.visible) {
+                defaultButton.clicked()
+            }
+            return
+        }
         for (const which of [QQC2.Dialog.Ok, QQC2.Dialog.Yes]) {
             const button = standardButton(which)
             if (button && button.enabled && button.visible) {
                 button.clicked()
                 return
             }
+        }
+    }
+
+    // Gives the keyboard to the dialog itself, no control inside: a dialog whose first button
+    // cancels opens so, and a Return or Space typed before the user saw it presses nothing. Tab
+    // then reaches the first control, its focus shown.
+    function takeKeyboard() {
+        if (support.popupItem) {
+            support.popupItem.forceActiveFocus()
         }
     }
 
@@ -93,8 +120,31 @@ QQC2.Dialog {
         }
     }
 
+    // The button box draws its buttons in the desktop's order (Cancel before OK here), but Tab
+    // would follow the order they were made in: the chain is put in the drawn order.
+    function orderFooterTabs() {
+        if (!footer || footer.count === undefined) {
+            return
+        }
+        const buttons = []
+        for (let i = 0; i < footer.count; i++) {
+            const button = footer.itemAt(i)
+            if (button && button.visible) {
+                buttons.push(button)
+            }
+        }
+        // Right to left, Tab goes from the right.
+        buttons.sort(function(a, b) { return footer.mirrored ? b.x - a.x : a.x - b.x })
+        for (let i = 1; i < buttons.length; i++) {
+            support.placeAfter(buttons[i], buttons[i - 1])
+        }
+    }
+
+    onOpened: orderFooterTabs()
+
     onAboutToShow: {
         markFooterButtons()
+        orderFooterTabs()
         support.retranslateButtons(footer)
         // A tool tip opened before would stay over the dialog (and its dimming).
         support.closeToolTips(control.T.Overlay.overlay)

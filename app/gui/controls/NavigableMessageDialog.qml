@@ -3,7 +3,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 
 // A message with an icon (or a spinner while something runs) whose text takes the keyboard
-// focus: Return and Enter accept, Escape rejects. Help opens helpUrl in the browser.
+// focus: Return and Enter press OK or Yes (see returnPressesDefault), Escape rejects. Help opens helpUrl in the browser.
 NavigableDialog {
     id: dialog
 
@@ -49,8 +49,10 @@ NavigableDialog {
             Layout.maximumWidth: 400
             Layout.maximumHeight: 400
 
-            Keys.onReturnPressed: dialog.accept()
-            Keys.onEnterPressed: dialog.accept()
+            // The default button, as Return on the dialog: a dialog with nothing to accept (a
+            // PIN to enter on the host, with Cancel only) is not closed as if accepted.
+            Keys.onReturnPressed: dialog.pressDefaultButton()
+            Keys.onEnterPressed: dialog.pressDefaultButton()
             Keys.onEscapePressed: dialog.reject()
         }
     }

@@ -115,9 +115,11 @@ bool DialogSupport::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // A check box or another button that toggles is no button to press: the default applies.
+    // Neither is a button whose focus does not show (given by the screen, or by a click): the
+    // user never saw what Return would press there.
     const bool button = focus && focus != m_PopupItem && m_PopupItem->isAncestorOf(focus)
                         && focus->inherits("QQuickAbstractButton") && !focus->property("checkable").toBool()
-                        && focus->isEnabled() && focus->isVisible();
+                        && focus->isEnabled() && focus->isVisible() && focus->property("visualFocus").toBool();
     emit returnPressed(button ? focus : nullptr);
     event->accept();
     return true;
@@ -128,6 +130,13 @@ void DialogSupport::retranslateButtons(QQuickItem* buttonBox)
     if (buttonBox && buttonBox->inherits("QQuickDialogButtonBox")) {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(buttonBox, &change);
+    }
+}
+
+void DialogSupport::placeAfter(QQuickItem* item, QQuickItem* sibling)
+{
+    if (item && sibling && item != sibling && item->parentItem() == sibling->parentItem()) {
+        item->stackAfter(sibling);
     }
 }
 

@@ -27,14 +27,17 @@ public:
     // Names the standard buttons of a button box in the current language.
     Q_INVOKABLE static void retranslateButtons(QQuickItem* buttonBox);
 
+    // Puts `item` right after `sibling` in their parent's focus chain (Tab order).
+    Q_INVOKABLE static void placeAfter(QQuickItem* item, QQuickItem* sibling);
+
     // Closes every tool tip shown in the window's overlay.
     Q_INVOKABLE static void closeToolTips(QQuickItem* overlay);
 
 signals:
     void popupItemChanged();
     // Return or Enter reached the dialog itself. `button` is the enabled push button (not a check
-    // box) that has the focus, or null: then the dialog's default applies. Never sent while a
-    // text field has the focus: the field takes the key.
+    // box) that has the focus and shows it, or null: then the dialog's default applies. Never
+    // sent while a text field has the focus: the field takes the key.
     void returnPressed(QQuickItem* button);
 
 protected:

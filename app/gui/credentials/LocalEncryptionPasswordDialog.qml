@@ -14,6 +14,10 @@ NavigableDialog {
     modal: true
     title: qsTr("Set Local Encryption Password")
     standardButtons: Dialog.Cancel
+    // Return saves once both fields agree.
+    defaultButton: saveButton
+
+    onOpened: passwordField.forceActiveFocus(Qt.TabFocusReason)
 
     function clearFields() {
         passwordField.text = ""
@@ -38,6 +42,13 @@ NavigableDialog {
             echoMode: TextInput.Password
             placeholderText: qsTr("Enter encryption password")
             focus: true
+            onAccepted: {
+                if (saveButton.enabled) {
+                    dialog.pressDefaultButton()
+                } else {
+                    confirmField.forceActiveFocus(Qt.TabFocusReason)
+                }
+            }
         }
 
         TextField {
@@ -46,6 +57,7 @@ NavigableDialog {
             Layout.fillWidth: true
             echoMode: TextInput.Password
             placeholderText: qsTr("Confirm encryption password")
+            onAccepted: dialog.pressDefaultButton()
         }
 
         RowLayout {
@@ -59,6 +71,7 @@ NavigableDialog {
             }
 
             Button {
+                id: saveButton
                 objectName: "saveButton"
                 text: qsTr("Save")
                 enabled: passwordField.text.length > 0 && passwordField.text === confirmField.text

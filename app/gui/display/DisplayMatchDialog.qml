@@ -62,7 +62,8 @@ NavigableDialog {
     width: Math.min(600, parent.width - 32)
     height: Math.min(implicitHeight, parent.height - 32)
 
-    onOpened: cancelButton.forceActiveFocus()
+    // Its buttons start or cancel the stream: none has the keyboard until the user moves to it.
+    onOpened: takeKeyboard()
     onRejected: controller.cancel()
     Component.onDestruction: controller.cancel()
 

@@ -34,6 +34,7 @@ NavigableMessageDialog {
 
     modal: true
     standardButtons: Dialog.Yes | Dialog.No
+    returnPressesDefault: false
     text: qsTr("Are you sure you want to remove '%1'?").arg(hostName) +
           (hostAddress !== "" ? "\n\n" + qsTr("This PC is at %1 (%2).").arg(hostAddress).arg(hostStatus)
                               : hostStatus !== "" ? "\n\n" + hostStatus : "")

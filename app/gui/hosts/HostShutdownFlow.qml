@@ -38,6 +38,7 @@ Item {
         modal: true
         title: qsTr("Shut Down PC")
         standardButtons: Dialog.Yes | Dialog.No
+        returnPressesDefault: false
         text: hostName !== "" ? qsTr("Shut down %1? This will end any active stream on that PC.").arg(hostName)
                               : qsTr("Shut down this PC? This will end any active stream.")
         onAccepted: {

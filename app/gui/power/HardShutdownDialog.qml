@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+
+import Corvantis.Controls
 import ".."
 
 // Leads the user through a forced shutdown of a bare-metal gaming PC: a warning to confirm, the
 // control-panel account when none is stored, then the provider's answer. The window owns one;
 // the forced-shutdown manager does the work.
-Dialog {
+NavigableDialog {
     id: dialog
+    objectName: "hardShutdownDialog"
 
     // The forced-shutdown manager (HardShutdownManager).
     property var manager: null
@@ -26,9 +29,6 @@ Dialog {
     readonly property bool awaitingCredentials: stage === "working" && manager !== null && manager.awaitingCredentials
     readonly property bool commandSent: manager !== null && manager.commandSent
 
-    parent: Overlay.overlay
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? Math.round((parent.height - height) / 2) : 0
     width: Math.min(560, parent ? parent.width - 32 : 560)
     modal: true
     focus: true
@@ -50,7 +50,8 @@ Dialog {
         resultMessage = message
         stage = "result"
         passwordField.text = ""
-        otherButton.forceActiveFocus()
+        // Close only closes: its focus shows, and Return presses it.
+        otherButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
     function showFor(hostModel, uuid, startup) {
@@ -112,7 +113,20 @@ Dialog {
         }
     }
 
-    onOpened: otherButton.forceActiveFocus()
+    // Neither the shutdown nor the way back has the keyboard until the user moves to it; a
+    // result opens on Close, its focus shown.
+    onOpened: {
+        if (stage === "result") {
+            otherButton.forceActiveFocus(Qt.TabFocusReason)
+        } else {
+            takeKeyboard()
+        }
+    }
+    onAwaitingCredentialsChanged: {
+        if (awaitingCredentials) {
+            usernameField.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
     onClosed: {
         usernameField.text = ""
         passwordField.text = ""
@@ -200,6 +214,8 @@ Dialog {
                 text: qsTr("Hard Shutdown")
                 visible: dialog.stage === "confirm" || dialog.awaitingCredentials
                 enabled: dialog.stage === "confirm" || (usernameField.text.length > 0 && passwordField.text.length > 0)
+                primary: true
+                destructive: true
                 Material.background: Material.color(Material.Red, Material.Shade700)
                 Material.foreground: "white"
                 onClicked: dialog.stage === "confirm" ? dialog.confirm() : dialog.submit()
@@ -212,6 +228,8 @@ Dialog {
                       : (dialog.stage === "confirm" && dialog.fromStartup ? qsTr("Keep Starting") : qsTr("Cancel"))
                 enabled: !(dialog.stage === "working" && dialog.commandSent)
                 flat: true
+                // Room inside the focus border of the modern look.
+                modernPadding: 14
                 onClicked: {
                     if (dialog.stage === "working") {
                         dialog.manager.cancelPreparation()

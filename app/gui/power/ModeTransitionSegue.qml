@@ -84,7 +84,8 @@ NavigableDialog {
         transitionComplete = false
         showCancelConfirm = false
     }
-    onOpened: cancelButton.forceActiveFocus()
+    // "Cancel Restart" takes no Return or Space until the user moves to it.
+    onOpened: takeKeyboard()
 
     // Escape during the cool-down asks first, as the button does.
     Shortcut {

@@ -37,7 +37,8 @@ NavigableDialog {
         preparationReady = false
         stopComplete = false
     }
-    onOpened: actionButton.forceActiveFocus()
+    // "Stop Waiting" cancels the VM start: it takes no Return or Space until the user moves to it.
+    onOpened: takeKeyboard()
     // Closing by any way (Escape, the button, the page) ends a flow that still runs.
     onClosed: {
         if (transitionManager !== null && transitionManager.flowActive) {

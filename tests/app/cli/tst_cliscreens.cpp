@@ -61,7 +61,14 @@ class TestCliScreens : public QObject
         // The screens end the program through Qt.quit; count it instead.
         QObject::disconnect(screen.engine.get(), &QQmlEngine::quit, nullptr, nullptr);
         QObject::disconnect(screen.engine.get(), &QQmlEngine::exit, nullptr, nullptr);
-        QObject::connect(screen.engine.get(), &QQmlEngine::quit, [&screen] { screen.quits++; });
+        // Qt's quit closes the windows first, as the program's does: a window that asks before
+        // it closes would stop it there.
+        QObject::connect(screen.engine.get(), &QQmlEngine::quit, [&screen] {
+            screen.quits++;
+            if (screen.window) {
+                screen.window->close();
+            }
+        });
         QObject::connect(screen.engine.get(), &QQmlEngine::exit, [&screen](int code) { screen.exits << code; });
         QObject* launcher = makeLauncher ? makeLauncher(screen.engine.get())
                                          : new CliPair::Launcher("127.0.0.1", QString(), screen.engine.get());
@@ -72,6 +79,41 @@ class TestCliScreens : public QObject
         QVERIFY(!screen.engine->rootObjects().isEmpty());
         screen.window = qobject_cast<QQuickWindow*>(screen.engine->rootObjects().first());
         QVERIFY(screen.window);
+    }
+
+    // The window's start-up warnings (no hardware decoder on the test's display) hold the
+    // keyboard first: once closed, they have handed it back to the page.
+    void closeStartWarnings(const Screen& screen)
+    {
+        for (const char* name : { "noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog" }) {
+            QObject* warning = find(screen, name);
+            if (warning != nullptr && warning->property("visible").toBool()) {
+                QSignalSpy closed(warning, SIGNAL(closed()));
+                QMetaObject::invokeMethod(warning, "close");
+                // Without an exit transition it closes at once, inside close().
+                QVERIFY(!closed.isEmpty() || closed.wait(20000));
+            }
+        }
+        QVERIFY(QTest::qWaitForWindowActive(screen.window, 30000));
+    }
+
+    // The success closed with the keys a user types: the program ends at once, with no question.
+    void closeSuccessWith(Screen& screen, const QList<Qt::Key>& keys)
+    {
+        QObject* success = find(screen, "successDialog");
+        QTRY_VERIFY_WITH_TIMEOUT(success->property("opened").toBool(), 20000);
+        // Its message has the keyboard, as the user finds it.
+        auto* message = success->findChild<QQuickItem*>("messageLabel");
+        QVERIFY(message);
+        QTRY_VERIFY_WITH_TIMEOUT(message->hasActiveFocus(), 20000);
+        QCOMPARE(screen.quits, 0);
+        for (const Qt::Key key : keys) {
+            QTest::keyClick(screen.window, key);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(screen.quits, 1, 20000);
+        QVERIFY(screen.exits.isEmpty());
+        QVERIFY(!find(screen, "quitConfirmationDialog")->property("visible").toBool());
+        QVERIFY(!screen.window->isVisible());
     }
 
     QString markupName(const QString& path, const QString& word) const
@@ -145,6 +187,7 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
+        closeStartWarnings(screen);
         QObject* label = find(screen, "stageLabel");
         QVERIFY(label);
         QTRY_VERIFY(screen.launcher->isExecuted());
@@ -160,10 +203,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), 20000);
         QVERIFY(!find(screen, "busyRow")->property("visible").toBool());
         QCOMPARE(m_Host.pairingStatus().value("paired").toObject().size(), 1);
-        QCOMPARE(screen.quits, 0);
-        QMetaObject::invokeMethod(success, "close");
-        QTRY_COMPARE(screen.quits, 1);
-        QVERIFY(screen.exits.isEmpty());
+        closeSuccessWith(screen, { Qt::Key_Return });
     }
 
     void alreadyPairedShowsError()
@@ -173,22 +213,11 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
+        closeStartWarnings(screen);
         QObject* error = find(screen, "errorDialog");
         QTRY_VERIFY_WITH_TIMEOUT(error->property("visible").toBool(), 20000);
         QCOMPARE(error->property("text").toString(), QStringLiteral("TESTHOST is already paired"));
-        // Escape ends the program with a failure status. The window's start-up warnings (no
-        // hardware decoder on the test's display) hold the keyboard first: once closed, they
-        // have handed it back to the page.
-        for (const char* name : { "noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog" }) {
-            QObject* warning = find(screen, name);
-            if (warning != nullptr && warning->property("visible").toBool()) {
-                QSignalSpy closed(warning, SIGNAL(closed()));
-                QMetaObject::invokeMethod(warning, "close");
-                // Without an exit transition it closes at once, inside close().
-                QVERIFY(!closed.isEmpty() || closed.wait(20000));
-            }
-        }
-        QVERIFY(QTest::qWaitForWindowActive(screen.window, 30000));
+        // Escape ends the program with a failure status.
         QTRY_VERIFY_WITH_TIMEOUT(error->property("opened").toBool(), 20000);
         QTest::keyClick(screen.window, Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(screen.exits, QList<int> { 1 }, 20000);
@@ -205,6 +234,7 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
+        closeStartWarnings(screen);
         QObject* notice = find(screen, "noticeLabel");
         QVERIFY(notice);
         QTRY_COMPARE_WITH_TIMEOUT(notice->property("text").toString(),
@@ -218,8 +248,9 @@ private slots:
         QVERIFY(m_Host.submitPin(pin));
         QObject* success = find(screen, "successDialog");
         QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), 20000);
-        QMetaObject::invokeMethod(success, "close");
-        QTRY_COMPARE(screen.quits, 1);
+        // The notice of the way there goes once it paired.
+        QVERIFY(!notice->property("visible").toBool());
+        closeSuccessWith(screen, { Qt::Key_Escape });
     }
 
     // A host whose name is markup: the waiting screen names it as it came, fetches none of the
@@ -234,6 +265,7 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
+        closeStartWarnings(screen);
         QObject* label = find(screen, "stageLabel");
         static const QRegularExpression prompt("^Pairing\\.\\.\\. Please enter '(\\d{4})' on (.*)\\.$");
         QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), 20000);
@@ -245,10 +277,8 @@ private slots:
 
         QVERIFY(m_Host.waitForPinPrompt(10000));
         QVERIFY(m_Host.submitPin(prompt.match(label->property("text").toString()).captured(1)));
-        QObject* success = find(screen, "successDialog");
-        QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), 20000);
-        QMetaObject::invokeMethod(success, "close");
-        QTRY_COMPARE(screen.quits, 1);
+        // Tab to OK and Space.
+        closeSuccessWith(screen, { Qt::Key_Tab, Qt::Key_Space });
     }
 
     // The paired host of the case before, named in markup, with another application in markup

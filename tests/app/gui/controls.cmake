@@ -24,3 +24,7 @@ foreach(theme classic modern)
   set_tests_properties(tst_controls_nobrowser${suffix} PROPERTIES TIMEOUT 120 LABELS gui
     ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=0;CORVANTIS_TEST_MODERN=${modern}")
 endforeach()
+
+# No screen declares a stock dialog, button, field, box or menu where a shared one exists.
+corvantis_add_qt_test(tst_sharedcontrolsuse SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sharedcontrolsuse.cpp
+  TIMEOUT 60 LABELS gui)

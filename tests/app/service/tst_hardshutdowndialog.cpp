@@ -6,7 +6,9 @@
 
 #include "backend/credentials/securestore.h"
 #include "displayservers.h"
+#include "portablesettingsfixture.h"
 #include "service/hardshutdownmanager.h"
+#include "startup.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -55,6 +57,8 @@ class TestHardShutdownDialog : public QObject
     Q_OBJECT
 
     FakeCorvantisService m_Service;
+    // The shared controls read the program's settings.
+    PortableSettingsFixture m_Settings;
     // Stored accounts go to a folder of the test, never to the user's.
     QTemporaryDir m_CredentialDir;
     SecureStore::IsolatedScope m_Credentials { m_CredentialDir.filePath("rpo_creds"), "test" };
@@ -127,6 +131,9 @@ class TestHardShutdownDialog : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_Settings.isValid());
+        // The dialog is built on the shared controls, which read the program's own types.
+        Startup::registerQmlTypes();
         QVERIFY(m_Service.start());
         ServiceTest::trustFakeService(true);
     }
@@ -169,7 +176,9 @@ private slots:
         QVERIFY(status().startsWith("Hard Shutdown immediately cuts power"));
         QVERIFY(status().contains("\n\nUse normal Shut Down PC when possible."));
         QCOMPARE(otherText(), QStringLiteral("Cancel"));
-        QTRY_VERIFY(item("otherButton")->hasActiveFocus());
+        // Neither button has the keyboard before the user moves to one.
+        QVERIFY(!item("otherButton")->hasActiveFocus());
+        QVERIFY(!item("hardShutdownButton")->hasActiveFocus());
         QVERIFY(!shown("usernameField"));
         screenshot("confirm");
 

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC2
 import QtTest
 import Corvantis.Controls
 import StreamingPreferences 1.0
+import ScreenIndex 1.0
 
 // The desktop rules of the shared dialogs, in the theme the run starts in: Return and Enter
 // press the focused button or the default one, a text field keeps the key; the standard
@@ -87,6 +88,9 @@ TestCase {
             { tag: "form, Button", dialog: formDialog, focus: "plain", result: "clicked" },
             { tag: "form, ThemeButton", dialog: formDialog, focus: "theme", result: "clicked" },
             { tag: "form, Tab to Cancel", dialog: formDialog, focus: QQC2.Dialog.Cancel, result: "rejected" },
+            // Focus given without the keyboard does not show: Return is not aimed at the button.
+            { tag: "form, Cancel focused unseen takes the default", dialog: formDialog, focus: QQC2.Dialog.Cancel, unseen: true, result: "accepted" },
+            { tag: "form, Button focused unseen takes the default", dialog: formDialog, focus: "plain", unseen: true, result: "accepted" },
             { tag: "form, text field keeps the key", dialog: formDialog, focus: "field", result: "" },
             { tag: "no default: nothing", dialog: cancelOnlyDialog, focus: "box", result: "" },
         ]
@@ -107,12 +111,14 @@ TestCase {
         if (data.focus === "message") {
             target = findChild(d.contentItem, "messageLabel")
             tryVerify(function() { return target.activeFocus })
-        } else if (typeof data.focus === "number") {
-            target = d.standardButton(data.focus)
-            tabTo(target)
         } else {
-            target = d[data.focus]
-            tabTo(target)
+            target = typeof data.focus === "number" ? d.standardButton(data.focus) : d[data.focus]
+            if (data.unseen) {
+                target.forceActiveFocus()
+                verify(target.activeFocus && !target.visualFocus)
+            } else {
+                tabTo(target)
+            }
         }
         const accepted = spy.createObject(testCase, { target: d, signalName: "accepted" })
         const rejected = spy.createObject(testCase, { target: d, signalName: "rejected" })
@@ -125,6 +131,8 @@ TestCase {
         compare(rejected.count, data.result === "rejected" ? 1 : 0, "rejected")
         if (data.result === "clicked") {
             compare(clicked.count, 1, "the focused button is pressed once")
+        } else if (clicked && data.unseen) {
+            compare(clicked.count, 0, "the unseen button is not pressed")
         }
         if (d.box) {
             compare(d.box.checked, checked, "Return never toggles a check box")
@@ -198,10 +206,19 @@ TestCase {
         switchLanguage(StreamingPreferences.LANG_AUTO, "No", "Yes")
     }
 
-    // A panel closed with Escape lets the click that follows through at once, in its exit too.
-    function test_clickRightAfterEscape() {
+    // A panel closed with Escape lets the click that follows through at once, in its exit too;
+    // so does the hard shutdown dialog, which opens from the banner of a start.
+    function test_clickRightAfterEscape_data() {
+        return [
+            { tag: "modal panel", dialog: panelDialog },
+            { tag: "hard shutdown", dialog: Qt.createComponent(ScreenIndex.url("HardShutdownDialog")) },
+        ]
+    }
+
+    function test_clickRightAfterEscape(data) {
+        compare(data.dialog.status, Component.Ready, data.dialog.errorString())
         const under = createTemporaryObject(clickTarget, window.contentItem)
-        const d = createTemporaryObject(panelDialog, window.contentItem)
+        const d = createTemporaryObject(data.dialog, window.contentItem)
         d.open()
         tryVerify(function() { return d.opened })
         const clicked = spy.createObject(testCase, { target: under, signalName: "clicked" })
@@ -283,6 +300,7 @@ TestCase {
             { tag: "message dialog", dialog: questionDialog },
             { tag: "form dialog", dialog: formDialog },
             { tag: "modal panel", dialog: panelDialog },
+            { tag: "hard shutdown", dialog: Qt.createComponent(ScreenIndex.url("HardShutdownDialog")), own: "otherButton" },
         ]
     }
 
@@ -299,7 +317,7 @@ TestCase {
         tryVerify(function() { return !shared.visible }, 5000, "no tip over the dialog")
         compare(shown.count, 0, "the tip never came up")
 
-        const own = d.footer.itemAt(0)
+        const own = data.own ? findChild(d.footer, data.own) : d.footer.itemAt(0)
         own.QQC2.ToolTip.delay = 0
         own.QQC2.ToolTip.timeout = 60000
         own.QQC2.ToolTip.text = "Adds the host"
@@ -402,8 +420,9 @@ TestCase {
             image.save(artifactsDir + "/focus-" + theme + "-" + names[i] + ".png")
         }
         const d = openDialog(questionDialog)
-        tabTo(d.standardButton(QQC2.Dialog.Yes))
-        wait(300)
+        const yes = d.standardButton(QQC2.Dialog.Yes)
+        tabTo(yes)
+        tryVerify(function() { return focusMark(yes) })
         shoot("focus-" + theme + "-dialog")
         d.close()
     }

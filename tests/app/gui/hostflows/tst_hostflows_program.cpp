@@ -598,8 +598,7 @@ private slots:
         QVERIFY2(waitFor([&] { return m_Err.contains("Failed to get serverinfo from"); }, 30000), m_Err.constData());
         QVERIFY(screenshot(look + "-add-failed"));
 
-        // OK, then Help.
-        QVERIFY(key("Tab"));
+        // Help, drawn first.
         QVERIFY(key("Tab"));
         QVERIFY(screenshot(look + "-add-failed-help-focus"));
         QVERIFY(key("space"));

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -31,6 +32,8 @@ class TestMainWindowProgram : public QObject
     QByteArray m_Err;
     QString m_Window;
     QString m_Artifacts;
+    // Where the program finds its web browser: a script that writes down each page it is given.
+    QTemporaryDir m_FakeBin;
 
     // The program in a fresh portable folder whose settings file starts as given, with a HOME
     // and XDG folders inside it.
@@ -55,6 +58,7 @@ class TestMainWindowProgram : public QObject
         env.insert("XDG_CONFIG_HOME", home + "/.config");
         env.insert("XDG_CACHE_HOME", home + "/.cache");
         env.insert("XDG_DATA_HOME", home + "/.local/share");
+        env.insert("PATH", m_FakeBin.path() + ":" + env.value("PATH"));
         if (!locale.isEmpty()) {
             env.insert("LANG", locale);
             env.insert("LC_ALL", locale);
@@ -122,6 +126,13 @@ class TestMainWindowProgram : public QObject
         return true;
     }
 
+    // The pages the program asked the browser to open.
+    QStringList openedPages() const
+    {
+        QFile file(m_FakeBin.filePath("opened"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts) : QStringList();
+    }
+
     QString storedText() const
     {
         QFile file(m_Store->iniPath());
@@ -133,6 +144,12 @@ private slots:
     {
         m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/mainwindow");
         QVERIFY(QDir().mkpath(m_Artifacts));
+        QVERIFY(m_FakeBin.isValid());
+        QFile opener(m_FakeBin.filePath("xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\necho \"$1\" >> '" + m_FakeBin.filePath("opened").toUtf8() + "'\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         connect(&m_Program, &QProcess::readyReadStandardError, this, [this] {
             const QByteArray chunk = m_Program.readAllStandardError();
             m_Err += chunk;
@@ -150,6 +167,7 @@ private slots:
         }
         m_Err += m_Program.readAllStandardError();
         m_Store.reset();
+        QFile::remove(m_FakeBin.filePath("opened"));
         QVERIFY_NO_OWN_QML_WARNINGS(m_Err);
     }
 
@@ -226,10 +244,11 @@ private slots:
         QCOMPARE(code, 0);
     }
 
-    // The keyboard alone, in both themes: Tab to the warning's OK and Return; the add dialog's
-    // "Use Host IP instead" by Tab and Return, the address and Return; the new host's pairing
-    // dialog, Tab to "Start Pairing with PIN" (its focus shown) and Escape; Escape, Tab to Yes
-    // and Return quit. The shots show each focus mark.
+    // The keyboard alone, in both themes: Tab past Help (drawn first) to the warning's OK and
+    // Return, which opens no page; the add dialog's "Use Host IP instead" by Tab and Return, the
+    // address and Return; the new host's pairing dialog, Tab to "Start Pairing with PIN" (its
+    // focus shown) and Escape; Escape, Tab past No to Yes and Return quit. The shots show each
+    // focus mark.
     void keyboardOnly_data()
     {
         QTest::addColumn<QByteArray>("ini");
@@ -244,6 +263,8 @@ private slots:
         const bool modern = theme == QLatin1String("modern");
         QVERIFY(m_Host.clearRequests());
         QVERIFY(startProgram(ini));
+        QVERIFY(key("Tab"));
+        QVERIFY(screenshot(theme + "-keys-warning-help"));
         QVERIFY(key("Tab"));
         QVERIFY(screenshot(theme + "-keys-warning-ok"));
         QVERIFY(key("Return"));
@@ -275,12 +296,27 @@ private slots:
 
         QVERIFY(key("Escape"));
         QVERIFY(key("Tab"));
+        QVERIFY(screenshot(theme + "-keys-quit-no"));
+        QVERIFY(key("Tab"));
         QVERIFY(screenshot(theme + "-keys-quit-yes"));
         QVERIFY(m_Program.state() == QProcess::Running);
         QVERIFY(key("Return"));
         int code = -1;
         QVERIFY(waitForExit(&code));
         QCOMPARE(code, 0);
+        // Return pressed OK, not Help.
+        QCOMPARE(openedPages(), QStringList());
+    }
+
+    // Tab to the warning's Help, drawn first, and Return: the help page opens in the browser.
+    void warningHelpByKeys()
+    {
+        QVERIFY(startProgram(QByteArray()));
+        QVERIFY(key("Tab"));
+        QVERIFY(key("Return"));
+        QVERIFY2(QTest::qWaitFor([&]() { return !openedPages().isEmpty(); }, 30000), "Help opens a page");
+        QCOMPARE(openedPages().size(), 1);
+        QVERIFY2(openedPages().first().startsWith("http"), qPrintable(openedPages().first()));
     }
 
     // The transfers panel opened with a click ("⇅" in the classic tool bar, the sidebar's

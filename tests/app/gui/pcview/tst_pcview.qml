@@ -327,6 +327,13 @@ TestCase {
 
         pin = startPinPairing()
         screenshot("pin-dialog")
+        // The prompt has nothing to accept: Return and Enter neither close it nor end the
+        // pairing, which still completes when the PIN is typed on the host.
+        const message = findChild(pin.contentItem, "messageLabel")
+        tryVerify(function() { return message.activeFocus }, 10000)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Enter)
+        verify(pin.visible, "Return leaves the PIN prompt up")
         verify(fixture.typePinOnHost(pin.pin))
         waitClosed(pin)
         closeDisplaySetup()
@@ -997,6 +1004,12 @@ TestCase {
         const confirm = waitOpened("deleteDialog")
         compare(confirm.text, "Are you sure you want to remove 'Basement Tower'?\n\nThis PC is at 127.0.0.3 (Offline).")
         screenshot("delete")
+        // A Return that no shown focus aims at Yes removes nothing.
+        const message = findChild(confirm.contentItem, "messageLabel")
+        tryVerify(function() { return message.activeFocus }, 10000)
+        keyClick(Qt.Key_Return)
+        verify(confirm.visible)
+        compare(page.computerModel.rowCount(), before)
         confirm.accept()
         waitClosed(confirm)
         compare(page.computerModel.rowCount(), before - 1)

@@ -89,11 +89,52 @@ TestCase {
         compare(dialog.title, "Display Setup")
         compare(dialog.stage, "choice")
         compare(shownButtons(), ["displayMatchAuto", "displayMatchManual", "displayMatchCancel"])
-        verify(child("displayMatchCancel").activeFocus)
+        // No button has the keyboard: Return or Space typed before the user saw the dialog
+        // neither cancels nor starts anything.
+        verify(!child("displayMatchCancel").activeFocus)
         compare(controller().hostName, "Living Room PC")
         compare(controller().requestedWidth, 1280)
         compare(child("displayMatchMessage").text.indexOf("Choose display setup for this client device and this PC."), 0)
         fixture.screenshot(testCase.Window.window, "choice")
+    }
+
+    // The frame a shared button shows while the keyboard holds it.
+    function focusShown(button) {
+        var frame = findChild(button, "focusFrame")
+        return button.visualFocus && frame !== null && frame.visible
+    }
+
+    // Right after it opens, Return, Enter and Space press nothing. Tab reaches the first stage
+    // button, its focus shown; Return presses the button whose focus shows, here Cancel.
+    function test_keysRightAfterOpening_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return },
+            { tag: "Enter", key: Qt.Key_Enter },
+            { tag: "Space", key: Qt.Key_Space },
+        ]
+    }
+
+    function test_keysRightAfterOpening(data) {
+        open(false)
+        keyClick(data.key)
+        compare(abortedSpy.count, 0, "nothing cancelled")
+        compare(configuredSpy.count, 0, "nothing started")
+        compare(dialog.stage, "choice")
+        verify(dialog.visible)
+
+        keyClick(Qt.Key_Tab)
+        var auto = child("displayMatchAuto")
+        verify(auto.activeFocus, "Tab reaches the first button")
+        verify(focusShown(auto), "its focus shows")
+        var cancel = child("displayMatchCancel")
+        for (var i = 0; i < 6 && !cancel.activeFocus; i++) {
+            keyClick(Qt.Key_Tab)
+        }
+        verify(focusShown(cancel))
+        fixture.screenshot(testCase.Window.window, "cancel-focused")
+        keyClick(data.key)
+        compare(abortedSpy.count, 1, "the shown Cancel is pressed")
+        tryCompare(dialog, "visible", false)
     }
 
     function test_automaticReportsTheHostsMode() {
@@ -354,11 +395,11 @@ TestCase {
     }
 
     function test_escapeRejects() {
-        // Escape goes to the active window's focused item: the dialog's Cancel.
+        // Escape goes to the active window's focused item: the dialog itself.
         testCase.Window.window.requestActivate()
         tryVerify(function() { return testCase.Window.window.active }, 10000, "the test window takes the keyboard")
         open(false)
-        tryVerify(function() { return child("displayMatchCancel").activeFocus }, 10000)
+        tryVerify(function() { return dialog.contentItem.parent.activeFocus }, 10000)
         keyClick(Qt.Key_Escape)
         compare(abortedSpy.count, 1)
         compare(controller().stage, "idle")
