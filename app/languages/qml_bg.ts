@@ -2695,11 +2695,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Подготовка на виртуалната машина</translation>
+        <translation>Подготовка на ВМ</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Възстановяване на графиката на работния плот</translation>
+        <translation>Връщане на графиката</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

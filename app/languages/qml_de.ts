@@ -2695,11 +2695,11 @@ Adresse: %2</translation>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Ihre virtuelle Maschine wird vorbereitet</translation>
+        <translation>Virtuelle Maschine vorbereiten</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Desktop-Grafik wird wiederhergestellt</translation>
+        <translation>Desktop wird wiederhergestellt</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

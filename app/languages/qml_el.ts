@@ -2695,11 +2695,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Προετοιμασία της εικονικής μηχανής σας</translation>
+        <translation>Προετοιμασία της VM</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Επαναφορά γραφικών επιφάνειας εργασίας</translation>
+        <translation>Επαναφορά γραφικών</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

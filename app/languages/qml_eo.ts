@@ -2695,11 +2695,11 @@ Adreso: %2</translation>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Preparante vian virtualan maŝinon</translation>
+        <translation>Preparante la VM</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Restarigante la grafikon de la labortablo</translation>
+        <translation>Restarigante la grafikon</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

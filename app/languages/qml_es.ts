@@ -2699,7 +2699,7 @@ Dirección: %2</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Restaurando los gráficos del escritorio</translation>
+        <translation>Restaurando el escritorio</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

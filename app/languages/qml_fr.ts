@@ -2695,11 +2695,11 @@ Adresse : %2</translation>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Préparation de votre machine virtuelle</translation>
+        <translation>Préparation de votre VM</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Restauration de l&apos;affichage du bureau</translation>
+        <translation>Restauration du bureau</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

@@ -2699,7 +2699,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>משחזר את הגרפיקה של שולחן העבודה</translation>
+        <translation>משחזר את שולחן העבודה</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

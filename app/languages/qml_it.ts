@@ -2695,11 +2695,11 @@ Indirizzo: %2</translation>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Preparazione della macchina virtuale</translation>
+        <translation>Preparazione della VM</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Ripristino della grafica del desktop</translation>
+        <translation>Ripristino del desktop</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

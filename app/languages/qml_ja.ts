@@ -2699,7 +2699,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>デスクトップのグラフィックスを戻しています</translation>
+        <translation>デスクトップ表示を復元中</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

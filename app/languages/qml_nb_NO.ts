@@ -2695,11 +2695,11 @@ Adresse: %2</translation>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Forbereder den virtuelle maskinen din</translation>
+        <translation>Klargjør virtuell maskin</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Gjenoppretter skrivebordsgrafikken</translation>
+        <translation>Gjenoppretter skrivebordet</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

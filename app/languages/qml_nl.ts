@@ -2695,11 +2695,11 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Uw virtuele machine wordt voorbereid</translation>
+        <translation>Uw VM voorbereiden</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Bureaubladafbeeldingen worden hersteld</translation>
+        <translation>Bureaublad herstellen</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

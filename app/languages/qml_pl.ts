@@ -2695,7 +2695,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Przygotowywanie maszyny wirtualnej</translation>
+        <translation>Przygotowanie VM</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>

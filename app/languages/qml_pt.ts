@@ -2699,7 +2699,7 @@ Endereço: %2</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>A restaurar os gráficos do ambiente de trabalho</translation>
+        <translation>A restaurar os gráficos</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

@@ -2695,11 +2695,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Подготовка виртуальной машины</translation>
+        <translation>Готовим виртуальную машину</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Восстановление графики рабочего стола</translation>
+        <translation>Восстановление графики</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

@@ -2695,11 +2695,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>உங்கள் மெய்நிகர் கணினியைத் தயார் செய்கிறது</translation>
+        <translation>VM தயாராகிறது</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>மேசைத்தள வரைகலையை மீட்டமைக்கிறது</translation>
+        <translation>வரைகலை மீட்பு</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

@@ -2699,7 +2699,7 @@ Adres: %2</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Masaüstü grafikleri geri yükleniyor</translation>
+        <translation>Masaüstü geri yükleniyor</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

@@ -2695,11 +2695,11 @@ Address: %2</source>
     </message>
     <message>
         <source>Preparing Your Virtual Machine</source>
-        <translation>Підготовка віртуальної машини</translation>
+        <translation>Готуємо віртуальну машину</translation>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Відновлення графіки робочого столу</translation>
+        <translation>Відновлення графіки</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>

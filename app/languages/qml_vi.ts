@@ -2699,7 +2699,7 @@ Address: %2</source>
     </message>
     <message>
         <source>Restoring Desktop Graphics</source>
-        <translation>Đang khôi phục đồ họa màn hình nền</translation>
+        <translation>Đang khôi phục đồ họa</translation>
     </message>
     <message>
         <source>Your virtual machine needs exclusive access to the graphics card. </source>
