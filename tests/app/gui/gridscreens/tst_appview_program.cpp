@@ -333,6 +333,8 @@ private slots:
                  qPrintable(QStringLiteral("openbox did not take the screen: state %1, %2, %3")
                                 .arg(manager.state()).arg(manager.errorString(), QString::fromLocal8Bit(manager.readAll()))));
 
+        // Nothing running on the host: Return on the first tile starts it.
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 0 } }));
         QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());

@@ -256,7 +256,7 @@ TestCase {
         StreamingPreferences.language = StreamingPreferences.LANG_DE
         verify(StreamingPreferences.retranslate())
         try {
-            compare(dialog.title, "Ihre virtuelle Maschine wird vorbereitet")
+            compare(dialog.title, "Virtuelle Maschine vorbereiten")
             compare(findChild(dialog.footer, "cancelButton").text, "Neustart abbrechen")
             compare(part(dialog, "introText").text,
                     "Ihre virtuelle Maschine braucht exklusiven Zugriff auf die Grafikkarte. " +
