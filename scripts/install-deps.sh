@@ -28,7 +28,7 @@ BUILD_PKGS=(
   libssl-dev openssl libsecret-1-dev xdg-utils
 )
 # Every program a test or script runs comes from one of these (a minimal Debian root has
-# none of them): Xvfb, weston, Xwayland, xwininfo, Xephyr, xrandr, xdotool, wayland-scanner;
+# none of them): Xvfb, weston, Xwayland, xwininfo, Xephyr, xrandr, xdotool, openbox, wayland-scanner;
 # clang-14; ip, sysctl, unshare, setsid, mount; tshark, turnserver, openssl; /usr/bin/python3
 # with zeroconf, ifaddr, cryptography, dbus and gi (GLib main loop); gnome-keyring-daemon,
 # dbus-run-session; tesseract (reads a PIN the program shows, as a user would).
@@ -40,7 +40,7 @@ TEST_PKGS=(
   libenet-dev libisal-dev stress-ng
   iproute2 procps util-linux mount tshark coturn avahi-daemon avahi-utils
   python3 python3-zeroconf python3-ifaddr python3-cryptography
-  pulseaudio pulseaudio-utils xdotool
+  pulseaudio pulseaudio-utils xdotool openbox
   openssl
   gnome-keyring python3-dbus python3-gi
   strace fuse3 libfuse3-dev e2fsprogs xdg-desktop-portal dbus dbus-daemon coreutils

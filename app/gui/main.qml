@@ -131,6 +131,24 @@ ApplicationWindow {
         function onUrlOpenFailed(url) { urlFallbackDialog.showFor(url) }
     }
 
+    // Where a window that is not maximised stood when a stream hid it: shown again, it would be
+    // placed anew by the window manager, as a window that never chose a place is.
+    property point placeBeforeStream: Qt.point(NaN, NaN)
+
+    function hideForStream() {
+        placeBeforeStream = visibility === Window.Windowed ? Qt.point(x, y) : Qt.point(NaN, NaN)
+        visible = false
+    }
+
+    function showAfterStream() {
+        if (!visible && !isNaN(placeBeforeStream.x)) {
+            // Set while hidden, the place goes with the window's mapping as one the program chose.
+            x = placeBeforeStream.x
+            y = placeBeforeStream.y
+        }
+        visible = true
+    }
+
     function requestQuit() {
         if (quitting) {
             return

@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Уеб визуализаторът спря. Отворете играта отново, за да опитате пак.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Поиграйте, докато чакате</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Тази игра има невалиден или липсващ адрес.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Уеб двигателят не е инсталиран. Изберете начин на инсталиране:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Тази версия на Corvantis Client не включва поддръжка на игри.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Инсталиране...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Инсталиране чрез мениджъра на пакети</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Инсталиране... (може да бъде поискана парола)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Изтегляне...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Изтегляне на средата за изпълнение (автоматично)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Изтегляне на средата за изпълнение на игри...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Опитай отново</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>Налични игри: %1</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Затвори играта</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Тази игра не може да бъде заредена.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Зареждане на играта…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Тази игра не може да бъде заредена</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Назад към игрите</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Компютърът се стартира — остават %1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Подготовка на ВМ</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Връщане на графиката</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Виртуалната машина се нуждае от изключителен достъп до графичната карта. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Графичната карта се връща на работния плот. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Компютърът ще се рестартира — това отнема около %1 минути.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Подготовка за рестартиране на %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Рестартирането е прието — приложението ще стартира автоматично</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Подготовка за рестартиране...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Компютърът се стартира — приложението ще стартира автоматично</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Рестартирането завърши — компютърът се стартира</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Смяна на графичния режим — остават %1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Компютърът се стартира. Щом отново е на линия, приложението ще стартира автоматично.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Компютърът е изключен и се охлажда. Оставете този прозорец отворен — играта ще стартира автоматично.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Отказ от рестартирането?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Компютърът вече е изключен. Ако откажете сега, ще трябва да го рестартирате ръчно. Сигурни ли сте?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Не</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Отказ от рестартиране</translation>
     </message>
 </context>
 <context>

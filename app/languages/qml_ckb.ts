@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>نیشاندەری وێب وەستا. یارییەکە دووبارە بکەرەوە بۆ هەوڵدانەوە.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>لە کاتی چاوەڕوانیدا یارییەک بکە</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>ناونیشانی ئەم یارییە هەڵەیە یان نییە.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>بزوێنەری وێب دانەمەزراوە. ڕێگای دامەزراندن هەڵبژێرە:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>ئەم وەشانەی Corvantis Client پشتگیری یاری تێدا نییە.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>دادەمەزرێت...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>دامەزراندن لە ڕێگەی بەڕێوەبەری پاکێجەکانەوە</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>دادەمەزرێت... (لەوانەیە داوای وشەی نهێنیت لێ بکرێت)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>دادەبەزێت...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>داگرتنی ژینگەی کارپێکردن (خۆکار)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>ژینگەی کارپێکردنی یارییەکان دادەبەزێت...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>هەوڵدانەوە</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 یاری بەردەستە</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ داخستنی یاری</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>نەتوانرا ئەم یارییە باربکرێت.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>یارییەکە بار دەکرێت…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>نەتوانرا ئەم یارییە باربکرێت</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>گەڕانەوە بۆ یارییەکان</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>کۆمپیوتەر دەست پێدەکات — %1خ %2چ ماوە</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>ئامێری خەیاڵیت ئامادە دەکرێت</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>گرافیکی ڕوومێز دەگەڕێنرێتەوە</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>ئامێری خەیاڵیت پێویستی بە دەستگەیشتنی تایبەت بە کارتی گرافیک هەیە. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>کارتی گرافیک بۆ ڕوومێز دەگەڕێنرێتەوە. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>کۆمپیوتەرەکە دووبارە دەست پێ دەکاتەوە — نزیکەی %1 خولەک دەخایەنێت.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>ئامادەکاری بۆ دووبارە دەستپێکردنەوەی %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>دووبارە دەستپێکردنەوە پەسەند کرا — ئەپەکەت خۆکارانە دەکرێتەوە</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>ئامادەکاری بۆ دووبارە دەستپێکردنەوە...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>کۆمپیوتەرەکە دەست پێ دەکات — ئەپەکەت خۆکارانە دەکرێتەوە</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>دووبارە دەستپێکردنەوە تەواو بوو — کۆمپیوتەرەکە ئێستا دەست پێ دەکات</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>گۆڕینی دۆخی گرافیک — %1 خ %2 چ ماوە</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>کۆمپیوتەرەکە ئێستا دەست پێ دەکات. کە دیسان سەرهێڵ بوو، ئەپەکەت خۆکارانە دەکرێتەوە.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>کۆمپیوتەرەکە کوژاوەتەوە و سارد دەبێتەوە. تکایە ئەم پەنجەرەیە کراوە بهێڵەوە — یارییەکەت خۆکارانە دەکرێتەوە.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>دووبارە دەستپێکردنەوە هەڵبوەشێنرێتەوە؟</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>کۆمپیوتەرەکە پێشتر کوژاوەتەوە. ئەگەر ئێستا هەڵیبوەشێنیتەوە، دەبێت بە دەست کۆمپیوتەرەکە دووبارە دەست پێ بکەیتەوە. دڵنیایت؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>بەڵێ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>نەخێر</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>هەڵوەشاندنەوەی دووبارە دەستپێکردنەوە</translation>
     </message>
 </context>
 <context>

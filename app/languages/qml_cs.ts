@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Webový renderer se zastavil. Otevřete hru znovu a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Zahrajte si hru, zatímco čekáte</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Tato hra má neplatnou nebo chybějící adresu.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Webový engine není nainstalován. Vyberte způsob instalace:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Tato verze Corvantis Client neobsahuje podporu her.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Instalace...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Nainstalovat správcem balíčků</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Instalace... (může být požadováno heslo)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Stahování...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Stáhnout běhové prostředí (automaticky)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Stahování běhového prostředí pro hry...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opakovat</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>Dostupné hry: %1</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Zavřít hru</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Tuto hru se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Načítání hry…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Tuto hru se nepodařilo načíst</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Zpět na hry</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Adresa: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Počítač se spouští — zbývá %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Příprava virtuálního počítače</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Obnovení grafiky plochy</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Virtuální počítač potřebuje výhradní přístup ke grafické kartě. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Grafická karta se vrací ploše. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Počítač se restartuje — potrvá to asi %1 minut.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Příprava restartu %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Restart přijat — aplikace se spustí automaticky</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Příprava restartu...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Počítač se spouští — aplikace se spustí automaticky</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Restart dokončen — počítač se spouští</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Přepínání grafického režimu — zbývá %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Počítač se nyní spouští. Jakmile bude znovu online, aplikace se spustí automaticky.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Počítač je vypnutý a chladne. Nechte toto okno otevřené — hra se spustí automaticky.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Zrušit restart?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Počítač je už vypnutý. Pokud teď zrušíte, budete ho muset restartovat ručně. Opravdu?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Zrušit restart</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Der Web-Renderer wurde beendet. Öffnen Sie das Spiel erneut, um es noch einmal zu versuchen.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Spielen Sie ein Spiel, während Sie warten</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Dieses Spiel hat eine ungültige oder fehlende Adresse.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Web-Engine nicht installiert. Installationsart wählen:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Dieser Build von Corvantis Client enthält keine Spielunterstützung.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Wird installiert...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Über die Paketverwaltung installieren</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Wird installiert... (eventuell wird ein Passwort abgefragt)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Laufzeit herunterladen (automatisch)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Laufzeit für die Spielunterstützung wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 Spiel(e) verfügbar</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Spiel schließen</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Dieses Spiel konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Spiel wird geladen…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Dieses Spiel konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Zurück zu den Spielen</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Adresse: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Computer startet – noch %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Virtuelle Maschine vorbereiten</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Desktop wird wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Ihre virtuelle Maschine braucht exklusiven Zugriff auf die Grafikkarte. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Die Grafikkarte wird an den Desktop zurückgegeben. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Der Computer wird neu gestartet — das dauert etwa %1 Minuten.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Neustart von %1 wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Neustart angenommen — Ihre App startet automatisch</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Neustart wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Computer startet — Ihre App startet automatisch</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Neustart abgeschlossen — Computer startet jetzt</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Grafikmodus wird gewechselt — noch %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Der Computer startet jetzt. Sobald er wieder online ist, startet Ihre App automatisch.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Der Computer ist ausgeschaltet und kühlt ab. Bitte lassen Sie dieses Fenster offen — Ihr Spiel startet automatisch.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Neustart abbrechen?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Der Computer ist bereits ausgeschaltet. Wenn Sie jetzt abbrechen, müssen Sie den Computer von Hand neu starten. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Neustart abbrechen</translation>
     </message>
 </context>
 <context>

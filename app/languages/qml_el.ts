@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Η απόδοση web σταμάτησε. Ανοίξτε ξανά το παιχνίδι για νέα προσπάθεια.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Παίξτε ένα παιχνίδι όσο περιμένετε</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Αυτό το παιχνίδι έχει μη έγκυρη ή κενή διεύθυνση.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Η μηχανή ιστού δεν είναι εγκατεστημένη. Επιλέξτε τρόπο εγκατάστασης:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Αυτή η έκδοση του Corvantis Client δεν περιλαμβάνει υποστήριξη παιχνιδιών.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Εγκατάσταση...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Εγκατάσταση μέσω του διαχειριστή πακέτων</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Εγκατάσταση... (ίσως ζητηθεί κωδικός πρόσβασης)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Λήψη...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Λήψη περιβάλλοντος εκτέλεσης (αυτόματα)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Λήψη του περιβάλλοντος εκτέλεσης παιχνιδιών...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>Διαθέσιμα παιχνίδια: %1</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Κλείσιμο παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση αυτού του παιχνιδιού.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Φόρτωση παιχνιδιού…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση αυτού του παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Πίσω στα παιχνίδια</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Ο υπολογιστής ξεκινά — απομένουν %1λ %2δ</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Προετοιμασία της VM</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Επαναφορά γραφικών</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Η εικονική μηχανή σας χρειάζεται αποκλειστική πρόσβαση στην κάρτα γραφικών. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Η κάρτα γραφικών επιστρέφει στην επιφάνεια εργασίας. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Ο υπολογιστής θα επανεκκινηθεί — αυτό διαρκεί περίπου %1 λεπτά.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Προετοιμασία επανεκκίνησης του %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Η επανεκκίνηση έγινε δεκτή — η εφαρμογή θα ξεκινήσει αυτόματα</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Προετοιμασία επανεκκίνησης...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Ο υπολογιστής ξεκινά — η εφαρμογή θα ξεκινήσει αυτόματα</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Η επανεκκίνηση ολοκληρώθηκε — ο υπολογιστής ξεκινά τώρα</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Αλλαγή λειτουργίας γραφικών — απομένουν %1 λ. %2 δ.</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Ο υπολογιστής ξεκινά τώρα. Μόλις συνδεθεί ξανά, η εφαρμογή θα ξεκινήσει αυτόματα.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Ο υπολογιστής είναι σβηστός και κρυώνει. Αφήστε αυτό το παράθυρο ανοιχτό — το παιχνίδι θα ξεκινήσει αυτόματα.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Ακύρωση επανεκκίνησης;</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Ο υπολογιστής είναι ήδη σβηστός. Αν ακυρώσετε τώρα, θα πρέπει να τον επανεκκινήσετε χειροκίνητα. Είστε σίγουροι;</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ναι</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Ακύρωση επανεκκίνησης</translation>
     </message>
 </context>
 <context>

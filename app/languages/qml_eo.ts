@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>La retbildigilo ĉesis. Remalfermu la ludon por reprovi.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Ludu ludon dum vi atendas</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Ĉi tiu ludo havas nevalidan aŭ mankantan adreson.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Retmotoro ne instalita. Elektu manieron de instalado:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Ĉi tiu versio de Corvantis Client ne enhavas subtenon por ludoj.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Instalante...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Instali per la pakaĵa administrilo</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Instalante... (eble vi devos doni pasvorton)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Elŝutante...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Elŝuti la rultempan medion (aŭtomate)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Elŝutante la rultempan medion por ludoj...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reprovi</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 ludo(j) disponebla(j)</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Fermi ludon</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Ne eblis ŝargi ĉi tiun ludon.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Ŝargante ludon…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Ne eblis ŝargi ĉi tiun ludon</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Reen al ludoj</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Adreso: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>La komputilo startiĝas — restas %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Preparante la VM</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Restarigante la grafikon</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Via virtuala maŝino bezonas ekskluzivan aliron al la grafika karto. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>La grafika karto estas redonata al la labortablo. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>La komputilo restartos — tio daŭras ĉirkaŭ %1 minutojn.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Preparante restarton de %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Restarto akceptita — via aplikaĵo lanĉiĝos aŭtomate</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Preparante restarton...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>La komputilo startas — via aplikaĵo lanĉiĝos aŭtomate</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Restarto finita — la komputilo nun startas</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Ŝanĝante grafikan reĝimon — restas %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>La komputilo nun startas. Kiam ĝi denove estos enreta, via aplikaĵo lanĉiĝos aŭtomate.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>La komputilo estas malŝaltita kaj malvarmiĝas. Bonvolu lasi ĉi tiun fenestron malfermita — via ludo lanĉiĝos aŭtomate.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Ĉu nuligi la restarton?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>La komputilo jam estas malŝaltita. Se vi nuligas nun, vi devos restartigi la komputilon permane. Ĉu vi certas?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Nuligi restarton</translation>
     </message>
 </context>
 <context>

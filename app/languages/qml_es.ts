@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>El renderizador web se ha detenido. Vuelve a abrir el juego para reintentarlo.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Juega a un juego mientras esperas</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Este juego tiene una dirección no válida o ausente.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Motor web no instalado. Elige el método de instalación:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Esta versión de Corvantis Client no incluye compatibilidad con juegos.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Instalando...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Instalar con el gestor de paquetes</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Instalando... (puede que se te pida una contraseña)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Descargar el entorno de ejecución (automático)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Descargando el entorno de ejecución de juegos...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 juego(s) disponible(s)</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Cerrar juego</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>No se pudo cargar este juego.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Cargando juego…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>No se pudo cargar este juego</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Volver a los juegos</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Dirección: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>El equipo se está iniciando — quedan %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Preparando tu máquina virtual</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Restaurando el escritorio</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Tu máquina virtual necesita acceso exclusivo a la tarjeta gráfica. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>La tarjeta gráfica se devuelve al escritorio. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>El equipo se reiniciará — esto tarda unos %1 minutos.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Preparando el reinicio de %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Reinicio aceptado — tu aplicación se iniciará automáticamente</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Preparando el reinicio...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>El equipo se está iniciando — tu aplicación se iniciará automáticamente</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Reinicio completado — el equipo se está iniciando</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Cambiando el modo gráfico — quedan %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>El equipo se está iniciando. En cuanto vuelva a estar en línea, tu aplicación se iniciará automáticamente.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>El equipo está apagado y enfriándose. Mantén esta ventana abierta — tu juego se iniciará automáticamente.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>¿Cancelar el reinicio?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>El equipo ya está apagado. Si cancelas ahora, tendrás que reiniciarlo manualmente. ¿Seguro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Cancelar reinicio</translation>
     </message>
 </context>
 <context>

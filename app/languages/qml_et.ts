@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Veebirenderdaja peatus. Uuesti proovimiseks avage mäng uuesti.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Mängi ootamise ajal mängu</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Selle mängu aadress on vigane või puudub.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Veebimootor pole paigaldatud. Vali paigaldusviis:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>See Corvantis Clienti järk ei sisalda mängude tuge.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Paigaldamine...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Paigalda paketihalduri kaudu</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Paigaldamine... (võidakse küsida parooli)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Allalaadimine...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Laadi käituskeskkond alla (automaatselt)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Mängude käituskeskkonna allalaadimine...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Proovi uuesti</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>Saadaval mänge: %1</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Sulge mäng</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Seda mängu ei õnnestunud laadida.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Mängu laadimine…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Seda mängu ei õnnestunud laadida</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Tagasi mängude juurde</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Aadress: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Arvuti käivitub – jäänud %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Virtuaalmasina ettevalmistamine</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Töölaua graafika taastamine</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Virtuaalmasin vajab graafikakaardile ainuõigusega ligipääsu. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Graafikakaart antakse töölauale tagasi. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Arvuti taaskäivitub — see võtab umbes %1 minutit.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>%1 taaskäivituse ettevalmistamine...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Taaskäivitus on vastu võetud — rakendus käivitub automaatselt</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Taaskäivituse ettevalmistamine...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Arvuti käivitub — rakendus käivitub automaatselt</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Taaskäivitus on lõpetatud — arvuti käivitub nüüd</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Graafikarežiimi vahetamine — jäänud %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Arvuti käivitub nüüd. Kui see on taas võrgus, käivitub rakendus automaatselt.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Arvuti on välja lülitatud ja jahtub. Hoia see aken avatuna — mäng käivitub automaatselt.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Kas katkestada taaskäivitus?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Arvuti on juba välja lülitatud. Kui katkestad nüüd, pead arvuti käsitsi taaskäivitama. Kas oled kindel?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jah</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Katkesta taaskäivitus</translation>
     </message>
 </context>
 <context>

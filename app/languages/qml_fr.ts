@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Le moteur de rendu web s’est arrêté. Rouvrez le jeu pour réessayer.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Jouez à un jeu en attendant</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Ce jeu a une adresse non valide ou manquante.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Moteur web non installé. Choisissez la méthode d&apos;installation :</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Cette version de Corvantis Client n&apos;inclut pas la prise en charge des jeux.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Installation...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Installer via le gestionnaire de paquets</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Installation... (un mot de passe peut vous être demandé)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Télécharger l&apos;environnement d&apos;exécution (auto)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Téléchargement de l&apos;environnement d&apos;exécution des jeux...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 jeu(x) disponible(s)</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Fermer le jeu</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Impossible de charger ce jeu.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Chargement du jeu…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Impossible de charger ce jeu</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Retour aux jeux</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Adresse : %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Démarrage de l’ordinateur — %1 min %2 s restantes</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Préparation de votre VM</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Restauration du bureau</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Votre machine virtuelle a besoin d&apos;un accès exclusif à la carte graphique. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>La carte graphique est rendue au bureau. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>L&apos;ordinateur va redémarrer — cela prend environ %1 minutes.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Préparation du redémarrage de %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Redémarrage accepté — votre application se lancera automatiquement</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Préparation du redémarrage...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>L&apos;ordinateur démarre — votre application se lancera automatiquement</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Redémarrage terminé — l&apos;ordinateur démarre</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Changement de mode graphique — %1 min %2 s restantes</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>L&apos;ordinateur démarre. Dès qu&apos;il sera de nouveau en ligne, votre application se lancera automatiquement.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>L&apos;ordinateur est éteint et refroidit. Gardez cette fenêtre ouverte — votre jeu se lancera automatiquement.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Annuler le redémarrage ?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>L&apos;ordinateur est déjà éteint. Si vous annulez maintenant, vous devrez le redémarrer vous-même. Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Annuler le redémarrage</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>מעבד הרשת נעצר. יש לפתוח את המשחק מחדש כדי לנסות שוב.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>שחקו במשחק בזמן ההמתנה</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>למשחק הזה יש כתובת לא תקינה או חסרה.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>מנוע הרשת אינו מותקן. בחרו שיטת התקנה:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>גרסה זו של Corvantis Client אינה כוללת תמיכה במשחקים.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>מתקין...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>התקנה דרך מנהל החבילות</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>מתקין... (ייתכן שתתבקשו להזין סיסמה)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>מוריד...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>הורדת סביבת הריצה (אוטומטית)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>מוריד את סביבת הריצה של המשחקים...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ניסיון חוזר</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>משחקים זמינים: %1</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ סגירת המשחק</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>לא ניתן לטעון את המשחק הזה.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>טוען את המשחק…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>לא ניתן לטעון את המשחק הזה</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>חזרה למשחקים</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>המחשב עולה — נותרו %1 דק׳ %2 שנ׳</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>מכין את המכונה הווירטואלית שלך</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>משחזר את שולחן העבודה</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>המכונה הווירטואלית שלך צריכה גישה בלעדית לכרטיס המסך. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>כרטיס המסך מוחזר לשולחן העבודה. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>המחשב יופעל מחדש — זה נמשך כ־%1 דקות.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>מתכונן להפעלה מחדש של %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>ההפעלה מחדש אושרה — האפליקציה תופעל אוטומטית</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>מתכונן להפעלה מחדש...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>המחשב מופעל — האפליקציה תופעל אוטומטית</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>ההפעלה מחדש הושלמה — המחשב מופעל כעת</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>מחליף מצב גרפיקה — נותרו %1 דק׳ %2 שנ׳</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>המחשב מופעל כעת. ברגע שיחזור לרשת, האפליקציה תופעל אוטומטית.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>המחשב כבוי ומתקרר. השאירו חלון זה פתוח — המשחק יופעל אוטומטית.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>לבטל את ההפעלה מחדש?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>המחשב כבר כבוי. אם תבטלו עכשיו, תצטרכו להפעיל את המחשב מחדש ידנית. בטוח?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>כן</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>לא</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>ביטול ההפעלה מחדש</translation>
     </message>
 </context>
 <context>

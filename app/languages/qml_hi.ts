@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>वेब रेंडरर रुक गया। फिर से प्रयास करने के लिए गेम दोबारा खोलें।</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>इंतज़ार करते हुए कोई गेम खेलें</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>इस गेम का पता अमान्य है या मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>वेब इंजन इंस्टॉल नहीं है। इंस्टॉल करने का तरीका चुनें:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Corvantis Client के इस बिल्ड में गेम सहायता शामिल नहीं है।</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>इंस्टॉल हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>पैकेज मैनेजर से इंस्टॉल करें</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>इंस्टॉल हो रहा है... (पासवर्ड माँगा जा सकता है)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>डाउनलोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>रनटाइम डाउनलोड करें (स्वचालित)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>गेम सहायता रनटाइम डाउनलोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>फिर से प्रयास करें</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 गेम उपलब्ध</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ गेम बंद करें</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>यह गेम लोड नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>गेम लोड हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>यह गेम लोड नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>गेम पर वापस जाएँ</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>कंप्यूटर शुरू हो रहा है — %1 मि %2 सेकंड शेष</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>आपकी वर्चुअल मशीन तैयार हो रही है</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>डेस्कटॉप ग्राफ़िक्स बहाल हो रहे हैं</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>आपकी वर्चुअल मशीन को ग्राफ़िक्स कार्ड की विशेष पहुँच चाहिए। </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>ग्राफ़िक्स कार्ड डेस्कटॉप को लौटाया जा रहा है। </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>कंप्यूटर फिर से शुरू होगा — इसमें लगभग %1 मिनट लगते हैं।</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>%1 को फिर से शुरू करने की तैयारी...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>फिर से शुरू करना स्वीकार हुआ — आपका ऐप अपने आप खुलेगा</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>फिर से शुरू करने की तैयारी...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>कंप्यूटर शुरू हो रहा है — आपका ऐप अपने आप खुलेगा</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>फिर से शुरू करना पूरा हुआ — कंप्यूटर अब शुरू हो रहा है</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>ग्राफ़िक्स मोड बदल रहा है — %1 मि %2 से शेष</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>कंप्यूटर अब शुरू हो रहा है। ऑनलाइन होते ही आपका ऐप अपने आप खुलेगा।</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>कंप्यूटर बंद है और ठंडा हो रहा है। कृपया यह विंडो खुली रखें — आपका गेम अपने आप शुरू होगा।</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>फिर से शुरू करना रद्द करें?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>कंप्यूटर पहले से बंद है। अभी रद्द करने पर आपको कंप्यूटर हाथ से फिर से शुरू करना होगा। क्या आप निश्चित हैं?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>फिर से शुरू करना रद्द करें</translation>
     </message>
 </context>
 <context>

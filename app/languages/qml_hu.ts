@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>A webes megjelenítő leállt. Nyissa meg újra a játékot.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Játsszon egy játékot, amíg vár</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>A játék címe érvénytelen vagy hiányzik.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>A webmotor nincs telepítve. Válasszon telepítési módot:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>A Corvantis Client e változata nem tartalmaz játéktámogatást.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Telepítés...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Telepítés a csomagkezelővel</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Telepítés... (jelszót kérhet a rendszer)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Letöltés...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Futtatókörnyezet letöltése (automatikus)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>A játékok futtatókörnyezetének letöltése...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Újra</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>Elérhető játékok: %1</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Játék bezárása</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>A játékot nem sikerült betölteni.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Játék betöltése…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>A játékot nem sikerült betölteni</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Vissza a játékokhoz</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Cím: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>A számítógép indul — még %1 p %2 mp</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>A virtuális gép előkészítése</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Az asztali grafika visszaállítása</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>A virtuális gépnek kizárólagos hozzáférés kell a videokártyához. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>A videokártya visszakerül az asztalhoz. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>A számítógép újraindul — ez körülbelül %1 percig tart.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>%1 újraindításának előkészítése...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Az újraindítás elfogadva — az alkalmazás automatikusan elindul</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Újraindítás előkészítése...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>A számítógép indul — az alkalmazás automatikusan elindul</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Az újraindítás kész — a számítógép most indul</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Grafikus mód váltása — még %1 perc %2 mp</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>A számítógép most indul. Amint újra elérhető, az alkalmazás automatikusan elindul.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>A számítógép ki van kapcsolva és hűl. Hagyja nyitva ezt az ablakot — a játék automatikusan elindul.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Megszakítja az újraindítást?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>A számítógép már ki van kapcsolva. Ha most megszakítja, kézzel kell újraindítania. Biztos benne?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Újraindítás megszakítása</translation>
     </message>
 </context>
 <context>

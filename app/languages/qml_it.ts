@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Il renderer web si è arrestato. Riapri il gioco per riprovare.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Gioca a un gioco mentre aspetti</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Questo gioco ha un indirizzo non valido o mancante.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Motore web non installato. Scegli il metodo di installazione:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Questa build di Corvantis Client non include il supporto per i giochi.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Installazione...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Installa tramite il gestore dei pacchetti</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Installazione... (potrebbe essere richiesta una password)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Download...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Scarica il runtime (automatico)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Download del runtime per i giochi...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 giochi disponibili</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Chiudi gioco</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Impossibile caricare questo gioco.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Caricamento del gioco…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Impossibile caricare questo gioco</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Torna ai giochi</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Indirizzo: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Avvio del computer — %1 min %2 s rimanenti</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Preparazione della VM</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Ripristino del desktop</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>La macchina virtuale ha bisogno dell&apos;accesso esclusivo alla scheda grafica. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>La scheda grafica viene restituita al desktop. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Il computer verrà riavviato — ci vorranno circa %1 minuti.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Preparazione del riavvio di %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Riavvio accettato — l&apos;app si avvierà automaticamente</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Preparazione del riavvio...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Il computer si sta avviando — l&apos;app si avvierà automaticamente</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Riavvio completato — il computer si sta avviando</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Cambio della modalità grafica — mancano %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Il computer si sta avviando. Appena tornerà online, l&apos;app si avvierà automaticamente.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Il computer è spento e si sta raffreddando. Tieni aperta questa finestra — il gioco si avvierà automaticamente.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Annullare il riavvio?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Il computer è già spento. Se annulli ora, dovrai riavviarlo manualmente. Sei sicuro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Annulla riavvio</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Web レンダラーが停止しました。ゲームを開き直してもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>待っている間にゲームをどうぞ</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>このゲームのアドレスが無効か、ありません。</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Web エンジンがインストールされていません。インストール方法を選んでください:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>この Corvantis Client のビルドにはゲーム機能が含まれていません。</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>インストール中...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>パッケージマネージャーでインストール</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>インストール中... (パスワードを求められることがあります)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>ランタイムをダウンロード (自動)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>ゲーム用ランタイムをダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 本のゲームがあります</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ ゲームを閉じる</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>このゲームを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>ゲームを読み込み中…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>このゲームを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>ゲーム一覧に戻る</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>コンピューターを起動しています — 残り %1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>仮想マシンを準備しています</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>デスクトップ表示を復元中</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>仮想マシンにはグラフィックカードへの専用アクセスが必要です。 </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>グラフィックカードをデスクトップに戻しています。 </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>コンピューターが再起動します — 約 %1 分かかります。</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>%1 の再起動を準備しています...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>再起動が受け付けられました — アプリは自動で起動します</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>再起動を準備しています...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>コンピューターを起動しています — アプリは自動で起動します</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>再起動が完了しました — コンピューターを起動しています</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>グラフィックモードを切り替えています — 残り %1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>コンピューターが起動しています。オンラインに戻ると、アプリが自動で起動します。</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>コンピューターの電源が切れ、冷却中です。このウィンドウを開いたままにしてください — ゲームは自動で起動します。</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>再起動をキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>コンピューターはすでに電源が切れています。今キャンセルすると、コンピューターを手動で再起動する必要があります。よろしいですか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>再起動をキャンセル</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>웹 렌더러가 중지되었습니다. 게임을 다시 열어 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>기다리는 동안 게임을 즐기세요</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>이 게임의 주소가 잘못되었거나 없습니다.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>웹 엔진이 설치되어 있지 않습니다. 설치 방법을 선택하세요:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>이 Corvantis Client 빌드에는 게임 지원이 포함되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>설치 중...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>패키지 관리자로 설치</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>설치 중... (암호를 묻는 창이 나타날 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>런타임 다운로드(자동)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>게임 지원 런타임을 다운로드하는 중...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>게임 %1개 사용 가능</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ 게임 닫기</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>이 게임을 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>게임을 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>이 게임을 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>게임 목록으로 돌아가기</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>컴퓨터 시작 중 — %1분 %2초 남음</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>가상 머신 준비 중</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>데스크톱 그래픽 복원 중</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>가상 머신에는 그래픽 카드를 단독으로 사용할 권한이 필요합니다. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>그래픽 카드를 데스크톱으로 되돌리는 중입니다. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>컴퓨터가 다시 시작됩니다 — 약 %1분 걸립니다.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>%1 다시 시작 준비 중...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>다시 시작이 승인되었습니다 — 앱이 자동으로 실행됩니다</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>다시 시작 준비 중...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>컴퓨터를 시작하는 중 — 앱이 자동으로 실행됩니다</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>다시 시작 완료 — 컴퓨터를 시작하는 중</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>그래픽 모드 전환 중 — %1분 %2초 남음</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>컴퓨터가 지금 시작되고 있습니다. 다시 온라인 상태가 되면 앱이 자동으로 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>컴퓨터가 꺼져 있고 냉각 중입니다. 이 창을 열어 두세요 — 게임이 자동으로 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>다시 시작을 취소할까요?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>컴퓨터가 이미 꺼져 있습니다. 지금 취소하면 컴퓨터를 직접 다시 시작해야 합니다. 계속할까요?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>다시 시작 취소</translation>
     </message>
 </context>
 <context>

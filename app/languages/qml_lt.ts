@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Žiniatinklio atvaizdavimo modulis sustojo. Atverkite žaidimą iš naujo ir bandykite dar kartą.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Palaukite žaisdami žaidimą</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Šio žaidimo adresas netinkamas arba jo nėra.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Žiniatinklio variklis neįdiegtas. Pasirinkite diegimo būdą:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Šioje Corvantis Client versijoje nėra žaidimų palaikymo.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Diegiama...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Įdiegti per paketų tvarkytuvę</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Diegiama... (gali būti paprašyta slaptažodžio)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Atsisiunčiama...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Atsisiųsti vykdymo aplinką (automatiškai)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Atsisiunčiama žaidimų vykdymo aplinka...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Bandyti dar kartą</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>Galimi žaidimai: %1</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Uždaryti žaidimą</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Nepavyko įkelti šio žaidimo.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Įkeliamas žaidimas…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Nepavyko įkelti šio žaidimo</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Grįžti į žaidimus</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Adresas: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Kompiuteris paleidžiamas — liko %1 min. %2 s</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Ruošiama virtualioji mašina</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Atkuriama darbalaukio grafika</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Virtualiajai mašinai reikia išskirtinės prieigos prie vaizdo plokštės. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Vaizdo plokštė grąžinama darbalaukiui. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Kompiuteris bus paleistas iš naujo — tai užtruks apie %1 min.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Ruošiamasi iš naujo paleisti %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Paleidimas iš naujo priimtas — programa pasileis automatiškai</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Ruošiamasi paleisti iš naujo...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Kompiuteris paleidžiamas — programa pasileis automatiškai</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Paleidimas iš naujo baigtas — kompiuteris paleidžiamas</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Keičiamas grafikos režimas — liko %1 min. %2 s</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Kompiuteris dabar paleidžiamas. Kai jis vėl bus prisijungęs, programa pasileis automatiškai.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Kompiuteris išjungtas ir vėsta. Neuždarykite šio lango — žaidimas pasileis automatiškai.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Atšaukti paleidimą iš naujo?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Kompiuteris jau išjungtas. Jei atšauksite dabar, kompiuterį teks paleisti iš naujo rankiniu būdu. Ar tikrai?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Taip</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Atšaukti paleidimą iš naujo</translation>
     </message>
 </context>
 <context>

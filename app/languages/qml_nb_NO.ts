@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Nettrendereren stoppet. Åpne spillet på nytt for å prøve igjen.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Spill et spill mens du venter</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Dette spillet har en ugyldig eller manglende adresse.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Nettmotoren er ikke installert. Velg installasjonsmåte:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Denne versjonen av Corvantis Client har ikke støtte for spill.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Installerer...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Installer via pakkebehandleren</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Installerer... (du kan bli bedt om et passord)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Laster ned...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Last ned kjøremiljøet (automatisk)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Laster ned kjøremiljøet for spill...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 spill tilgjengelig</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Lukk spillet</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Kunne ikke laste inn dette spillet.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Laster inn spillet…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Kunne ikke laste inn dette spillet</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Tilbake til spillene</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Adresse: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Datamaskinen starter – %1 min %2 s igjen</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Klargjør virtuell maskin</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Gjenoppretter skrivebordet</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Den virtuelle maskinen din trenger eksklusiv tilgang til grafikkortet. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Grafikkortet gis tilbake til skrivebordet. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Datamaskinen starter på nytt — dette tar omtrent %1 minutter.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Forbereder omstart av %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Omstart godtatt — appen din starter automatisk</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Forbereder omstart...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Datamaskinen starter — appen din starter automatisk</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Omstart fullført — datamaskinen starter nå</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Bytter grafikkmodus — %1 min %2 s igjen</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Datamaskinen starter nå. Når den er på nett igjen, starter appen din automatisk.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Datamaskinen er slått av og kjøles ned. Hold dette vinduet åpent — spillet ditt starter automatisk.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Avbryte omstarten?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Datamaskinen er allerede slått av. Hvis du avbryter nå, må du starte den på nytt manuelt. Er du sikker?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nei</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Avbryt omstart</translation>
     </message>
 </context>
 <context>

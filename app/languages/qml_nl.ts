@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>De webrenderer is gestopt. Open de game opnieuw om het nog eens te proberen.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Speel een spel terwijl u wacht</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Dit spel heeft een ongeldig of ontbrekend adres.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Webengine niet geïnstalleerd. Kies een installatiemethode:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Deze build van Corvantis Client bevat geen ondersteuning voor spellen.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Bezig met installeren...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Installeren via pakketbeheer</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Bezig met installeren... (mogelijk wordt om een wachtwoord gevraagd)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Bezig met downloaden...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Runtime downloaden (automatisch)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Runtime voor spellen wordt gedownload...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 spel(len) beschikbaar</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Spel sluiten</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Dit spel kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Spel wordt geladen…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Dit spel kon niet worden geladen</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Terug naar spellen</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Adres: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Computer wordt gestart – nog %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Uw VM voorbereiden</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Bureaublad herstellen</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Uw virtuele machine heeft exclusieve toegang tot de grafische kaart nodig. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>De grafische kaart wordt teruggegeven aan het bureaublad. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>De computer wordt opnieuw opgestart — dit duurt ongeveer %1 minuten.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Herstart van %1 wordt voorbereid...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Herstart geaccepteerd — uw app start automatisch</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Herstart wordt voorbereid...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Computer start op — uw app start automatisch</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Herstart voltooid — computer start nu op</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Grafische modus wordt gewisseld — nog %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>De computer start nu op. Zodra hij weer online is, start uw app automatisch.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>De computer is uitgeschakeld en koelt af. Houd dit venster open — uw spel start automatisch.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Herstart annuleren?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>De computer is al uitgeschakeld. Als u nu annuleert, moet u de computer zelf opnieuw opstarten. Weet u het zeker?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Herstart annuleren</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Silnik renderowania WWW się zatrzymał. Otwórz grę ponownie, aby spróbować jeszcze raz.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Zagraj w grę, czekając</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Ta gra ma nieprawidłowy lub brakujący adres.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Silnik WWW nie jest zainstalowany. Wybierz sposób instalacji:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Ta wersja Corvantis Client nie obsługuje gier.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Instalowanie...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Zainstaluj przez menedżer pakietów</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Instalowanie... (może pojawić się prośba o hasło)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Pobieranie...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Pobierz środowisko uruchomieniowe (automatycznie)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Pobieranie środowiska uruchomieniowego gier...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>Dostępne gry: %1</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Zamknij grę</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Nie udało się wczytać tej gry.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Wczytywanie gry…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Nie udało się wczytać tej gry</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Wróć do gier</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Adres: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Komputer się uruchamia — pozostało %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Przygotowanie VM</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Przywracanie grafiki pulpitu</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Maszyna wirtualna potrzebuje wyłącznego dostępu do karty graficznej. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Karta graficzna wraca do pulpitu. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Komputer zostanie uruchomiony ponownie — potrwa to około %1 min.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Przygotowywanie ponownego uruchomienia %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Ponowne uruchomienie przyjęte — aplikacja uruchomi się automatycznie</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Przygotowywanie ponownego uruchomienia...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Komputer się uruchamia — aplikacja uruchomi się automatycznie</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Ponowne uruchomienie zakończone — komputer się uruchamia</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Przełączanie trybu grafiki — pozostało %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Komputer się uruchamia. Gdy znów będzie online, aplikacja uruchomi się automatycznie.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Komputer jest wyłączony i się chłodzi. Nie zamykaj tego okna — gra uruchomi się automatycznie.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Anulować ponowne uruchomienie?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Komputer jest już wyłączony. Jeśli anulujesz teraz, trzeba będzie uruchomić go ponownie ręcznie. Na pewno?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Anuluj ponowne uruchomienie</translation>
     </message>
 </context>
 <context>

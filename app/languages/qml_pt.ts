@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>O renderizador web parou. Volte a abrir o jogo para tentar novamente.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Jogue um jogo enquanto espera</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Este jogo tem um endereço inválido ou em falta.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Motor web não instalado. Escolha o método de instalação:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Esta versão do Corvantis Client não inclui suporte para jogos.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>A instalar...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Instalar pelo gestor de pacotes</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>A instalar... (pode ser pedida uma palavra-passe)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>A transferir...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Transferir o ambiente de execução (automático)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>A transferir o ambiente de execução dos jogos...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 jogo(s) disponível(is)</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Fechar jogo</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Não foi possível carregar este jogo.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>A carregar o jogo…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Não foi possível carregar este jogo</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Voltar aos jogos</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Endereço: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>O computador está a arrancar — faltam %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>A preparar a sua máquina virtual</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>A restaurar os gráficos</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>A sua máquina virtual precisa de acesso exclusivo à placa gráfica. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>A placa gráfica está a ser devolvida ao ambiente de trabalho. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>O computador vai reiniciar — isto demora cerca de %1 minutos.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>A preparar o reinício de %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Reinício aceite — a sua aplicação vai iniciar automaticamente</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>A preparar o reinício...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>O computador está a iniciar — a sua aplicação vai iniciar automaticamente</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Reinício concluído — o computador está a iniciar</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>A mudar o modo gráfico — faltam %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>O computador está a iniciar. Assim que voltar a estar online, a sua aplicação vai iniciar automaticamente.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>O computador está desligado e a arrefecer. Mantenha esta janela aberta — o seu jogo vai iniciar automaticamente.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Cancelar o reinício?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>O computador já está desligado. Se cancelar agora, terá de o reiniciar manualmente. Tem a certeza?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Cancelar reinício</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Веб-движок остановился. Откройте игру снова, чтобы повторить попытку.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Сыграйте в игру, пока ждёте</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>У этой игры неверный или отсутствующий адрес.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Веб-движок не установлен. Выберите способ установки:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Эта сборка Corvantis Client не поддерживает игры.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Установка...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Установить через менеджер пакетов</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Установка... (может потребоваться пароль)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Загрузить среду выполнения (автоматически)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Загрузка среды выполнения для игр...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>Доступно игр: %1</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Закрыть игру</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Не удалось загрузить эту игру.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Загрузка игры…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Не удалось загрузить эту игру</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Назад к играм</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Компьютер запускается — осталось %1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Готовим виртуальную машину</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Восстановление графики</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Виртуальной машине нужен монопольный доступ к видеокарте. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Видеокарта возвращается рабочему столу. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Компьютер перезагрузится — это займёт около %1 мин.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Подготовка к перезагрузке %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Перезагрузка принята — приложение запустится автоматически</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Подготовка к перезагрузке...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Компьютер запускается — приложение запустится автоматически</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Перезагрузка завершена — компьютер запускается</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Переключение графического режима — осталось %1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Компьютер запускается. Как только он снова будет в сети, приложение запустится автоматически.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Компьютер выключен и остывает. Не закрывайте это окно — игра запустится автоматически.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Отменить перезагрузку?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Компьютер уже выключен. Если отменить сейчас, его придётся перезагрузить вручную. Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Отменить перезагрузку</translation>
     </message>
 </context>
 <context>

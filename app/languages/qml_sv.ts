@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Webbrenderaren stoppades. Öppna spelet igen för att försöka på nytt.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Spela ett spel medan du väntar</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Det här spelet har en ogiltig eller saknad adress.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Webbmotorn är inte installerad. Välj installationssätt:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Den här versionen av Corvantis Client saknar stöd för spel.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Installerar...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Installera via pakethanteraren</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Installerar... (du kan bli ombedd att ange ett lösenord)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Laddar ned...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Ladda ned körmiljön (automatiskt)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Laddar ned körmiljön för spel...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 spel tillgängliga</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Stäng spelet</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Det gick inte att läsa in det här spelet.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Läser in spelet…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Det gick inte att läsa in det här spelet</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Tillbaka till spelen</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Adress: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Datorn startar – %1 min %2 s kvar</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Förbereder din virtuella maskin</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Återställer skrivbordets grafik</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Din virtuella maskin behöver exklusiv åtkomst till grafikkortet. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Grafikkortet lämnas tillbaka till skrivbordet. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Datorn startas om — det tar ungefär %1 minuter.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Förbereder omstart av %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Omstarten godkändes — din app startar automatiskt</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Förbereder omstart...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Datorn startar — din app startar automatiskt</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Omstarten är klar — datorn startar nu</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Byter grafikläge — %1 min %2 s kvar</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Datorn startar nu. När den är online igen startar din app automatiskt.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Datorn är avstängd och svalnar. Håll det här fönstret öppet — ditt spel startar automatiskt.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Avbryta omstarten?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Datorn är redan avstängd. Om du avbryter nu måste du starta om datorn manuellt. Är du säker?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Avbryt omstart</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>வலை ரெண்டரர் நின்றுவிட்டது. மீண்டும் முயல கேமை மீண்டும் திறக்கவும்.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>காத்திருக்கும்போது ஒரு விளையாட்டை விளையாடுங்கள்</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>இந்த விளையாட்டின் முகவரி தவறானது அல்லது இல்லை.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>வலை இயந்திரம் நிறுவப்படவில்லை. நிறுவும் முறையைத் தேர்ந்தெடுக்கவும்:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Corvantis Client இன் இந்தப் பதிப்பில் விளையாட்டு ஆதரவு இல்லை.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>நிறுவுகிறது...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>தொகுப்பு மேலாளர் மூலம் நிறுவு</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>நிறுவுகிறது... (கடவுச்சொல் கேட்கப்படலாம்)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>பதிவிறக்குகிறது...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>இயக்கச் சூழலைப் பதிவிறக்கு (தானியங்கி)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>விளையாட்டு ஆதரவு இயக்கச் சூழலைப் பதிவிறக்குகிறது...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>மீண்டும் முயல்</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 விளையாட்டுகள் கிடைக்கின்றன</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ விளையாட்டை மூடு</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>இந்த விளையாட்டை ஏற்ற முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>விளையாட்டை ஏற்றுகிறது…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>இந்த விளையாட்டை ஏற்ற முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>விளையாட்டுகளுக்குத் திரும்பு</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>கணினி தொடங்குகிறது — %1நி %2வி மீதமுள்ளது</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>VM தயாராகிறது</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>வரைகலை மீட்பு</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>உங்கள் மெய்நிகர் கணினிக்கு வரைகலை அட்டையின் தனி அணுகல் தேவை. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>வரைகலை அட்டை மேசைத்தளத்துக்குத் திருப்பித் தரப்படுகிறது. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>கணினி மறுதொடக்கம் செய்யப்படும் — இதற்குச் சுமார் %1 நிமிடங்கள் ஆகும்.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>%1 ஐ மறுதொடக்கம் செய்யத் தயாராகிறது...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>மறுதொடக்கம் ஏற்கப்பட்டது — உங்கள் செயலி தானாகத் தொடங்கும்</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>மறுதொடக்கத்துக்குத் தயாராகிறது...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>கணினி தொடங்குகிறது — உங்கள் செயலி தானாகத் தொடங்கும்</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>மறுதொடக்கம் முடிந்தது — கணினி இப்போது தொடங்குகிறது</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>வரைகலை பயன்முறை மாறுகிறது — %1 நி %2 வி மீதம்</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>கணினி இப்போது தொடங்குகிறது. மீண்டும் இணைப்பில் வந்ததும் உங்கள் செயலி தானாகத் தொடங்கும்.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>கணினி அணைக்கப்பட்டு குளிர்கிறது. இந்தச் சாளரத்தைத் திறந்தே வைக்கவும் — உங்கள் விளையாட்டு தானாகத் தொடங்கும்.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>மறுதொடக்கத்தை ரத்துசெய்யவா?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>கணினி ஏற்கனவே அணைக்கப்பட்டுள்ளது. இப்போது ரத்துசெய்தால், கணினியை நீங்களே மறுதொடக்கம் செய்ய வேண்டும். உறுதியா?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ஆம்</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>இல்லை</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>மறுதொடக்கத்தை ரத்துசெய்</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>ตัวเรนเดอร์เว็บหยุดทำงาน เปิดเกมใหม่เพื่อลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>เล่นเกมระหว่างรอ</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>เกมนี้มีที่อยู่ไม่ถูกต้องหรือไม่มีที่อยู่</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>ยังไม่ได้ติดตั้งเว็บเอนจิน เลือกวิธีติดตั้ง:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Corvantis Client รุ่นนี้ไม่มีการรองรับเกม</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>กำลังติดตั้ง...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>ติดตั้งผ่านตัวจัดการแพ็กเกจ</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>กำลังติดตั้ง... (อาจมีการขอรหัสผ่าน)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>กำลังดาวน์โหลด...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>ดาวน์โหลดรันไทม์ (อัตโนมัติ)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>กำลังดาวน์โหลดรันไทม์สำหรับเกม...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>มีเกม %1 เกม</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ ปิดเกม</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>ไม่สามารถโหลดเกมนี้ได้</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>กำลังโหลดเกม…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>ไม่สามารถโหลดเกมนี้ได้</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>กลับไปที่เกม</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>คอมพิวเตอร์กำลังเริ่มทำงาน — เหลือ %1 นาที %2 วินาที</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>กำลังเตรียมเครื่องเสมือนของคุณ</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>กำลังคืนค่ากราฟิกของเดสก์ท็อป</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>เครื่องเสมือนของคุณต้องใช้การ์ดจอแต่เพียงผู้เดียว </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>กำลังคืนการ์ดจอให้เดสก์ท็อป </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>คอมพิวเตอร์จะรีสตาร์ต — ใช้เวลาประมาณ %1 นาที</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>กำลังเตรียมรีสตาร์ต %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>ยอมรับการรีสตาร์ตแล้ว — แอปจะเปิดเองโดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>กำลังเตรียมรีสตาร์ต...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>คอมพิวเตอร์กำลังเริ่มทำงาน — แอปจะเปิดเองโดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>รีสตาร์ตเสร็จแล้ว — คอมพิวเตอร์กำลังเริ่มทำงาน</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>กำลังสลับโหมดกราฟิก — เหลือ %1 นาที %2 วินาที</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>คอมพิวเตอร์กำลังเริ่มทำงาน เมื่อกลับมาออนไลน์ แอปจะเปิดเองโดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>คอมพิวเตอร์ปิดอยู่และกำลังระบายความร้อน โปรดเปิดหน้าต่างนี้ไว้ — เกมจะเปิดเองโดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>ยกเลิกการรีสตาร์ตหรือไม่</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>คอมพิวเตอร์ปิดอยู่แล้ว หากยกเลิกตอนนี้ คุณจะต้องรีสตาร์ตคอมพิวเตอร์เอง แน่ใจหรือไม่</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>ยกเลิกการรีสตาร์ต</translation>
     </message>
 </context>
 <context>

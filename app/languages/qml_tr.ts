@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Web oluşturucu durdu. Yeniden denemek için oyunu tekrar açın.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Beklerken bir oyun oynayın</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Bu oyunun adresi geçersiz ya da eksik.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Web motoru yüklü değil. Yükleme yöntemini seçin:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Corvantis Client&apos;ın bu sürümü oyun desteği içermiyor.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Paket yöneticisiyle yükle</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Yükleniyor... (parola istenebilir)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>İndiriliyor...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Çalışma ortamını indir (otomatik)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Oyun desteği çalışma ortamı indiriliyor...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yeniden Dene</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>%1 oyun mevcut</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Oyunu Kapat</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Bu oyun yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Oyun yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Bu oyun yüklenemedi</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Oyunlara Dön</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Adres: %2</translation>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Bilgisayar başlatılıyor — %1 dk %2 sn kaldı</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Sanal makineniz hazırlanıyor</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Masaüstü geri yükleniyor</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Sanal makinenizin ekran kartına özel erişimi olması gerekiyor. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Ekran kartı masaüstüne geri veriliyor. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Bilgisayar yeniden başlatılacak — bu yaklaşık %1 dakika sürer.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>%1 yeniden başlatmaya hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Yeniden başlatma kabul edildi — uygulamanız otomatik olarak açılacak</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Yeniden başlatmaya hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Bilgisayar başlıyor — uygulamanız otomatik olarak açılacak</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Yeniden başlatma tamamlandı — bilgisayar şimdi başlıyor</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Grafik modu değiştiriliyor — %1 dk %2 sn kaldı</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Bilgisayar şimdi başlıyor. Yeniden çevrimiçi olduğunda uygulamanız otomatik olarak açılacak.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Bilgisayar kapalı ve soğuyor. Lütfen bu pencereyi açık tutun — oyununuz otomatik olarak açılacak.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Yeniden başlatma iptal edilsin mi?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Bilgisayar zaten kapalı. Şimdi iptal ederseniz bilgisayarı elle yeniden başlatmanız gerekecek. Emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Yeniden Başlatmayı İptal Et</translation>
     </message>
 </context>
 <context>

@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Вебрушій зупинився. Відкрийте гру знову, щоб повторити спробу.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Пограйте в гру, поки чекаєте</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Ця гра має неправильну або відсутню адресу.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Вебрушій не встановлено. Виберіть спосіб встановлення:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Ця збірка Corvantis Client не підтримує ігри.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Встановлення...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Встановити через менеджер пакунків</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Встановлення... (може знадобитися пароль)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Завантаження...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Завантажити середовище виконання (автоматично)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Завантаження середовища виконання для ігор...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>Доступно ігор: %1</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Закрити гру</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Не вдалося завантажити цю гру.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Завантаження гри…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Не вдалося завантажити цю гру</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Назад до ігор</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Комп’ютер запускається — залишилося %1 хв %2 с</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Готуємо віртуальну машину</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Відновлення графіки</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Віртуальній машині потрібен монопольний доступ до відеокарти. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Відеокарта повертається робочому столу. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Комп&apos;ютер перезапуститься — це триватиме близько %1 хв.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Підготовка до перезапуску %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Перезапуск прийнято — застосунок запуститься автоматично</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Підготовка до перезапуску...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Комп&apos;ютер запускається — застосунок запуститься автоматично</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Перезапуск завершено — комп&apos;ютер запускається</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Перемикання графічного режиму — залишилося %1 хв %2 с</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Комп&apos;ютер запускається. Щойно він знову буде в мережі, застосунок запуститься автоматично.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Комп&apos;ютер вимкнено, він охолоджується. Не закривайте це вікно — гра запуститься автоматично.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Скасувати перезапуск?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Комп&apos;ютер уже вимкнено. Якщо скасувати зараз, його доведеться перезапустити вручну. Ви впевнені?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Скасувати перезапуск</translation>
     </message>
 </context>
 <context>

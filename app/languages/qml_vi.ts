@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>Trình kết xuất web đã dừng. Hãy mở lại trò chơi để thử lại.</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>Chơi một trò chơi trong lúc chờ</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>Trò chơi này có địa chỉ không hợp lệ hoặc bị thiếu.</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>Chưa cài đặt công cụ web. Chọn cách cài đặt:</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>Bản dựng Corvantis Client này không có hỗ trợ trò chơi.</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Đang cài đặt...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>Cài đặt qua trình quản lý gói</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>Đang cài đặt... (có thể bạn sẽ được hỏi mật khẩu)</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Đang tải xuống...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>Tải xuống môi trường chạy (tự động)</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>Đang tải xuống môi trường chạy cho trò chơi...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>Có %1 trò chơi</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ Đóng trò chơi</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>Không thể tải trò chơi này.</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>Đang tải trò chơi…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>Không thể tải trò chơi này</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>Quay lại danh sách trò chơi</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>Máy tính đang khởi động — còn %1 phút %2 giây</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>Đang chuẩn bị máy ảo của bạn</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>Đang khôi phục đồ họa</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>Máy ảo của bạn cần quyền dùng riêng card đồ họa. </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>Card đồ họa đang được trả lại cho màn hình nền. </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>Máy tính sẽ khởi động lại — việc này mất khoảng %1 phút.</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>Đang chuẩn bị khởi động lại %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>Đã chấp nhận khởi động lại — ứng dụng sẽ tự động mở</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>Đang chuẩn bị khởi động lại...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>Máy tính đang khởi động — ứng dụng sẽ tự động mở</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>Đã khởi động lại xong — máy tính đang khởi động</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>Đang chuyển chế độ đồ họa — còn %1 phút %2 giây</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>Máy tính đang khởi động. Khi trực tuyến trở lại, ứng dụng sẽ tự động mở.</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>Máy tính đã tắt và đang làm mát. Vui lòng giữ cửa sổ này mở — trò chơi sẽ tự động mở.</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>Hủy khởi động lại?</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>Máy tính đã tắt. Nếu hủy bây giờ, bạn sẽ phải tự khởi động lại máy tính. Bạn có chắc không?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>Hủy khởi động lại</translation>
     </message>
 </context>
 <context>

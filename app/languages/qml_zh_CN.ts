@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>网页渲染器已停止。请重新打开游戏再试。</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>等待时玩个游戏吧</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>此游戏的地址无效或缺失。</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>未安装网页引擎。请选择安装方式：</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>此版本的 Corvantis Client 不包含游戏支持。</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>正在安装...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>通过软件包管理器安装</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>正在安装...（可能会要求输入密码）</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>正在下载...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>下载运行时（自动）</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>正在下载游戏支持运行时...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>有 %1 个游戏可用</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ 关闭游戏</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>无法加载此游戏。</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>正在加载游戏…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>无法加载此游戏</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>返回游戏</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>电脑正在启动 — 剩余 %1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>正在准备虚拟机</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>正在恢复桌面图形</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>虚拟机需要独占使用显卡。 </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>显卡正在交还给桌面。 </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>计算机将重新启动 — 大约需要 %1 分钟。</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>正在准备重新启动 %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>已接受重新启动 — 应用将自动启动</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>正在准备重新启动...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>计算机正在启动 — 应用将自动启动</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>重新启动完成 — 计算机正在启动</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>正在切换图形模式 — 剩余 %1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>计算机正在启动。一旦重新上线，应用将自动启动。</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>计算机已关机，正在冷却。请保持此窗口打开 — 游戏将自动启动。</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>取消重新启动？</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>计算机已经关机。如果现在取消，您需要手动重新启动计算机。确定吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>取消重新启动</translation>
     </message>
 </context>
 <context>

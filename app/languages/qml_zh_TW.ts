@@ -1899,6 +1899,74 @@
         <source>The web renderer stopped. Reopen the game to try again.</source>
         <translation>網頁轉譯器已停止。請重新開啟遊戲再試一次。</translation>
     </message>
+    <message>
+        <source>Play a game while you wait</source>
+        <translation>等待時玩個遊戲吧</translation>
+    </message>
+    <message>
+        <source>This game has an invalid or missing address.</source>
+        <translation>此遊戲的位址無效或缺少。</translation>
+    </message>
+    <message>
+        <source>Web engine not installed. Choose install method:</source>
+        <translation>未安裝網頁引擎。請選擇安裝方式：</translation>
+    </message>
+    <message>
+        <source>This build of Corvantis Client does not include game support.</source>
+        <translation>此版本的 Corvantis Client 不含遊戲支援。</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>正在安裝...</translation>
+    </message>
+    <message>
+        <source>Install via Package Manager</source>
+        <translation>透過套件管理員安裝</translation>
+    </message>
+    <message>
+        <source>Installing... (you may see a password prompt)</source>
+        <translation>正在安裝...（可能會要求輸入密碼）</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>正在下載...</translation>
+    </message>
+    <message>
+        <source>Download Runtime (auto)</source>
+        <translation>下載執行環境（自動）</translation>
+    </message>
+    <message>
+        <source>Downloading game support runtime...</source>
+        <translation>正在下載遊戲支援執行環境...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>%1 game(s) available</source>
+        <translation>有 %1 款遊戲可用</translation>
+    </message>
+    <message>
+        <source>✕ Close Game</source>
+        <translation>✕ 關閉遊戲</translation>
+    </message>
+    <message>
+        <source>Could not load this game.</source>
+        <translation>無法載入此遊戲。</translation>
+    </message>
+    <message>
+        <source>Loading game…</source>
+        <translation>正在載入遊戲…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this game</source>
+        <translation>無法載入此遊戲</translation>
+    </message>
+    <message>
+        <source>Back to Games</source>
+        <translation>返回遊戲</translation>
+    </message>
 </context>
 <context>
     <name>GamepadMapper</name>
@@ -2624,6 +2692,78 @@ Address: %2</source>
     <message>
         <source>Computer is starting — %1m %2s remaining</source>
         <translation>電腦正在啟動 — 剩餘 %1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>Preparing Your Virtual Machine</source>
+        <translation>正在準備虛擬機器</translation>
+    </message>
+    <message>
+        <source>Restoring Desktop Graphics</source>
+        <translation>正在還原桌面圖形</translation>
+    </message>
+    <message>
+        <source>Your virtual machine needs exclusive access to the graphics card. </source>
+        <translation>虛擬機器需要獨佔使用顯示卡。 </translation>
+    </message>
+    <message>
+        <source>The graphics card is being returned to the desktop. </source>
+        <translation>顯示卡正在交還給桌面。 </translation>
+    </message>
+    <message>
+        <source>The computer will restart — this takes about %1 minutes.</source>
+        <translation>電腦將重新啟動 — 大約需要 %1 分鐘。</translation>
+    </message>
+    <message>
+        <source>Preparing to restart %1...</source>
+        <translation>正在準備重新啟動 %1...</translation>
+    </message>
+    <message>
+        <source>Restart accepted — your app will launch automatically</source>
+        <translation>已接受重新啟動 — 應用程式將自動啟動</translation>
+    </message>
+    <message>
+        <source>Preparing to restart...</source>
+        <translation>正在準備重新啟動...</translation>
+    </message>
+    <message>
+        <source>Computer is starting — your app will launch automatically</source>
+        <translation>電腦正在啟動 — 應用程式將自動啟動</translation>
+    </message>
+    <message>
+        <source>Restart complete — computer starting now</source>
+        <translation>重新啟動完成 — 電腦正在啟動</translation>
+    </message>
+    <message>
+        <source>Graphics mode switching — %1m %2s remaining</source>
+        <translation>正在切換圖形模式 — 剩餘 %1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>The computer is starting up now. Once it&apos;s back online, your app will launch automatically.</source>
+        <translation>電腦正在啟動。重新上線後，應用程式將自動啟動。</translation>
+    </message>
+    <message>
+        <source>The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.</source>
+        <translation>電腦已關機，正在冷卻。請保持此視窗開啟 — 遊戲將自動啟動。</translation>
+    </message>
+    <message>
+        <source>Cancel Restart?</source>
+        <translation>取消重新啟動？</translation>
+    </message>
+    <message>
+        <source>The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?</source>
+        <translation>電腦已經關機。如果現在取消，您需要手動重新啟動電腦。確定嗎？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel Restart</source>
+        <translation>取消重新啟動</translation>
     </message>
 </context>
 <context>

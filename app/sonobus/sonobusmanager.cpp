@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThreadPool>
 
 #include <SDL_log.h>
@@ -30,17 +31,6 @@ constexpr qsizetype k_MaxListingBytes = 1048576;
 constexpr qsizetype k_MaxOutputLineChars = 2048;
 
 SonobusManager* s_Manager = nullptr;
-
-QStringList withoutDuplicates(const QStringList& list)
-{
-    QStringList out;
-    for (const QString& entry : list) {
-        if (!out.contains(entry)) {
-            out.append(entry);
-        }
-    }
-    return out;
-}
 
 bool isSonobusWarningLine(const QString& line)
 {
@@ -305,6 +295,7 @@ bool SonobusManager::supportsManagedMicRole(const QString& executablePath)
 QStringList SonobusManager::parseInputDevices(const QString& output)
 {
     QStringList inputs;
+    QSet<QString> seen;
     bool inSection = false;
     for (const QString& piece : output.split(QLatin1Char('\n'))) {
         const QString line = piece.trimmed();
@@ -322,9 +313,17 @@ QStringList SonobusManager::parseInputDevices(const QString& output)
         if (!inSection || isDiagnosticLine(line)) {
             continue;
         }
+        // Linear: a listing may hold a flood of names, and the first of each is kept in order.
+        if (seen.contains(line)) {
+            continue;
+        }
+        seen.insert(line);
         inputs.append(line);
+        if (inputs.size() >= k_MaxInputDevices) {
+            break;
+        }
     }
-    return withoutDuplicates(inputs);
+    return inputs;
 }
 
 QString SonobusManager::resolveSonobusInput(const QString& selected) const
@@ -351,9 +350,10 @@ QString SonobusManager::resolveSonobusInput(const QString& selected) const
     return partial.size() == 1 ? partial.first() : QString();
 }
 
+// The listing comes from parseInputDevices, which has removed the duplicates off this thread.
 void SonobusManager::applyInputListing(const QStringList& listed)
 {
-    m_SonobusInputDevices = withoutDuplicates(listed);
+    m_SonobusInputDevices = listed;
     const int defaultIndex = findDeviceIndex(m_SonobusInputDevices);
     const QString defaultName = defaultIndex >= 0 ? m_SonobusInputDevices[defaultIndex] : QString();
     QStringList userList = m_SonobusInputDevices;

@@ -38,6 +38,9 @@ public:
     // The text a usable SonoBus executable carries, and the name of the variable that gives the
     // session instance its role.
     static constexpr char k_MicRoleMarker[] = "KVT_SONOBUS_MIC_ROLE_V1";
+    // A machine has a few inputs; more names than this are another program's flood, and a
+    // list this long is the most the settings' box can still show at once.
+    static constexpr int k_MaxInputDevices = 256;
 
     // Creates the manager on the application thread on first use; the same object afterwards.
     static SonobusManager* get();

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material as M
 
 // The stock button with the modern look while the main window's modern theme is on, and Return
 // or Enter clicking it there.
@@ -41,38 +42,46 @@ QQC2.Button {
                                           : modernPalette.border
     }
 
-    readonly property Item modernLabel: Item {
-        visible: control.modern
+    // The one label of both looks, plain text: the stock label reads markup (and Qt 6.4's
+    // crashes on an <img>), and one kept alive behind a modern label would still read it.
+    readonly property Item modernLabel: label
+    contentItem: Item {
+        id: label
         implicitWidth: (modernIcon.visible ? modernIcon.width : 0)
-                       + (modernText.text !== "" ? modernText.implicitWidth + (modernIcon.visible ? 32 - modernIcon.width : 0) : 0)
-        implicitHeight: Math.max(modernText.implicitHeight, modernIcon.visible ? modernIcon.height : 0)
+                       + (labelText.text !== "" ? labelText.implicitWidth + (modernIcon.visible ? 32 - modernIcon.width : 0) : 0)
+        implicitHeight: Math.max(labelText.implicitHeight, modernIcon.visible ? modernIcon.height : 0)
 
         ModernIcon {
             id: modernIcon
             objectName: "modernButtonIcon"
-            visible: control.symbol !== ""
+            visible: control.modern && control.symbol !== ""
             symbol: control.symbol
             color: control.modernLabelColor
             width: 20
             height: 20
             anchors.verticalCenter: parent.verticalCenter
-            x: modernText.text !== "" ? 0 : (parent.width - width) / 2
+            x: labelText.text !== "" ? 0 : (parent.width - width) / 2
         }
 
         Text {
-            id: modernText
+            id: labelText
             objectName: "modernButtonText"
             anchors.fill: parent
             anchors.leftMargin: modernIcon.visible && text !== "" ? 32 : 0
             text: control.text
             textFormat: Text.PlainText
             font: control.font
-            wrapMode: control.modernWrapMode
+            wrapMode: control.modern ? control.modernWrapMode : Text.NoWrap
             elide: wrapMode === Text.NoWrap ? Text.ElideRight : Text.ElideNone
-            horizontalAlignment: control.textAlignment
+            horizontalAlignment: control.modern ? control.textAlignment : Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            opacity: control.enabled ? 1 : 0.55
-            color: control.modernLabelColor
+            opacity: control.modern && !control.enabled ? 0.55 : 1
+            // The classic colours are the stock label's.
+            color: control.modern ? control.modernLabelColor
+                 : !control.enabled ? control.M.Material.hintTextColor
+                 : control.flat && control.highlighted ? control.M.Material.accentColor
+                 : control.highlighted ? control.M.Material.primaryHighlightedTextColor
+                 : control.M.Material.foreground
         }
     }
 
@@ -80,7 +89,6 @@ QQC2.Button {
     FocusFrame { owner: control; active: !control.modern }
 
     ModernSwap { target: control; name: "background"; item: control.modernBackground; active: control.modern }
-    ModernSwap { target: control; name: "contentItem"; item: control.modernLabel; active: control.modern }
     Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control; property: "font.bold"; value: control.primary; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     // The stock style writes button labels in capitals; the modern labels keep their case.

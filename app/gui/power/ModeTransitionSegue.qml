@@ -41,7 +41,7 @@ NavigableDialog {
     width: Math.min(420, parent ? parent.width - 32 : 420)
     // In a low window the games give up height first.
     height: parent ? Math.min(implicitHeight, parent.height - 24) : implicitHeight
-    title: targetMode === "passthrough" ? "Preparing Your Virtual Machine" : "Restoring Desktop Graphics"
+    title: targetMode === "passthrough" ? qsTr("Preparing Your Virtual Machine") : qsTr("Restoring Desktop Graphics")
 
     function syncFromManager() {
         if (transitionManager === null) {
@@ -164,10 +164,10 @@ NavigableDialog {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: (dialog.targetMode === "passthrough"
-                       ? "Your virtual machine needs exclusive access to the graphics card. "
-                       : "The graphics card is being returned to the desktop. ")
-                      + "The computer will restart — this takes about " + Math.round(dialog.cooldown / 60) + " minutes."
-                      + "\n\n" + (dialog.statusLine.length > 0 ? dialog.statusLine : "Preparing to restart " + dialog.hostName + "...")
+                       ? qsTr("Your virtual machine needs exclusive access to the graphics card. ")
+                       : qsTr("The graphics card is being returned to the desktop. "))
+                      + qsTr("The computer will restart — this takes about %1 minutes.").arg(Math.round(dialog.cooldown / 60))
+                      + "\n\n" + (dialog.statusLine.length > 0 ? dialog.statusLine : qsTr("Preparing to restart %1...").arg(dialog.hostName))
             }
 
             RowLayout {
@@ -184,7 +184,7 @@ NavigableDialog {
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    text: "Restart accepted — your app will launch automatically"
+                    text: qsTr("Restart accepted — your app will launch automatically")
                 }
             }
 
@@ -205,16 +205,16 @@ NavigableDialog {
                 textFormat: Text.PlainText
                 text: {
                     if (!dialog.accepted) {
-                        return dialog.statusLine.length > 0 ? dialog.statusLine : "Preparing to restart..."
+                        return dialog.statusLine.length > 0 ? dialog.statusLine : qsTr("Preparing to restart...")
                     }
                     if (dialog.remaining <= 0) {
                         if (dialog.waitingForOnline) {
                             return dialog.statusLine.length > 0 ? dialog.statusLine
-                                                                : "Computer is starting — your app will launch automatically"
+                                                                : qsTr("Computer is starting — your app will launch automatically")
                         }
-                        return "Restart complete — computer starting now"
+                        return qsTr("Restart complete — computer starting now")
                     }
-                    return "Graphics mode switching — " + dialog.remainingMinutes + "m " + dialog.remainingSecondsPart + "s remaining"
+                    return qsTr("Graphics mode switching — %1m %2s remaining").arg(dialog.remainingMinutes).arg(dialog.remainingSecondsPart)
                 }
             }
 
@@ -226,8 +226,8 @@ NavigableDialog {
                 textFormat: Text.PlainText
                 color: dialog.waitingForOnline ? "#ffbf00" : Material.foreground
                 text: dialog.waitingForOnline
-                      ? "The computer is starting up now. Once it's back online, your app will launch automatically."
-                      : "The computer is powered off and cooling down. Please keep this window open — your game will launch automatically."
+                      ? qsTr("The computer is starting up now. Once it's back online, your app will launch automatically.")
+                      : qsTr("The computer is powered off and cooling down. Please keep this window open — your game will launch automatically.")
             }
 
             Loader {
@@ -252,12 +252,12 @@ NavigableDialog {
             Label {
                 Layout.fillWidth: true
                 font.bold: true
-                text: "Cancel Restart?"
+                text: qsTr("Cancel Restart?")
             }
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: "The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?"
+                text: qsTr("The computer is already powered off. If you cancel now, you will need to restart the computer manually. Are you sure?")
             }
         }
     }
@@ -275,20 +275,20 @@ NavigableDialog {
             Button {
                 objectName: "confirmYesButton"
                 visible: dialog.showCancelConfirm
-                text: "Yes"
+                text: qsTr("Yes")
                 onClicked: dialog.confirmCancel(true)
             }
             Button {
                 objectName: "confirmNoButton"
                 visible: dialog.showCancelConfirm
-                text: "No"
+                text: qsTr("No")
                 onClicked: dialog.confirmCancel(false)
             }
             Button {
                 id: cancelButton
                 objectName: "cancelButton"
                 visible: !dialog.showCancelConfirm
-                text: "Cancel Restart"
+                text: qsTr("Cancel Restart")
                 onClicked: dialog.cancelRestart()
             }
         }

@@ -34,20 +34,40 @@ Column {
             objectName: "cameraComboBox"
             textRole: "label"
             valueRole: "value"
-            // Set once, not bound: choosing a camera must not put the saved entry back.
-            Component.onCompleted: {
-                model = [{ label: StreamingPreferences.cameraDevice !== "" ? qsTr("Saved camera (refresh to view)")
-                                                                           : qsTr("Default camera"),
-                           value: StreamingPreferences.cameraDevice }]
-                currentIndex = 0
-                recalculateWidth()
-            }
+            // Whether the cameras have been read; until then the one entry stands for the saved choice.
+            property bool listed: false
+
+            // Set, not bound: choosing a camera must not put the saved entry back.
+            Component.onCompleted: relabel()
             onActivated: function(index) { StreamingPreferences.cameraDevice = valueAt(index) }
 
             function refresh() {
+                listed = true
                 model = SystemProperties.getCameraDevices()
                 currentIndex = indexOfValue(StreamingPreferences.cameraDevice)
                 recalculateWidth()
+            }
+
+            // Our own words in the current language; the cameras' names and the choice stay.
+            function relabel() {
+                if (!listed) {
+                    model = [{ label: StreamingPreferences.cameraDevice !== "" ? qsTr("Saved camera (refresh to view)")
+                                                                               : qsTr("Default camera"),
+                               value: StreamingPreferences.cameraDevice }]
+                    currentIndex = 0
+                } else {
+                    const shown = currentIndex
+                    model = model.map(function(entry) {
+                        return entry.value === "" ? { label: qsTranslate("CameraClient", "Default camera"), value: "" } : entry
+                    })
+                    currentIndex = shown
+                }
+                recalculateWidth()
+            }
+
+            Connections {
+                target: settingsPage
+                function onLanguageChanged() { cameraComboBox.relabel() }
             }
         }
         Button {

@@ -54,6 +54,11 @@ ColumnLayout {
         function onInputDevicesChanged() { microphone.rebuildInputs() }
         function onDefaultInputNameChanged() { microphone.rebuildInputs() }
     }
+    // The entries' own words are set, not bound: written again in the new language.
+    Connections {
+        target: settingsPage
+        function onLanguageChanged() { microphone.rebuildInputs() }
+    }
 
     Label {
         text: qsTr("Microphone (Sonobus)")

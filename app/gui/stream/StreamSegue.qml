@@ -64,7 +64,7 @@ Item {
         }
         busyRow.visible = false
         hintLabel.visible = false
-        window.visible = false
+        window.hideForStream()
     }
 
     function displayLaunchError(text) {
@@ -82,7 +82,7 @@ Item {
         const component = Qt.createComponent(ScreenIndex.url("QuitSegue"))
         const quitPage = component.createObject(window.stackView, { "appName": appName, "destroyWhenRemoved": true })
         window.stackView.replace(window.stackView.currentItem, quitPage, StackView.Immediate)
-        window.visible = true
+        window.showAfterStream()
     }
 
     function sessionFinished(portTestResult) {
@@ -100,7 +100,7 @@ Item {
             if (errorDialog.text !== "") {
                 errorDialog.quitAfter = true
                 // The stream hid the window: the dialog, and the only way out, would stay unseen.
-                window.visible = true
+                window.showAfterStream()
                 errorDialog.open()
             } else {
                 window.completeQuit()
@@ -110,7 +110,7 @@ Item {
 
         // The current page: this one, or the quit screen that replaced it.
         window.stackView.pop()
-        window.visible = true
+        window.showAfterStream()
         if (errorDialog.text !== "") {
             errorDialog.quitAfter = false
             // Opened on the visible window, so it keeps the focus for gamepad users.

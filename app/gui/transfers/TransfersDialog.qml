@@ -110,6 +110,7 @@ NavigableDialog {
             Layout.fillWidth: true
             spacing: 10
             Label {
+                objectName: "transferConflictLabel"
                 text: qsTr("Upload conflicts:")
             }
             ComboBox {

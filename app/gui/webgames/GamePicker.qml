@@ -27,7 +27,7 @@ FocusScope {
     readonly property string manifestError: webGamesCatalog.error
     property string gameError: ""
     property string gameLoadError: ""
-    property string subtitleText: "Play a game while you wait"
+    property string subtitleText: qsTr("Play a game while you wait")
     property bool showBackdrop: false
     property bool gameLoading: false
     property Item activeWebItem: null
@@ -158,7 +158,7 @@ FocusScope {
     function launchGame(entry) {
         gameError = ""
         if (sanitizedGameUrl(entry) === "") {
-            gameError = "This game has an invalid or missing address."
+            gameError = qsTr("This game has an invalid or missing address.")
             return
         }
         launchDialog.requestLaunch(entry)
@@ -245,8 +245,8 @@ FocusScope {
         }
         Label {
             objectName: "installReason"
-            text: picker.gameSupportBuiltIn ? "Web engine not installed. Choose install method:"
-                                            : "This build of Corvantis Client does not include game support."
+            text: picker.gameSupportBuiltIn ? qsTr("Web engine not installed. Choose install method:")
+                                            : qsTr("This build of Corvantis Client does not include game support.")
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
@@ -257,12 +257,12 @@ FocusScope {
             Layout.alignment: Qt.AlignHCenter
             Button {
                 objectName: "installPackageButton"
-                text: parent.parent.installing ? "Installing..." : "Install via Package Manager"
+                text: parent.parent.installing ? qsTr("Installing...") : qsTr("Install via Package Manager")
                 enabled: !parent.parent.installing && !parent.parent.downloading
                 onClicked: {
                     const pane = parent.parent
                     pane.installing = true
-                    pane.resultText = "Installing... (you may see a password prompt)"
+                    pane.resultText = qsTr("Installing... (you may see a password prompt)")
                     Qt.callLater(function() {
                         pane.resultText = SystemProperties.installGameSupport()
                         pane.installing = false
@@ -271,12 +271,12 @@ FocusScope {
             }
             Button {
                 objectName: "downloadRuntimeButton"
-                text: parent.parent.downloading ? "Downloading..." : "Download Runtime (auto)"
+                text: parent.parent.downloading ? qsTr("Downloading...") : qsTr("Download Runtime (auto)")
                 enabled: !parent.parent.installing && !parent.parent.downloading
                 onClicked: {
                     const pane = parent.parent
                     pane.downloading = true
-                    pane.resultText = "Downloading game support runtime..."
+                    pane.resultText = qsTr("Downloading game support runtime...")
                     Qt.callLater(function() {
                         pane.resultText = SystemProperties.downloadGameSupport()
                         pane.downloading = false
@@ -391,14 +391,14 @@ FocusScope {
             }
             Button {
                 objectName: "retryButton"
-                text: "Retry"
+                text: qsTr("Retry")
                 onClicked: picker.loadManifest()
             }
         }
         Label {
             objectName: "gameCount"
             visible: picker.model.length > 0
-            text: picker.model.length + " game(s) available"
+            text: qsTr("%1 game(s) available").arg(picker.model.length)
             color: picker.modern ? modernPalette.secondary : "white"
         }
         PlainLabel {
@@ -553,7 +553,7 @@ FocusScope {
             Layout.fillWidth: true
             Button {
                 objectName: "closeGameButton"
-                text: "✕ Close Game"
+                text: qsTr("✕ Close Game")
                 onClicked: picker.closeGame()
             }
             PlainLabel {
@@ -588,7 +588,7 @@ FocusScope {
                     })
                     item.loadFailed.connect(function(reason) {
                         picker.gameLoading = false
-                        picker.gameLoadError = reason !== "" ? reason : "Could not load this game."
+                        picker.gameLoadError = reason !== "" ? reason : qsTr("Could not load this game.")
                     })
                     item.rendererStopped.connect(function() {
                         picker.gameLoading = false
@@ -607,7 +607,7 @@ FocusScope {
                     Layout.alignment: Qt.AlignHCenter
                 }
                 Label {
-                    text: "Loading game…"
+                    text: qsTr("Loading game…")
                     Layout.alignment: Qt.AlignHCenter
                 }
             }
@@ -623,7 +623,7 @@ FocusScope {
                     width: Math.min(parent.width - 40, 520)
                     spacing: 12
                     Label {
-                        text: "Couldn't load this game"
+                        text: qsTr("Couldn't load this game")
                         font.bold: true
                         font.pointSize: 16
                         Layout.alignment: Qt.AlignHCenter
@@ -640,7 +640,7 @@ FocusScope {
                         Layout.alignment: Qt.AlignHCenter
                         Button {
                             objectName: "reloadGameButton"
-                            text: "Retry"
+                            text: qsTr("Retry")
                             onClicked: {
                                 picker.gameLoadError = ""
                                 picker.gameLoading = true
@@ -651,7 +651,7 @@ FocusScope {
                         }
                         Button {
                             objectName: "backToGamesButton"
-                            text: "Back to Games"
+                            text: qsTr("Back to Games")
                             onClicked: picker.closeGame()
                         }
                     }

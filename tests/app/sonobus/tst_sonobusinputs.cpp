@@ -73,6 +73,31 @@ private slots:
         QTest::newRow("a warning line before any header opens nothing") << "jack server is not running (x):\nMic\n" << QStringList {};
         QTest::newRow("carriage returns") << "Inputs (ALSA):\r\nUSB Mic\r\n" << QStringList { "USB Mic" };
         QTest::newRow("duplicates") << "A (x):\nMic\nMic\nOther\nB (y):\nMic\n" << QStringList { "Mic", "Other" };
+        QTest::newRow("first occurrences in order")
+            << "A (x):\nB\nA\nB\nC\n  A  \nC\n" << QStringList { "B", "A", "C" };
+        // Only equal names are one: case and inner spaces tell two inputs apart.
+        QTest::newRow("names differing in case or inner spaces stay")
+            << "A (x):\nUSB Mic\nusb mic\nUSB  Mic\nUSB Mic\n" << QStringList { "USB Mic", "usb mic", "USB  Mic" };
+        {
+            // A flood: the first names up to the bound, counted after the duplicates are gone.
+            QString flood = QStringLiteral("Inputs (ALSA):\n");
+            QStringList kept;
+            for (int i = 0; i < 150000; i++) {
+                const QString name = QStringLiteral("Input %1").arg(i);
+                flood += name + QLatin1Char('\n') + QStringLiteral("Input 0\n");
+                if (kept.size() < SonobusManager::k_MaxInputDevices) {
+                    kept.append(name);
+                }
+            }
+            QTest::newRow("a flood is cut at the bound") << flood << kept;
+            QStringList exact;
+            QString full = QStringLiteral("Inputs (ALSA):\n");
+            for (int i = 0; i < SonobusManager::k_MaxInputDevices; i++) {
+                exact.append(QStringLiteral("In %1").arg(i));
+                full += exact.last() + QStringLiteral("\nIn 0\n");
+            }
+            QTest::newRow("as many as the bound, all kept") << full << exact;
+        }
         QTest::newRow("a header needs both parentheses and the colon")
             << "Inputs (ALSA\nMic\nInputs ALSA):\nMic2\nInputs (ALSA)\nMic3\n" << QStringList {};
         QTest::newRow("nothing") << "" << QStringList {};

@@ -1,7 +1,7 @@
 .pragma library
 
 // Walks every item and popup under root (children, resources, popups' content, a combo box's
-// list) and returns the texts that hold mark: { shown, styled }. "styled" lists those a label
+// list, and the stock item a modern one has swapped out, which lives on hidden) and returns the texts that hold mark: { shown, styled }. "styled" lists those a label
 // would read as markup: a text element whose format is not plain (a text field's placeholder
 // included), or a stock button's or menu entry's label (it reads markup too).
 function walk(root, mark, plainFormat) {
@@ -25,7 +25,7 @@ function walk(root, mark, plainFormat) {
                 result.styled.push(String(object) + ": " + text)
             }
         }
-        for (const key of ["data", "contentItem", "background", "header", "footer", "popup"]) {
+        for (const key of ["data", "contentItem", "background", "header", "footer", "popup", "stock"]) {
             let value
             try {
                 value = object[key]

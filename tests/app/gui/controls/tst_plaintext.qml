@@ -20,12 +20,14 @@ TestCase {
     Component { id: comboBox; ComboBox {} }
     Component { id: autoResizingComboBox; AutoResizingComboBox { textRole: "text" } }
     Component { id: textField; TextField {} }
+    Component { id: button; Button {} }
+    Component { id: themeButton; ThemeButton {} }
 
     function test_controls_data() {
         const rows = []
         for (const modern of [false, true]) {
             for (const control of ["checkBox", "menuItems", "comboBox", "autoResizingComboBox", "placeholderFirst",
-                                   "placeholderLater"]) {
+                                   "placeholderLater", "button", "themeButton", "buttonLater", "buttonSwitched"]) {
                 rows.push({ tag: control + (modern ? " modern" : " classic"), control: control, modern: modern })
             }
         }
@@ -62,6 +64,23 @@ TestCase {
         case "placeholderLater":
             root = createTemporaryObject(textField, window.contentItem)
             root.placeholderText = name
+            break
+        case "button":
+            root = createTemporaryObject(button, window.contentItem, { text: name })
+            break
+        case "themeButton":
+            root = createTemporaryObject(themeButton, window.contentItem, { text: name, symbol: "settings" })
+            break
+        case "buttonLater":
+            root = createTemporaryObject(button, window.contentItem)
+            root.text = name
+            break
+        case "buttonSwitched":
+            // Made in the other look and switched: neither label may be one that reads markup.
+            window.modernInterface = !data.modern
+            root = createTemporaryObject(themeButton, window.contentItem, { text: name })
+            waitForRendering(window.contentItem)
+            window.modernInterface = data.modern
             break
         }
         if (popup !== null) {

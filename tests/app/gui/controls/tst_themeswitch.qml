@@ -72,8 +72,9 @@ TestCase {
 
     function test_switch_data() {
         return [
-            { tag: "ThemeButton", component: themeButton, swapped: ["background", "contentItem"] },
-            { tag: "Button", component: plainButton, swapped: ["background", "contentItem"] },
+            // A button keeps its one plain label in both looks (tst_plaintext).
+            { tag: "ThemeButton", component: themeButton, swapped: ["background"] },
+            { tag: "Button", component: plainButton, swapped: ["background"] },
             { tag: "CheckBox", component: checkBox, swapped: ["indicator", "contentItem"] },
             { tag: "ComboBox", component: comboBox, swapped: ["background"] },
             { tag: "AutoResizingComboBox", component: autoComboBox, swapped: ["background"] },

@@ -21,7 +21,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -62,6 +64,7 @@ class TestAppViewProgram : public QObject
     QTemporaryDir m_Dir;
     ProgramFolder m_Folder;
     QProcess m_Program;
+    QProcess m_WindowManager;
     QByteArray m_Err;
     QString m_Window;
     QString m_Artifacts;
@@ -161,6 +164,7 @@ class TestAppViewProgram : public QObject
 private slots:
     void initTestCase()
     {
+        connect(&m_Program, &QProcess::readyReadStandardError, this, [this] { m_Err += m_Program.readAllStandardError(); });
         m_Artifacts = QStringLiteral(CORVANTIS_BINARY_DIR "/test-artifacts/gridscreens");
         QVERIFY(QDir().mkpath(m_Artifacts));
         QVERIFY(m_Dir.isValid() && m_Folder.isValid());
@@ -190,6 +194,10 @@ private slots:
     void cleanupTestCase()
     {
         stopProgram();
+        if (m_WindowManager.state() != QProcess::NotRunning) {
+            m_WindowManager.terminate();
+            m_WindowManager.waitForFinished(10000);
+        }
         QFile log(m_Artifacts + "/program-log.txt");
         if (log.open(QIODevice::WriteOnly)) {
             log.write(m_Err);
@@ -199,7 +207,6 @@ private slots:
 
     void gridStreamAndQuit()
     {
-        connect(&m_Program, &QProcess::readyReadStandardError, this, [this] { m_Err += m_Program.readAllStandardError(); });
         QVERIFY(startProgram());
 
         // The host page: Right selects the Web Games cell, Right again the paired host's tile,
@@ -291,6 +298,78 @@ private slots:
         QVERIFY(after.save(m_Artifacts + "/program-modern-grid-after-stream.png"));
         QVERIFY2(polled, m_Err.constData());
         QCOMPARE(firstCardEdge(after), edge);
+    }
+
+    // A main window that is not maximised comes back after a stream where the user put it, under
+    // a window manager that places every window it maps that chose no place (openbox, as on a
+    // desktop): the stream hides the window, and shown again it was put elsewhere.
+    void windowedMainWindowComesBackWhereItWas()
+    {
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (openbox.isEmpty()) {
+            QSKIP("openbox is not installed (scripts/install-deps.sh --tests)");
+        }
+        stopProgram();
+        {
+            QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+            settings.setValue("interfacetheme", 0);
+            settings.setValue("uidisplaymode", 0);
+            settings.sync();
+        }
+        QProcess& manager = m_WindowManager;
+        QProcessEnvironment env = m_Folder.environment(QStringLiteral("xcb"));
+        env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+        manager.setProcessEnvironment(env);
+        manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithParent(manager);
+        manager.start(openbox, {});
+        const auto managed = [] {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), { "-root", "_NET_SUPPORTING_WM_CHECK" });
+            return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
+        };
+        // A first start in a fresh home builds its font cache: slow on a loaded machine.
+        QVERIFY2(QTest::qWaitFor(managed, 120000),
+                 qPrintable(QStringLiteral("openbox did not take the screen: state %1, %2, %3")
+                                .arg(manager.state()).arg(manager.errorString(), QString::fromLocal8Bit(manager.readAll()))));
+
+        // Nothing running on the host: Return on the first tile starts it.
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 0 } }));
+        QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
+        // Where the user drags it: a place of their own.
+        const auto place = [&] {
+            const QString geometry = xdotoolOutput({ "getwindowgeometry", m_Window });
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
+            return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-1, -1);
+        };
+        const QPoint placed = place();
+        QVERIFY(xdotool({ "windowmove", "--sync", m_Window, "40", "60" }));
+        QVERIFY2(QTest::qWaitFor([&] { return place() != placed; }, 20000),
+                 qPrintable(xdotoolOutput({ "getwindowgeometry", m_Window })));
+        const QPoint wanted = place();
+        QVERIFY(focusMainWindow());
+        QVERIFY(screenshot("program-windowed-before-stream"));
+
+        QVERIFY(key("Right"));
+        QVERIFY(key("Right"));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
+        m_Host.clearRequests();
+        QVERIFY(QFile::remove(recordPath()));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("launch") + requests("resume") == 1; }), m_Err.constData());
+        QVERIFY2(waitFor([&] { return framesSent() > 60; }), m_Err.constData());
+        QVERIFY(focusStreamWindow());
+        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+        QVERIFY2(waitFor([&] { return visibleWindows() == QStringList { m_Window }; }), m_Err.constData());
+        // The window manager may settle its frame a moment after mapping: the place is waited for.
+        QTest::qWaitFor([&] { return place() == wanted; }, 20000);
+        QVERIFY(screenshot("program-windowed-after-stream"));
+        QCOMPARE(place(), wanted);
+
+        stopProgram();
     }
 };
 

@@ -366,6 +366,36 @@ TestCase {
         verify(!display.visible)
     }
 
+    // The add dialog opened a second time, after its manual form was shown: each form's main
+    // button shows its whole label, and its background ends before the link beside it.
+    function test_0_addDialogOpenedTwice() {
+        function check(add, buttonName, linkName, when) {
+            const button = findChild(add, buttonName)
+            const link = findChild(add, linkName)
+            tryVerify(function() { return button.visible && link.visible && !isPolishScheduled(button.parent) }, 10000)
+            waitForRendering(add.contentItem)
+            const label = findChild(button, "modernButtonText")
+            const report = when + ": " + buttonName + " x " + button.x + " w " + button.width + "/" + button.implicitWidth +
+                           " background " + button.background.width + ", " + linkName + " x " + link.x
+            verify(!label.truncated, report)
+            verify(button.width >= button.implicitWidth - 0.5, report)
+            verify(button.x + button.background.x + button.background.width <= link.x, report)
+        }
+        for (let round = 1; round <= 2; round++) {
+            win.addGamingPc()
+            const add = waitOpened("addPcDialog")
+            check(add, "startAndPairButton", "useHostIpButton", "opening " + round)
+            screenshot("add-pc-automatic-" + round)
+            mouseClick(findChild(add, "useHostIpButton"))
+            tryCompare(add, "form", "manual")
+            findChild(add, "addPcAddressField").text = "192.0.2.1"
+            check(add, "addPcSubmitButton", "backToAutomaticButton", "opening " + round)
+            screenshot("add-pc-manual-" + round)
+            add.close()
+            waitClosed(add)
+        }
+    }
+
     function test_4_automaticPairing() {
         verify(fixture.unpairHost())
         tryVerify(function() { const i = info(fixture.unpairedUuid()); return i.online && !i.paired }, 30000)

@@ -43,6 +43,8 @@ TestCase {
         StreamingPreferences.interfaceTheme = StreamingPreferences.activeInterfaceTheme
         StreamingPreferences.clipboardPasteShortcut = 0
         StreamingPreferences.cameraMode = 0
+        StreamingPreferences.cameraDevice = ""
+        StreamingPreferences.sonobusInputDevice = ""
         StreamingPreferences.width = 1280
         StreamingPreferences.height = 720
         StreamingPreferences.save()
@@ -150,6 +152,55 @@ TestCase {
         screenshot("choices-german")
         goBack()
         compare(Number(fixture.storedValue("audiocfg")), StreamingPreferences.AC_51_SURROUND)
+    }
+
+    // The camera and microphone boxes set their entries from code: a language change while the
+    // page is open writes our own words in the new language, keeps the choice shown, and leaves
+    // the names the system gives alone.
+    function test_cameraAndMicrophoneBoxesFollowALanguageChange_data() {
+        return [
+            { tag: "default camera, not read", camera: "", read: false, before: "Default camera", after: "Standardkamera" },
+            { tag: "saved camera, not read", camera: "c2F2ZWQ=", read: false, before: "Saved camera (refresh to view)",
+              after: "Gespeicherte Kamera (zum Anzeigen aktualisieren)" },
+            { tag: "cameras read", camera: "", read: true, before: "Default camera", after: "Standardkamera" }
+        ]
+    }
+    function test_cameraAndMicrophoneBoxesFollowALanguageChange(data) {
+        StreamingPreferences.cameraDevice = data.camera
+        StreamingPreferences.sonobusInputDevice = "Old <b>Mic</b>"
+        const page = openSettings()
+        const camera = control(page, "cameraComboBox")
+        const microphone = control(page, "sonobusInputComboBox")
+        if (data.read) {
+            control(page, "refreshCamerasButton").clicked()
+        }
+        compare(camera.currentText, data.before)
+        const cameraCount = camera.count
+        function microphoneTexts() {
+            const texts = []
+            for (let i = 0; i < microphone.count; i++) {
+                texts.push(microphone.textAt(i))
+            }
+            return texts
+        }
+        compare(microphoneTexts(), ["System default", "Old <b>Mic</b> (missing)"])
+        compare(microphone.currentIndex, 1)
+
+        const language = control(page, "languageComboBox")
+        const german = language.model.findIndex(function(e) { return e.value === StreamingPreferences.LANG_DE })
+        language.currentIndex = german
+        language.activated(german)
+        compare(StreamingPreferences.language, StreamingPreferences.LANG_DE)
+
+        compare(camera.currentText, data.after)
+        compare(camera.count, cameraCount)
+        compare(StreamingPreferences.cameraDevice, data.camera)
+        compare(microphoneTexts(), ["Systemstandard", "Old <b>Mic</b> (fehlt)"])
+        compare(microphone.currentIndex, 1)
+        compare(StreamingPreferences.sonobusInputDevice, "Old <b>Mic</b>")
+        page.contentY = Math.max(0, Math.min(camera.mapToItem(page.contentItem, 0, 0).y - 200, page.contentHeight - page.height))
+        screenshot("camera-microphone-german-" + data.tag.replace(/[ ,]+/g, "-"))
+        goBack()
     }
 
     // Digits alone, 256 to 8192: a group separator or a sign is no width.

@@ -25,6 +25,8 @@ TestCase {
         property alias streamSegueErrorDialog: errorDialog
         property int quitCode: -100
         function completeQuit(code) { quitCode = code === undefined ? 0 : code }
+        function hideForStream() { visible = false }
+        function showAfterStream() { visible = true }
 
         Item { id: bar; height: 1 }
         StackView {

@@ -6,6 +6,7 @@ import AutoPair 1.0
 import ComputerManager 1.0
 import CredentialStore 1.0
 import RemotePowerOn 1.0
+import StreamingPreferences 1.0
 import "../../controls"
 import "../../controls/MarkupCheck.js" as MarkupCheck
 import ScreenIndex 1.0
@@ -242,6 +243,63 @@ TestCase {
         shootBoth(dialog, "markup-" + data.screen)
         dialog.close()
         MarkupCheck.expectNothingFetched(testCase, markupProbe, window.contentItem)
+    }
+
+    // The graphics mode change dialog is written in the language chosen, also when it is
+    // changed while the dialog is open: its title, its texts and its buttons.
+    function test_modeTransitionFollowsTheLanguage() {
+        const dialog = createFromGui("ModeTransitionSegue", { hostName: "Rig", cooldown: 360 })
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        compare(dialog.title, "Preparing Your Virtual Machine")
+        compare(findChild(dialog.footer, "cancelButton").text, "Cancel Restart")
+        StreamingPreferences.language = StreamingPreferences.LANG_DE
+        verify(StreamingPreferences.retranslate())
+        try {
+            compare(dialog.title, "Virtuelle Maschine vorbereiten")
+            compare(findChild(dialog.footer, "cancelButton").text, "Neustart abbrechen")
+            compare(part(dialog, "introText").text,
+                    "Ihre virtuelle Maschine braucht exklusiven Zugriff auf die Grafikkarte. " +
+                    "Der Computer wird neu gestartet — das dauert etwa 6 Minuten.\n\nNeustart von Rig wird vorbereitet...")
+            dialog.showCancelConfirm = true
+            compare(findChild(dialog.footer, "confirmYesButton").text, "Ja")
+            compare(findChild(dialog.footer, "confirmNoButton").text, "Nein")
+            shootBoth(dialog, "mode-transition-german")
+        } finally {
+            StreamingPreferences.language = StreamingPreferences.LANG_AUTO
+            StreamingPreferences.retranslate()
+        }
+        dialog.close()
+    }
+
+    // Its title, in every language and both looks, fits the dialog's width.
+    function test_modeTransitionTitleFitsInEveryLanguage() {
+        const dialog = createFromGui("ModeTransitionSegue", { hostName: "Rig", cooldown: 360 })
+        dialog.open()
+        tryVerify(function() { return dialog.opened })
+        const cut = []
+        try {
+            for (let language = StreamingPreferences.LANG_EN; language <= StreamingPreferences.LANG_TA; language++) {
+                StreamingPreferences.language = language
+                verify(StreamingPreferences.retranslate())
+                for (const mode of ["passthrough", "restore"]) {
+                    dialog.targetMode = mode
+                    for (const modern of [false, true]) {
+                        window.modernInterface = modern
+                        tryVerify(function() { return !isPolishScheduled(dialog.header) })
+                        if (dialog.header.truncated) {
+                            cut.push(language + " " + (modern ? "modern" : "classic") + ": " + dialog.title)
+                        }
+                    }
+                }
+            }
+        } finally {
+            StreamingPreferences.language = StreamingPreferences.LANG_AUTO
+            StreamingPreferences.retranslate()
+            window.modernInterface = false
+        }
+        compare(cut, [])
+        dialog.close()
     }
 
     function test_autoPairAuthDialog() {

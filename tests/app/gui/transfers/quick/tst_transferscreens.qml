@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import StreamingPreferences 1.0
 import Corvantis.Controls
 import "qrc:/gui"
 import "../../controls/MarkupCheck.js" as MarkupCheck
@@ -40,6 +41,10 @@ TestCase {
     property var manager: null
 
     function init() {
+        if (StreamingPreferences.language !== StreamingPreferences.LANG_AUTO) {
+            StreamingPreferences.language = StreamingPreferences.LANG_AUTO
+            StreamingPreferences.retranslate()
+        }
         window.transfersDialog.close()
         window.remoteFilesDialog.close()
         window.manager = null
@@ -451,5 +456,24 @@ TestCase {
         window.openTransfers()
         tryCompare(panelDialog, "opened", true)
         shoot("modern-transfers")
+    }
+
+    // The modern panel in Japanese: the conflict label is whole, its colon beside the box, not
+    // under it.
+    function test_modernJapaneseConflictLabel() {
+        window.modernInterface = true
+        StreamingPreferences.language = StreamingPreferences.LANG_JA
+        verify(StreamingPreferences.retranslate())
+        manager.selectionFailed(transferFixture.hostUuid, "No file.")
+        window.openTransfers()
+        const panelDialog = window.transfersDialog
+        tryCompare(panelDialog, "opened", true)
+        const label = part(panel(), "transferConflictLabel")
+        const box = part(panel(), "transferConflictPolicy")
+        tryCompare(label, "text", "アップロードの競合:")
+        waitForRendering(window.contentItem)
+        shoot("modern-transfers-japanese")
+        const report = "label " + label.x + " w " + label.width + "/" + label.implicitWidth + " box " + box.x + " w " + box.width
+        verify(label.x + label.implicitWidth <= box.x, report)
     }
 }
