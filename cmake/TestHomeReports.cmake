@@ -14,10 +14,11 @@ elseif(MODE STREQUAL "check")
   # Each test's check runs once the test has ended, detached from it; a loaded machine may take
   # a while to get there.
   string(TIMESTAMP start "%s")
+  math(EXPR deadline "${start} + 300")
   while(TRUE)
     file(GLOB running ${REPORTS}/*.running)
     string(TIMESTAMP now "%s")
-    if(NOT running OR now GREATER_EQUAL start + 300)
+    if(NOT running OR now GREATER_EQUAL deadline)
       break()
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.2)
