@@ -16,6 +16,7 @@
 #include "backend/pcmonitorthread.h"
 #include "path.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -163,7 +164,10 @@ private slots:
         initIdentity();
         PcMonitorThread::setPauseSteps(2);
         // No Secret Service: nothing here may reach the user's keyring.
-        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/nonexistent/bus"));
+        // The launcher's bus names the test's runtime folder, where nothing listens.
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), "unix:path=" + runtime + "/bus");
+        QVERIFY(!runtime.isEmpty() && !QFileInfo::exists(runtime + "/bus"));
     }
     void init()
     {
