@@ -2,11 +2,12 @@
 find_package(GTest REQUIRED)
 
 # Every test runs through corvantis-testhome (tests/support/testhome/), which gives it, and all
-# it starts, a home and XDG folders of its own and removes them afterwards. ctest hands the
-# launcher a sentinel home in the build tree instead of the user's, and a fixture pair
-# (corvantis_check_test_homes) fails the run when anything lands there.
-set(CORVANTIS_SENTINEL_HOME ${CMAKE_BINARY_DIR}/test-sentinel-home)
-set(CORVANTIS_SENTINEL_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/SentinelHome.cmake)
+# it starts, a home and XDG folders of its own, no display, bus or sound server of the user's,
+# and removes them afterwards. It hides the user's real home behind an empty tmpfs (the source
+# and build trees stay visible where they lie in it), and a fixture pair
+# (corvantis_check_test_homes) fails the run when anything landed there.
+set(CORVANTIS_HOME_REPORTS ${CMAKE_BINARY_DIR}/test-home-reports)
+set(CORVANTIS_HOME_REPORTS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestHomeReports.cmake)
 
 # corvantis_add_test(NAME name COMMAND program args... [WORKING_DIRECTORY dir])
 # add_test through the home launcher. A program that names a target runs that target's file.
@@ -24,9 +25,8 @@ function(corvantis_add_test)
     set(where WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
   endif()
   add_test(NAME ${T_NAME} COMMAND $<TARGET_FILE:corvantis-testhome> ${program} ${T_COMMAND} ${where})
-  set(sentinel ${CORVANTIS_SENTINEL_HOME})
   set_tests_properties(${T_NAME} PROPERTIES FIXTURES_REQUIRED corvantis-home
-    ENVIRONMENT_MODIFICATION "HOME=set:${sentinel};XDG_CONFIG_HOME=set:${sentinel}/.config;XDG_DATA_HOME=set:${sentinel}/.local/share;XDG_STATE_HOME=set:${sentinel}/.local/state;XDG_CACHE_HOME=set:${sentinel}/.cache;XDG_RUNTIME_DIR=unset:")
+    ENVIRONMENT_MODIFICATION "CORVANTIS_TESTHOME_REPORTS=set:${CORVANTIS_HOME_REPORTS};CORVANTIS_TESTHOME_KEEP=set:${CMAKE_SOURCE_DIR}:${CMAKE_BINARY_DIR}")
   # Qt Test's watchdog (5 minutes a function by default) can miss the moment between two
   # functions on a loaded machine, and its limit then runs on over the next ones: a test of
   # many functions was stopped 79 s into one. The ctest TIMEOUT stops a hang; this stays above
@@ -46,8 +46,8 @@ function(corvantis_tests_below dir out)
 endfunction()
 
 # corvantis_check_test_homes(): called once every test exists. Refuses a test added without
-# corvantis_add_test, and adds the fixture pair that empties the sentinel home before the run
-# and fails when anything is in it afterwards.
+# corvantis_add_test, and adds the fixture pair that empties the report folder before the run
+# and fails when a test left anything in the user's real home.
 function(corvantis_check_test_homes)
   corvantis_tests_below(${CMAKE_SOURCE_DIR} all)
   get_property(homed GLOBAL PROPERTY CORVANTIS_HOMED_TESTS)
@@ -57,7 +57,7 @@ function(corvantis_check_test_homes)
   endif()
   foreach(mode setup check)
     add_test(NAME corvantis_home_${mode}
-      COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DSENTINEL=${CORVANTIS_SENTINEL_HOME} -P ${CORVANTIS_SENTINEL_SCRIPT})
+      COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DREPORTS=${CORVANTIS_HOME_REPORTS} -P ${CORVANTIS_HOME_REPORTS_SCRIPT})
   endforeach()
   set_tests_properties(corvantis_home_setup PROPERTIES FIXTURES_SETUP corvantis-home LABELS home)
   set_tests_properties(corvantis_home_check PROPERTIES FIXTURES_CLEANUP corvantis-home LABELS home)
@@ -93,13 +93,17 @@ function(corvantis_add_qt_test name)
   endif()
 endfunction()
 
-# corvantis_add_gtest(NAME SOURCES a.cpp ... [LIBS ...] [ENV K=V ...] [TIMEOUT s] [LABELS ...])
-# A GoogleTest executable; by default linked with the protocol core only.
+# corvantis_add_gtest(NAME [NETNS] SOURCES a.cpp ... [LIBS ...] [ENV K=V ...] [TIMEOUT s] [LABELS ...])
+# A GoogleTest executable; by default linked with the protocol core only. NETNS as above.
 function(corvantis_add_gtest name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NETNS" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
-  corvantis_add_test(NAME ${name} COMMAND ${name})
+  if(T_NETNS)
+    corvantis_add_test(NAME ${name} COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:${name}>)
+  else()
+    corvantis_add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()

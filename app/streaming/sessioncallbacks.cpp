@@ -12,12 +12,16 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
 // Termination callbacks that are running now. The core lets one finish after SkStopConnection
 // returned, so the clean-up waits for it before the session can go.
 std::atomic<int> s_TerminationsInFlight { 0 };
+
+std::mutex s_NoticeHookLock;
+std::function<void(Session*)> s_NoticeHook;
 
 // False when the queue is full (the event is gone; its payload stays the caller's).
 bool pushUserEvent(int code, uint16_t controllerNumber, void* data2)
@@ -38,6 +42,12 @@ bool pushUserEvent(int code, uint16_t controllerNumber, uintptr_t packed)
 }
 
 } // namespace
+
+void Session::setTerminationNoticeHookForTesting(std::function<void(Session*)> hook)
+{
+    std::lock_guard<std::mutex> lock(s_NoticeHookLock);
+    s_NoticeHook = std::move(hook);
+}
 
 void Session::waitForTerminationCallbacks()
 {
@@ -130,6 +140,14 @@ void Session::clConnectionTerminated(int errorCode)
 {
     s_TerminationsInFlight++;
     Session* session = s_ActiveSession.load();
+    std::function<void(Session*)> hook;
+    {
+        std::lock_guard<std::mutex> lock(s_NoticeHookLock);
+        hook = s_NoticeHook;
+    }
+    if (hook) {
+        hook(session);
+    }
     if (session != nullptr) {
         // Channel transfers stop at once.
         session->cancelPassthrough();

@@ -10,7 +10,7 @@ foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tas
   endif()
   # Stored credentials go through the credential store; no Secret Service of the user's is reached.
   corvantis_add_qt_test(${name} ${netns} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp
-    ENV "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus" TIMEOUT 300 LABELS hostlist)
+    TIMEOUT 300 LABELS hostlist)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_dependencies(${name} corvantis-testhost)
 endforeach()

@@ -19,6 +19,7 @@
 #include "backend/pcmonitorthread.h"
 #include "path.h"
 
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -186,7 +187,10 @@ private slots:
         initIdentity();
         PcMonitorThread::setPauseSteps(2);
         // No Secret Service: nothing here may reach the user's keyring.
-        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/nonexistent/bus"));
+        // The launcher's bus names the test's runtime folder, where nothing listens.
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), "unix:path=" + runtime + "/bus");
+        QVERIFY(!runtime.isEmpty() && !QFileInfo::exists(runtime + "/bus"));
     }
     void init()
     {

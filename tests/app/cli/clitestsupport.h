@@ -105,12 +105,14 @@ public:
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
     }
 
-    // The environment of a run: no window system unless the caller adds one.
+    // The environment of a run: no window system unless the caller adds one; a session bus and
+    // sound server address in the folder's runtime folder, where nothing listens.
     QProcessEnvironment environment(const QString& platform = QStringLiteral("offscreen")) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XAUTHORITY", "QT_QPA_PLATFORM",
                                   "HAS_DESKTOP_ENVIRONMENT", "QTWEBENGINE_CHROMIUM_FLAGS", "QML_DISK_CACHE_PATH",
+                                  "SESSION_MANAGER", "SSH_AUTH_SOCK",
                                   "SDL_VIDEODRIVER", "QT_QUICK_CONTROLS_MATERIAL_THEME",
                                   "QT_QUICK_CONTROLS_MATERIAL_ACCENT", "QT_QUICK_CONTROLS_MATERIAL_VARIANT" }) {
             env.remove(QString::fromLatin1(name));
@@ -123,6 +125,8 @@ public:
         env.insert("XDG_CONFIG_HOME", homePath() + "/.config");
         env.insert("XDG_CACHE_HOME", homePath() + "/.cache");
         env.insert("XDG_DATA_HOME", homePath() + "/.local/share");
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtimePath() + "/bus");
+        env.insert("PULSE_SERVER", "unix:" + runtimePath() + "/pulse/native");
         return env;
     }
 

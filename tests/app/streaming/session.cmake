@@ -8,7 +8,7 @@ corvantis_add_qt_test(tst_sessionrules
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sessionrules.cpp
   TIMEOUT 30 LABELS streaming)
 
-corvantis_add_qt_test(tst_session
+corvantis_add_qt_test(tst_session NETNS
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_session.cpp ${CMAKE_CURRENT_LIST_DIR}/sessiontestsupport.h
           ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h
   LIBS corvantis-streamingtestsupport

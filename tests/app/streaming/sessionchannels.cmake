@@ -1,6 +1,6 @@
 # Whole sessions with the clipboard and camera channels: the stream test host behind the fake
 # Corvantis host of tests/testhost/passthrough/, on a private Xvfb.
-corvantis_add_qt_test(tst_sessionchannels
+corvantis_add_qt_test(tst_sessionchannels NETNS
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sessionchannels.cpp ${CMAKE_CURRENT_LIST_DIR}/sessiontestsupport.h
           ${CMAKE_SOURCE_DIR}/tests/app/displayservers.cpp ${CMAKE_SOURCE_DIR}/tests/app/displayservers.h
   LIBS corvantis-streamingtestsupport corvantis-passthroughtestsupport

@@ -169,9 +169,11 @@ double overlayFigure(const QString& text, const QString& label)
 
 enum Ending { HostFirst, UserFirst, LateNotice };
 
-// A termination notice delivered from the teardown hook on a thread of its own, through the
-// session's callback table as the core delivers one. An SDL event watch holds it in the quit
-// event it pushes last, still counted as running, until the session has ended or 2 s passed.
+// A termination notice on a thread of its own, through the session's callback table as the core
+// delivers one, started while the session is active. It is held right after it read the active
+// session until the teardown has cleared it, then goes on to use the session; an SDL event watch
+// holds it in the quit event it pushes last, still running, until the session has ended or 2 s
+// passed.
 class LateTerminationNotice
 {
 public:
@@ -185,15 +187,33 @@ public:
         // Keeps SDL's event queue, and with it the watch, across the stream's own SDL shutdown.
         SDL_InitSubSystem(SDL_INIT_EVENTS);
         SDL_AddEventWatch(&LateTerminationNotice::watch, this);
-        Session::setTeardownHookForTesting([this] {
-            m_Thread = std::thread([] {
-                t_LateNoticeThread = true;
-                Session::connectionCallbacks().connectionTerminated(int(0x80001234));
-            });
+        Session::setTerminationNoticeHookForTesting([this](Session* found) {
+            if (!t_LateNoticeThread) {
+                return;
+            }
             std::unique_lock<std::mutex> lock(m_Lock);
-            m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return held; });
+            foundSession = found != nullptr;
+            m_Loaded = true;
+            m_Changed.notify_all();
+            m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_Cleared; });
+        });
+        Session::setTeardownHookForTesting([this] {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_Cleared = true;
+            m_Changed.notify_all();
         });
         m_Armed = true;
+    }
+
+    // Starts the notice and returns once it has read the active session.
+    void start()
+    {
+        m_Thread = std::thread([] {
+            t_LateNoticeThread = true;
+            Session::connectionCallbacks().connectionTerminated(int(0x80001234));
+        });
+        std::unique_lock<std::mutex> lock(m_Lock);
+        m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_Loaded; });
     }
 
     void disarm()
@@ -201,16 +221,24 @@ public:
         if (!m_Armed) {
             return;
         }
-        Session::setTeardownHookForTesting(nullptr);
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_Cleared = true;
+            m_Changed.notify_all();
+        }
         if (m_Thread.joinable()) {
             m_Thread.join();
         }
+        Session::setTerminationNoticeHookForTesting(nullptr);
+        Session::setTeardownHookForTesting(nullptr);
         SDL_DelEventWatch(&LateTerminationNotice::watch, this);
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
         m_Armed = false;
     }
 
-    // Read once disarmed: the notice reached its quit event, and the session ended meanwhile.
+    // Read once disarmed: the notice found the session, reached its quit event, and the session
+    // ended meanwhile.
+    bool foundSession = false;
     bool held = false;
     bool endedWhileHeld = false;
 
@@ -236,6 +264,8 @@ private:
     std::mutex m_Lock;
     std::condition_variable m_Changed;
     bool m_Ended = false;
+    bool m_Loaded = false;
+    bool m_Cleared = false;
     bool m_Armed = false;
     std::thread m_Thread;
 };
@@ -860,10 +890,10 @@ private slots:
 
     // The host's error end and the user's quit at the same moment: whichever wins, nothing of
     // the first stream follows its end, and the next stream starts and ends clean. The core lets
-    // a termination notice run after SkStopConnection returned, so one may start while the
-    // teardown is under way: in the last row the teardown, held between clearing the active
-    // session and waiting for the callbacks, lets one start then, as the core's "AsyncTerm"
-    // thread would, and the notice is held in its quit event until the session's end or 2 s.
+    // a termination notice run after SkStopConnection returned, so one may still be under way
+    // when the teardown starts: in the last row one, as the core's "AsyncTerm" thread would,
+    // reads the active session as the user quits and is held there until the teardown has
+    // cleared it, then uses it and is held in its quit event until the session's end or 2 s.
     // The teardown must wait for it: a notice that found the session must not outlive it.
     void hostEndsAsTheUserQuits()
     {
@@ -880,12 +910,14 @@ private slots:
         execWith(first, { { [] { return s_Decoders.units >= 5; },
                             [&] {
                                 if (ending == HostFirst) terminate();
+                                if (ending == LateNotice) late.start();
                                 pushKeyCombo(SDL_SCANCODE_Q);
                                 if (ending == UserFirst) terminate();
                             } } });
         QVERIFY2(waitForEnd(first, QStringLiteral("A:")), qPrintable(m_Timeline.events().join('\n')));
         if (ending == LateNotice) {
             late.disarm();
+            QVERIFY2(late.foundSession, "the termination notice did not find the active session");
             QVERIFY2(late.held, "no termination notice ran during the teardown");
             QVERIFY2(!late.endedWhileHeld, "the session ended while its termination notice still ran");
         }

@@ -24,6 +24,10 @@ const QString k_CameraId = QStringLiteral("ffeeddccbbaa99887766554433221100");
 // F12 without modifiers, sent once `done` holds: keys travel in order, so once the host recorded
 // it, its record holds every key the stream sent before.
 const QString k_MarkerRelease = QStringLiteral("7b release 0");
+// Text travels on a channel of its own, in order there, one event a character: the text marker,
+// one character no row types, sent with the key one, vouches in the same way for the text typed
+// before it.
+const QString k_TextMarker = QStringLiteral("\u00a7");
 
 // Gives the stream window the keyboard focus, as a click of the user would (no window manager).
 bool focusStreamWindow()
@@ -48,14 +52,14 @@ class TestSessionChannels : public QObject
     {
         QStringList notices;    // the notices of the status overlay, in order
         QJsonArray input;       // the host's record of the stream's input
-        bool marked = false;    // the record holds the marker key
+        bool marked = false;    // the record holds the marker key and the text marker
         QJsonArray clipboard;   // the clipboard requests the fake host opened
         QStringList events;     // the session's signals
     };
 
     // One stream in which `act` runs once the window has the focus; once `done` (given the time
-    // since and the host's input record so far) holds, or after 60 s, the marker key follows, and
-    // the quit combination once the host recorded the marker (or after 60 s more).
+    // since and the host's input record so far) holds, or after 60 s, the markers follow, and the
+    // quit combination once the host recorded both (or after 60 s more).
     Run stream(const QJsonObject& launchReply, const std::function<void()>& act,
                const std::function<bool(qint64, const QJsonArray&)>& done, StreamingPreferences& prefs)
     {
@@ -103,9 +107,13 @@ class TestSessionChannels : public QObject
             { [&] { return done(sinceAct.elapsed(), hostInput()) || sinceAct.elapsed() > 60000; },
               [&] {
                   pushKeyCombo(SDL_SCANCODE_F12, KMOD_NONE);
+                  const QByteArray text = k_TextMarker.toUtf8();
+                  if (SkSendUtf8TextEvent(text.constData(), unsigned(text.size())) != 0) {
+                      qWarning("the text marker was not sent");
+                  }
                   sinceMarker.start();
               } },
-            { [&] { return keyboard(hostInput()).contains(k_MarkerRelease) || sinceMarker.elapsed() > 60000; },
+            { [&] { return markedBoth(hostInput()) || sinceMarker.elapsed() > 60000; },
               [] { pushKeyCombo(SDL_SCANCODE_Q); } },
         });
         if (!timeline.waitFor("readyForDeletion") || !QTest::qWaitFor([&] { return session.isNull(); }, 10000)) {
@@ -117,9 +125,9 @@ class TestSessionChannels : public QObject
                 run.notices << line.mid(11);
             }
         }
-        // Read once more: the marker, once recorded, vouches for every key before it.
+        // Read once more: the markers, once recorded, vouch for every key and text before them.
         run.input = hostInput();
-        run.marked = keyboard(run.input).contains(k_MarkerRelease);
+        run.marked = markedBoth(run.input);
         run.clipboard = channels.records(0, true);
         qInfo("notices: %s; keys: %s", qPrintable(run.notices.join(" | ")), qPrintable(keyboard(run.input).join(", ")));
         return run;
@@ -140,15 +148,30 @@ class TestSessionChannels : public QObject
         return keys;
     }
 
+    // The text typed before the text marker.
     static QString typed(const QJsonArray& input)
     {
         QString text;
         for (const QJsonValue& value : input) {
             if (value.toObject().value("kind").toString() == QLatin1String("text")) {
-                text += value.toObject().value("text").toString();
+                const QString part = value.toObject().value("text").toString();
+                if (part == k_TextMarker) {
+                    break;
+                }
+                text += part;
             }
         }
         return text;
+    }
+
+    static bool markedBoth(const QJsonArray& input)
+    {
+        bool text = false;
+        for (const QJsonValue& value : input) {
+            const QJsonObject e = value.toObject();
+            text = text || (e.value("kind").toString() == QLatin1String("text") && e.value("text").toString() == k_TextMarker);
+        }
+        return text && keyboard(input).contains(k_MarkerRelease);
     }
 
     static StreamingPreferences& lightPrefs(StreamingPreferences& prefs)

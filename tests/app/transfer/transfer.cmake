@@ -39,7 +39,7 @@ set_tests_properties(tst_portalfilechooser PROPERTIES TIMEOUT 180 LABELS "transf
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 corvantis_add_test(NAME tst_portalfilechooser_nobus COMMAND tst_portalfilechooser noSessionBus)
 set_tests_properties(tst_portalfilechooser_nobus PROPERTIES TIMEOUT 60 LABELS "transfer;gui"
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus")
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The local file browser model over a temporary tree.
 corvantis_add_qt_test(tst_localfilebrowsermodel

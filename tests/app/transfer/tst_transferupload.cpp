@@ -257,15 +257,16 @@ private slots:
         QVERIFY(queue.waitForState(id, "done"));
         const QJsonArray chunks = host.requests("/chunk");
         QCOMPARE(chunks.size(), 4);
-        for (const QJsonValue& chunk : chunks) {
-            QCOMPARE(chunk.toObject().value("bodyBytes").toInteger(), 999936);
+        // At 3906 KiB/s a chunk of 999936 bytes takes 250 ms: the client starts chunk k no
+        // earlier than k such spans after its first, which starts after the file was queued. The
+        // host sees a start only when the request's first byte arrives, later still; only lower
+        // bounds hold, a loaded machine may stretch any span.
+        for (int k = 0; k < chunks.size(); k++) {
+            const QJsonObject chunk = chunks.at(k).toObject();
+            QCOMPARE(chunk.value("bodyBytes").toInteger(), 999936);
+            const qint64 started = chunk.value("startedMs").toInteger() - enqueuedMs;
+            QVERIFY2(started >= k * 250 - 5, qPrintable(QString("chunk %1 started %2 ms after the file was queued").arg(k).arg(started)));
         }
-        // The client starts each chunk at least 250 ms after the one before. The host sees a start
-        // only when the request's first byte arrives, after a TLS handshake whose length varies,
-        // so the gaps it sees between two chunks may be shorter; but the last chunk cannot arrive
-        // before three such spans have passed since the file was queued.
-        const qint64 last = chunks.last().toObject().value("startedMs").toInteger() - enqueuedMs;
-        QVERIFY2(last >= 3 * 250 - 5, qPrintable(QString("last chunk %1 ms after the file was queued").arg(last)));
     }
 
     void sourceChangedBetweenChunks()

@@ -1,5 +1,5 @@
 // The credential store against real files in a temporary folder, with no Secret Service on
-// the bus (DBUS_SESSION_BUS_ADDRESS points nowhere); the keyring cases run in
+// the bus (the launcher's bus address has no server behind it); the keyring cases run in
 // credential_keyring.py.
 #include "backend/credentials/recordcodec.h"
 #include "backend/credentials/securestore.h"
@@ -138,7 +138,10 @@ private slots:
     {
         QVERIFY(m_Settings.isValid());
         // No Secret Service here: none of these cases may reach the user's keyring.
-        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/nonexistent/bus"));
+        // The launcher's bus names the test's runtime folder, where nothing listens.
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), "unix:path=" + runtime + "/bus");
+        QVERIFY(!runtime.isEmpty() && !QFileInfo::exists(runtime + "/bus"));
     }
 
     void init() { restart(); }

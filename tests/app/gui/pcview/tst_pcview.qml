@@ -953,11 +953,16 @@ TestCase {
             const opened = waitOpened(row.dialog)
             expectPlain(opened, row.dialog)
             screenshot("markup-" + row.action)
+            if (row.dialog === "detailsDialog") {
+                // The details' twelve lines show as lines (as markup they would run together),
+                // none cut off.
+                const label = findChild(opened, "messageLabel")
+                tryVerify(function() { return label.lineCount >= 12 }, 5000, "the details show " + label.lineCount + " lines")
+                verify(!label.truncated, "the details are cut short")
+            }
             opened.reject()
             waitClosed(opened)
         }
-        // The details' twelve lines stay lines (as markup they would run together).
-        verify(dialog("detailsDialog").text.split("\n").length >= 12)
         // Where it is and how it stands tell it from another host of that name.
         compare(dialog("deleteDialog").text, "Are you sure you want to remove '" + name + "'?\n\n"
                 + "This PC is at 127.0.0.2 (" + page.statusText(info(uuid)) + ").")

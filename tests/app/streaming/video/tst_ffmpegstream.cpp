@@ -46,7 +46,6 @@ public:
         const QString md5 = frameMd5(frame);
         std::lock_guard<std::mutex> lock(m_Lock);
         m_Frames[index] = md5;
-        m_LastAdd = SDL_GetTicks();
         m_Formats.insert(frame->format);
         const AVFrameSideData* mastering = av_frame_get_side_data(frame, AV_FRAME_DATA_MASTERING_DISPLAY_METADATA);
         m_Mastering = mastering != nullptr ? *reinterpret_cast<const AVMasteringDisplayMetadata*>(mastering->data)
@@ -81,18 +80,11 @@ public:
         std::lock_guard<std::mutex> lock(m_Lock);
         return m_Frames.count(index) != 0;
     }
-    // The last frame came, or none came for a while after the first.
-    bool ended(int lastIndex) const
-    {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        return m_Frames.count(lastIndex) != 0 || (!m_Frames.empty() && SDL_GetTicks() - m_LastAdd > 3000);
-    }
 
 private:
     mutable std::mutex m_Lock;
     std::map<int, QString> m_Frames;
     std::set<int> m_Formats;
-    Uint32 m_LastAdd = 0;
     std::optional<AVMasteringDisplayMetadata> m_Mastering;
     std::optional<AVContentLightMetadata> m_Light;
 };
@@ -311,11 +303,11 @@ private slots:
             }
         };
         if (codec.vulkan) {
-            // A live stream: the Vulkan renderer gets no second frame while the host holds the
-            // third, so it cannot be fed one at a time. The pacer may drop frames that wait too
-            // long, the last one too.
+            // A live stream: stepped, even five frames ahead, the Vulkan renderer gets no frame
+            // after the first. The pacer drops the frames that wait while the renderer is behind,
+            // never the newest: the last frame reaches it.
             host.command(R"({"action":"pauseVideo","paused":false})");
-            runEventLoop([&] { return frames.ended(k_Frames - 1); }, 60000);
+            runEventLoop([&] { return frames.has(k_Frames - 1); }, 60000);
         } else {
             // One frame at a time, each let go once the renderer has the one before: the pacer,
             // which drops the frames a renderer falls behind on (on a loaded machine, most of a
@@ -368,10 +360,14 @@ private slots:
 
         // Every frame that reached the renderer is the one ffmpeg decoded at that position; fed
         // one at a time, every frame reaches it. Of a live stream the pacer drops as many as the
-        // machine falls behind on (most of them on a loaded one): some must still get through.
+        // machine falls behind on (most of them on a loaded one), but the renderer keeps up to
+        // the end: the last frame reaches it.
         const std::map<int, QString> rendered = frames.frames();
         if (codec.vulkan) {
-            QVERIFY(!rendered.empty());
+            QVERIFY2(rendered.count(k_Frames - 1) != 0,
+                     qPrintable(QStringLiteral("%1 frames rendered, from %2 to %3").arg(rendered.size())
+                                    .arg(rendered.empty() ? -1 : rendered.begin()->first)
+                                    .arg(rendered.empty() ? -1 : rendered.rbegin()->first)));
         } else {
             QCOMPARE(rendered.size(), size_t(k_Frames));
         }
