@@ -212,21 +212,10 @@ void PortalFileChooser::handlePortalResponse(uint response, const QVariantMap& r
         emit errorOccurred(tr("The desktop file picker could not complete the request."));
         return;
     }
-    QStringList uris = extractStringList(results.value(QStringLiteral("uris")));
-    if (uris.isEmpty()) {
-        uris = extractStringList(results.value(QStringLiteral("uri")));
-    }
-    if (uris.size() > k_MaxFiles) {
-        emit errorOccurred(tr("The desktop file picker returned too many files."));
-        return;
-    }
     QString error;
-    const QStringList paths = localPaths(uris, &error);
+    const QStringList paths = chosenPaths(results, &error);
     if (!error.isEmpty()) {
         emit errorOccurred(error);
-    }
-    else if (paths.isEmpty()) {
-        emit errorOccurred(tr("File picker failed: no file selected."));
     }
     else if (paths.size() == 1) {
         emit fileSelected(paths.first());
@@ -236,7 +225,24 @@ void PortalFileChooser::handlePortalResponse(uint response, const QVariantMap& r
     }
 }
 
-QStringList PortalFileChooser::localPaths(const QStringList& uris, QString* error) const
+QStringList PortalFileChooser::chosenPaths(const QVariantMap& results, QString* error)
+{
+    QStringList uris = extractStringList(results.value(QStringLiteral("uris")));
+    if (uris.isEmpty()) {
+        uris = extractStringList(results.value(QStringLiteral("uri")));
+    }
+    if (uris.size() > k_MaxFiles) {
+        *error = tr("The desktop file picker returned too many files.");
+        return {};
+    }
+    const QStringList paths = localPaths(uris, error);
+    if (error->isEmpty() && paths.isEmpty()) {
+        *error = tr("File picker failed: no file selected.");
+    }
+    return error->isEmpty() ? paths : QStringList();
+}
+
+QStringList PortalFileChooser::localPaths(const QStringList& uris, QString* error)
 {
     QStringList paths;
     for (const QString& uri : uris) {
