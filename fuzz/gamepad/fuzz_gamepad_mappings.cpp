@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // SDL keeps every new GUID: start over before the tables grow without end.
-    if (after > 50000) {
+    if (after > 5000) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         require(initController(), "the controller tables do not start again");
     }
