@@ -38,6 +38,11 @@ QStringList extractStringList(const QVariant& value)
         QStringList list;
         const QDBusArgument argument = value.value<QDBusArgument>();
         if (argument.currentType() == QDBusArgument::ArrayType) {
+            // Elements are read as variants; reading any other element type as one crashes
+            // inside the D-Bus library, and no portal sends such a list.
+            if (argument.currentSignature() != QLatin1String("av")) {
+                return {};
+            }
             argument.beginArray();
             while (!argument.atEnd()) {
                 QVariant element;

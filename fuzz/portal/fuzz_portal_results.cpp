@@ -4,8 +4,9 @@
 // arrays and dictionaries as D-Bus arguments still to be read. What the reader reports goes to
 // uploads and the destination of downloads: absolute local paths only.
 //
-// Input: records, each preceded by its 16-bit length: a key byte, a type byte, then the
-// value's text (items split at line feeds; numbers are read from it).
+// Input: records, each preceded by its 16-bit length: a key byte, a type byte (string, int,
+// string list, list of variants, int list, list of string lists, string map, bytes, variant map,
+// variant in a variant, bool), then the value's text (items split at line feeds).
 #include "../fuzz_check.h"
 #include "../fuzz_input.h"
 #include "transfer/portalfilechooser.h"
@@ -121,7 +122,7 @@ QString busText(const uint8_t* data, size_t size)
 QVariant valueOf(uint8_t type, const QString& text)
 {
     const QStringList items = text.split(QLatin1Char('\n'));
-    switch (type % 10) {
+    switch (type % 11) {
     case 0:
         return text;
     case 1:
@@ -133,7 +134,7 @@ QVariant valueOf(uint8_t type, const QString& text)
         for (const QString& item : items) {
             bool number = false;
             const int value = item.toInt(&number);
-            list << (number ? QVariant::fromValue(QDBusVariant(value)) : QVariant::fromValue(QDBusVariant(item)));
+            list << (number ? QVariant(value) : QVariant(item));
         }
         return list;
     }
@@ -163,10 +164,13 @@ QVariant valueOf(uint8_t type, const QString& text)
     case 8: {
         QVariantMap map;
         for (const QString& item : items) {
-            map.insert(item, QVariant::fromValue(QDBusVariant(item)));
+            map.insert(item, item);
         }
         return map;
     }
+    case 9:
+        // A variant inside the variant.
+        return QVariant::fromValue(QDBusVariant(items));
     default:
         return text.toUInt() != 0;
     }
@@ -197,7 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
         const QString key = QLatin1String(kKeys[record[0] % 5]);
-        results.insert(key, QVariant::fromValue(QDBusVariant(valueOf(record[1], busText(record + 2, length - 2)))));
+        // Every value of the map travels as a variant of its own type.
+        results.insert(key, valueOf(record[1], busText(record + 2, length - 2)));
     }
 
     QDBusMessage message = QDBusMessage::createMethodCall(
