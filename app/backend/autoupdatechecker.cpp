@@ -16,6 +16,8 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
+
 namespace {
 const QRegularExpression& versionFormat()
 {
@@ -111,16 +113,25 @@ void AutoUpdateChecker::processManifest(const QByteArray& bytes)
         return;
     }
 
+    const Update update = selectUpdate(bytes, m_CurrentVersionQuad, m_Platform, m_Architecture, &runningKernelVersion);
+    if (!update.version.isEmpty()) {
+        emit onUpdateAvailable(update.version, update.url);
+    }
+}
+
+AutoUpdateChecker::Update AutoUpdateChecker::selectUpdate(const QByteArray& bytes, const QList<int>& currentVersion,
+                                                          const QString& platform, const QString& architecture,
+                                                          const std::function<QList<int>()>& kernelVersionOf)
+{
+    Update selected;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (!doc.isArray()) {
         qWarning() << "Invalid update manifest:" << error.errorString();
-        return;
+        return selected;
     }
 
-    QList<int> selectedQuad = m_CurrentVersionQuad;
-    QString selectedVersion;
-    QString selectedUrl;
+    QList<int> selectedQuad = currentVersion;
     QList<int> kernelVersion;
     bool kernelRead = false;
 
@@ -134,15 +145,19 @@ void AutoUpdateChecker::processManifest(const QByteArray& bytes)
             !entry["version"].isString() || !entry["browser_url"].isString()) {
             continue;
         }
-        if (entry["arch"].toString() != m_Architecture || entry["platform"].toString() != m_Platform) {
+        if (entry["arch"].toString() != architecture || entry["platform"].toString() != platform) {
             continue;
         }
 
         QList<int> versionQuad;
         const QUrl url(entry["browser_url"].toString());
+        // The page is shown as written: one with control characters in it is no release page.
+        const QString shown = url.toString();
+        const bool control =
+            std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
         if (!parseStringToVersionQuad(entry["version"].toString(), versionQuad) ||
             !url.isValid() || url.scheme() != QLatin1String("https") || !url.userInfo().isEmpty() ||
-            url.port(443) != 443 || !allowedDownloadHosts().contains(url.host())) {
+            url.port(443) != 443 || !allowedDownloadHosts().contains(url.host()) || control) {
             qWarning() << "Update manifest entry has an invalid version or download URL";
             continue;
         }
@@ -153,7 +168,7 @@ void AutoUpdateChecker::processManifest(const QByteArray& bytes)
                 continue;
             }
             if (!kernelRead) {
-                kernelVersion = runningKernelVersion();
+                kernelVersion = kernelVersionOf();
                 kernelRead = true;
             }
             if (kernelVersion.isEmpty() || compareVersion(kernelVersion, required) < 0) {
@@ -163,14 +178,12 @@ void AutoUpdateChecker::processManifest(const QByteArray& bytes)
 
         if (compareVersion(selectedQuad, versionQuad) < 0) {
             selectedQuad = versionQuad;
-            selectedVersion = entry["version"].toString();
-            selectedUrl = url.toString();
+            selected.version = entry["version"].toString();
+            selected.url = url.toString();
         }
     }
 
-    if (!selectedVersion.isEmpty()) {
-        emit onUpdateAvailable(selectedVersion, selectedUrl);
-    }
+    return selected;
 }
 
 bool AutoUpdateChecker::parseStringToVersionQuad(const QString& text, QList<int>& version)

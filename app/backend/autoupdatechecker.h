@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -33,6 +35,17 @@ public:
     static bool parseStringToVersionQuad(const QString& text, QList<int>& version);
     // -1, 0 or 1; missing components count as 0.
     static int compareVersion(const QList<int>& a, const QList<int>& b);
+
+    // The newest release of a manifest for this platform and processor that is newer than
+    // currentVersion, runs on this kernel (read only when an entry asks) and downloads from an
+    // allowed host; empty texts when there is none.
+    struct Update
+    {
+        QString version;
+        QString url;
+    };
+    static Update selectUpdate(const QByteArray& bytes, const QList<int>& currentVersion, const QString& platform,
+                               const QString& architecture, const std::function<QList<int>()>& kernelVersionOf);
 
 signals:
     void onUpdateAvailable(QString newVersion, QString url);

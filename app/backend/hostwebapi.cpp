@@ -113,31 +113,9 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
         }
     }
     else {
-        QJsonParseError parseError;
-        QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
-        if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-            message = tr("Unexpected response from Sunshine while requesting shutdown.");
-        }
-        else {
-            QJsonObject object = doc.object();
-            if (object.value("status").toBool(false)) {
-                message = CorvantisApiHelpers::shownMessage(object.value("message").toString());
-                if (message.isEmpty()) {
-                    message = tr("Shutdown command accepted.");
-                }
-                result = true;
-                if (confirmedOut != nullptr) {
-                    *confirmedOut = true;
-                }
-            }
-            else {
-                message = CorvantisApiHelpers::shownMessage(object.value("error").isString()
-                                                                ? object.value("error").toString()
-                                                                : object.value("message").toString());
-                if (message.isEmpty()) {
-                    message = tr("Failed to initiate system shutdown.");
-                }
-            }
+        result = readShutdownReply(body, message);
+        if (confirmedOut != nullptr) {
+            *confirmedOut = result;
         }
     }
 
@@ -145,4 +123,28 @@ bool NvHTTP::postSystemShutdown(const QString& username, const QString& password
         *messageOut = message;
     }
     return result;
+}
+
+bool NvHTTP::readShutdownReply(const QByteArray& body, QString& message)
+{
+    QJsonParseError parseError;
+    QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        message = tr("Unexpected response from Sunshine while requesting shutdown.");
+        return false;
+    }
+    QJsonObject object = doc.object();
+    if (object.value("status").toBool(false)) {
+        message = CorvantisApiHelpers::shownMessage(object.value("message").toString());
+        if (message.isEmpty()) {
+            message = tr("Shutdown command accepted.");
+        }
+        return true;
+    }
+    message = CorvantisApiHelpers::shownMessage(object.value("error").isString() ? object.value("error").toString()
+                                                                               : object.value("message").toString());
+    if (message.isEmpty()) {
+        message = tr("Failed to initiate system shutdown.");
+    }
+    return false;
 }

@@ -482,6 +482,12 @@ void NvHTTP::startApp(const QString& verb, bool isGfe, int appId,
 
     verifyResponseStatus(response);
 
+    readLaunchReply(response, rtspSessionUrl, clipboardSession, cameraSession, cameraModes, cameraCodecs);
+}
+
+void NvHTTP::readLaunchReply(const NvXmlReply& response, QString& rtspSessionUrl, QString* clipboardSession,
+                             QString* cameraSession, int* cameraModes, int* cameraCodecs)
+{
     rtspSessionUrl = response.text("sessionUrl0");
 
     if (cameraSession != nullptr) {

@@ -148,6 +148,11 @@ public:
                   QString* clipboardSession, QString* cameraSession,
                   int* cameraModes, int* cameraCodecs);
 
+    // The fields of a launch or resume reply whose status was checked; each out pointer may be
+    // null when the caller does not take that field.
+    static void readLaunchReply(const NvXmlReply& response, QString& rtspSessionUrl, QString* clipboardSession,
+                                QString* cameraSession, int* cameraModes, int* cameraCodecs);
+
     void quitApp();
 
     QList<NvApp> getAppList();
@@ -161,6 +166,9 @@ public:
     // confirmedOut (optional) tells the two apart: true only when the host itself accepted.
     bool postSystemShutdown(const QString& username, const QString& password, QString* messageOut,
                             bool* confirmedOut = nullptr);
+    // The web API's answer to a shutdown request that arrived whole: true when the host took it,
+    // with the sentence for the user in message.
+    static bool readShutdownReply(const QByteArray& body, QString& message);
 
     void setServerCert(const QSslCertificate& serverCert);
     void setAddress(const NvAddress& address);

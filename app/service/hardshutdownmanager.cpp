@@ -1,6 +1,7 @@
 #include "service/hardshutdownmanager.h"
 
 #include "backend/credentials/securestore.h"
+#include "service/corvantisapihelpers.h"
 #include "service/serviceendpoint.h"
 #include "settings/downloadsources.h"
 
@@ -30,7 +31,8 @@ constexpr double k_MaxExactInteger = 9007199254740991.0;
 bool isMachineIdText(const QString& text)
 {
     static const QRegularExpression s_Pattern(QRegularExpression::anchoredPattern(QStringLiteral("[1-9][0-9]*")));
-    return s_Pattern.match(text).hasMatch();
+    // Kept and logged: an id is a few digits, not a page of them.
+    return text.size() <= CorvantisApiHelpers::kMaxKeptTextChars && s_Pattern.match(text).hasMatch();
 }
 
 QString text(const QJsonObject& object, const char* key)
@@ -363,15 +365,20 @@ void HardShutdownManager::authenticated(const QByteArray& body)
     }
 }
 
-void HardShutdownManager::shutdownAnswered(const QByteArray& body)
+bool HardShutdownManager::shutdownConfirmed(const QByteArray& body)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(body);
     const QJsonObject root = doc.object();
     const QJsonValue msg = root.value(QLatin1String("msg"));
     const QJsonObject inner = msg.isObject() ? msg.toObject() : QJsonDocument::fromJson(msg.toString().toUtf8()).object();
-    const bool confirmed = doc.isObject() && root.value(QLatin1String("status")) == QJsonValue(true) &&
-                           inner.value(QLatin1String("status")) != QJsonValue(false) &&
-                           !inner.contains(QLatin1String("error")) && !root.contains(QLatin1String("error"));
+    return doc.isObject() && root.value(QLatin1String("status")) == QJsonValue(true) &&
+           inner.value(QLatin1String("status")) != QJsonValue(false) && !inner.contains(QLatin1String("error")) &&
+           !root.contains(QLatin1String("error"));
+}
+
+void HardShutdownManager::shutdownAnswered(const QByteArray& body)
+{
+    const bool confirmed = shutdownConfirmed(body);
     qInfo() << "Hard shutdown answered; confirmed:" << confirmed;
     if (confirmed) {
         finish(true, tr("Hard shutdown request accepted. This does not confirm the PC is off. Check the control panel before starting it again."));

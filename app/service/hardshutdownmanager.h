@@ -80,6 +80,9 @@ public:
     static QString addressOf(const QJsonObject& entry);
     // Both non-empty and equal as IP addresses, or else as texts ignoring letter case.
     static bool sameAddress(const QString& a, const QString& b);
+    // Whether the provider's answer to the shutdown job confirms it: a JSON object with status
+    // true, no "error", and a "msg" (object or JSON text) that neither refuses nor reports one.
+    static bool shutdownConfirmed(const QByteArray& body);
 
 signals:
     void stateChanged();

@@ -368,15 +368,10 @@ void VmTransitionManager::onShutdownReply()
         break;
     }
 
-    const QByteArray body = reply->readAll();
-    bool isObject = false;
-    const QJsonObject object = jsonObjectOf(body, &isObject);
-    if (!body.isEmpty() && isObject && !object.value(QStringLiteral("status")).toBool(false)) {
-        const QString text = errorOrMessage(object);
-        if (!text.isEmpty()) {
-            refuse(text, text);
-            return;
-        }
+    const QString text = shutdownRefusal(reply->readAll());
+    if (!text.isEmpty()) {
+        refuse(text, text);
+        return;
     }
     beginCooldown();
 }

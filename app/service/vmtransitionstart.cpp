@@ -203,39 +203,29 @@ void VmTransitionManager::onGpuPreflightReply()
                            "matching Corvantis Host VM-support components."));
         return;
     }
-    bool isObject = false;
-    const QJsonObject object = jsonObjectOf(reply->readAll(), &isObject);
-    if (!isObject) {
+    const PreflightReading reading = readGpuPreflight(reply->readAll(), m_pollingVmId, m_vmUuid, m_hostUuid,
+                                                      m_restartApproved, tr("GPU preparation was blocked by the host."));
+    switch (reading.verdict) {
+    case PreflightVerdict::Invalid:
         failPreparation(tr("The host returned an invalid GPU preflight response."));
         return;
-    }
-    if (!object.value(QStringLiteral("status")).toBool(false)) {
-        const QJsonValue message = object.value(QStringLiteral("message"));
-        QString text = CorvantisApiHelpers::shownMessage(message.isString() ? message.toString()
-                                                                            : object.value(QStringLiteral("error")).toString());
-        if (text.isEmpty()) {
-            text = tr("GPU preparation was blocked by the host.");
-        }
-        failPreparation(withNextAction(text, object));
+    case PreflightVerdict::Blocked:
+        failPreparation(reading.text);
         return;
-    }
-    if (object.value(QStringLiteral("protocol")).toInt(0) != 1
-        || object.value(QStringLiteral("vm_id")).toInt(-1) != m_pollingVmId
-        || !sameUuid(object.value(QStringLiteral("vm_uuid")).toString(), m_vmUuid)
-        || !sameUuid(object.value(QStringLiteral("host_uuid")).toString(), m_hostUuid)) {
+    case PreflightVerdict::IdentityChanged:
         failPreparation(tr("VM/host identity changed during GPU preflight. Refresh the VM list."));
         return;
-    }
-    if (object.value(QStringLiteral("already_assigned")).toBool(false)) {
+    case PreflightVerdict::AlreadyAssigned:
         m_preflight = false;
         pollLater();
         return;
-    }
-    if (object.value(QStringLiteral("requires_vm_restart")).toBool(false) && !m_restartApproved) {
+    case PreflightVerdict::NeedsRestart:
         m_confirming = true;
         setStatusLine(tr("GPU preflight passed. This running VM needs a restart to attach the GPU."));
         emit preparationConfirmationRequired();
         return;
+    case PreflightVerdict::Proceed:
+        break;
     }
     postStartRequest();
 }
@@ -289,23 +279,18 @@ void VmTransitionManager::onStartVmReply()
         endFlow(QStringLiteral("Failed to start VM: ") + errorText);
         return;
     }
-    bool isObject = false;
-    const QJsonObject object = jsonObjectOf(reply->readAll(), &isObject);
-    if (!isObject) {
+    const RequestReading reading = readStartReply(reply->readAll());
+    if (reading.verdict == RequestVerdict::Invalid) {
         endFlow(QStringLiteral("Unexpected response from host when starting VM"));
         return;
     }
-    if (object.value(QStringLiteral("status")).toBool(false)) {
+    if (reading.verdict == RequestVerdict::Accepted) {
         emit vmStarted(reply->property(kVmIdProperty).toInt());
         setStatusLine(tr("VM preparation requested — waiting for GPU assignment and Corvantis Host..."));
         pollLater();
         return;
     }
-    QString text = errorOrMessage(object);
-    if (text.isEmpty()) {
-        text = QStringLiteral("VM start failed for unknown reason");
-    }
-    text = withNextAction(text, object);
+    const QString text = reading.text;
     setStatusLine(text);
     endFlow(text);
 }

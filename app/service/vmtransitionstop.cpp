@@ -106,25 +106,23 @@ void VmTransitionManager::onStopVmReply()
         failPreparation(tr("Failed to stop VM: %1").arg(errorTextOf(reply)));
         return;
     }
-    bool isObject = false;
-    const QJsonObject object = jsonObjectOf(reply->readAll(), &isObject);
-    if (!isObject) {
+    const RequestReading reading = readStopReply(reply->readAll(), m_pollingVmId, m_vmUuid);
+    switch (reading.verdict) {
+    case RequestVerdict::Invalid:
         failPreparation(tr("Unexpected response from host when stopping VM"));
         return;
-    }
-    if (object.value(QStringLiteral("status")).toBool(false)) {
-        if (sameUuid(object.value(QStringLiteral("vm_uuid")).toString(), m_vmUuid)
-            && object.value(QStringLiteral("vm_id")).toInt(-1) == m_pollingVmId) {
-            setStatusLine(QStringLiteral("Shutdown requested — waiting for the VM OS to power off..."));
-            pollLater();
-        }
-        else {
-            failPreparation(tr("The host did not confirm the selected VM identity. Refresh its status before trying "
-                               "again."));
-        }
+    case RequestVerdict::Accepted:
+        setStatusLine(QStringLiteral("Shutdown requested — waiting for the VM OS to power off..."));
+        pollLater();
         return;
+    case RequestVerdict::IdentityMismatch:
+        failPreparation(tr("The host did not confirm the selected VM identity. Refresh its status before trying "
+                           "again."));
+        return;
+    case RequestVerdict::Failed:
+        break;
     }
-    const QString text = errorOrMessage(object);
+    const QString text = reading.text;
     failPreparation(text.isEmpty() ? QStringLiteral("VM stop failed for unknown reason") : text);
 }
 

@@ -107,6 +107,11 @@ void MappingManager::save()
     settings.endArray();
 }
 
+int MappingManager::addDatabase(const QByteArray& database)
+{
+    return SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(database.constData(), int(database.size())), 1);
+}
+
 void MappingManager::applyMappings()
 {
     const QByteArray database = Path::readDataFile(kDatabaseFileName);
@@ -114,8 +119,7 @@ void MappingManager::applyMappings()
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to load gamepad mapping file");
     }
     else {
-        const int newMappings = SDL_GameControllerAddMappingsFromRW(
-            SDL_RWFromConstMem(database.constData(), database.size()), 1);
+        const int newMappings = addDatabase(database);
         if (newMappings > 0) {
             SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Loaded %d new gamepad mappings", newMappings);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 
@@ -41,6 +42,10 @@ public:
     // Gives SDL the controller database and then every remembered mapping. Call after the
     // game-controller subsystem is initialised and before controllers are opened.
     void applyMappings();
+
+    // Hands a controller database (one mapping a line) to SDL: the count of new mappings, or
+    // -1 when SDL refused it.
+    static int addDatabase(const QByteArray& database);
 
     const QMap<QString, SdlGamepadMapping>& mappings() const { return m_Mappings; }
 

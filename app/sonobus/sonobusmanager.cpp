@@ -310,7 +310,10 @@ QStringList SonobusManager::parseInputDevices(const QString& output)
             inSection = true;
             continue;
         }
-        if (!inSection || isDiagnosticLine(line)) {
+        // A name with control characters is no input SonoBus lists, and could not be shown.
+        const bool control = std::any_of(line.begin(), line.end(),
+                                         [](QChar c) { return c.category() == QChar::Other_Control; });
+        if (!inSection || isDiagnosticLine(line) || control) {
             continue;
         }
         // Linear: a listing may hold a flood of names, and the first of each is kept in order.

@@ -38,6 +38,11 @@ QStringList extractStringList(const QVariant& value)
         QStringList list;
         const QDBusArgument argument = value.value<QDBusArgument>();
         if (argument.currentType() == QDBusArgument::ArrayType) {
+            // Elements are read as variants; reading any other element type as one crashes
+            // inside the D-Bus library, and no portal sends such a list.
+            if (argument.currentSignature() != QLatin1String("av")) {
+                return {};
+            }
             argument.beginArray();
             while (!argument.atEnd()) {
                 QVariant element;
@@ -212,21 +217,10 @@ void PortalFileChooser::handlePortalResponse(uint response, const QVariantMap& r
         emit errorOccurred(tr("The desktop file picker could not complete the request."));
         return;
     }
-    QStringList uris = extractStringList(results.value(QStringLiteral("uris")));
-    if (uris.isEmpty()) {
-        uris = extractStringList(results.value(QStringLiteral("uri")));
-    }
-    if (uris.size() > k_MaxFiles) {
-        emit errorOccurred(tr("The desktop file picker returned too many files."));
-        return;
-    }
     QString error;
-    const QStringList paths = localPaths(uris, &error);
+    const QStringList paths = chosenPaths(results, &error);
     if (!error.isEmpty()) {
         emit errorOccurred(error);
-    }
-    else if (paths.isEmpty()) {
-        emit errorOccurred(tr("File picker failed: no file selected."));
     }
     else if (paths.size() == 1) {
         emit fileSelected(paths.first());
@@ -236,7 +230,24 @@ void PortalFileChooser::handlePortalResponse(uint response, const QVariantMap& r
     }
 }
 
-QStringList PortalFileChooser::localPaths(const QStringList& uris, QString* error) const
+QStringList PortalFileChooser::chosenPaths(const QVariantMap& results, QString* error)
+{
+    QStringList uris = extractStringList(results.value(QStringLiteral("uris")));
+    if (uris.isEmpty()) {
+        uris = extractStringList(results.value(QStringLiteral("uri")));
+    }
+    if (uris.size() > k_MaxFiles) {
+        *error = tr("The desktop file picker returned too many files.");
+        return {};
+    }
+    const QStringList paths = localPaths(uris, error);
+    if (error->isEmpty() && paths.isEmpty()) {
+        *error = tr("File picker failed: no file selected.");
+    }
+    return error->isEmpty() ? paths : QStringList();
+}
+
+QStringList PortalFileChooser::localPaths(const QStringList& uris, QString* error)
 {
     QStringList paths;
     for (const QString& uri : uris) {

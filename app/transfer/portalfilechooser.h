@@ -42,6 +42,10 @@ public:
     // The portal's parent-window argument for a window: "x11:<hex id>" under xcb, else empty.
     static QString parentWindowId(QWindow* window);
 
+    // The absolute local paths of a successful response's results ("uris", else "uri"); empty,
+    // with the reason in error, when there is none or any is refused.
+    static QStringList chosenPaths(const QVariantMap& results, QString* error);
+
 public slots:
     void handlePortalResponse(uint response, const QVariantMap& results, const QDBusMessage& message);
 
@@ -59,7 +63,7 @@ private:
     void unsubscribe(const QString& path);
     void closeRequest(const QString& path);
     // The chosen URIs as local paths; an error text instead when any is refused.
-    QStringList localPaths(const QStringList& uris, QString* error) const;
+    static QStringList localPaths(const QStringList& uris, QString* error);
 
     bool m_Available = false;
     QString m_RequestPath;

@@ -128,6 +128,21 @@ void readPairingStages(const NvXmlReply& reply)
     require(secret.size() <= 16, "a host secret longer than 16 bytes");
 }
 
+
+// The launch reply: the fuzz_launch_reply target checks its fields; here every reply reaches it,
+// whatever its status.
+void readLaunch(const NvXmlReply& reply)
+{
+    QString url;
+    QString clipboard;
+    QString camera;
+    int modes = 0;
+    int codecs = 0;
+    NvHTTP::readLaunchReply(reply, url, &clipboard, &camera, &modes, &codecs);
+    require(url == reply.text(QStringLiteral("sessionUrl0")), "a session URL unlike the reply's");
+    require(modes >= -1 && modes <= 0x3F && codecs >= 0 && codecs <= 7, "camera fields outside their bits");
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -158,5 +173,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     readServerInfo(reply);
     readAppList(reply);
     readPairingStages(reply);
+    readLaunch(reply);
     return 0;
 }

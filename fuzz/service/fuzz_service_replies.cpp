@@ -32,6 +32,8 @@ bool headerSafe(const QString& text)
 void checkMachineId(const QJsonValue& value)
 {
     const QString id = HardShutdownManager::machineId(value);
+    // It goes into the shutdown request and the log.
+    require(id.size() <= CorvantisApiHelpers::kMaxKeptTextChars, "a machine id over its limit");
     if (!id.isEmpty()) {
         require(id[0] >= QLatin1Char('1') && id[0] <= QLatin1Char('9'), "a machine id with a leading zero or sign");
         for (QChar c : id) {
@@ -112,11 +114,18 @@ void readPlan(const QByteArray& body)
         require(!error.isEmpty(), "a refused plan without a reason");
         return;
     }
+    require(tracker().planName().size() <= CorvantisApiHelpers::kMaxShownMessageChars &&
+                !tracker().planName().contains(QLatin1Char('\n')),
+            "a plan name that cannot be shown");
     const QList<UsageTracker::PlanWindow> windows = tracker().planWindows();
     require(!windows.isEmpty(), "an accepted plan without windows");
     for (qsizetype i = 0; i < windows.size(); i++) {
         const UsageTracker::PlanWindow& window = windows[i];
         require(!window.label.isEmpty(), "a window without a label");
+        // Shown in the usage overlay.
+        require(window.label.size() <= CorvantisApiHelpers::kMaxShownMessageChars &&
+                    !window.label.contains(QLatin1Char('\n')),
+                "a window label that cannot be shown");
         require(window.startMinute >= 0 && window.startMinute < UsageTracker::kMinutesPerDay &&
                     window.endMinute >= 0 && window.endMinute < UsageTracker::kMinutesPerDay,
                 "a window outside the day");

@@ -2,6 +2,7 @@
 // address with a host (never a local file or a script), whatever the catalogue says.
 #include "../fuzz_check.h"
 #include "gui/webgamescatalog.h"
+#include "service/corvantisapihelpers.h"
 
 #include <QUrl>
 
@@ -34,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QVariant& game : games) {
         require(game.metaType().id() == QMetaType::QVariantMap, "an entry that is no object");
         const QVariantMap entry = game.toMap();
+        // Shown on the cards, in the GPU warning and over the running game.
+        const QVariant name = entry.value(QStringLiteral("name"));
+        if (name.typeId() == QMetaType::QString) {
+            require(name.toString().size() <= CorvantisApiHelpers::kMaxKeptTextChars, "a game name over its limit");
+        }
         checkWebAddress(WebGamesCatalog::sanitizedGameUrl(entry));
         checkWebAddress(WebGamesCatalog::gameArtUrl(entry));
         WebGamesCatalog::needsGpuWarning(entry);

@@ -203,9 +203,7 @@ void SkStopConnection(void)
     setConnectionInterrupted(false);
 }
 
-// The port of a session URL "scheme://host[:port][/...]", where an IPv6 host stands in
-// brackets: 0 when the URL names no valid port.
-static unsigned int sessionUrlPort(const char* sessionUrl)
+unsigned int sessionUrlPort(const char* sessionUrl)
 {
     const char* host = strstr(sessionUrl, "://");
     if (host == NULL) {

@@ -709,6 +709,34 @@ static void buildTargetUrl(void)
     snprintf(rtspTargetUrl, sizeof(rtspTargetUrl), "rtsp%s://%s:%u", useEnet ? "ru" : "", urlAddr, RtspPortNumber);
 }
 
+bool sessionUrlHost(const char* sessionUrl, char* host, size_t hostSize)
+{
+    const char* hostStart = strstr(sessionUrl, "//");
+    if (hostStart == NULL) {
+        return false;
+    }
+    hostStart += 2;
+    // Where the port reader ends the host too: a colon or slash in the path is not the port's.
+    const char* hostEnd;
+    if (*hostStart == '[') {
+        hostEnd = strchr(hostStart, ']');
+        if (hostEnd == NULL) {
+            return false;
+        }
+        hostEnd++;
+    }
+    else {
+        hostEnd = hostStart + strcspn(hostStart, ":/");
+    }
+    size_t hostLength = (size_t)(hostEnd - hostStart);
+    if (hostLength >= hostSize) {
+        return false;
+    }
+    memcpy(host, hostStart, hostLength);
+    host[hostLength] = '\0';
+    return true;
+}
+
 static void prepareTarget(PSERVER_INFORMATION serverInfo)
 {
     const int channelCount = CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(StreamConfig.audioConfiguration);
@@ -719,30 +747,10 @@ static void prepareTarget(PSERVER_INFORMATION serverInfo)
         return;
     }
 
-    if (serverInfo->rtspSessionUrl != NULL) {
-        const char* url = serverInfo->rtspSessionUrl;
-        const char* hostStart = strstr(url, "//");
-        if (hostStart != NULL) {
-            hostStart += 2;
-            const char* hostEnd;
-            const char* bracket = strchr(hostStart, ']');
-            if (bracket != NULL) {
-                hostEnd = bracket + 1;
-            }
-            else if ((hostEnd = strrchr(hostStart, ':')) == NULL) {
-                hostEnd = strchr(hostStart, '/');
-                if (hostEnd == NULL) {
-                    hostEnd = hostStart + strlen(hostStart);
-                }
-            }
-            size_t hostLength = (size_t)(hostEnd - hostStart);
-            if (hostLength < sizeof(urlAddr) && strlen(url) < sizeof(rtspTargetUrl)) {
-                memcpy(urlAddr, hostStart, hostLength);
-                urlAddr[hostLength] = '\0';
-                PltSafeStrcpy(rtspTargetUrl, sizeof(rtspTargetUrl), url);
-                return;
-            }
-        }
+    const char* url = serverInfo->rtspSessionUrl;
+    if (url != NULL && strlen(url) < sizeof(rtspTargetUrl) && sessionUrlHost(url, urlAddr, sizeof(urlAddr))) {
+        PltSafeStrcpy(rtspTargetUrl, sizeof(rtspTargetUrl), url);
+        return;
     }
 
     addrToUrlSafeString(&RemoteAddr, urlAddr, sizeof(urlAddr));

@@ -157,6 +157,13 @@ void stopAudioStream(void);
 
 int performRtspHandshake(PSERVER_INFORMATION serverInfo);
 
+/* The port of the launch reply's session URL "scheme://host[:port][/...]" (an IPv6 host in
+ * brackets); 0 when it names no valid port. */
+unsigned int sessionUrlPort(const char* sessionUrl);
+/* The host part of a session URL (an IPv6 host with its brackets), copied into host only when
+ * it fits; false when the URL names none or it does not fit. */
+bool sessionUrlHost(const char* sessionUrl, char* host, size_t hostSize);
+
 /* Called by the RTSP handshake once the audio port is known: binds the audio socket and
  * starts its ping thread. 0 or an error. */
 int notifyAudioPortNegotiationComplete(void);

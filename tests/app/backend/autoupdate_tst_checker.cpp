@@ -118,6 +118,10 @@ private slots:
         QTest::newRow("other port") << manifest({ entry("1.0.281", "https://corvantis-client.org:8443/dl") }) << "" << "" << 1;
         QTest::newRow("other host") << manifest({ entry("1.0.281", "https://downloads.example.net/dl") }) << "" << "" << 1;
         QTest::newRow("look-alike host") << manifest({ entry("1.0.281", "https://corvantis-client.org.example.net/dl") }) << "" << "" << 1;
+        QTest::newRow("control character in the page")
+            << manifest({ entry("1.0.281", k_Page + QChar(0x96) + "x") }) << "" << "" << 1;
+        QTest::newRow("non-ASCII letter in the page")
+            << manifest({ entry("1.0.281", k_Page + QChar(0xe9)) }) << "1.0.281" << k_Page + QChar(0xe9) << 0;
         QTest::newRow("sub-domain") << manifest({ entry("1.0.281", "https://cdn.corvantis-client.org/dl") }) << "" << "" << 1;
         QTest::newRow("kernel minimum met") << manifest({ with(entry("1.0.281"), "kernel_version_at_least", "2.6") }) << "1.0.281" << k_Page << 0;
         QTest::newRow("kernel minimum above") << manifest({ with(entry("1.0.281"), "kernel_version_at_least", "999.0") }) << "" << "" << 0;

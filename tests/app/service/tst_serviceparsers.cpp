@@ -190,6 +190,8 @@ private slots:
         QTest::newRow("negative number") << QByteArray(R"({"v":-1})") << "";
         QTest::newRow("largest exact integer") << QByteArray(R"({"v":9007199254740991})") << "9007199254740991";
         QTest::newRow("beyond exact integers") << QByteArray(R"({"v":9007199254740993})") << "";
+        QTest::newRow("256 digits") << QByteArray("{\"v\":\"" + QByteArray(256, '7') + "\"}") << QString(256, '7');
+        QTest::newRow("257 digits") << QByteArray("{\"v\":\"" + QByteArray(257, '7') + "\"}") << "";
         QTest::newRow("inner blank") << QByteArray(R"({"v":"4 2"})") << "";
         QTest::newRow("bool") << QByteArray(R"({"v":true})") << "";
         QTest::newRow("object") << QByteArray(R"({"v":{"id":1}})") << "";

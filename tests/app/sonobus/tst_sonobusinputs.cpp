@@ -72,6 +72,8 @@ private slots:
             << QStringList { "Mic" };
         QTest::newRow("a warning line before any header opens nothing") << "jack server is not running (x):\nMic\n" << QStringList {};
         QTest::newRow("carriage returns") << "Inputs (ALSA):\r\nUSB Mic\r\n" << QStringList { "USB Mic" };
+        QTest::newRow("a line with a control character is no input")
+            << "Inputs (ALSA):\nUSB\x1b[2JMic\nIn\tside\nze" + QString(QChar(0)) + "ro\nMic \u00e9\n" << QStringList { "Mic \u00e9" };
         QTest::newRow("duplicates") << "A (x):\nMic\nMic\nOther\nB (y):\nMic\n" << QStringList { "Mic", "Other" };
         QTest::newRow("first occurrences in order")
             << "A (x):\nB\nA\nB\nC\n  A  \nC\n" << QStringList { "B", "A", "C" };
