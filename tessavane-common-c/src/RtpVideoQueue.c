@@ -14,6 +14,13 @@ _Static_assert(sizeof(SS_FRAME_FEC_STATUS) == 21, "FEC status is 21 bytes");
 // out-of-sequence data.
 #define OOS_DATA_QUIET_PERIOD_MS 300000u
 
+// A frame further than this ahead of the one being assembled is off the stream's run (a stray
+// datagram, or the stream after a long outage); the queue moves there only once this many frames
+// in a row, each at most that far from the one before, have come without the run going on.
+#define FAR_FRAME_DISTANCE 64u
+#define FAR_RUN_FRAMES 3u
+
+
 static inline int rtpHeaderSize(const RTP_PACKET* packet)
 {
     return (packet->header & RTP_FLAG_EXTENSION) ? MAX_RTP_HEADER_SIZE : RTP_HEADER_SIZE;
@@ -143,6 +150,17 @@ void RtpvCleanupQueue(PRTP_VIDEO_QUEUE queue)
 uint32_t RtpvGetCurrentFrameNumber(PRTP_VIDEO_QUEUE queue)
 {
     return queue->currentFrameNumber;
+}
+
+static bool isSkippedFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber)
+{
+    return !isBefore32(frameNumber, queue->skippedFromFrameNumber) &&
+           isBefore32(frameNumber, queue->skippedToFrameNumber);
+}
+
+bool RtpvMayTakeFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber)
+{
+    return frameNumber >= queue->currentFrameNumber || isSkippedFrame(queue, frameNumber);
 }
 
 static void reportFinalFrameFecStatus(PRTP_VIDEO_QUEUE queue)
@@ -405,12 +423,58 @@ static bool isBlockGeometryValid(uint32_t dataShards, uint32_t parityShards, uin
            length <= StreamConfig.packetSize + MAX_RTP_HEADER_SIZE;
 }
 
+// The first packet of a repair frame under a number the last jump passed over, while the
+// depacketizer waits for the repair it asked for: the jump went past the stream.
+static bool isAwaitedRepairBehind(PRTP_VIDEO_QUEUE queue, const NV_VIDEO_PACKET* nv, int payloadLength,
+                                    uint32_t frameIndex, uint32_t fecInfo, int length)
+{
+    if (!isSkippedFrame(queue, frameIndex)) {
+        return false;
+    }
+    const uint32_t dataShards = fecInfo >> 22;
+    const uint32_t parityShards = (dataShards * ((fecInfo >> 4) & 0xFF) + 99) / 100;
+    if (blockIndexOf(nv) != 0 || ((fecInfo >> 12) & 0x3FF) != 0 || (nv->flags & 0xFC) != VIDEO_FLAG_START_OF_FRAME ||
+        !isBlockGeometryValid(dataShards, parityShards, 0, length)) {
+        return false;
+    }
+    // Only hosts that mark frame types say what a frame is before it is assembled.
+    const unsigned char* frameHeader = (const unsigned char*)(nv + 1);
+    if (!SkVersionIsAtLeast(AppVersionQuad, 7, 1, 350) || payloadLength < 4) {
+        return false;
+    }
+    return takeRepairFrameBehindStream(frameIndex, le32toh(nv->streamPacketIndex) >> 8, frameHeader[3]);
+}
+
+// A packet far ahead of the stream's run: true once it completes a run of its own.
+static bool completesFarRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex)
+{
+    if (queue->farFrameRun != 0 && !isBefore32(frameIndex, queue->farFrameNumber) &&
+        frameIndex - queue->farFrameNumber <= FAR_FRAME_DISTANCE) {
+        if (frameIndex != queue->farFrameNumber) {
+            queue->farFrameRun++;
+            queue->farFrameNumber = frameIndex;
+        }
+    } else {
+        queue->farFrameNumber = frameIndex;
+        queue->farFrameRun = 1;
+        // Logged, but not without end when a source keeps sending them.
+        queue->farFramesIgnored++;
+        if (queue->farFramesIgnored <= 10 || queue->farFramesIgnored % 1000 == 0) {
+            Sklog("Ignoring video frame %u far ahead of frame %u (%u so far)\n", frameIndex,
+                  queue->currentFrameNumber, queue->farFramesIgnored);
+        }
+    }
+    if (queue->farFrameRun < FAR_RUN_FRAMES) {
+        return false;
+    }
+    Sklog("Video moves to frame %u: %u frames in a row far ahead of frame %u\n", frameIndex,
+          queue->farFrameRun, queue->currentFrameNumber);
+    queue->farFrameRun = 0;
+    return true;
+}
+
 int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_QUEUE_ENTRY packetEntry)
 {
-    if (isBefore16(packet->sequenceNumber, queue->nextContiguousSequenceNumber)) {
-        return RTPV_ADD_REJECTED;
-    }
-
     const int headerSize = rtpHeaderSize(packet);
     if (length < headerSize + (int)sizeof(NV_VIDEO_PACKET)) {
         return RTPV_ADD_REJECTED;
@@ -424,7 +488,27 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
 
     const uint32_t frameIndex = le32toh(nv->frameIndex);
     const uint32_t fecInfo = le32toh(nv->fecInfo);
-    if (isBefore16((uint16_t)frameIndex, (uint16_t)queue->currentFrameNumber)) {
+    if (isBefore32(frameIndex, queue->currentFrameNumber) &&
+        isAwaitedRepairBehind(queue, nv, length - headerSize - (int)sizeof(NV_VIDEO_PACKET), frameIndex,
+                                fecInfo, length)) {
+        // Back to the repair; what was gathered past it belongs to no frame the stream goes on with.
+        purgeBothLists(queue);
+        queue->currentFrameNumber = frameIndex;
+        queue->multiFecCurrentBlockNumber = 0;
+        queue->nextContiguousSequenceNumber = packet->sequenceNumber;
+        queue->skippedToFrameNumber = queue->skippedFromFrameNumber;
+        queue->farFrameRun = 0;
+    }
+
+    if (isBefore16(packet->sequenceNumber, queue->nextContiguousSequenceNumber)) {
+        return RTPV_ADD_REJECTED;
+    }
+    if (isBefore16((uint16_t)frameIndex, (uint16_t)queue->currentFrameNumber) ||
+        isBefore32(frameIndex, queue->currentFrameNumber)) {
+        return RTPV_ADD_REJECTED;
+    }
+    const bool farAhead = frameIndex - queue->currentFrameNumber > FAR_FRAME_DISTANCE;
+    if (farAhead && !completesFarRun(queue, frameIndex)) {
         return RTPV_ADD_REJECTED;
     }
     const uint8_t block = blockIndexOf(nv);
@@ -434,6 +518,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
 
     if (queue->pendingFecBlockList.head == NULL || frameIndex != queue->currentFrameNumber ||
         block != queue->multiFecCurrentBlockNumber) {
+        const bool currentFrameSeen = queue->pendingFecBlockList.head != NULL || queue->completedFecBlockList.head != NULL;
         const uint32_t dataShards = fecInfo >> 22;
         const uint32_t percentage = (fecInfo >> 4) & 0xFF;
         const uint32_t parityShards = (dataShards * percentage + 99) / 100;
@@ -480,6 +565,8 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
 
         listPurge(&queue->pendingFecBlockList);
         if (frameIndex != queue->currentFrameNumber) {
+            queue->skippedFromFrameNumber = queue->currentFrameNumber + (currentFrameSeen ? 1 : 0);
+            queue->skippedToFrameNumber = frameIndex;
             listPurge(&queue->completedFecBlockList);
             if (frameIndex != queue->currentFrameNumber + 1 || !queue->reportedLostFrame) {
                 notifyFrameLost(frameIndex - 1, false);
@@ -518,6 +605,8 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
     if (!queuePacket(queue, packetEntry, packet, length, isParity, false)) {
         return RTPV_ADD_REJECTED;
     }
+    // The stream's own run goes on: a far frame seen meanwhile was a stray.
+    queue->farFrameRun = 0;
 
     if (queue->receivedDataPackets + queue->receivedParityPackets == 0) {
         queue->missingPackets += (uint16_t)(packet->sequenceNumber - queue->bufferLowestSequenceNumber);

@@ -55,6 +55,10 @@ static bool dropStatePending;        // set by the decoder thread
 static bool idrFrameProcessed;       // set by the decoder thread
 static int consecutiveFrameDrops;
 static LINKED_BLOCKING_QUEUE decodeUnitQueue;
+static bool idrFrameRequested;       // also written by the decoder thread
+static bool refInvalRequested;
+static bool frameDelivered;
+static uint32_t lastDeliveredFrameNumber;
 
 // The flags the decoder thread writes while the receive thread reads them.
 static inline bool loadFlag(bool* flag)
@@ -65,6 +69,21 @@ static inline bool loadFlag(bool* flag)
 static inline void storeFlag(bool* flag, bool value)
 {
     __atomic_store_n(flag, value, __ATOMIC_RELEASE);
+}
+
+// Every key-frame request goes through here: a key frame asked for may be taken even when it
+// arrives under a number the stream has already passed.
+static void requestIdrFrame(void)
+{
+    storeFlag(&idrFrameRequested, true);
+    SkRequestIdrFrame();
+}
+
+// Every loss report goes through here, for the same reason.
+static void reportFrameLoss(uint32_t startFrame, uint32_t endFrame)
+{
+    refInvalRequested = true;
+    connectionDetectedFrameLoss(startFrame, endFrame);
 }
 
 static inline bool isNalFormat(void)
@@ -105,6 +124,10 @@ void initializeVideoDepacketizer(int pktSize)
     storeFlag(&dropStatePending, false);
     storeFlag(&idrFrameProcessed, false);
     consecutiveFrameDrops = 0;
+    storeFlag(&idrFrameRequested, false);
+    frameDelivered = false;
+    lastDeliveredFrameNumber = 0;
+    refInvalRequested = false;
 }
 
 static void freeBufferChain(PLENTRY entry)
@@ -163,7 +186,7 @@ static void dropFrameState(void)
         Sklog("Reached consecutive drop limit\n");
         consecutiveFrameDrops = 0;
         storeFlag(&waitingForIdrFrame, true);
-        SkRequestIdrFrame();
+        requestIdrFrame();
     }
 
     cleanupFrameState();
@@ -174,9 +197,9 @@ static void dropFrameState(void)
 static void requestRecoveryFor(uint32_t frameIndex)
 {
     if (loadFlag(&waitingForIdrFrame)) {
-        SkRequestIdrFrame();
+        requestIdrFrame();
     } else {
-        connectionDetectedFrameLoss(startFrameNumber, frameIndex);
+        reportFrameLoss(startFrameNumber, frameIndex);
     }
 }
 
@@ -186,7 +209,7 @@ void requestDecoderRefresh(void)
     freeQueuedDecodeUnitList(LbqFlushQueueItems(&decodeUnitQueue));
     // The receive thread drops its own state at the next frame boundary.
     storeFlag(&dropStatePending, true);
-    SkRequestIdrFrame();
+    requestIdrFrame();
 }
 
 void notifyFrameLost(uint32_t frameNumber, bool speculative)
@@ -203,8 +226,29 @@ void notifyFrameLost(uint32_t frameNumber, bool speculative)
             Sklog("Sending RFI request for unrecoverable frame %d\n", (int)frameNumber);
         }
         nextFrameNumber = frameNumber + 1;
-        connectionDetectedFrameLoss(startFrameNumber, frameNumber);
+        reportFrameLoss(startFrameNumber, frameNumber);
     }
+}
+
+bool takeRepairFrameBehindStream(uint32_t frameNumber, uint32_t streamPacketIndex, int hostFrameType)
+{
+    if (frameDelivered && !isBefore32(lastDeliveredFrameNumber, frameNumber)) {
+        return false;
+    }
+    if (loadFlag(&waitingForIdrFrame)) {
+        if (hostFrameType != FRAME_TYPE_IDR || !loadFlag(&idrFrameRequested)) {
+            return false;
+        }
+    } else if (!waitingForRefInvalFrame || !refInvalRequested ||
+               (hostFrameType != FRAME_TYPE_IDR && hostFrameType != FRAME_TYPE_INTRA_REFRESH &&
+                hostFrameType != FRAME_TYPE_P_AFTER_RFI)) {
+        return false;
+    }
+    Sklog("Repair frame %u arrives behind frame %u: taking it\n", frameNumber, nextFrameNumber);
+    nextFrameNumber = frameNumber;
+    lastPacketInStream = (streamPacketIndex - 1) & 0xFFFFFF;
+    cleanupFrameState();
+    return true;
 }
 
 void validateDecodeUnitForPlayback(PDECODE_UNIT decodeUnit)
@@ -385,6 +429,7 @@ static void processAvcHevcRtpPayloadSlow(PBUFFER_DESC current, PLENTRY_INTERNAL*
         }
         if (isIdrSlice(type)) {
             storeFlag(&waitingForIdrFrame, false);
+            storeFlag(&idrFrameRequested, false);
             waitingForRefInvalFrame = false;
             waitingForNextSuccessfulFrame = false;
             frameType = DECODE_UNIT_IDR_FRAME;
@@ -435,6 +480,7 @@ static void parseFrameHeader(PBUFFER_DESC current, uint32_t frameIndex, unsigned
         case FRAME_TYPE_P_AFTER_RFI:
             if (p[3] == FRAME_TYPE_IDR && !isNalFormat()) {
                 storeFlag(&waitingForIdrFrame, false);
+                storeFlag(&idrFrameRequested, false);
                 waitingForNextSuccessfulFrame = false;
                 frameType = DECODE_UNIT_IDR_FRAME;
             }
@@ -442,6 +488,7 @@ static void parseFrameHeader(PBUFFER_DESC current, uint32_t frameIndex, unsigned
                 Sklog("Next post-invalidation frame is: %d (%s-frame)\n", (int)frameIndex,
                       p[3] == FRAME_TYPE_P_AFTER_RFI ? "P" : "I");
                 waitingForRefInvalFrame = false;
+                refInvalRequested = false;
                 waitingForNextSuccessfulFrame = false;
             }
             break;
@@ -453,7 +500,7 @@ static void parseFrameHeader(PBUFFER_DESC current, uint32_t frameIndex, unsigned
         }
     } else if (waitingForRefInvalFrame) {
         // Older hosts do not mark post-invalidation frames: take the next one.
-        connectionDetectedFrameLoss(startFrameNumber, frameIndex - 1);
+        reportFrameLoss(startFrameNumber, frameIndex - 1);
         waitingForRefInvalFrame = false;
         waitingForNextSuccessfulFrame = false;
     }
@@ -522,7 +569,7 @@ static void reassembleFrame(uint32_t frameIndex)
             // The unit's buffers are still the frame's chain.
             dropFrameState();
             freeQueuedDecodeUnitList(LbqFlushQueueItems(&decodeUnitQueue));
-            SkRequestIdrFrame();
+            requestIdrFrame();
             return;
         }
         nalChainHead = nalChainTail = NULL;
@@ -530,8 +577,11 @@ static void reassembleFrame(uint32_t frameIndex)
     }
 
     connectionReceivedCompleteFrame(frameIndex);
+    notifyVideoFrameDelivered();
     consecutiveFrameDrops = 0;
     startFrameNumber = nextFrameNumber;
+    frameDelivered = true;
+    lastDeliveredFrameNumber = frameIndex;
 }
 
 static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t receiveTimeMs,
@@ -649,13 +699,13 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
         if (loadFlag(&waitingForIdrFrame)) {
             Sklog("Waiting for IDR frame\n");
             if (waitingForNextSuccessfulFrame) {
-                SkRequestIdrFrame();
+                requestIdrFrame();
             }
             waitingForNextSuccessfulFrame = false;
             dropFrameState();
         } else if (waitingForRefInvalFrame) {
             Sklog("Waiting for RFI frame\n");
-            connectionDetectedFrameLoss(startFrameNumber, frameIndex);
+            reportFrameLoss(startFrameNumber, frameIndex);
             waitingForNextSuccessfulFrame = false;
             dropFrameState();
         } else if (loadFlag(&dropStatePending)) {
