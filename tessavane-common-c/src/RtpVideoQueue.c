@@ -20,7 +20,6 @@ _Static_assert(sizeof(SS_FRAME_FEC_STATUS) == 21, "FEC status is 21 bytes");
 #define FAR_FRAME_DISTANCE 64u
 #define FAR_RUN_FRAMES 3u
 
-
 static inline int rtpHeaderSize(const RTP_PACKET* packet)
 {
     return (packet->header & RTP_FLAG_EXTENSION) ? MAX_RTP_HEADER_SIZE : RTP_HEADER_SIZE;

@@ -68,7 +68,8 @@ TEST_P(StrayVideo, StreamGoesOn)
     ASSERT_EQ(strayFrame, after + ahead);
 
     // Two seconds of the host's frames past the stray.
-    const bool goesOn = waitFor([&] { return lastUnitFrame() >= after + 120; }, 90000);
+    const bool goesOn = waitFor([&] { return lastUnitFrame() >= after + 120 || capture().terminations > 0; }, 90000) &&
+                        lastUnitFrame() >= after + 120;
     SkStopConnection();
     const QJsonObject record = host.stop();
     ASSERT_TRUE(goesOn) << "last frame shown " << lastUnitFrame() << ", stray after " << after << "\n"
