@@ -18,8 +18,10 @@
 #define VIDEO_FIRST_TRAFFIC_TIMEOUT_MS 10000
 #define VIDEO_FIRST_FRAME_TIMEOUT_MS 10000
 /* Datagrams keep coming but not one frame reached the decoder for this long: the stream is stuck
- * (the picture stands still) and ends as one that never showed a frame would. */
+ * (the picture stands still) and ends as one that never showed a frame would. A silence longer
+ * than the second value (the host paused video, the network went away) starts the count over. */
 #define VIDEO_STALLED_FRAME_TIMEOUT_MS 10000
+#define VIDEO_STALL_SILENCE_MS 1000
 #define FIRST_FRAME_PORT 47996
 #define FIRST_FRAME_CONNECT_TIMEOUT_SEC 10
 
@@ -191,6 +193,8 @@ static void VideoReceiveThreadProc(void* context)
     bool useSelect = setNonFatalRecvTimeoutMs(rtpSocket, VIDEO_RECV_TIMEOUT_MS) < 0;
     VIDEO_RECEIVE_BATCH batch;
     uint64_t startTime = PltGetMillis();
+    uint64_t stallStartMs = 0;
+    uint64_t lastDatagramMs = 0;
 
     if (!initReceiveBatch(&batch, encrypted, receiveSize) || (encrypted && decryptionCtx == NULL)) {
         ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
@@ -225,10 +229,16 @@ static void VideoReceiveThreadProc(void* context)
         // Every datagram of the host's counts, used or not: a stream that still arrives but
         // yields no frame must not stand still without end.
         if (__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE)) {
+            const uint64_t now = PltGetMillis();
             const uint64_t lastFrame = __atomic_load_n(&lastFrameDeliveredMs, __ATOMIC_ACQUIRE);
-            if (lastFrame != 0 && PltGetMillis() - lastFrame >= VIDEO_STALLED_FRAME_TIMEOUT_MS) {
+            // Counted from the first datagram after the last frame delivered.
+            if (stallStartMs < lastFrame || now - lastDatagramMs > VIDEO_STALL_SILENCE_MS) {
+                stallStartMs = now;
+            }
+            lastDatagramMs = now;
+            if (now - stallStartMs >= VIDEO_STALLED_FRAME_TIMEOUT_MS) {
                 Sklog("Terminating connection: no video frame for %d ms while video arrives\n",
-                      (int)(PltGetMillis() - lastFrame));
+                      (int)(now - stallStartMs));
                 ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
                 break;
             }

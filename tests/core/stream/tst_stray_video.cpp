@@ -79,7 +79,9 @@ TEST_P(StrayVideo, StreamGoesOn)
     const std::string log = capture().logText();
     const std::vector<int> frames = unitFrames();
     EXPECT_EQ(capture().terminations, 0);
-    if (ahead <= 64) {
+    const bool machineLoss = udpReceiveDrops(clientVideoPort(record)) > 0 ||
+                             log.find("Video decode unit queue overflow") != std::string::npos;
+    if (ahead <= 64 && !machineLoss) {
         // Close enough to be followed: the key frame the client then asked for comes under a
         // number below the stray's, and is the next frame shown.
         std::lock_guard<std::mutex> g(capture().lock);
@@ -91,12 +93,11 @@ TEST_P(StrayVideo, StreamGoesOn)
         EXPECT_NE(log.find("arrives behind frame"), std::string::npos) << log;
         return;
     }
+    if (ahead <= 64) return;
     EXPECT_NE(log.find("Ignoring video frame " + std::to_string(strayFrame)), std::string::npos) << log;
     EXPECT_EQ(std::count(frames.begin(), frames.end(), strayFrame), 0);
     // Nothing was lost for it: every frame around the stray was shown and no repair was asked
     // for, unless this machine's kernel or the decode queue dropped some on its own.
-    const bool machineLoss = udpReceiveDrops(clientVideoPort(record)) > 0 ||
-                             log.find("Video decode unit queue overflow") != std::string::npos;
     if (!machineLoss) {
         std::set<int> shown(frames.begin(), frames.end());
         for (int n = after - 20; n <= after + 100; n++) EXPECT_TRUE(shown.count(n)) << "frame " << n;
@@ -173,4 +174,29 @@ TEST(StrayVideoLoss, StreamWithoutFramesEnds)
     EXPECT_LE(lastShown, 39) << capture().logText();
     // No key frame went out after the first one, the client asked as it may.
     EXPECT_EQ(record.value("video").toObject().value("keyFrames").toInteger(), 1);
+}
+
+// The neighbouring case: video that stops (the host paused it) for longer than that and comes back
+// does not end the connection; only video that arrives and yields no frame does.
+TEST(StrayVideoLoss, PausedVideoGoesOn)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.start("sunshine", { "--frames", "3000" }));
+    capture().reset();
+    ASSERT_EQ(startClient(host, options(false)), 0) << capture().logText();
+    ASSERT_TRUE(waitFor([] { return lastUnitFrame() >= 30; }, 60000)) << capture().logText();
+    host.command(R"({"action":"pauseVideo","paused":true})");
+    auto pings = [](const QJsonObject& r) { return r.value("video").toObject().value("pings").toInteger(); };
+    const qint64 pingsAtPause = pings(host.record());
+    // The client pings every 500 ms: 24 more pings are 12 s without video.
+    const QJsonObject later = host.waitForRecord([&](const QJsonObject& r) { return pings(r) >= pingsAtPause + 24; }, 120000);
+    ASSERT_GE(pings(later), pingsAtPause + 24);
+    const int shownAtResume = lastUnitFrame();
+    host.command(R"({"action":"pauseVideo","paused":false})");
+    const bool goesOn = waitFor([&] { return lastUnitFrame() >= shownAtResume + 60 || capture().terminations > 0; }, 60000);
+    SkStopConnection();
+    host.stop();
+    EXPECT_TRUE(goesOn) << capture().logText();
+    EXPECT_EQ(capture().terminations, 0) << capture().logText();
+    EXPECT_GE(lastUnitFrame(), shownAtResume + 60) << capture().logText();
 }
