@@ -14,11 +14,15 @@ _Static_assert(sizeof(SS_FRAME_FEC_STATUS) == 21, "FEC status is 21 bytes");
 // out-of-sequence data.
 #define OOS_DATA_QUIET_PERIOD_MS 300000u
 
-// A frame further than this ahead of the one being assembled is off the stream's run (a stray
+// A frame further than this ahead of the one being assembled (or, after a jump not yet followed
+// by a frame in order, of the first frame that jump passed over) is off the stream's run (a stray
 // datagram, or the stream after a long outage); the queue moves there only once this many frames
-// in a row, each at most that far from the one before, have come without the run going on.
+// in a row, each at most that far from the one before, have come over at least FAR_RUN_INTERVALS
+// frame times of the stream's clock, with none of the stream's own packets in between.
 #define FAR_FRAME_DISTANCE 64u
 #define FAR_RUN_FRAMES 3u
+#define FAR_RUN_INTERVALS 32u
+#define RTP_CLOCK_HZ 90000u
 
 static inline int rtpHeaderSize(const RTP_PACKET* packet)
 {
@@ -159,7 +163,7 @@ static bool isSkippedFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber)
 
 bool RtpvMayTakeFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber)
 {
-    return frameNumber >= queue->currentFrameNumber || isSkippedFrame(queue, frameNumber);
+    return !isBefore32(frameNumber, queue->currentFrameNumber) || isSkippedFrame(queue, frameNumber);
 }
 
 static void reportFinalFrameFecStatus(PRTP_VIDEO_QUEUE queue)
@@ -444,8 +448,27 @@ static bool isAwaitedRepairBehind(PRTP_VIDEO_QUEUE queue, const NV_VIDEO_PACKET*
     return takeRepairFrameBehindStream(frameIndex, le32toh(nv->streamPacketIndex) >> 8, frameHeader[3]);
 }
 
+// Ahead of the frame being assembled (the caller checked) and off the stream's run. Until a frame
+// after the last jump came in order, the jump may still have been a stray's: further jumps are
+// measured from where the stream's run left off, so strays cannot walk the queue away in steps.
+static bool isFarAhead(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex)
+{
+    if (frameIndex == queue->currentFrameNumber) {
+        return false;
+    }
+    return frameIndex - queue->currentFrameNumber > FAR_FRAME_DISTANCE ||
+           (queue->jumpUnconfirmed && frameIndex - queue->skippedFromFrameNumber > FAR_FRAME_DISTANCE);
+}
+
+// A run of far frames must span this much of the stream's clock: a burst of datagrams is no run.
+static uint32_t farRunSpan(void)
+{
+    const uint32_t fps = StreamConfig.fps > 0 ? (uint32_t)StreamConfig.fps : 60u;
+    return FAR_RUN_INTERVALS * RTP_CLOCK_HZ / fps;
+}
+
 // A packet far ahead of the stream's run: true once it completes a run of its own.
-static bool completesFarRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex)
+static bool completesFarRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint32_t timestamp)
 {
     if (queue->farFrameRun != 0 && !isBefore32(frameIndex, queue->farFrameNumber) &&
         frameIndex - queue->farFrameNumber <= FAR_FRAME_DISTANCE) {
@@ -456,6 +479,7 @@ static bool completesFarRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex)
     } else {
         queue->farFrameNumber = frameIndex;
         queue->farFrameRun = 1;
+        queue->farRunFirstTimestamp = timestamp;
         // Logged, but not without end when a source keeps sending them.
         queue->farFramesIgnored++;
         if (queue->farFramesIgnored <= 10 || queue->farFramesIgnored % 1000 == 0) {
@@ -463,13 +487,40 @@ static bool completesFarRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex)
                   queue->currentFrameNumber, queue->farFramesIgnored);
         }
     }
-    if (queue->farFrameRun < FAR_RUN_FRAMES) {
+    if (queue->farFrameRun < FAR_RUN_FRAMES || (int32_t)(timestamp - queue->farRunFirstTimestamp) < (int32_t)farRunSpan()) {
         return false;
     }
     Sklog("Video moves to frame %u: %u frames in a row far ahead of frame %u\n", frameIndex,
           queue->farFrameRun, queue->currentFrameNumber);
     queue->farFrameRun = 0;
     return true;
+}
+
+// The queue passes over frames [from, to) unseen, to a frame near the stream's run or, farMove,
+// to one of a far run that has shown itself the stream's own.
+static void notePassedOver(PRTP_VIDEO_QUEUE queue, uint32_t from, uint32_t to, bool farMove)
+{
+    if (farMove) {
+        queue->skippedFromFrameNumber = from;
+        queue->skippedToFrameNumber = to;
+        queue->jumpUnconfirmed = false;
+        queue->currentFrameJumped = from != to;
+        return;
+    }
+    if (from == to) {
+        if (!queue->jumpUnconfirmed) {
+            queue->skippedFromFrameNumber = queue->skippedToFrameNumber = to;
+        }
+        return;
+    }
+    // Nothing came in order since the last jump: the key frame asked for then may still come
+    // under a number that jump passed over.
+    if (!queue->jumpUnconfirmed) {
+        queue->skippedFromFrameNumber = from;
+    }
+    queue->skippedToFrameNumber = to;
+    queue->jumpUnconfirmed = true;
+    queue->currentFrameJumped = true;
 }
 
 int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_QUEUE_ENTRY packetEntry)
@@ -497,21 +548,32 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         queue->nextContiguousSequenceNumber = packet->sequenceNumber;
         queue->skippedToFrameNumber = queue->skippedFromFrameNumber;
         queue->farFrameRun = 0;
+        // Asked for: the stream goes on from here.
+        queue->jumpUnconfirmed = false;
+        queue->currentFrameJumped = false;
     }
 
-    if (isBefore16(packet->sequenceNumber, queue->nextContiguousSequenceNumber)) {
-        return RTPV_ADD_REJECTED;
-    }
     if (isBefore16((uint16_t)frameIndex, (uint16_t)queue->currentFrameNumber) ||
         isBefore32(frameIndex, queue->currentFrameNumber)) {
+        // Late, but the stream's own: a far run seen meanwhile was no stream.
+        queue->farFrameRun = 0;
         return RTPV_ADD_REJECTED;
     }
-    const bool farAhead = frameIndex - queue->currentFrameNumber > FAR_FRAME_DISTANCE;
-    if (farAhead && !completesFarRun(queue, frameIndex)) {
+    const bool farMove = isFarAhead(queue, frameIndex);
+    if (!farMove) {
+        queue->farFrameRun = 0;
+    } else if (!completesFarRun(queue, frameIndex, packet->timestamp)) {
         return RTPV_ADD_REJECTED;
     }
     const uint8_t block = blockIndexOf(nv);
     if (frameIndex == queue->currentFrameNumber && block < queue->multiFecCurrentBlockNumber) {
+        return RTPV_ADD_REJECTED;
+    }
+    // Only the block being gathered holds sequence numbers to compare with; a packet of a later
+    // frame or block starts a new one (a stray's number must not shut the stream's out).
+    if (queue->pendingFecBlockList.head != NULL && frameIndex == queue->currentFrameNumber &&
+        block == queue->multiFecCurrentBlockNumber &&
+        isBefore16(packet->sequenceNumber, queue->nextContiguousSequenceNumber)) {
         return RTPV_ADD_REJECTED;
     }
 
@@ -538,6 +600,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
                 if (frameIndex == queue->currentFrameNumber) {
                     purgeBothLists(queue);
                     reportLossOfCurrentFrame(queue);
+                    queue->currentFrameJumped = false;
                     queue->currentFrameNumber++;
                     queue->multiFecCurrentBlockNumber = 0;
                     return RTPV_ADD_REJECTED;
@@ -555,6 +618,10 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
             reportFinalFrameFecStatus(queue);
             Sklog("Unrecoverable frame %d: lost FEC blocks %d to %d\n", (int)frameIndex,
                   expectedBlock + 1, block);
+            if (frameIndex != queue->currentFrameNumber) {
+                notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove);
+            }
+            queue->currentFrameJumped = false;
             purgeBothLists(queue);
             reportLossOfCurrentFrame(queue);
             queue->currentFrameNumber = frameIndex + 1;
@@ -564,8 +631,8 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
 
         listPurge(&queue->pendingFecBlockList);
         if (frameIndex != queue->currentFrameNumber) {
-            queue->skippedFromFrameNumber = queue->currentFrameNumber + (currentFrameSeen ? 1 : 0);
-            queue->skippedToFrameNumber = frameIndex;
+            queue->currentFrameJumped = false;
+            notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove);
             listPurge(&queue->completedFecBlockList);
             if (frameIndex != queue->currentFrameNumber + 1 || !queue->reportedLostFrame) {
                 notifyFrameLost(frameIndex - 1, false);
@@ -604,8 +671,6 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
     if (!queuePacket(queue, packetEntry, packet, length, isParity, false)) {
         return RTPV_ADD_REJECTED;
     }
-    // The stream's own run goes on: a far frame seen meanwhile was a stray.
-    queue->farFrameRun = 0;
 
     if (queue->receivedDataPackets + queue->receivedParityPackets == 0) {
         queue->missingPackets += (uint16_t)(packet->sequenceNumber - queue->bufferLowestSequenceNumber);
@@ -632,6 +697,11 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         queue->multiFecCurrentBlockNumber++;
     } else {
         submitCompletedFrame(queue);
+        // A frame reached in order: the stream's run is where the queue is.
+        if (!queue->currentFrameJumped) {
+            queue->jumpUnconfirmed = false;
+        }
+        queue->currentFrameJumped = false;
         queue->currentFrameNumber++;
         queue->multiFecCurrentBlockNumber = 0;
     }

@@ -108,6 +108,11 @@ typedef struct _RTP_VIDEO_QUEUE {
     uint32_t farFrameNumber;  /* last frame of that run */
     uint32_t farFrameRun;     /* frames of that run seen, 0 for none */
     uint32_t farFramesIgnored;
+    uint32_t farRunFirstTimestamp;  /* RTP time of that run's first packet */
+    /* A jump passed over frames and no frame has come in order since (it may have been a
+     * stray's); the frame being assembled was reached by passing over frames. */
+    bool jumpUnconfirmed;
+    bool currentFrameJumped;
     /* Frames the last jump forward passed over unseen, [from, to): a key frame the client asked
      * for may still arrive under one of them. */
     uint32_t skippedFromFrameNumber;

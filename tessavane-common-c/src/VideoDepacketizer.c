@@ -55,7 +55,6 @@ static bool dropStatePending;        // set by the decoder thread
 static bool idrFrameProcessed;       // set by the decoder thread
 static int consecutiveFrameDrops;
 static LINKED_BLOCKING_QUEUE decodeUnitQueue;
-static bool idrFrameRequested;       // also written by the decoder thread
 static bool refInvalRequested;
 static bool frameDelivered;
 static uint32_t lastDeliveredFrameNumber;
@@ -71,15 +70,8 @@ static inline void storeFlag(bool* flag, bool value)
     __atomic_store_n(flag, value, __ATOMIC_RELEASE);
 }
 
-// Every key-frame request goes through here: a key frame asked for may be taken even when it
-// arrives under a number the stream has already passed.
-static void requestIdrFrame(void)
-{
-    storeFlag(&idrFrameRequested, true);
-    SkRequestIdrFrame();
-}
-
-// Every loss report goes through here, for the same reason.
+// Every loss report goes through here: a frame after invalidation asked for may be taken even
+// when it arrives under a number the stream has already passed.
 static void reportFrameLoss(uint32_t startFrame, uint32_t endFrame)
 {
     refInvalRequested = true;
@@ -124,7 +116,6 @@ void initializeVideoDepacketizer(int pktSize)
     storeFlag(&dropStatePending, false);
     storeFlag(&idrFrameProcessed, false);
     consecutiveFrameDrops = 0;
-    storeFlag(&idrFrameRequested, false);
     frameDelivered = false;
     lastDeliveredFrameNumber = 0;
     refInvalRequested = false;
@@ -186,7 +177,7 @@ static void dropFrameState(void)
         Sklog("Reached consecutive drop limit\n");
         consecutiveFrameDrops = 0;
         storeFlag(&waitingForIdrFrame, true);
-        requestIdrFrame();
+        SkRequestIdrFrame();
     }
 
     cleanupFrameState();
@@ -197,7 +188,7 @@ static void dropFrameState(void)
 static void requestRecoveryFor(uint32_t frameIndex)
 {
     if (loadFlag(&waitingForIdrFrame)) {
-        requestIdrFrame();
+        SkRequestIdrFrame();
     } else {
         reportFrameLoss(startFrameNumber, frameIndex);
     }
@@ -209,7 +200,7 @@ void requestDecoderRefresh(void)
     freeQueuedDecodeUnitList(LbqFlushQueueItems(&decodeUnitQueue));
     // The receive thread drops its own state at the next frame boundary.
     storeFlag(&dropStatePending, true);
-    requestIdrFrame();
+    SkRequestIdrFrame();
 }
 
 void notifyFrameLost(uint32_t frameNumber, bool speculative)
@@ -236,7 +227,9 @@ bool takeRepairFrameBehindStream(uint32_t frameNumber, uint32_t streamPacketInde
         return false;
     }
     if (loadFlag(&waitingForIdrFrame)) {
-        if (hostFrameType != FRAME_TYPE_IDR || !loadFlag(&idrFrameRequested)) {
+        // Any key frame ends the wait, asked for or not: after a jump whose frame never came
+        // whole, no request may have gone out.
+        if (hostFrameType != FRAME_TYPE_IDR) {
             return false;
         }
     } else if (!waitingForRefInvalFrame || !refInvalRequested ||
@@ -429,7 +422,6 @@ static void processAvcHevcRtpPayloadSlow(PBUFFER_DESC current, PLENTRY_INTERNAL*
         }
         if (isIdrSlice(type)) {
             storeFlag(&waitingForIdrFrame, false);
-            storeFlag(&idrFrameRequested, false);
             waitingForRefInvalFrame = false;
             waitingForNextSuccessfulFrame = false;
             frameType = DECODE_UNIT_IDR_FRAME;
@@ -480,8 +472,7 @@ static void parseFrameHeader(PBUFFER_DESC current, uint32_t frameIndex, unsigned
         case FRAME_TYPE_P_AFTER_RFI:
             if (p[3] == FRAME_TYPE_IDR && !isNalFormat()) {
                 storeFlag(&waitingForIdrFrame, false);
-                storeFlag(&idrFrameRequested, false);
-                waitingForNextSuccessfulFrame = false;
+                    waitingForNextSuccessfulFrame = false;
                 frameType = DECODE_UNIT_IDR_FRAME;
             }
             if (waitingForRefInvalFrame) {
@@ -569,7 +560,7 @@ static void reassembleFrame(uint32_t frameIndex)
             // The unit's buffers are still the frame's chain.
             dropFrameState();
             freeQueuedDecodeUnitList(LbqFlushQueueItems(&decodeUnitQueue));
-            requestIdrFrame();
+            SkRequestIdrFrame();
             return;
         }
         nalChainHead = nalChainTail = NULL;
@@ -699,7 +690,7 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
         if (loadFlag(&waitingForIdrFrame)) {
             Sklog("Waiting for IDR frame\n");
             if (waitingForNextSuccessfulFrame) {
-                requestIdrFrame();
+                SkRequestIdrFrame();
             }
             waitingForNextSuccessfulFrame = false;
             dropFrameState();

@@ -24,10 +24,22 @@ Packets frame(videosim::Host& host, uint32_t n, char kind)
     return host.frame(n, kind == 'I' ? h264Idr(2270, n) : h264P(2287, n, kind == 'R' ? videosim::kFramePAfterRfi : videosim::kFrameP));
 }
 
-// The stray: a one-packet P-frame, its parity not sent.
-Packet stray(videosim::Host& host, uint32_t n)
+// What a stray is: a whole one-packet P-frame, the first packet of a larger one, or the first
+// packet of the second of two FEC blocks.
+enum StrayKind { Whole, FirstOfMany, SecondBlock };
+
+// The stray, its parity not sent, stamped with the stream's clock at frame sentAt (a source
+// sends it among the stream's own), and numbered seqAhead past the stream's next packet.
+Packet stray(videosim::Host& host, uint32_t n, uint32_t sentAt, StrayKind kind = Whole, uint16_t seqAhead = 0)
 {
-    return host.frame(n, h264P(20, n)).front();
+    const uint16_t next = host.nextSeq;
+    host.nextSeq = (uint16_t)(next + seqAhead);
+    Packets f = host.frame(n, h264P(kind == Whole ? 20 : 2287, n), kind == SecondBlock ? 2 : 1);
+    host.nextSeq = seqAhead != 0 ? next : host.nextSeq;
+    Packet p = kind == SecondBlock ? *std::find_if(f.begin(), f.end(), [](const Packet& q) { return q.block == 1; }) : f.front();
+    const uint32_t timestamp = sentAt * 1500u;
+    memcpy(p.bytes.data() + 4, &timestamp, sizeof(timestamp));
+    return p;
 }
 
 std::vector<std::pair<int, int>> got()
@@ -54,8 +66,10 @@ TEST(VideoStray, FarAheadFrameIsNotFollowed)
     for (uint32_t ahead : {1000u, 65600u}) {
         for (bool insideFrame : {false, true}) {
             for (bool rfi : {false, true}) {
+              // One datagram, or a burst of frames in a row far ahead that no stream sent over time.
+              for (uint32_t burst : {1u, 3u, 4u}) {
                 SCOPED_TRACE(testing::Message() << "ahead " << ahead << (insideFrame ? " inside a frame" : " between frames")
-                                                << (rfi ? " rfi" : ""));
+                                                << (rfi ? " rfi" : "") << " burst " << burst);
                 Options o;
                 o.rfi = rfi;
                 Harness h(o);
@@ -63,8 +77,9 @@ TEST(VideoStray, FarAheadFrameIsNotFollowed)
                 for (uint32_t n = 1; n <= 20; n++) {
                     Packets f = frame(h.host, n, n == 1 ? 'I' : 'P');
                     if (n == 6) {
-                        const Packet s = stray(h.host, 5 + ahead);
-                        f.insert(insideFrame ? f.begin() + 3 : f.begin(), s);
+                        Packets strays;
+                        for (uint32_t k = 0; k < burst; k++) strays.push_back(stray(h.host, 5 + ahead + k, n));
+                        f.insert(insideFrame ? f.begin() + 3 : f.begin(), strays.begin(), strays.end());
                     }
                     packets.insert(packets.end(), f.begin(), f.end());
                 }
@@ -74,6 +89,7 @@ TEST(VideoStray, FarAheadFrameIsNotFollowed)
                 EXPECT_TRUE(r.lossRanges.empty());
                 EXPECT_EQ(r.idrRequests, 0);
                 EXPECT_NE(r.log.find("Ignoring video frame " + std::to_string(5 + ahead)), std::string::npos) << r.log;
+              }
             }
         }
     }
@@ -89,17 +105,18 @@ TEST(VideoStray, StreamThatMovedOnIsFollowed)
         std::set<uint32_t> keyFrames;
         uint32_t firstShown;
         bool runWait;   // also: the key frame after the jump was lost, so one is asked for
+        uint32_t tail;  // frames sent after the loss
     } cases[] = {
-        {"40 frames lost", 11, 50, {1, 51}, 51, false},
-        // The key frame at 211 comes before the run is known to be one: it goes, and the one
-        // after the request is shown.
-        {"200 frames lost", 11, 210, {1, 211, 215}, 215, true},
+        {"40 frames lost", 11, 50, {1, 51}, 51, false, 20},
+        // The key frame at 211 comes before the run is known to be one (its frames must span 32
+        // frame times): it goes, and the one after the request is shown.
+        {"200 frames lost", 11, 210, {1, 211, 250}, 250, true, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Harness h;
         Packets packets;
-        const uint32_t last = c.lostTo + 20;
+        const uint32_t last = c.lostTo + c.tail;
         for (uint32_t n = 1; n <= last; n++) {
             Packets f = frame(h.host, n, c.keyFrames.count(n) ? 'I' : 'P');
             if (n < c.lostFrom || n > c.lostTo) packets.insert(packets.end(), f.begin(), f.end());
@@ -122,11 +139,22 @@ TEST(VideoStray, RequestedRepairBehindTheStreamIsTaken)
         bool rfi;
         char repairKind;
         bool taken;
+        StrayKind kind;
+        uint16_t seqAhead;    // the stray's sequence number past the stream's next one
+        uint32_t strayAhead;  // its frame number past the last frame before it
     } cases[] = {
-        {"key frame", false, 'I', true},
-        {"after invalidation", true, 'R', true},
-        {"key frame answering invalidation", true, 'I', true},
-        {"invalidation answer while a key frame is awaited", false, 'R', false},
+        {"key frame", false, 'I', true, Whole, 0, 30},
+        {"after invalidation", true, 'R', true, Whole, 0, 30},
+        {"key frame answering invalidation", true, 'I', true, Whole, 0, 30},
+        {"invalidation answer while a key frame is awaited", false, 'R', false, Whole, 0, 30},
+        // Numbered far ahead of the stream's packets: the stream's next frames are not shut out.
+        {"key frame, stray numbered far ahead", false, 'I', true, Whole, 32000, 30},
+        {"natural key frame, stray numbered far ahead", false, 'R', false, Whole, 32000, 30},
+        {"next frame, stray numbered far ahead", false, 'R', false, Whole, 32000, 1},
+        // The frame the stray starts never comes whole: the key frame still ends the wait.
+        {"key frame, stray never whole", false, 'I', true, FirstOfMany, 0, 30},
+        // The stray's frame lost its first block: the frames it passed over are still known.
+        {"key frame, stray in a second block", false, 'I', true, SecondBlock, 0, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,16 +162,19 @@ TEST(VideoStray, RequestedRepairBehindTheStreamIsTaken)
         o.rfi = c.rfi;
         Harness h(o);
         Packets packets;
-        const uint32_t strayFrame = 5 + 30, last = 50, naturalKeyFrame = 45;
+        const uint32_t strayFrame = 5 + c.strayAhead, last = 50, naturalKeyFrame = 45;
         for (uint32_t n = 1; n <= last; n++) {
             Packets f = frame(h.host, n, n == 1 || n == naturalKeyFrame ? 'I' : n == 8 ? c.repairKind : 'P');
-            if (n == 6) f.insert(f.begin(), stray(h.host, strayFrame));
+            if (n == 6) f.insert(f.begin(), stray(h.host, strayFrame, n, c.kind, c.seqAhead));
             packets.insert(packets.end(), f.begin(), f.end());
         }
         h.feedAll(packets);
         auto& r = fakecore::record();
         const std::set<uint32_t> keys = {1, naturalKeyFrame, c.repairKind == 'I' ? 8u : 1u};
-        if (c.taken) {
+        if (c.strayAhead == 1) {
+            // The stray took the next frame's place; the stream's frames after it are shown.
+            EXPECT_EQ(got(), expected({{1, last}}, keys)) << r.log;
+        } else if (c.taken) {
             EXPECT_EQ(got(), expected({{1, 5}, {8, last}}, keys)) << r.log;
             EXPECT_NE(r.log.find("Repair frame 8 arrives behind frame"), std::string::npos) << r.log;
         } else {
@@ -151,4 +182,40 @@ TEST(VideoStray, RequestedRepairBehindTheStreamIsTaken)
             EXPECT_EQ(r.log.find("arrives behind frame"), std::string::npos) << r.log;
         }
     }
+}
+
+// Strays one after the other, each close to the one before: the queue follows the first only, and
+// the key frame the client asked for after it is still taken.
+TEST(VideoStray, StraysInStepsDoNotWalkTheQueueAway)
+{
+    for (uint32_t step : {64u, 32u}) {
+        SCOPED_TRACE(testing::Message() << "steps of " << step);
+        Harness h;
+        Packets packets;
+        const uint32_t last = 50, naturalKeyFrame = 45;
+        for (uint32_t n = 1; n <= last; n++) {
+            Packets f = frame(h.host, n, n == 1 || n == 8 || n == naturalKeyFrame ? 'I' : 'P');
+            if (n == 6) {
+                Packets strays;
+                for (uint32_t k = 1; k <= 8; k++) strays.push_back(stray(h.host, 5 + k * step, n));
+                f.insert(f.begin(), strays.begin(), strays.end());
+            }
+            packets.insert(packets.end(), f.begin(), f.end());
+        }
+        h.feedAll(packets);
+        auto& r = fakecore::record();
+        EXPECT_EQ(got(), expected({{1, 5}, {8, last}}, {1, 8, naturalKeyFrame})) << r.log;
+        EXPECT_NE(r.log.find("Repair frame 8 arrives behind frame"), std::string::npos) << r.log;
+        EXPECT_EQ(r.log.find("Video moves to frame"), std::string::npos) << r.log;
+    }
+}
+
+// Frame numbers wrap: a frame just past the wrap is ahead of one just before it.
+TEST(VideoStray, FrameNumbersWrap)
+{
+    Harness h;
+    h.queue.currentFrameNumber = 0xFFFFFFF0u;
+    EXPECT_TRUE(RtpvMayTakeFrame(&h.queue, 5));
+    EXPECT_TRUE(RtpvMayTakeFrame(&h.queue, 0xFFFFFFF0u));
+    EXPECT_FALSE(RtpvMayTakeFrame(&h.queue, 0xFFFFFFE0u));
 }
