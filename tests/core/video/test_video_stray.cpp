@@ -184,30 +184,68 @@ TEST(VideoStray, RequestedRepairBehindTheStreamIsTaken)
     }
 }
 
-// Strays one after the other, each close to the one before: the queue follows the first only, and
-// the key frame the client asked for after it is still taken.
+// Strays one after the other, each close to the one before: the queue follows the first only.
+// The key frame asked for after it is still taken; when none comes, the stream's next frames
+// reach the queue soon enough to ask again.
 TEST(VideoStray, StraysInStepsDoNotWalkTheQueueAway)
 {
     for (uint32_t step : {64u, 32u}) {
-        SCOPED_TRACE(testing::Message() << "steps of " << step);
-        Harness h;
-        Packets packets;
-        const uint32_t last = 50, naturalKeyFrame = 45;
-        for (uint32_t n = 1; n <= last; n++) {
-            Packets f = frame(h.host, n, n == 1 || n == 8 || n == naturalKeyFrame ? 'I' : 'P');
-            if (n == 6) {
-                Packets strays;
-                for (uint32_t k = 1; k <= 8; k++) strays.push_back(stray(h.host, 5 + k * step, n));
-                f.insert(f.begin(), strays.begin(), strays.end());
+        for (bool repair : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "steps of " << step << (repair ? "" : ", no key frame"));
+            Harness h;
+            Packets packets;
+            const uint32_t last = 100;
+            for (uint32_t n = 1; n <= last; n++) {
+                Packets f = frame(h.host, n, n == 1 || (repair && n == 8) ? 'I' : 'P');
+                if (n == 6) {
+                    Packets strays;
+                    for (uint32_t k = 1; k <= 8; k++) strays.push_back(stray(h.host, 5 + k * step, n));
+                    f.insert(f.begin(), strays.begin(), strays.end());
+                }
+                packets.insert(packets.end(), f.begin(), f.end());
             }
-            packets.insert(packets.end(), f.begin(), f.end());
+            h.feedAll(packets);
+            auto& r = fakecore::record();
+            if (repair) {
+                EXPECT_EQ(got(), expected({{1, 5}, {8, last}}, {1, 8})) << r.log;
+                EXPECT_NE(r.log.find("Repair frame 8 arrives behind frame"), std::string::npos) << r.log;
+            } else {
+                EXPECT_EQ(got(), expected({{1, 5}}, {1})) << r.log;
+                EXPECT_GE(r.idrRequests, 1) << r.log;
+            }
+            EXPECT_EQ(r.log.find("Video moves to frame"), std::string::npos) << r.log;
+            // The queue went on with the stream's frames (its loss counts and FEC reports with
+            // them), not with the strays more than a step past the stream's last frame.
+            const std::set<uint32_t> seen(r.sawFrames.begin(), r.sawFrames.end());
+            EXPECT_TRUE(seen.count(last));
+            for (uint32_t k = 1; k <= 8; k++) {
+                if (k * step > 64) EXPECT_FALSE(seen.count(5 + k * step)) << "stray " << 5 + k * step;
+            }
         }
-        h.feedAll(packets);
-        auto& r = fakecore::record();
-        EXPECT_EQ(got(), expected({{1, 5}, {8, last}}, {1, 8, naturalKeyFrame})) << r.log;
-        EXPECT_NE(r.log.find("Repair frame 8 arrives behind frame"), std::string::npos) << r.log;
-        EXPECT_EQ(r.log.find("Video moves to frame"), std::string::npos) << r.log;
     }
+}
+
+// A near stray leaves the stream's frames behind the queue for a while; far strays coming one
+// per frame among them over more than 32 frame times are still no run: those late frames are
+// the stream's own.
+TEST(VideoStray, FarStraysAmongLateFramesMakeNoRun)
+{
+    Harness h;
+    Packets packets;
+    const uint32_t last = 100, naturalKeyFrame = 80;
+    for (uint32_t n = 1; n <= last; n++) {
+        Packets f = frame(h.host, n, n == 1 || n == naturalKeyFrame ? 'I' : 'P');
+        if (n == 6) f.insert(f.begin(), stray(h.host, 5 + 64, n));
+        if (n >= 6 && n <= 60) f.insert(f.begin(), stray(h.host, 1000 + n, n));
+        packets.insert(packets.end(), f.begin(), f.end());
+    }
+    h.feedAll(packets);
+    auto& r = fakecore::record();
+    EXPECT_EQ(r.log.find("Video moves to frame"), std::string::npos) << r.log;
+    EXPECT_EQ(got(), expected({{1, 5}, {naturalKeyFrame, last}}, {1, naturalKeyFrame})) << r.log;
+    const std::set<uint32_t> seen(r.sawFrames.begin(), r.sawFrames.end());
+    EXPECT_TRUE(seen.count(last));
+    for (uint32_t n = 1006; n <= 1060; n++) EXPECT_FALSE(seen.count(n)) << "stray " << n;
 }
 
 // Frame numbers wrap: a frame just past the wrap is ahead of one just before it.
