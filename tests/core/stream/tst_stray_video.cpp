@@ -44,7 +44,9 @@ uint16_t clientVideoPort(const QJsonObject& record)
 
 } // namespace
 
-class StrayVideo : public ::testing::TestWithParam<std::tuple<bool, int>>
+// Sealed or not, how far ahead of the stream's last frame the stray is numbered, and how far ahead
+// of the stream's next sequence number.
+class StrayVideo : public ::testing::TestWithParam<std::tuple<bool, int, int>>
 {
 };
 
@@ -52,13 +54,15 @@ TEST_P(StrayVideo, StreamGoesOn)
 {
     const bool encrypted = std::get<0>(GetParam());
     const int ahead = std::get<1>(GetParam());
+    const int sequenceAhead = std::get<2>(GetParam());
     HostProcess host;
     ASSERT_TRUE(host.start("sunshine", { "--frames", "3000" }));
     capture().reset();
     ASSERT_EQ(startClient(host, options(encrypted)), 0) << capture().logText();
     ASSERT_TRUE(waitFor([] { return lastUnitFrame() >= 30; }, 60000)) << capture().logText();
 
-    host.command("{\"action\":\"strayVideo\",\"ahead\":" + std::to_string(ahead) + "}");
+    host.command("{\"action\":\"strayVideo\",\"ahead\":" + std::to_string(ahead) + ",\"sequenceAhead\":" +
+                 std::to_string(sequenceAhead) + "}");
     const QJsonObject sent = host.waitForRecord(
         [](const QJsonObject& r) { return !r.value("video").toObject().value("strays").toArray().isEmpty(); }, 30000);
     const QJsonObject strayRecord = sent.value("video").toObject().value("strays").toArray().at(0).toObject();
@@ -81,6 +85,15 @@ TEST_P(StrayVideo, StreamGoesOn)
     EXPECT_EQ(capture().terminations, 0);
     const bool machineLoss = udpReceiveDrops(clientVideoPort(record)) > 0 ||
                              log.find("Video decode unit queue overflow") != std::string::npos;
+    if (ahead == 1) {
+        // The stray took the place of the host's next frame; the host's frames after it are shown
+        // (its sequence number does not shut them out).
+        if (!machineLoss) {
+            std::set<int> shown(frames.begin(), frames.end());
+            for (int n = after + 2; n <= after + 100; n++) EXPECT_TRUE(shown.count(n)) << "frame " << n;
+        }
+        return;
+    }
     if (ahead <= 64 && !machineLoss) {
         // Close enough to be followed: the key frame the client then asked for comes under a
         // number below the stray's, and is the next frame shown.
@@ -105,12 +118,21 @@ TEST_P(StrayVideo, StreamGoesOn)
     }
 }
 
+std::string strayName(const ::testing::TestParamInfo<std::tuple<bool, int, int>>& info)
+{
+    return std::string(std::get<0>(info.param) ? "sealed" : "clear") + "_ahead" + std::to_string(std::get<1>(info.param)) +
+           (std::get<2>(info.param) != 0 ? "_sequence" + std::to_string(std::get<2>(info.param)) : "");
+}
+
 INSTANTIATE_TEST_SUITE_P(ClearAndSealed, StrayVideo,
-                         ::testing::Combine(::testing::Values(false, true), ::testing::Values(30, 1000, 65600)),
-                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
-                             return std::string(std::get<0>(info.param) ? "sealed" : "clear") + "_ahead" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+                         ::testing::Combine(::testing::Values(false, true), ::testing::Values(30, 1000, 65600),
+                                            ::testing::Values(0)),
+                         strayName);
+// Numbered near the stream's frames but far ahead of its packets.
+INSTANTIATE_TEST_SUITE_P(FarSequence, StrayVideo,
+                         ::testing::Combine(::testing::Values(false, true), ::testing::Values(1, 30),
+                                            ::testing::Values(32000)),
+                         strayName);
 
 // Whole frames lost on the way, a few or two seconds' worth: the client asks for a key frame, the
 // host's answer is shown and the stream goes on to its end.

@@ -157,7 +157,7 @@ std::string StreamHost::execute(const QJsonObject& c)
         setStreamKey(key.data(), uint32_t(c.value("rikeyid").toInteger()));
     }
     else if (action == "idr") m_Video.forceIdr();
-    else if (action == "strayVideo") m_Video.sendStray(c.value("ahead").toInteger(1000));
+    else if (action == "strayVideo") m_Video.sendStray(c.value("ahead").toInteger(1000), uint16_t(c.value("sequenceAhead").toInt(0)));
     else if (action == "ignoreRepairs") m_Video.ignoreRepairs(c.value("ignore").toBool(true));
     else if (action == "pauseVideo") m_Video.pause(c.value("paused").toBool(true));
     else if (action == "stepVideo") m_Video.step(c.value("frames").toInt(1));

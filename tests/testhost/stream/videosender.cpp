@@ -209,7 +209,9 @@ void VideoSender::streamOnce(int generation)
             const uint32_t strayFrame = uint32_t(int64_t(frameIndex) + ahead);
             const Bytes strayBits = a.codec == 2 ? Bytes { 0x12, 0x00, 0x32, 0x02, 0x10, 0x00 }
                                                  : Bytes { 0, 0, 0, 1, 0x41, 0x9a, 0x02, 0x0c, 0x10 };
-            const VideoDatagram d = packetizer.packetize(strayFrame, timestamp, FrameTypeP, strayBits).front();
+            VideoDatagram d = packetizer.packetize(strayFrame, timestamp, FrameTypeP, strayBits).front();
+            d.sequence = uint16_t(d.sequence + m_StraySequenceAhead.load());
+            putBe16(d.data.data() + 2, d.sequence);
             Bytes sealed;
             if (a.videoEncrypted && !sealDatagram(d.data, strayFrame, &sealed)) {
                 rec.error("sealing a video datagram failed");

@@ -31,9 +31,13 @@ public:
     // While paused, lets this many more frames go.
     void step(int frames) { m_Steps += frames; }
     // After the next frame, one extra well-formed one-datagram frame numbered this far ahead of
-    // it, with the stream's next sequence number and packet index (a stray the client must not
-    // follow).
-    void sendStray(int64_t ahead) { m_StrayAhead = ahead; }
+    // it, with the stream's next sequence number plus sequenceAhead and its next packet index (a
+    // stray the client must not follow).
+    void sendStray(int64_t ahead, uint16_t sequenceAhead = 0)
+    {
+        m_StraySequenceAhead = sequenceAhead;
+        m_StrayAhead = ahead;
+    }
     // Key-frame requests and invalidations from the client go unanswered while set.
     void ignoreRepairs(bool ignore) { m_IgnoreRepairs = ignore; }
     // A key frame next, whatever ignoreRepairs says.
@@ -52,6 +56,7 @@ private:
     std::atomic<bool> m_Paused { false };
     std::atomic<int> m_Steps { 0 };
     std::atomic<int64_t> m_StrayAhead { 0 };
+    std::atomic<uint16_t> m_StraySequenceAhead { 0 };
     std::atomic<bool> m_IgnoreRepairs { false };
     uint64_t m_SealCounter = 0;
 };
