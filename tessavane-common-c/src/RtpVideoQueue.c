@@ -448,23 +448,39 @@ static bool isAwaitedRepairBehind(PRTP_VIDEO_QUEUE queue, const NV_VIDEO_PACKET*
     return takeRepairFrameBehindStream(frameIndex, le32toh(nv->streamPacketIndex) >> 8, frameHeader[3]);
 }
 
+static uint32_t streamFps(void)
+{
+    return StreamConfig.fps > 0 ? (uint32_t)StreamConfig.fps : 60u;
+}
+
 // Ahead of the frame being assembled (the caller checked) and off the stream's run. Until a frame
 // after the last jump came in order, the jump may still have been a stray's: further jumps are
-// measured from where the stream's run left off, so strays cannot walk the queue away in steps.
-static bool isFarAhead(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex)
+// measured from where the stream's run left off, plus the frames the stream's clock has gone on
+// by since, so strays cannot walk the queue away in steps while a stream losing many frames
+// (whose numbers keep pace with its clock) is still followed.
+static bool isFarAhead(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint32_t timestamp)
 {
     if (frameIndex == queue->currentFrameNumber) {
         return false;
     }
-    return frameIndex - queue->currentFrameNumber > FAR_FRAME_DISTANCE ||
-           (queue->jumpUnconfirmed && frameIndex - queue->skippedFromFrameNumber > FAR_FRAME_DISTANCE);
+    if (frameIndex - queue->currentFrameNumber > FAR_FRAME_DISTANCE) {
+        return true;
+    }
+    if (!queue->jumpUnconfirmed) {
+        return false;
+    }
+    const int32_t elapsed = (int32_t)(timestamp - queue->jumpStartTimestamp);
+    uint64_t allowed = FAR_FRAME_DISTANCE;
+    if (elapsed > 0) {
+        allowed += (uint64_t)elapsed * streamFps() / RTP_CLOCK_HZ;
+    }
+    return frameIndex - queue->skippedFromFrameNumber > allowed;
 }
 
 // A run of far frames must span this much of the stream's clock: a burst of datagrams is no run.
 static uint32_t farRunSpan(void)
 {
-    const uint32_t fps = StreamConfig.fps > 0 ? (uint32_t)StreamConfig.fps : 60u;
-    return FAR_RUN_INTERVALS * RTP_CLOCK_HZ / fps;
+    return FAR_RUN_INTERVALS * RTP_CLOCK_HZ / streamFps();
 }
 
 // A packet far ahead of the stream's run: true once it completes a run of its own.
@@ -498,7 +514,7 @@ static bool completesFarRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint32_
 
 // The queue passes over frames [from, to) unseen, to a frame near the stream's run or, farMove,
 // to one of a far run that has shown itself the stream's own.
-static void notePassedOver(PRTP_VIDEO_QUEUE queue, uint32_t from, uint32_t to, bool farMove)
+static void notePassedOver(PRTP_VIDEO_QUEUE queue, uint32_t from, uint32_t to, bool farMove, uint32_t timestamp)
 {
     if (farMove) {
         queue->skippedFromFrameNumber = from;
@@ -517,6 +533,7 @@ static void notePassedOver(PRTP_VIDEO_QUEUE queue, uint32_t from, uint32_t to, b
     // under a number that jump passed over.
     if (!queue->jumpUnconfirmed) {
         queue->skippedFromFrameNumber = from;
+        queue->jumpStartTimestamp = timestamp;
     }
     queue->skippedToFrameNumber = to;
     queue->jumpUnconfirmed = true;
@@ -559,7 +576,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         queue->farFrameRun = 0;
         return RTPV_ADD_REJECTED;
     }
-    const bool farMove = isFarAhead(queue, frameIndex);
+    const bool farMove = isFarAhead(queue, frameIndex, packet->timestamp);
     if (!farMove) {
         queue->farFrameRun = 0;
     } else if (!completesFarRun(queue, frameIndex, packet->timestamp)) {
@@ -619,7 +636,8 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
             Sklog("Unrecoverable frame %d: lost FEC blocks %d to %d\n", (int)frameIndex,
                   expectedBlock + 1, block);
             if (frameIndex != queue->currentFrameNumber) {
-                notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove);
+                notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove,
+                               packet->timestamp);
             }
             queue->currentFrameJumped = false;
             purgeBothLists(queue);
@@ -632,7 +650,8 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         listPurge(&queue->pendingFecBlockList);
         if (frameIndex != queue->currentFrameNumber) {
             queue->currentFrameJumped = false;
-            notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove);
+            notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove,
+                           packet->timestamp);
             listPurge(&queue->completedFecBlockList);
             if (frameIndex != queue->currentFrameNumber + 1 || !queue->reportedLostFrame) {
                 notifyFrameLost(frameIndex - 1, false);

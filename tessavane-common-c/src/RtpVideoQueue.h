@@ -112,9 +112,10 @@ typedef struct _RTP_VIDEO_QUEUE {
     /* A jump passed over frames and no frame has come in order since (it may have been a
      * stray's); the frame being assembled was reached by passing over frames. */
     bool jumpUnconfirmed;
+    uint32_t jumpStartTimestamp;  /* RTP time of the packet of the first such jump */
     bool currentFrameJumped;
-    /* Frames the last jump forward passed over unseen, [from, to): a key frame the client asked
-     * for may still arrive under one of them. */
+    /* Frames the jumps forward since the stream last went on in order passed over unseen,
+     * [from, to): a key frame the client asked for may still arrive under one of them. */
     uint32_t skippedFromFrameNumber;
     uint32_t skippedToFrameNumber;
 } RTP_VIDEO_QUEUE, *PRTP_VIDEO_QUEUE;

@@ -49,9 +49,10 @@ void queueRtpPacket(PRTPV_QUEUE_ENTRY entry);
 /* The RTP queue gave up on (or predicts the loss of) this frame. */
 void notifyFrameLost(uint32_t frameNumber, bool speculative);
 /* The RTP queue has the first packet of a frame older than the frames it went on to, of the
- * host's frame type hostFrameType: true when that is the repair the depacketizer asked for and
- * waits for (a key frame, or a frame after reference frame invalidation) and nothing from that
- * frame on was delivered; the depacketizer then takes the stream back to it. */
+ * host's frame type hostFrameType: true when that is a repair the depacketizer waits for (any key
+ * frame while it waits for one, or the frame after reference frame invalidation it asked for)
+ * and nothing from that frame on was delivered; the depacketizer then takes the stream back to
+ * it. */
 bool takeRepairFrameBehindStream(uint32_t frameNumber, uint32_t streamPacketIndex, int hostFrameType);
 /* Decoder side: drop queued units and wait for an IDR frame. */
 void requestDecoderRefresh(void);

@@ -248,6 +248,27 @@ TEST(VideoStray, FarStraysAmongLateFramesMakeNoRun)
     for (uint32_t n = 1006; n <= 1060; n++) EXPECT_FALSE(seen.count(n)) << "stray " << n;
 }
 
+// The neighbouring case of strays in steps: a stream that loses every other frame makes a jump at
+// each frame and never goes on in order, yet it is the stream (its numbers keep pace with its
+// clock): the queue follows it frame by frame, and its key frame is shown.
+TEST(VideoStray, StreamLosingEveryOtherFrameIsFollowed)
+{
+    Harness h;
+    Packets packets;
+    const uint32_t last = 200, keyFrame = 150;
+    for (uint32_t n = 1; n <= last; n++) {
+        Packets f = frame(h.host, n, n == 1 || n == keyFrame ? 'I' : 'P');
+        if (n <= 10 || n % 2 == 0) packets.insert(packets.end(), f.begin(), f.end());
+    }
+    h.feedAll(packets);
+    auto& r = fakecore::record();
+    EXPECT_EQ(r.log.find("Ignoring video frame"), std::string::npos) << r.log;
+    const std::vector<std::pair<int, int>> shown = got();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), std::make_pair((int)keyFrame, I)), shown.end()) << r.log;
+    const std::set<uint32_t> seen(r.sawFrames.begin(), r.sawFrames.end());
+    for (uint32_t n = 12; n <= last; n += 2) EXPECT_TRUE(seen.count(n)) << "frame " << n;
+}
+
 // Frame numbers wrap: a frame just past the wrap is ahead of one just before it.
 TEST(VideoStray, FrameNumbersWrap)
 {
