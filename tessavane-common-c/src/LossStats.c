@@ -184,6 +184,10 @@ void connectionSawFrame(uint32_t frameIndex)
         __atomic_store_n(&intervalGoodFrameCount, 0, __ATOMIC_RELEASE);
     }
 
+    // The queue went back to a repair frame behind the last one seen: counted already.
+    if (isBefore32(frameIndex, lastSeenFrame)) {
+        return;
+    }
     // Skipped frame indexes count as lost frames.
     intervalTotalFrameCount += frameIndex - lastSeenFrame;
     __atomic_store_n(&lastSeenFrame, frameIndex, __ATOMIC_RELEASE);

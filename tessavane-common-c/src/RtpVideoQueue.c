@@ -14,6 +14,16 @@ _Static_assert(sizeof(SS_FRAME_FEC_STATUS) == 21, "FEC status is 21 bytes");
 // out-of-sequence data.
 #define OOS_DATA_QUIET_PERIOD_MS 300000u
 
+// A frame further than this ahead of the one being assembled (or, after a jump not yet followed
+// by a frame in order, of the first frame that jump passed over) is off the stream's run (a stray
+// datagram, or the stream after a long outage); the queue moves there only once this many frames
+// in a row, each at most that far from the one before, have come over at least FAR_RUN_INTERVALS
+// frame times of the stream's clock, with none of the stream's own packets in between.
+#define FAR_FRAME_DISTANCE 64u
+#define FAR_RUN_FRAMES 3u
+#define FAR_RUN_INTERVALS 32u
+#define RTP_CLOCK_HZ 90000u
+
 static inline int rtpHeaderSize(const RTP_PACKET* packet)
 {
     return (packet->header & RTP_FLAG_EXTENSION) ? MAX_RTP_HEADER_SIZE : RTP_HEADER_SIZE;
@@ -143,6 +153,17 @@ void RtpvCleanupQueue(PRTP_VIDEO_QUEUE queue)
 uint32_t RtpvGetCurrentFrameNumber(PRTP_VIDEO_QUEUE queue)
 {
     return queue->currentFrameNumber;
+}
+
+static bool isSkippedFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber)
+{
+    return !isBefore32(frameNumber, queue->skippedFromFrameNumber) &&
+           isBefore32(frameNumber, queue->skippedToFrameNumber);
+}
+
+bool RtpvMayTakeFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber)
+{
+    return !isBefore32(frameNumber, queue->currentFrameNumber) || isSkippedFrame(queue, frameNumber);
 }
 
 static void reportFinalFrameFecStatus(PRTP_VIDEO_QUEUE queue)
@@ -405,12 +426,122 @@ static bool isBlockGeometryValid(uint32_t dataShards, uint32_t parityShards, uin
            length <= StreamConfig.packetSize + MAX_RTP_HEADER_SIZE;
 }
 
+// The first packet of a repair frame under a number the last jump passed over, while the
+// depacketizer waits for the repair it asked for: the jump went past the stream.
+static bool isAwaitedRepairBehind(PRTP_VIDEO_QUEUE queue, const NV_VIDEO_PACKET* nv, int payloadLength,
+                                    uint32_t frameIndex, uint32_t fecInfo, int length)
+{
+    if (!isSkippedFrame(queue, frameIndex)) {
+        return false;
+    }
+    const uint32_t dataShards = fecInfo >> 22;
+    const uint32_t parityShards = (dataShards * ((fecInfo >> 4) & 0xFF) + 99) / 100;
+    if (blockIndexOf(nv) != 0 || ((fecInfo >> 12) & 0x3FF) != 0 || (nv->flags & 0xFC) != VIDEO_FLAG_START_OF_FRAME ||
+        !isBlockGeometryValid(dataShards, parityShards, 0, length)) {
+        return false;
+    }
+    // Only hosts that mark frame types say what a frame is before it is assembled.
+    const unsigned char* frameHeader = (const unsigned char*)(nv + 1);
+    if (!SkVersionIsAtLeast(AppVersionQuad, 7, 1, 350) || payloadLength < 4) {
+        return false;
+    }
+    return takeRepairFrameBehindStream(frameIndex, le32toh(nv->streamPacketIndex) >> 8, frameHeader[3]);
+}
+
+static uint32_t streamFps(void)
+{
+    return StreamConfig.fps > 0 ? (uint32_t)StreamConfig.fps : 60u;
+}
+
+// Ahead of the frame being assembled (the caller checked) and off the stream's run. Until a frame
+// after the last jump came in order, the jump may still have been a stray's: further jumps are
+// measured from where the stream's run left off, plus the frames the stream's clock has gone on
+// by since, so strays cannot walk the queue away in steps while a stream losing many frames
+// (whose numbers keep pace with its clock) is still followed.
+static bool isFarAhead(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint32_t timestamp)
+{
+    if (frameIndex == queue->currentFrameNumber) {
+        return false;
+    }
+    if (frameIndex - queue->currentFrameNumber > FAR_FRAME_DISTANCE) {
+        return true;
+    }
+    if (!queue->jumpUnconfirmed) {
+        return false;
+    }
+    const int32_t elapsed = (int32_t)(timestamp - queue->jumpStartTimestamp);
+    uint64_t allowed = FAR_FRAME_DISTANCE;
+    if (elapsed > 0) {
+        allowed += (uint64_t)elapsed * streamFps() / RTP_CLOCK_HZ;
+    }
+    return frameIndex - queue->skippedFromFrameNumber > allowed;
+}
+
+// A run of far frames must span this much of the stream's clock: a burst of datagrams is no run.
+static uint32_t farRunSpan(void)
+{
+    return FAR_RUN_INTERVALS * RTP_CLOCK_HZ / streamFps();
+}
+
+// A packet far ahead of the stream's run: true once it completes a run of its own.
+static bool completesFarRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint32_t timestamp)
+{
+    if (queue->farFrameRun != 0 && !isBefore32(frameIndex, queue->farFrameNumber) &&
+        frameIndex - queue->farFrameNumber <= FAR_FRAME_DISTANCE) {
+        if (frameIndex != queue->farFrameNumber) {
+            queue->farFrameRun++;
+            queue->farFrameNumber = frameIndex;
+        }
+    } else {
+        queue->farFrameNumber = frameIndex;
+        queue->farFrameRun = 1;
+        queue->farRunFirstTimestamp = timestamp;
+        // Logged, but not without end when a source keeps sending them.
+        queue->farFramesIgnored++;
+        if (queue->farFramesIgnored <= 10 || queue->farFramesIgnored % 1000 == 0) {
+            Sklog("Ignoring video frame %u far ahead of frame %u (%u so far)\n", frameIndex,
+                  queue->currentFrameNumber, queue->farFramesIgnored);
+        }
+    }
+    if (queue->farFrameRun < FAR_RUN_FRAMES || (int32_t)(timestamp - queue->farRunFirstTimestamp) < (int32_t)farRunSpan()) {
+        return false;
+    }
+    Sklog("Video moves to frame %u: %u frames in a row far ahead of frame %u\n", frameIndex,
+          queue->farFrameRun, queue->currentFrameNumber);
+    queue->farFrameRun = 0;
+    return true;
+}
+
+// The queue passes over frames [from, to) unseen, to a frame near the stream's run or, farMove,
+// to one of a far run that has shown itself the stream's own.
+static void notePassedOver(PRTP_VIDEO_QUEUE queue, uint32_t from, uint32_t to, bool farMove, uint32_t timestamp)
+{
+    if (farMove) {
+        queue->skippedFromFrameNumber = from;
+        queue->skippedToFrameNumber = to;
+        queue->jumpUnconfirmed = false;
+        queue->currentFrameJumped = from != to;
+        return;
+    }
+    if (from == to) {
+        if (!queue->jumpUnconfirmed) {
+            queue->skippedFromFrameNumber = queue->skippedToFrameNumber = to;
+        }
+        return;
+    }
+    // Nothing came in order since the last jump: the key frame asked for then may still come
+    // under a number that jump passed over.
+    if (!queue->jumpUnconfirmed) {
+        queue->skippedFromFrameNumber = from;
+        queue->jumpStartTimestamp = timestamp;
+    }
+    queue->skippedToFrameNumber = to;
+    queue->jumpUnconfirmed = true;
+    queue->currentFrameJumped = true;
+}
+
 int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_QUEUE_ENTRY packetEntry)
 {
-    if (isBefore16(packet->sequenceNumber, queue->nextContiguousSequenceNumber)) {
-        return RTPV_ADD_REJECTED;
-    }
-
     const int headerSize = rtpHeaderSize(packet);
     if (length < headerSize + (int)sizeof(NV_VIDEO_PACKET)) {
         return RTPV_ADD_REJECTED;
@@ -424,16 +555,48 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
 
     const uint32_t frameIndex = le32toh(nv->frameIndex);
     const uint32_t fecInfo = le32toh(nv->fecInfo);
-    if (isBefore16((uint16_t)frameIndex, (uint16_t)queue->currentFrameNumber)) {
+    if (isBefore32(frameIndex, queue->currentFrameNumber) &&
+        isAwaitedRepairBehind(queue, nv, length - headerSize - (int)sizeof(NV_VIDEO_PACKET), frameIndex,
+                                fecInfo, length)) {
+        // Back to the repair; what was gathered past it belongs to no frame the stream goes on with.
+        purgeBothLists(queue);
+        queue->currentFrameNumber = frameIndex;
+        queue->multiFecCurrentBlockNumber = 0;
+        queue->nextContiguousSequenceNumber = packet->sequenceNumber;
+        queue->skippedToFrameNumber = queue->skippedFromFrameNumber;
+        queue->farFrameRun = 0;
+        // Asked for: the stream goes on from here.
+        queue->jumpUnconfirmed = false;
+        queue->currentFrameJumped = false;
+    }
+
+    if (isBefore16((uint16_t)frameIndex, (uint16_t)queue->currentFrameNumber) ||
+        isBefore32(frameIndex, queue->currentFrameNumber)) {
+        // Late, but the stream's own: a far run seen meanwhile was no stream.
+        queue->farFrameRun = 0;
+        return RTPV_ADD_REJECTED;
+    }
+    const bool farMove = isFarAhead(queue, frameIndex, packet->timestamp);
+    if (!farMove) {
+        queue->farFrameRun = 0;
+    } else if (!completesFarRun(queue, frameIndex, packet->timestamp)) {
         return RTPV_ADD_REJECTED;
     }
     const uint8_t block = blockIndexOf(nv);
     if (frameIndex == queue->currentFrameNumber && block < queue->multiFecCurrentBlockNumber) {
         return RTPV_ADD_REJECTED;
     }
+    // Only the block being gathered holds sequence numbers to compare with; a packet of a later
+    // frame or block starts a new one (a stray's number must not shut the stream's out).
+    if (queue->pendingFecBlockList.head != NULL && frameIndex == queue->currentFrameNumber &&
+        block == queue->multiFecCurrentBlockNumber &&
+        isBefore16(packet->sequenceNumber, queue->nextContiguousSequenceNumber)) {
+        return RTPV_ADD_REJECTED;
+    }
 
     if (queue->pendingFecBlockList.head == NULL || frameIndex != queue->currentFrameNumber ||
         block != queue->multiFecCurrentBlockNumber) {
+        const bool currentFrameSeen = queue->pendingFecBlockList.head != NULL || queue->completedFecBlockList.head != NULL;
         const uint32_t dataShards = fecInfo >> 22;
         const uint32_t percentage = (fecInfo >> 4) & 0xFF;
         const uint32_t parityShards = (dataShards * percentage + 99) / 100;
@@ -454,6 +617,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
                 if (frameIndex == queue->currentFrameNumber) {
                     purgeBothLists(queue);
                     reportLossOfCurrentFrame(queue);
+                    queue->currentFrameJumped = false;
                     queue->currentFrameNumber++;
                     queue->multiFecCurrentBlockNumber = 0;
                     return RTPV_ADD_REJECTED;
@@ -471,6 +635,11 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
             reportFinalFrameFecStatus(queue);
             Sklog("Unrecoverable frame %d: lost FEC blocks %d to %d\n", (int)frameIndex,
                   expectedBlock + 1, block);
+            if (frameIndex != queue->currentFrameNumber) {
+                notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove,
+                               packet->timestamp);
+            }
+            queue->currentFrameJumped = false;
             purgeBothLists(queue);
             reportLossOfCurrentFrame(queue);
             queue->currentFrameNumber = frameIndex + 1;
@@ -480,6 +649,9 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
 
         listPurge(&queue->pendingFecBlockList);
         if (frameIndex != queue->currentFrameNumber) {
+            queue->currentFrameJumped = false;
+            notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove,
+                           packet->timestamp);
             listPurge(&queue->completedFecBlockList);
             if (frameIndex != queue->currentFrameNumber + 1 || !queue->reportedLostFrame) {
                 notifyFrameLost(frameIndex - 1, false);
@@ -544,6 +716,11 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         queue->multiFecCurrentBlockNumber++;
     } else {
         submitCompletedFrame(queue);
+        // A frame reached in order: the stream's run is where the queue is.
+        if (!queue->currentFrameJumped) {
+            queue->jumpUnconfirmed = false;
+        }
+        queue->currentFrameJumped = false;
         queue->currentFrameNumber++;
         queue->multiFecCurrentBlockNumber = 0;
     }

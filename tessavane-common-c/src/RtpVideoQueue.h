@@ -103,6 +103,21 @@ typedef struct _RTP_VIDEO_QUEUE {
      * out-of-sequence checks without walking the list once order breaks. */
     uint32_t pendingShards[(RS_MAX_SHARDS + 31) / 32];
     uint16_t pendingHighestSequenceNumber;
+    /* A frame far ahead of the stream's run is followed only once a run of its own holds: one
+     * stray datagram must not throw every frame before it away. */
+    uint32_t farFrameNumber;  /* last frame of that run */
+    uint32_t farFrameRun;     /* frames of that run seen, 0 for none */
+    uint32_t farFramesIgnored;
+    uint32_t farRunFirstTimestamp;  /* RTP time of that run's first packet */
+    /* A jump passed over frames and no frame has come in order since (it may have been a
+     * stray's); the frame being assembled was reached by passing over frames. */
+    bool jumpUnconfirmed;
+    uint32_t jumpStartTimestamp;  /* RTP time of the packet of the first such jump */
+    bool currentFrameJumped;
+    /* Frames the jumps forward since the stream last went on in order passed over unseen,
+     * [from, to): a key frame the client asked for may still arrive under one of them. */
+    uint32_t skippedFromFrameNumber;
+    uint32_t skippedToFrameNumber;
 } RTP_VIDEO_QUEUE, *PRTP_VIDEO_QUEUE;
 
 #define RTPV_ADD_QUEUED 0   /* the queue owns the buffer now */
@@ -141,6 +156,9 @@ void RtpvCleanupQueue(PRTP_VIDEO_QUEUE queue);
 int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_QUEUE_ENTRY packetEntry);
 /* Frame being assembled; packets of older frames need not be decrypted. */
 uint32_t RtpvGetCurrentFrameNumber(PRTP_VIDEO_QUEUE queue);
+/* False when the queue would reject every packet of this frame: it is older than the frame being
+ * assembled and not one a requested key frame may still come under. */
+bool RtpvMayTakeFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber);
 
 /* Called out by the queue: frame-loss feedback of the control stream. */
 void connectionSawFrame(uint32_t frameIndex);

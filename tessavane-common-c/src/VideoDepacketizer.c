@@ -55,6 +55,9 @@ static bool dropStatePending;        // set by the decoder thread
 static bool idrFrameProcessed;       // set by the decoder thread
 static int consecutiveFrameDrops;
 static LINKED_BLOCKING_QUEUE decodeUnitQueue;
+static bool refInvalRequested;
+static bool frameDelivered;
+static uint32_t lastDeliveredFrameNumber;
 
 // The flags the decoder thread writes while the receive thread reads them.
 static inline bool loadFlag(bool* flag)
@@ -65,6 +68,14 @@ static inline bool loadFlag(bool* flag)
 static inline void storeFlag(bool* flag, bool value)
 {
     __atomic_store_n(flag, value, __ATOMIC_RELEASE);
+}
+
+// Every loss report goes through here: a frame after invalidation asked for may be taken even
+// when it arrives under a number the stream has already passed.
+static void reportFrameLoss(uint32_t startFrame, uint32_t endFrame)
+{
+    refInvalRequested = true;
+    connectionDetectedFrameLoss(startFrame, endFrame);
 }
 
 static inline bool isNalFormat(void)
@@ -105,6 +116,9 @@ void initializeVideoDepacketizer(int pktSize)
     storeFlag(&dropStatePending, false);
     storeFlag(&idrFrameProcessed, false);
     consecutiveFrameDrops = 0;
+    frameDelivered = false;
+    lastDeliveredFrameNumber = 0;
+    refInvalRequested = false;
 }
 
 static void freeBufferChain(PLENTRY entry)
@@ -176,7 +190,7 @@ static void requestRecoveryFor(uint32_t frameIndex)
     if (loadFlag(&waitingForIdrFrame)) {
         SkRequestIdrFrame();
     } else {
-        connectionDetectedFrameLoss(startFrameNumber, frameIndex);
+        reportFrameLoss(startFrameNumber, frameIndex);
     }
 }
 
@@ -203,8 +217,31 @@ void notifyFrameLost(uint32_t frameNumber, bool speculative)
             Sklog("Sending RFI request for unrecoverable frame %d\n", (int)frameNumber);
         }
         nextFrameNumber = frameNumber + 1;
-        connectionDetectedFrameLoss(startFrameNumber, frameNumber);
+        reportFrameLoss(startFrameNumber, frameNumber);
     }
+}
+
+bool takeRepairFrameBehindStream(uint32_t frameNumber, uint32_t streamPacketIndex, int hostFrameType)
+{
+    if (frameDelivered && !isBefore32(lastDeliveredFrameNumber, frameNumber)) {
+        return false;
+    }
+    if (loadFlag(&waitingForIdrFrame)) {
+        // Any key frame ends the wait, asked for or not: after a jump whose frame never came
+        // whole, no request may have gone out.
+        if (hostFrameType != FRAME_TYPE_IDR) {
+            return false;
+        }
+    } else if (!waitingForRefInvalFrame || !refInvalRequested ||
+               (hostFrameType != FRAME_TYPE_IDR && hostFrameType != FRAME_TYPE_INTRA_REFRESH &&
+                hostFrameType != FRAME_TYPE_P_AFTER_RFI)) {
+        return false;
+    }
+    Sklog("Repair frame %u arrives behind frame %u: taking it\n", frameNumber, nextFrameNumber);
+    nextFrameNumber = frameNumber;
+    lastPacketInStream = (streamPacketIndex - 1) & 0xFFFFFF;
+    cleanupFrameState();
+    return true;
 }
 
 void validateDecodeUnitForPlayback(PDECODE_UNIT decodeUnit)
@@ -435,13 +472,14 @@ static void parseFrameHeader(PBUFFER_DESC current, uint32_t frameIndex, unsigned
         case FRAME_TYPE_P_AFTER_RFI:
             if (p[3] == FRAME_TYPE_IDR && !isNalFormat()) {
                 storeFlag(&waitingForIdrFrame, false);
-                waitingForNextSuccessfulFrame = false;
+                    waitingForNextSuccessfulFrame = false;
                 frameType = DECODE_UNIT_IDR_FRAME;
             }
             if (waitingForRefInvalFrame) {
                 Sklog("Next post-invalidation frame is: %d (%s-frame)\n", (int)frameIndex,
                       p[3] == FRAME_TYPE_P_AFTER_RFI ? "P" : "I");
                 waitingForRefInvalFrame = false;
+                refInvalRequested = false;
                 waitingForNextSuccessfulFrame = false;
             }
             break;
@@ -453,7 +491,7 @@ static void parseFrameHeader(PBUFFER_DESC current, uint32_t frameIndex, unsigned
         }
     } else if (waitingForRefInvalFrame) {
         // Older hosts do not mark post-invalidation frames: take the next one.
-        connectionDetectedFrameLoss(startFrameNumber, frameIndex - 1);
+        reportFrameLoss(startFrameNumber, frameIndex - 1);
         waitingForRefInvalFrame = false;
         waitingForNextSuccessfulFrame = false;
     }
@@ -530,8 +568,11 @@ static void reassembleFrame(uint32_t frameIndex)
     }
 
     connectionReceivedCompleteFrame(frameIndex);
+    notifyVideoFrameDelivered();
     consecutiveFrameDrops = 0;
     startFrameNumber = nextFrameNumber;
+    frameDelivered = true;
+    lastDeliveredFrameNumber = frameIndex;
 }
 
 static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t receiveTimeMs,
@@ -655,7 +696,7 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
             dropFrameState();
         } else if (waitingForRefInvalFrame) {
             Sklog("Waiting for RFI frame\n");
-            connectionDetectedFrameLoss(startFrameNumber, frameIndex);
+            reportFrameLoss(startFrameNumber, frameIndex);
             waitingForNextSuccessfulFrame = false;
             dropFrameState();
         } else if (loadFlag(&dropStatePending)) {

@@ -48,6 +48,12 @@ void destroyVideoDepacketizer(void);
 void queueRtpPacket(PRTPV_QUEUE_ENTRY entry);
 /* The RTP queue gave up on (or predicts the loss of) this frame. */
 void notifyFrameLost(uint32_t frameNumber, bool speculative);
+/* The RTP queue has the first packet of a frame older than the frames it went on to, of the
+ * host's frame type hostFrameType: true when that is a repair the depacketizer waits for (any key
+ * frame while it waits for one, or the frame after reference frame invalidation it asked for)
+ * and nothing from that frame on was delivered; the depacketizer then takes the stream back to
+ * it. */
+bool takeRepairFrameBehindStream(uint32_t frameNumber, uint32_t streamPacketIndex, int hostFrameType);
 /* Decoder side: drop queued units and wait for an IDR frame. */
 void requestDecoderRefresh(void);
 
@@ -64,6 +70,7 @@ void connectionDetectedFrameLoss(uint32_t startFrame, uint32_t endFrame);
 void connectionReceivedCompleteFrame(uint32_t frameIndex);
 bool isReferenceFrameInvalidationEnabled(void);
 void notifyKeyFrameReceived(void);
+void notifyVideoFrameDelivered(void);
 
 #ifdef __cplusplus
 }

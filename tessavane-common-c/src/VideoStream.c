@@ -17,6 +17,11 @@
 #define VIDEO_RCVBUF_MAX_BYTES (64 * 1024 * 1024)
 #define VIDEO_FIRST_TRAFFIC_TIMEOUT_MS 10000
 #define VIDEO_FIRST_FRAME_TIMEOUT_MS 10000
+/* Datagrams keep coming but not one frame reached the decoder for this long: the stream is stuck
+ * (the picture stands still) and ends as one that never showed a frame would. A silence longer
+ * than the second value (the host paused video, the network went away) starts the count over. */
+#define VIDEO_STALLED_FRAME_TIMEOUT_MS 10000
+#define VIDEO_STALL_SILENCE_MS 1000
 #define FIRST_FRAME_PORT 47996
 #define FIRST_FRAME_CONNECT_TIMEOUT_SEC 10
 
@@ -38,6 +43,7 @@ static bool decoderThreadStarted;
 static bool receivedDataFromPeer;
 static uint64_t firstDataTimeMs;
 static bool receivedFullFrame;
+static uint64_t lastFrameDeliveredMs;
 static uint32_t pingSequence;
 
 void initializeVideoStream(void)
@@ -48,6 +54,7 @@ void initializeVideoStream(void)
     receivedDataFromPeer = false;
     firstDataTimeMs = 0;
     __atomic_store_n(&receivedFullFrame, false, __ATOMIC_RELEASE);
+    __atomic_store_n(&lastFrameDeliveredMs, 0, __ATOMIC_RELEASE);
     decoderThreadStarted = false;
     pingSequence = 0;
 }
@@ -63,6 +70,11 @@ void destroyVideoStream(void)
 void notifyKeyFrameReceived(void)
 {
     __atomic_store_n(&receivedFullFrame, true, __ATOMIC_RELEASE);
+}
+
+void notifyVideoFrameDelivered(void)
+{
+    __atomic_store_n(&lastFrameDeliveredMs, PltGetMillis(), __ATOMIC_RELEASE);
 }
 
 static void VideoPingThreadProc(void* context)
@@ -181,6 +193,8 @@ static void VideoReceiveThreadProc(void* context)
     bool useSelect = setNonFatalRecvTimeoutMs(rtpSocket, VIDEO_RECV_TIMEOUT_MS) < 0;
     VIDEO_RECEIVE_BATCH batch;
     uint64_t startTime = PltGetMillis();
+    uint64_t stallStartMs = 0;
+    uint64_t lastDatagramMs = 0;
 
     if (!initReceiveBatch(&batch, encrypted, receiveSize) || (encrypted && decryptionCtx == NULL)) {
         ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
@@ -212,6 +226,23 @@ static void VideoReceiveThreadProc(void* context)
             ListenerCallbacks.connectionTerminated(err != 0 ? err : -1);
             break;
         }
+        // Every datagram of the host's counts, used or not: a stream that still arrives but
+        // yields no frame must not stand still without end.
+        if (__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE)) {
+            const uint64_t now = PltGetMillis();
+            const uint64_t lastFrame = __atomic_load_n(&lastFrameDeliveredMs, __ATOMIC_ACQUIRE);
+            // Counted from the first datagram after the last frame delivered.
+            if (stallStartMs < lastFrame || now - lastDatagramMs > VIDEO_STALL_SILENCE_MS) {
+                stallStartMs = now;
+            }
+            lastDatagramMs = now;
+            if (now - stallStartMs >= VIDEO_STALLED_FRAME_TIMEOUT_MS) {
+                Sklog("Terminating connection: no video frame for %d ms while video arrives\n",
+                      (int)(now - stallStartMs));
+                ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
+                break;
+            }
+        }
         if (length < minimumSize) {
             continue;
         }
@@ -219,7 +250,7 @@ static void VideoReceiveThreadProc(void* context)
         if (encrypted) {
             uint32_t frameNumber = readLe32(encryptedBuffer + VIDEO_ENC_FRAME_OFFSET);
             // Packets of frames already given up on are not worth the decryption.
-            if (frameNumber != 0 && frameNumber < RtpvGetCurrentFrameNumber(&rtpQueue)) {
+            if (frameNumber != 0 && !RtpvMayTakeFrame(&rtpQueue, frameNumber)) {
                 continue;
             }
             int plainLength = 0;

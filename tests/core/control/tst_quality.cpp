@@ -1,5 +1,5 @@
 // Connection quality windows: 3-second windows after a 3-second grace period, with the
-// good-to-poor and poor-to-good thresholds. Runs on the real clock (about 25 s).
+// good-to-poor and poor-to-good thresholds. Runs on the real clock (about 30 s).
 #include "streamhostfixture.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@ TEST(ConnectionQuality, WindowsReportPoorAndGoodAtTheirThresholds)
     {
         int good;                       // of 100 frames
         std::vector<std::string> after; // status reports once this window closed
+        bool back = false;              // the video queue goes back 50 frames to a repair
     };
     const std::vector<Window> windows = {
         { 80, {} },                                     // 20 %: not yet
@@ -31,12 +32,16 @@ TEST(ConnectionQuality, WindowsReportPoorAndGoodAtTheirThresholds)
         { 80, { "status 1", "status 0" } },             // 20 % after 5 %: nothing
         { 90, { "status 1", "status 0" } },             // 10 %: nothing
         { 65, { "status 1", "status 0", "status 1" } }, // 35 %: poor at once
+        // Frames seen again after going back count once: neither window loses any.
+        { 95, { "status 1", "status 0", "status 1", "status 0" }, true },
+        { 95, { "status 1", "status 0", "status 1", "status 0" } },
     };
     // The first frame after the grace closes an empty window and opens the first counted one.
     frame += 100;
     connectionSawFrame(frame);
     for (const Window& w : windows) {
         for (int i = 0; i < w.good; i++) connectionReceivedCompleteFrame(frame);
+        if (w.back) connectionSawFrame(frame - 50);
         std::this_thread::sleep_for(std::chrono::milliseconds(3050));
         frame += 100; // 99 skipped indexes count as seen-but-lost frames
         connectionSawFrame(frame);

@@ -156,7 +156,9 @@ std::string StreamHost::execute(const QJsonObject& c)
         if (key.size() != 16) return "launch needs a 16-byte rikey in hex";
         setStreamKey(key.data(), uint32_t(c.value("rikeyid").toInteger()));
     }
-    else if (action == "idr") m_Video.requestIdr();
+    else if (action == "idr") m_Video.forceIdr();
+    else if (action == "strayVideo") m_Video.sendStray(c.value("ahead").toInteger(1000), uint16_t(c.value("sequenceAhead").toInt(0)));
+    else if (action == "ignoreRepairs") m_Video.ignoreRepairs(c.value("ignore").toBool(true));
     else if (action == "pauseVideo") m_Video.pause(c.value("paused").toBool(true));
     else if (action == "stepVideo") m_Video.step(c.value("frames").toInt(1));
     else if (action == "pauseControl") m_Control.pause(c.value("paused").toBool(true));

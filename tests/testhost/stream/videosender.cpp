@@ -44,6 +44,7 @@ void VideoSender::stop()
 
 void VideoSender::requestRfi(uint64_t first, uint64_t last)
 {
+    if (m_IgnoreRepairs) return;
     // Without invalidation support in this host, the only repair is a key frame.
     if (m_Session.profile().refPicInvalidation) m_RfiRequested = true;
     else m_IdrRequested = true;
@@ -202,6 +203,26 @@ void VideoSender::streamOnce(int generation)
             else {
                 m_Udp.send(d.data, drop, d.parity ? "parity" : "data");
             }
+        }
+        if (const int64_t ahead = m_StrayAhead.exchange(0)) {
+            // A P-frame of a few bytes: one data shard; its parity is not sent.
+            const uint32_t strayFrame = uint32_t(int64_t(frameIndex) + ahead);
+            const Bytes strayBits = a.codec == 2 ? Bytes { 0x12, 0x00, 0x32, 0x02, 0x10, 0x00 }
+                                                 : Bytes { 0, 0, 0, 1, 0x41, 0x9a, 0x02, 0x0c, 0x10 };
+            VideoDatagram d = packetizer.packetize(strayFrame, timestamp, FrameTypeP, strayBits).front();
+            d.sequence = uint16_t(d.sequence + m_StraySequenceAhead.load());
+            putBe16(d.data.data() + 2, d.sequence);
+            Bytes sealed;
+            if (a.videoEncrypted && !sealDatagram(d.data, strayFrame, &sealed)) {
+                rec.error("sealing a video datagram failed");
+                return;
+            }
+            m_Udp.send(a.videoEncrypted ? sealed : d.data, false, "data");
+            QJsonObject stray;
+            stray["frame"] = qint64(strayFrame);
+            stray["after"] = qint64(frameIndex);
+            stray["sequence"] = d.sequence;
+            rec.append("video", "strays", stray);
         }
         m_Udp.flushHeld();
         rec.set("video", "framesSent", qint64(frameIndex));

@@ -22,11 +22,26 @@ public:
     void start();
     void stop();
 
-    void requestIdr() { m_IdrRequested = true; }
+    void requestIdr()
+    {
+        if (!m_IgnoreRepairs) m_IdrRequested = true;
+    }
     void requestRfi(uint64_t first, uint64_t last);
     void pause(bool paused) { m_Paused = paused; }
     // While paused, lets this many more frames go.
     void step(int frames) { m_Steps += frames; }
+    // After the next frame, one extra well-formed one-datagram frame numbered this far ahead of
+    // it, with the stream's next sequence number plus sequenceAhead and its next packet index (a
+    // stray the client must not follow).
+    void sendStray(int64_t ahead, uint16_t sequenceAhead = 0)
+    {
+        m_StraySequenceAhead = sequenceAhead;
+        m_StrayAhead = ahead;
+    }
+    // Key-frame requests and invalidations from the client go unanswered while set.
+    void ignoreRepairs(bool ignore) { m_IgnoreRepairs = ignore; }
+    // A key frame next, whatever ignoreRepairs says.
+    void forceIdr() { m_IdrRequested = true; }
 
 private:
     void run();
@@ -40,6 +55,9 @@ private:
     std::atomic<bool> m_RfiRequested { false };
     std::atomic<bool> m_Paused { false };
     std::atomic<int> m_Steps { 0 };
+    std::atomic<int64_t> m_StrayAhead { 0 };
+    std::atomic<uint16_t> m_StraySequenceAhead { 0 };
+    std::atomic<bool> m_IgnoreRepairs { false };
     uint64_t m_SealCounter = 0;
 };
 
