@@ -1,5 +1,7 @@
 #include "nvapp.h"
 
+#include "service/corvantisapihelpers.h"
+
 #define SER_APPNAME "name"
 #define SER_APPID "id"
 #define SER_APPHDR "hdr"
@@ -13,16 +15,17 @@
 
 NvApp::NvApp(QSettings& settings)
 {
-    name = settings.value(SER_APPNAME).toString();
+    // Lists saved before their texts were bounded may hold longer ones, as host names may.
+    name = CorvantisApiHelpers::keptText(settings.value(SER_APPNAME).toString());
     id = settings.value(SER_APPID).toInt();
     hdrSupported = settings.value(SER_APPHDR).toBool();
     isAppCollectorGame = settings.value(SER_APPCOLLECTOR).toBool();
     hidden = settings.value(SER_HIDDEN).toBool();
     directLaunch = settings.value(SER_DIRECTLAUNCH).toBool();
-    appType = settings.value(SER_APPTYPE).toString();
+    appType = CorvantisApiHelpers::keptText(settings.value(SER_APPTYPE).toString());
     vmId = settings.value(SER_VMID, -1).toInt();
-    vmStatus = settings.value(SER_VMSTATUS).toString();
-    gpuMode = settings.value(SER_GPUMODE).toString();
+    vmStatus = CorvantisApiHelpers::keptText(settings.value(SER_VMSTATUS).toString());
+    gpuMode = CorvantisApiHelpers::keptText(settings.value(SER_GPUMODE).toString());
 }
 
 void NvApp::serialize(QSettings& settings) const
