@@ -314,7 +314,7 @@ void ComputerManager::renameHost(NvComputer* computer, QString name)
     }
     // Bounded as a host's own name is: every transfer record copies it, and a saved one is
     // read back only that long.
-    name = CorvantisApiHelpers::keptText(name.trimmed());
+    name = CorvantisApiHelpers::keptText(name).trimmed();
     if (name.isEmpty()) {
         return;
     }
@@ -342,7 +342,7 @@ QString ComputerManager::addNewHostManually(QString address, QString customName)
     if (url.isValid() && !url.host().isEmpty() && url.scheme() == QLatin1String("tessavane")) {
         quint16 port = static_cast<quint16>(url.port(NvAddress::kDefaultHttpPort));
         const NvAddress target(url.host(), port);
-        addNewHost(target, false, NvAddress(), CorvantisApiHelpers::keptText(customName.trimmed()));
+        addNewHost(target, false, NvAddress(), CorvantisApiHelpers::keptText(customName).trimmed());
         return addressText(target);
     }
     emit computerAddCompleted(false, false, address.trimmed());

@@ -151,6 +151,7 @@ private slots:
         QTest::newRow("pasted page") << QString(60000, 'n') << QString(255, 'n') + QChar(0x2026);
         QTest::newRow("exactly the limit") << QString(256, 'n') << QString(256, 'n');
         QTest::newRow("pasted lines") << QString("  Den\r\nPC") + QChar(0x9b) + "2J\n" << "Den PC2J";
+        QTest::newRow("a code at the end") << QString("Den\n") + QChar(0x9b) << "Den";
         QTest::newRow("nothing left") << QString("\n") + QChar(0x9d) + " " << "Den";
     }
 
