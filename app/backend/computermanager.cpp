@@ -12,6 +12,7 @@
 #include "pendingpairingtask.h"
 #include "pendingquittask.h"
 #include "credentials/securestore.h"
+#include "service/corvantisapihelpers.h"
 #include "settings/streamingpreferences.h"
 
 #include <QCoreApplication>
@@ -318,6 +319,12 @@ void ComputerManager::renameHost(NvComputer* computer, QString name)
     if (!sharedRecord(computer)) {
         return;
     }
+    // Bounded as a host's own name is: every transfer record copies it, and a saved one is
+    // read back only that long.
+    name = CorvantisApiHelpers::keptText(name).trimmed();
+    if (name.isEmpty()) {
+        return;
+    }
     {
         QWriteLocker hostLock(&computer->lock);
         computer->name = name;
@@ -342,7 +349,7 @@ QString ComputerManager::addNewHostManually(QString address, QString customName)
     if (url.isValid() && !url.host().isEmpty() && url.scheme() == QLatin1String("tessavane")) {
         quint16 port = static_cast<quint16>(url.port(NvAddress::kDefaultHttpPort));
         const NvAddress target(url.host(), port);
-        addNewHost(target, false, NvAddress(), customName.trimmed());
+        addNewHost(target, false, NvAddress(), CorvantisApiHelpers::keptText(customName).trimmed());
         return addressText(target);
     }
     emit computerAddCompleted(false, false, address.trimmed());

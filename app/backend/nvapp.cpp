@@ -16,18 +16,19 @@
 
 NvApp::NvApp(QSettings& settings)
 {
-    name = settings.value(SER_APPNAME).toString();
+    // Lists saved before their texts were bounded may hold longer ones, as host names may.
+    name = CorvantisApiHelpers::keptText(settings.value(SER_APPNAME).toString());
     id = settings.value(SER_APPID).toInt();
     hdrSupported = settings.value(SER_APPHDR).toBool();
     isAppCollectorGame = settings.value(SER_APPCOLLECTOR).toBool();
     hidden = settings.value(SER_HIDDEN).toBool();
     directLaunch = settings.value(SER_DIRECTLAUNCH).toBool();
-    appType = settings.value(SER_APPTYPE).toString();
+    appType = CorvantisApiHelpers::keptText(settings.value(SER_APPTYPE).toString());
     vmId = settings.value(SER_VMID, -1).toInt();
-    vmStatus = settings.value(SER_VMSTATUS).toString();
+    vmStatus = CorvantisApiHelpers::keptText(settings.value(SER_VMSTATUS).toString());
     // Kept so that the display choices of a virtual machine follow its host to a new id after a restart.
     vmUuid = CorvantisApiHelpers::keptText(settings.value(SER_VMUUID).toString());
-    gpuMode = settings.value(SER_GPUMODE).toString();
+    gpuMode = CorvantisApiHelpers::keptText(settings.value(SER_GPUMODE).toString());
 }
 
 void NvApp::serialize(QSettings& settings) const

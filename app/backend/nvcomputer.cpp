@@ -183,7 +183,8 @@ NvComputer::NvComputer(QSettings& settings)
     serverCert = QSslCertificate(settings.value("srvcert").toByteArray());
     isNvidiaServerSoftware = settings.value("nvidiasw").toBool();
 
-    int appCount = settings.beginReadArray("apps");
+    // A list saved before it was bounded may be longer.
+    const int appCount = qMin(settings.beginReadArray("apps"), NvHTTP::kMaxAppCount);
     for (int i = 0; i < appCount; i++) {
         settings.setArrayIndex(i);
         appList.append(NvApp(settings));

@@ -395,6 +395,10 @@ QList<NvApp> NvHTTP::parseAppList(const NvXmlReply& reply)
                 qWarning() << "Invalid applist XML";
                 throw std::runtime_error("Invalid applist XML");
             }
+            if (apps.size() == kMaxAppCount) {
+                qWarning() << "Host lists more than" << kMaxAppCount << "applications; the rest are left out";
+                break;
+            }
             apps.append(NvApp());
             continue;
         }

@@ -111,6 +111,9 @@ public:
     static constexpr qint64 kMaxXmlReplyBytes = 4 * 1024 * 1024;
     static constexpr qint64 kMaxImageReplyBytes = 8 * 1024 * 1024;
     static constexpr qint64 kMaxWebApiReplyBytes = 1024 * 1024;
+    // The most applications kept of a host's list, read or saved: the list is written to the
+    // settings at every save, and one reply could otherwise hold about a hundred thousand.
+    static constexpr int kMaxAppCount = 4096;
 
     static int getCurrentGame(const QString& serverInfo);
     static int getCurrentGame(const NvXmlReply& serverInfo);

@@ -5,6 +5,7 @@
 #include "backend/hostdata.h"
 #include "backend/networkservices.h"
 #include "backend/nvhttp.h"
+#include "service/corvantisapihelpers.h"
 #include "service/serviceendpoint.h"
 #include "streaming/session.h"
 
@@ -242,6 +243,11 @@ void ComputerModel::renameComputer(int computerIndex, QString name)
     if (computer != nullptr && m_ComputerManager != nullptr) {
         m_ComputerManager->renameHost(computer, name);
     }
+}
+
+int ComputerModel::maxNameLength()
+{
+    return CorvantisApiHelpers::kMaxKeptTextChars;
 }
 
 void ComputerModel::deleteComputer(int computerIndex)

@@ -100,7 +100,10 @@ public:
     Q_INVOKABLE void pairComputer(int computerIndex, QString pin);
     Q_INVOKABLE void cancelPairing();
     Q_INVOKABLE void wakeComputer(int computerIndex);
+    // name: cut to maxNameLength characters, control characters taken out.
     Q_INVOKABLE void renameComputer(int computerIndex, QString name);
+    // The longest name a host keeps, its own or the user's.
+    Q_INVOKABLE static int maxNameLength();
     Q_INVOKABLE void deleteComputer(int computerIndex);
     Q_INVOKABLE void testConnectionForComputer(int computerIndex);
     // A session for the application that runs on the host, or null; the caller owns it.

@@ -26,6 +26,14 @@ QString cutText(QStringView text, qsizetype maxChars)
     return text.left(cut).toString();
 }
 
+// C0, DEL and C1 (Unicode's control category), and the line and paragraph separators.
+bool isControlCharacter(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
 // The text on one line, every run of white space or control characters one space, at most
 // maxChars characters; a cut one ends in "…" and never splits a character.
 QString foldedLine(QStringView text, int maxChars)
@@ -34,8 +42,7 @@ QString foldedLine(QStringView text, int maxChars)
     folded.reserve(qMin(text.size(), qsizetype(maxChars) + 1));
     bool space = false;
     for (const QChar c : text) {
-        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-            c.category() == QChar::Separator_Paragraph) {
+        if (c.isSpace() || isControlCharacter(c)) {
             space = true;
             continue;
         }
@@ -109,12 +116,46 @@ QString shownMessage(const QString& text)
 
 QString keptText(const QString& text)
 {
-    return text.size() > kMaxKeptTextChars ? cutText(text, kMaxKeptTextChars) + QChar(0x2026) : text;
+    // Control characters out first: a line break forges output and log lines, and an 8-bit
+    // CSI or OSC (U+009B, U+009D) starts an escape sequence in the user's terminal.
+    // A line break or tab between two words leaves one space, so the words stay apart.
+    QString kept;
+    kept.reserve(qMin(text.size(), qsizetype(kMaxKeptTextChars) + 1));
+    bool spaced = false;
+    for (const QChar c : text) {
+        if (isControlCharacter(c)) {
+            if (c.isSpace() && !spaced) {
+                kept += QLatin1Char(' ');
+                spaced = true;
+            }
+            continue;
+        }
+        spaced = false;
+        kept += c;
+        if (kept.size() > kMaxKeptTextChars) {
+            break;
+        }
+    }
+    return kept.size() > kMaxKeptTextChars ? cutText(kept, kMaxKeptTextChars) + QChar(0x2026) : kept;
 }
 
 QString loggedMessage(const QString& text)
 {
     return foldedLine(QStringView(text).left(k_MaxReadChars), kMaxLoggedMessageChars);
+}
+
+QString loggedMachineId(const QString& id)
+{
+    constexpr qsizetype k_ShownChars = 2;
+    constexpr qsizetype k_MaxStars = 16;
+    if (id.isEmpty()) {
+        return QStringLiteral("<none>");
+    }
+    if (id.size() <= k_ShownChars) {
+        return QString(k_ShownChars, QLatin1Char('*'));
+    }
+    const QString tail = keptText(id.right(k_ShownChars));
+    return QString(qMin(id.size() - k_ShownChars, k_MaxStars), QLatin1Char('*')) + tail;
 }
 
 QString replyFailureText(const QNetworkReply* reply)

@@ -21,8 +21,10 @@ bool isAuthFailureMessage(const QString& message);
 // service needs more.
 constexpr int kMaxKeptTextChars = 256;
 
-// An outside name or field as it may be kept and shown: as written (markup and all, for plain
-// text controls), at most kMaxKeptTextChars characters; a cut one ends in "…".
+// An outside name or field as it may be kept, shown, printed and logged: as written (markup and
+// all, for plain text controls) but without control characters (C0, DEL, C1, line and paragraph
+// separators; a run of line breaks and tabs leaves one space), at most kMaxKeptTextChars
+// characters; a cut one ends in "…".
 QString keptText(const QString& text);
 
 // The most of a service text that is shown or logged.
@@ -40,6 +42,11 @@ constexpr int kMaxLoggedMessageChars = 4096;
 // single spaces, one line, at most kMaxLoggedMessageChars characters (cut ones end in "…").
 // Tags are kept: a log renders none, and in a logged XML reply they tell the fields apart.
 QString loggedMessage(const QString& text);
+
+// A service machine id as the log names it: its last two characters, the rest starred (at most
+// 16 stars), so two machines are told apart and the whole id stays out of the log; "<none>"
+// for an empty one.
+QString loggedMachineId(const QString& id);
 
 // Why a finished reply failed, fit to show: for an HTTP status that is no success, the peer's
 // reason phrase (empty when it gave none); else Qt's account of the failure. Qt's own text for

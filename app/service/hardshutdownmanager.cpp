@@ -195,7 +195,7 @@ void HardShutdownManager::sendConfirmed()
     if (generation != m_generation) {
         return;
     }
-    qInfo() << "Sending hard shutdown for machine" << m_id;
+    qInfo().noquote() << "Sending hard shutdown for machine" << CorvantisApiHelpers::loggedMachineId(m_id);
     m_reply = request(QLatin1String(k_JobPath), QByteArray(),
                       { { QStringLiteral("function"), QStringLiteral("forceshutdown") },
                         { QStringLiteral("vid"), m_id },

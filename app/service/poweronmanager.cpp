@@ -1,6 +1,7 @@
 #include "service/poweronmanager.h"
 
 #include "backend/credentials/securestore.h"
+#include "service/corvantisapihelpers.h"
 #include "service/hardshutdownmanager.h"
 #include "service/powerflowtexts.h"
 #include "service/probetask.h"
@@ -218,7 +219,7 @@ void PowerOnManager::onAuthFailed(const QString& message)
 void PowerOnManager::sendPowerOn(const char* debugPrefix)
 {
     if (debugLogging()) {
-        qInfo().noquote() << debugPrefix << m_vid << "baremetal=" << (m_baremetal ? "true" : "false") << "mode=" << m_mode;
+        qInfo().noquote() << debugPrefix << CorvantisApiHelpers::loggedMachineId(m_vid) << "baremetal=" << (m_baremetal ? "true" : "false") << "mode=" << m_mode;
     }
     m_sentForSignIn = true;
     m_clock.firstCommand();

@@ -179,7 +179,7 @@ void RemotePowerApi::handleSignInReply(QNetworkReply* reply, quint64 generation)
         emit authFailed(QStringLiteral("No token returned by server"));
         return;
     }
-    qInfo() << "Service sign-in accepted; machine id" << (info.vmid.isEmpty() ? QStringLiteral("<none>") : info.vmid);
+    qInfo().noquote() << "Service sign-in accepted; machine id" << CorvantisApiHelpers::loggedMachineId(info.vmid);
 
     // A receiver may cancel in between; what follows belongs to the cancelled request then.
     emit authenticatedDetails(body);

@@ -59,6 +59,14 @@ QString FileTransferWorker::noTransferApi()
               "Web UI.");
 }
 
+QString FileTransferWorker::uploadFailed(int status, const QString& errorText)
+{
+    const QString reason = errorText.trimmed();
+    return tr("Upload failed (HTTP %1): %2")
+        .arg(status)
+        .arg(reason.isEmpty() ? tr("the Host gave no reason") : reason);
+}
+
 void FileTransferWorker::setRate(qint64 bytesPerSecond)
 {
     m_rate->exchange(bytesPerSecond);

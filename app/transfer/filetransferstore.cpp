@@ -178,6 +178,12 @@ bool FileTransferManager::saveJob(const Job& job)
         return false;
     }
     const QByteArray record = jobRecord(job);
+    if (record.size() > k_MaxRecordBytes) {
+        // Recovery reads no larger record, so none is written.
+        m_queueMessage = tr("A transfer is too large to save and will not be restored after a restart.");
+        emit changed();
+        return false;
+    }
     const auto saved = m_saved.constFind(job.id);
     if (saved != m_saved.constEnd() && *saved == record) {
         return true;
@@ -375,8 +381,10 @@ void FileTransferManager::restoreJobs()
         }
         const QByteArray bytes = readBounded(folder.filePath(file), k_MaxRecordBytes, &ok);
         if (!ok) {
-            m_storageError = tr("Cannot read saved transfer history.");
-            return;
+            // Left as it is, and out of the queue: one record that cannot be read does not
+            // keep the others, or new transfers, from the user.
+            m_queueMessage = tr("Some saved transfers could not be read and are not shown.");
+            continue;
         }
         const QJsonObject record = QJsonDocument::fromJson(bytes).object();
         const QString recordId = record.value(QStringLiteral("id")).toString();

@@ -163,7 +163,7 @@ void FileTransferWorker::handleSettings(int status, QNetworkReply::NetworkError 
     if (status < 200 || status > 299 || error != QNetworkReply::NoError) {
         const QString hostError = jsonError(m_body);
         finish(QStringLiteral("failed"),
-               !hostError.isEmpty() ? hostError : tr("Upload failed (HTTP %1): %2").arg(status).arg(errorText));
+               !hostError.isEmpty() ? hostError : uploadFailed(status, errorText));
         return;
     }
     const QJsonDocument document = QJsonDocument::fromJson(m_body);
@@ -531,7 +531,7 @@ void FileTransferWorker::handleOlderUpload(int status, QNetworkReply::NetworkErr
         return;
     }
     if (text.isEmpty()) {
-        text = tr("Upload failed (HTTP %1): %2").arg(status).arg(errorText);
+        text = uploadFailed(status, errorText);
     }
     if (status == 0 || (status >= 200 && status <= 299)) {
         finish(QStringLiteral("unconfirmed"), text + tr(" The Host may already have saved the file; check before retrying."));

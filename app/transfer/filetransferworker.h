@@ -114,6 +114,9 @@ private:
     QString replyReason(int status, QNetworkReply::NetworkError error, const QString& errorText) const;
     // A host without the transfer API (it answered "not found"), said as a sentence.
     static QString noTransferApi();
+    // "Upload failed (HTTP status): reason", with a reason even when the Host's status line
+    // gave none.
+    static QString uploadFailed(int status, const QString& errorText);
 
     bool folderEntry() const;
     bool directoryEntry() const;

@@ -302,6 +302,9 @@ bool UsageTracker::applyPlanDocument(const QJsonDocument& document, QString* err
         if (window.startTime.isValid()) {
             windows.append(window);
         }
+        if (windows.size() > kMaxPlanWindows) {
+            return fail(tr("Plan response has too many windows"));
+        }
     }
     if (windows.isEmpty()) {
         return fail(tr("No usable windows returned by plan endpoint"));

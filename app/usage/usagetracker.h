@@ -136,6 +136,9 @@ public:
     static constexpr qint64 kMaxReplyBytes = 1024 * 1024;
     // Hour values beyond this (a year) are taken as unreadable, so seconds never overflow.
     static constexpr double kMaxServiceHours = 24.0 * 366;
+    // A plan of more windows than this is refused: real plans have a few, and each is checked
+    // at every charge.
+    static constexpr int kMaxPlanWindows = 48;
     static constexpr int kReauthWindowSeconds = 300;
     static constexpr int kMaxRefusalRetryDelaySeconds = 300;
 

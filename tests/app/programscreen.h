@@ -16,10 +16,12 @@
 #include "displayservers.h"
 #include "xdotool.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRectF>
 #include <QScreen>
 #include <QString>
 #include <QTest>
@@ -96,6 +98,66 @@ public:
         return xdotool({ "key", "--clearmodifiers", keys }) && QTest::qWaitFor([&]() {
             return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != before;
         }, 30000);
+    }
+
+    // The words of a part of the screen as tesseract reads them: the dark surfaces inverted and
+    // the picture enlarged, so that the light text reads as print. part: the share of the screen
+    // read (the middle, where dialogs open, by default); layout: tesseract's page segmentation
+    // (6, one block, for a dialog; 3, automatic, for a whole page). The picture read and the
+    // text go to path + "-ocr.png" and "-ocr.txt"; empty when tesseract fails.
+    static QString screenText(const QString& path, const QRectF& part = QRectF(0.2, 0.25, 0.6, 0.5),
+                              const QString& layout = QStringLiteral("6"))
+    {
+        return screenText(settledScreen(), path, part, layout);
+    }
+
+    // The same of a screen grabbed already (one with a spinner never holds still).
+    static QString screenText(const QImage& screen, const QString& path, const QRectF& part,
+                              const QString& layout = QStringLiteral("6"))
+    {
+        const QRect middle(int(screen.width() * part.x()), int(screen.height() * part.y()),
+                           int(screen.width() * part.width()), int(screen.height() * part.height()));
+        QImage image = screen.copy(middle).convertToFormat(QImage::Format_RGB32);
+        image.invertPixels();
+        image = image.convertToFormat(QImage::Format_Grayscale8)
+                    .scaled(middle.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!image.save(path + QStringLiteral("-ocr.png"))) {
+            return QString();
+        }
+        QProcess ocr;
+        // One thread: on a machine that is busy already, more only slow it down.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+        ocr.setProcessEnvironment(env);
+        ocr.start(QStringLiteral("tesseract"), { path + QStringLiteral("-ocr.png"), QStringLiteral("stdout"),
+                                                 QStringLiteral("--psm"), layout });
+        if (!ocr.waitForFinished(60000)) {
+            ocr.kill();
+            ocr.waitForFinished();
+            return QString();
+        }
+        const QString text = QString::fromUtf8(ocr.readAllStandardOutput());
+        QFile record(path + QStringLiteral("-ocr.txt"));
+        if (record.open(QIODevice::WriteOnly)) {
+            record.write(text.toUtf8() + ocr.readAllStandardError());
+        }
+        return text;
+    }
+
+    // Whether read text holds the words of a phrase in their order, in any letter case: a
+    // dialog's lines read across the page beside it come back with the page's words between
+    // them, and styles write button labels in capitals.
+    static bool readsInOrder(const QString& text, const QString& phrase)
+    {
+        qsizetype from = 0;
+        for (const QString& word : phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const qsizetype at = text.indexOf(word, from, Qt::CaseInsensitive);
+            if (at < 0) {
+                return false;
+            }
+            from = at + word.size();
+        }
+        return true;
     }
 
     // Raises the window and gives it the pointer and the keyboard.

@@ -7,7 +7,8 @@
 
 QByteArray xmlEscape(const QString& text)
 {
-    return text.toHtmlEscaped().toUtf8();
+    // A bare carriage return would reach the reader as a line feed.
+    return text.toHtmlEscaped().replace(QLatin1Char('\r'), QLatin1String("&#xD;")).toUtf8();
 }
 
 QByteArray xmlElement(const QString& tag, const QString& text)

@@ -172,6 +172,7 @@ bool applyTransportFault(const QJsonObject& fault, HttpResponse& response)
 
 void applyReasonFault(const QJsonObject& fault, HttpResponse& response)
 {
+    response.noReason = fault.value("noReason").toBool();
     const int length = fault.value("reasonBytes").toInt();
     if (length > 0) {
         // A phrase that reads as words, so no reader can take it for a single token.

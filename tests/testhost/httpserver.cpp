@@ -255,7 +255,8 @@ void HttpServer::sendResponse(QTcpSocket* socket, const HttpResponse& response)
 
     QByteArray out;
     out += "HTTP/1.1 " + QByteArray::number(response.status) + " " +
-           (response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
+           (response.noReason ? QByteArray()
+            : response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
     if (chunked) {
         out += "Transfer-Encoding: chunked\r\n";

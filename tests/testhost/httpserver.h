@@ -57,6 +57,7 @@ struct HttpResponse
 {
     int status = 200;
     QByteArray reason;                // reason phrase sent instead of the status's own one
+    bool noReason = false;            // a status line that ends after the code: "HTTP/1.1 500 "
     QByteArray contentType = "application/xml";
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> extraHeaders;

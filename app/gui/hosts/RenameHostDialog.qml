@@ -58,6 +58,7 @@ NavigableDialog {
             id: renameField
             objectName: "renameField"
             placeholderText: renameDialog.hostName
+            maximumLength: pcView.computerModel.maxNameLength()
             Layout.minimumWidth: 320
             Layout.fillWidth: true
             Keys.onReturnPressed: renameDialog.confirm()

@@ -92,9 +92,9 @@ PublicationCapabilities Directory::publicationCapabilities()
 
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
     const QString name = QStringLiteral(".corvantis-dir-pin-probe-") + id;
-    // Made under a name that no clean-up takes, and locked before it takes the probe's name:
-    // another process's clean-up removes an unlocked probe folder, and would otherwise catch
-    // this one between its creation and its lock.
+    // Made under a name that clean-up takes only once it is a minute old and unlocked, and
+    // locked before it takes the probe's name: another process's clean-up removes an unlocked
+    // probe folder, and would otherwise catch this one between its creation and its lock.
     const QString making = QStringLiteral(".corvantis-dir-pin-making-") + id;
     std::unique_ptr<Directory> probe = createExclusiveDirectory(making);
     if (!probe) {

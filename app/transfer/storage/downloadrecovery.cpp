@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <ctime>
 
 using transfer_disk::fail;
 
@@ -30,6 +31,10 @@ const QString k_PinPrefix = QStringLiteral(".corvantis-dir-pin-");
 // the capability probe's directory.
 const QRegularExpression k_RecordLeftover(QStringLiteral("^\\.record-[0-9a-f]{32}\\z"));
 const QRegularExpression k_ProbeLeftover(QStringLiteral("^\\.corvantis-dir-pin-probe-[0-9a-f]{32}\\z"));
+// The probe's directory before it took its name: it is locked only an instant after it was
+// made, so an unlocked one is taken for a leftover only once it is this old.
+const QRegularExpression k_MakingLeftover(QStringLiteral("^\\.corvantis-dir-pin-making-[0-9a-f]{32}\\z"));
+constexpr time_t k_StaleMakingSeconds = 60;
 
 // The entry is of that type (S_IFREG, S_IFDIR), seen without following a link.
 bool isEntryOfType(transfer_disk::Directory& directory, const QString& name, mode_t type)
@@ -40,11 +45,27 @@ bool isEntryOfType(transfer_disk::Directory& directory, const QString& name, mod
            (st.st_mode & S_IFMT) == type;
 }
 
+// A probe directory in the making, unchanged for long enough that no probe is on its way to
+// locking it.
+bool staleMaking(transfer_disk::Directory& directory, const QString& name)
+{
+    struct stat st;
+    if (!k_MakingLeftover.match(name).hasMatch() ||
+        ::fstatat(directory.handle, transfer_disk::component(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        (st.st_mode & S_IFMT) != S_IFDIR) {
+        return false;
+    }
+    const time_t now = ::time(nullptr);
+    return st.st_mtim.tv_sec <= now && now - st.st_mtim.tv_sec >= k_StaleMakingSeconds;
+}
+
 // A probe directory holding nothing but the probe's own regular files, whose probe is over:
-// a running one holds its lock (a probe we cannot lock is left alone).
+// a running one holds its lock (a probe we cannot lock is left alone). One still in the
+// making holds nothing at all.
 bool probeLeftover(transfer_disk::Directory& directory, const QString& name)
 {
-    if (!k_ProbeLeftover.match(name).hasMatch() || !isEntryOfType(directory, name, S_IFDIR)) {
+    const bool making = staleMaking(directory, name);
+    if (!making && (!k_ProbeLeftover.match(name).hasMatch() || !isEntryOfType(directory, name, S_IFDIR))) {
         return false;
     }
     auto probe = directory.child(name, false);
@@ -52,6 +73,9 @@ bool probeLeftover(transfer_disk::Directory& directory, const QString& name)
         return false;
     }
     const QStringList inside = probe->entries();
+    if (making) {
+        return inside.isEmpty();
+    }
     for (const QString& entry : inside) {
         static const QStringList probeFiles = {QStringLiteral("a"), QStringLiteral("b"),
                                                QStringLiteral("link"), QStringLiteral("moved")};

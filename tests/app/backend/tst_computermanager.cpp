@@ -141,6 +141,35 @@ private slots:
         QVERIFY(reloaded->hasCustomName);
     }
 
+    // The user's name gets the bound a host's own name gets: every transfer record copies it,
+    // and a saved name is read back only that long. A name of nothing but blanks and control
+    // characters changes nothing.
+    void renamesAreBounded_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("pasted page") << QString(60000, 'n') << QString(255, 'n') + QChar(0x2026);
+        QTest::newRow("exactly the limit") << QString(256, 'n') << QString(256, 'n');
+        QTest::newRow("pasted lines") << QString("  Den\r\nPC") + QChar(0x9b) + "2J\n" << "Den PC2J";
+        QTest::newRow("a code at the end") << QString("Den\n") + QChar(0x9b) << "Den";
+        QTest::newRow("nothing left") << QString("\n") + QChar(0x9d) + " " << "Den";
+    }
+
+    void renamesAreBounded()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        writeHostArray("hosts", { plainRecord("AAAA-0001", "Den") });
+        ComputerManager* manager = m_Env->create();
+        NvComputer* computer = manager->getComputers().value(0);
+        QVERIFY(computer);
+        manager->renameHost(computer, typed);
+        QCOMPARE(computer->name, kept);
+        m_Env->destroyManager();
+        ComputerManager* restarted = m_Env->create();
+        QCOMPARE(restarted->getComputers().value(0)->name, kept);
+    }
+
     void pendingWriteHappensBeforeDestruction()
     {
         writeHostArray("hosts", { plainRecord("AAAA-0001", "Den") });

@@ -94,6 +94,7 @@ private slots:
     void roundTrip();
     void serializeLeavesStoredAppsAlone_data();
     void serializeLeavesStoredAppsAlone();
+    void savedAppListIsBounded();
 
     void update_data();
     void update();
@@ -137,6 +138,10 @@ void TestNvComputer::fromServerInfo_data()
     QTest::newRow("hostname cut before a pair")
         << Tags { { "hostname", QString(254, 'n') + QString::fromUcs4(U"\U0001F600") + "nn" } } << 47989 << "name"
         << QString(254, 'n') + cut;
+    // Character references bring what a raw reply could not: CR, and the 8-bit CSI and OSC.
+    QTest::newRow("hostname with line breaks and terminal codes")
+        << Tags { { "<hostname>Den&#xD;&#xA;[WARN] PC&#x9b;2J&#x9d;0;t&#x85;x</hostname>", "" } } << 47989 << "name"
+        << "Den [WARN] PC2J0;t x";
     QTest::newRow("uuid over the limit") << Tags { { "uniqueid", QString(70000, 'u') } } << 47989 << "uuid" << QString(256, 'u');
     QTest::newRow("always online") << Tags {} << 47989 << "state" << "1";
     QTest::newRow("active address is the request's") << Tags {} << 48089 << "activeAddress" << "10.1.2.3:48089";
@@ -244,6 +249,8 @@ void TestNvComputer::fromSettings_data()
     QTest::newRow("custom name") << Values { { "hostname", "Mine" }, { "customname", true } } << "customName" << "true";
     QTest::newRow("hostname saved over the limit")
         << Values { { "hostname", QString(70000, 'n') } } << "name" << QString(255, 'n') + QChar(0x2026);
+    QTest::newRow("hostname saved with control characters")
+        << Values { { "hostname", QString("Den\r\nPC") + QChar(0x9b) + "2J" } } << "name" << "Den PC2J";
     QTest::newRow("uuid saved over the limit") << Values { { "uuid", QString(70000, 'u') } } << "uuid" << QString(256, 'u');
     QTest::newRow("mac bytes") << Values { { "mac", QByteArray::fromHex("020000000001") } } << "mac" << "020000000001";
     QTest::newRow("nvidiasw") << Values { { "nvidiasw", true } } << "nvidia" << "true";
@@ -391,6 +398,33 @@ void TestNvComputer::serializeLeavesStoredAppsAlone()
     record.serialize(settings, serializeApps);
     QCOMPARE(field(NvComputer(settings), "apps"), expectedApps);
     QCOMPARE(field(NvComputer(settings), "name"), QString("Den PC"));
+}
+
+// A list saved before lists and their texts were bounded is read back bounded, as a host's
+// name is: at most the applications a reply gives, each text without control characters and cut.
+void TestNvComputer::savedAppListIsBounded()
+{
+    QSettings settings(m_Settings.filePath("manyapps.ini"), QSettings::IniFormat);
+    settings.clear();
+    const int saved = NvHTTP::kMaxAppCount + 100;
+    settings.beginWriteArray("apps", saved);
+    for (int i = 0; i < saved; i++) {
+        settings.setArrayIndex(i);
+        settings.setValue("id", i + 1);
+        settings.setValue("name", i == 0 ? QString("Game\r\n") + QChar(0x9b) + "2J" + QString(300, 'g')
+                                         : QString("App %1").arg(i + 1, 5, 10, QChar('0')));
+        settings.setValue("apptype", QString(300, 't'));
+    }
+    settings.endArray();
+
+    const NvComputer loaded(settings);
+    QCOMPARE(loaded.appList.size(), NvHTTP::kMaxAppCount);
+    // Sorted by name: the first one saved comes last, the one before it is the last one read.
+    QCOMPARE(loaded.appList.last().name, "Game 2J" + QString(248, 'g') + QChar(0x2026));
+    QCOMPARE(loaded.appList.last().appType, QString(255, 't') + QChar(0x2026));
+    QCOMPARE(loaded.appList.first().name, QString("App 00002"));
+    QCOMPARE(loaded.appList.at(NvHTTP::kMaxAppCount - 2).name,
+             QString("App %1").arg(NvHTTP::kMaxAppCount, 5, 10, QChar('0')));
 }
 
 struct MergeCase

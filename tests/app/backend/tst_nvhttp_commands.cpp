@@ -67,6 +67,7 @@ private slots:
     void quitApp();
     void appListWithVmFields();
     void appListTextsAreBounded();
+    void appListCountIsBounded();
     void appListErrors_data();
     void appListErrors();
     void serverInfoHttpsPortRule_data();
@@ -455,6 +456,25 @@ void TestNvHttpCommands::appListTextsAreBounded()
         QCOMPARE(text, cut);
     }
     QCOMPARE(apps[0].vmStartError, "GPU " + QString(295, 'x') + QChar(0x2026));
+}
+
+// A list longer than any host has keeps its first entries, in the host's order: every save
+// writes the whole list to the settings.
+void TestNvHttpCommands::appListCountIsBounded()
+{
+    QJsonArray apps;
+    for (int id = 1; id <= NvHTTP::kMaxAppCount + 50; id++) {
+        apps.append(QJsonObject { { "ID", id }, { "AppTitle", QString("App %1").arg(id) } });
+    }
+    QVERIFY(m_Sunshine.configure({ { "apps", apps } }));
+    auto http = pinnedHttp(m_Sunshine);
+    LogCapture log;
+    const QList<NvApp> listed = http->getAppList();
+    QCOMPARE(listed.size(), NvHTTP::kMaxAppCount);
+    QCOMPARE(listed.first().id, 1);
+    QCOMPARE(listed.last().id, NvHTTP::kMaxAppCount);
+    QCOMPARE(listed.last().name, QString("App %1").arg(NvHTTP::kMaxAppCount));
+    QCOMPARE(log.linesContaining("applications; the rest are left out").size(), 1);
 }
 
 void TestNvHttpCommands::appListErrors_data()

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -182,11 +183,11 @@ private slots:
         QTest::addColumn<QByteArray>("out");
 
         // A line feed in a name cannot forge a line of its own.
-        const QByteArray plain = "Desktop\nSteam, \"Big\" Picture\nTwo\\nLines\n100% %1 Done\n";
+        const QByteArray plain = "Desktop\nSteam, \"Big\" Picture\nTwo Lines\n100% %1 Done\n";
         const QByteArray csv = "Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, Boxart URL\n"
                                "\"Desktop\",1,false,false,false,false,\"qrc:/res/no_app_image.png\"\n"
                                "\"Steam, \"\"Big\"\" Picture\",7,true,false,false,false,\"qrc:/res/no_app_image.png\"\n"
-                               "\"Two\nLines\",12,false,false,false,false,\"qrc:/res/no_app_image.png\"\n"
+                               "\"Two Lines\",12,false,false,false,false,\"qrc:/res/no_app_image.png\"\n"
                                "\"100% %1 Done\",30,false,false,false,false,\"qrc:/res/no_app_image.png\"\n";
         const QByteArray verbose = "Establishing connection to PC...\nLoading app list...\n";
         QTest::newRow("plain") << QStringList {} << plain;
@@ -211,7 +212,7 @@ private slots:
         // As from an ssh session or on a server.
         const ProgramRun run = runCorvantisWithoutDisplay(*m_Paired, { "list", k_Host });
         QVERIFY2(run.exitCode == 0, run.err.constData());
-        QCOMPARE(run.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo\\nLines\n100% %1 Done\n"));
+        QCOMPARE(run.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo Lines\n100% %1 Done\n"));
         QVERIFY2(run.err.isEmpty(), run.err.constData());
     }
 
@@ -392,6 +393,67 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         QCOMPARE(run.out.trimmed(), QStringLiteral("prompt=off after=on signal %1").arg(signal).toLatin1());
     }
 
+    // A host's name and application names reach the terminal with no character that moves it
+    // or starts a line: the XML reply carries CR, LF and the 8-bit CSI and OSC, and what the
+    // program prints of them is the words with one space for each line break.
+    void hostTextsPrintPlain()
+    {
+        const QString evilName = QString("Evil\r\nPC") + QChar(0x9b) + "2J" + QChar(0x9d) + "0;title";
+        const QByteArray keptName = "Evil PC2J0;title";
+        const QJsonArray evilApps { QJsonObject { { "ID", 3 }, { "AppTitle", QString("Game\r\n") + QChar(0x9b) + "31mRed" } },
+                                    QJsonObject { { "ID", 4 }, { "AppTitle", QString("Tab\tand") + QChar(0x85) + "next" } } };
+        QVERIFY(m_Host.configure({ { "hostname", evilName }, { "apps", evilApps } }));
+        const auto restore = qScopeGuard([this] { m_Host.configure({ { "hostname", "TESTHOST" }, { "apps", testApps() } }); });
+        const auto plain = [](const ProgramRun& run) {
+            for (const QByteArray& stream : { run.out, run.err }) {
+                for (const QChar c : QString::fromUtf8(stream)) {
+                    if (c != u'\n' && c.category() == QChar::Other_Control) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+
+        ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        auto program = startCorvantis(folder, { "pair", k_Host, "--pin", "2468" });
+        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(m_Host.submitPin("2468"));
+        const ProgramRun paired = finish(*program);
+        QVERIFY2(paired.exitCode == 0, paired.err.constData());
+        QVERIFY2(plain(paired), paired.err.toPercentEncoding(" \n[]:='").constData());
+        QByteArray missing;
+        QVERIFY2(inOrder(paired.err,
+                         { "[PAIR-DEBUG] ComputerFound: name='" + keptName + "' pairState=2 state=1\n",
+                           "[PAIR-DEBUG] pairing signal: host=" + keptName + " pin=2468\n" },
+                         &missing),
+                 (missing + "\n--- in ---\n" + paired.err).constData());
+
+        const ProgramRun listed = runCorvantis(folder, { "list", k_Host }, folder.environment());
+        QVERIFY2(listed.exitCode == 0, listed.err.constData());
+        QCOMPARE(listed.out, QByteArray("Game 31mRed\nTab and next\n"));
+        const ProgramRun csv = runCorvantis(folder, { "list", k_Host, "--csv" }, folder.environment());
+        QVERIFY2(csv.exitCode == 0, csv.err.constData());
+        QVERIFY2(plain(csv), csv.out.toPercentEncoding(" \n\",").constData());
+        QVERIFY2(csv.out.contains("\n\"Game 31mRed\",3,") && csv.out.contains("\n\"Tab and next\",4,"),
+                 csv.out.constData());
+
+        // The record keeps the name as it was printed.
+        QSettings settings(folder.iniPath(), QSettings::IniFormat);
+        QCOMPARE(settings.beginReadArray("hosts"), 1);
+        settings.setArrayIndex(0);
+        QCOMPARE(settings.value("hostname").toString().toUtf8(), keptName);
+        settings.endArray();
+
+        ProgramFolder unpaired;
+        QVERIFY(unpaired.isValid());
+        const ProgramRun refused = runCorvantis(unpaired, { "list", k_Host }, unpaired.environment());
+        QCOMPARE(refused.exitCode, 255);
+        QVERIFY2(plain(refused), refused.err.toPercentEncoding(" \n").constData());
+        QVERIFY2(refused.err.contains(keptName), refused.err.constData());
+    }
+
     // Last, as it changes the host: it comes back reinstalled (a new certificate and unique id,
     // the same name and address). The list says its identity changed and how to pair it again;
     // pairing it again leaves one record under the new id, which the list then finds paired.
@@ -421,7 +483,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
 
         const ProgramRun listed = runCorvantis(*m_Paired, { "list", k_Host }, m_Paired->environment());
         QVERIFY2(listed.exitCode == 0, listed.err.constData());
-        QCOMPARE(listed.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo\\nLines\n100% %1 Done\n"));
+        QCOMPARE(listed.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo Lines\n100% %1 Done\n"));
     }
 
     // After that: another PC (another name) takes the paired PC's address. Pairing the address

@@ -97,6 +97,15 @@ private slots:
         QCOMPARE(r.body, QByteArray("username=player%2B1%40example.com&password=a%26b%3Dc%2Bd%20%25&save_credentials=true"));
     }
 
+    // Every sign-in is logged with the machine it names, never with the machine's whole id.
+    void machineIdStaysOutOfTheLog()
+    {
+        reset({ ServiceTest::account({ ServiceTest::machine("4815162342") }) });
+        QTest::ignoreMessage(QtInfoMsg, "Service sign-in accepted; machine id ********42");
+        auto api = makeApi();
+        QVERIFY(!signIn(*api).isEmpty());
+    }
+
     void powerOnOnTheWire()
     {
         auto api = makeApi();

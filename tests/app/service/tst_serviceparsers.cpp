@@ -151,6 +151,59 @@ private slots:
         QTEST(CorvantisApiHelpers::shownMessage(text), "shown");
     }
 
+    // A name or field of a host or the service as it is kept, printed and logged: written as
+    // it came (markup too: plain controls show it), with no character that moves a terminal
+    // or starts a line, at most 256 characters.
+    void keptTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+
+        const QString cut = QString(QChar(0x2026));
+        QTest::newRow("name as written") << "Gaming <b>PC</b> & Co" << "Gaming <b>PC</b> & Co";
+        QTest::newRow("spaces kept as they are") << " two  spaces " << " two  spaces ";
+        QTest::newRow("forged line") << "PC\r\n[WARN] forged" << "PC [WARN] forged";
+        QTest::newRow("tab and separators") << "a\tb\u2028c\u2029d" << "a b c d";
+        QTest::newRow("8-bit CSI and OSC") << QString("x") + QChar(0x9b) + "2J" + QChar(0x9d) + "0;t" << "x2J0;t";
+        QTest::newRow("next line") << QString("a") + QChar(0x85) + "b" << "a b";
+        QTest::newRow("ESC, NUL, DEL") << QString("a") + QChar(0x1b) + "[31m" + QChar(0) + QChar(0x7f) << "a[31m";
+        QTest::newRow("letters beside the controls kept") << QString::fromUtf8("\u00dcber \u00a1\u00fc\u00a0") << QString::fromUtf8("\u00dcber \u00a1\u00fc\u00a0");
+        QTest::newRow("long text cut") << QString(1000, 'n') << QString(255, 'n') + cut;
+        QTest::newRow("exactly the limit") << QString(256, 'z') << QString(256, 'z');
+        // Counted without the control characters taken out.
+        QTest::newRow("the limit once controls are out")
+            << QString(256, 'z') + QString(100, QChar(0x9b)) << QString(256, 'z');
+        QTest::newRow("pair at the cut")
+            << QString(254, 'a') + QString::fromUcs4(U"\U0001F600") + "bb" << QString(254, 'a') + cut;
+        QTest::newRow("only controls") << QString(QChar(0x9b)) + QChar(0x1b) << "";
+    }
+
+    void keptTexts()
+    {
+        QFETCH(QString, text);
+        QTEST(CorvantisApiHelpers::keptText(text), "kept");
+    }
+
+    // A service machine id in the log: enough to tell two apart, never the whole id.
+    void loggedMachineIds_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("none") << "" << "<none>";
+        QTest::newRow("one digit") << "7" << "**";
+        QTest::newRow("two digits") << "42" << "**";
+        QTest::newRow("three digits") << "421" << "*21";
+        QTest::newRow("a usual id") << "4815162342" << "********42";
+        QTest::newRow("stars bounded") << QString(70000, '9') + "12" << QString(16, '*') + "12";
+        QTest::newRow("a control character in the tail") << QString("123") + QChar(0x9b) << "**3";
+    }
+
+    void loggedMachineIds()
+    {
+        QFETCH(QString, id);
+        QTEST(CorvantisApiHelpers::loggedMachineId(id), "logged");
+    }
+
     // What goes into one log line of an outside text: its tags kept, on one line, a few
     // thousand characters at most.
     void loggedMessages_data()

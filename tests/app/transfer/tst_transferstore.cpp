@@ -99,8 +99,6 @@ private slots:
         const QString id = newId();
         const QString name = id + ".json";
         const QByteArray good = QJsonDocument(record(id)).toJson(QJsonDocument::Compact);
-        QTest::newRow("65537 bytes") << name << good + QByteArray(65537 - good.size(), ' ')
-                                     << "Cannot read saved transfer history.";
         QTest::newRow("65536 bytes") << name << good + QByteArray(65536 - good.size(), ' ') << "";
         QTest::newRow("id not the file name")
             << name << QJsonDocument(record(newId())).toJson(QJsonDocument::Compact) << k_Invalid;
@@ -138,6 +136,51 @@ private slots:
         QCOMPARE(queue.manager->storageError(), error);
         QCOMPARE(readFile(store.filePath(file)), content);
         QCOMPARE(queue.manager->count(), error.isEmpty() ? 1 : 0);
+    }
+
+    // A record larger than a record may be stays on disk and out of the queue: the records
+    // beside it come back and new transfers are taken.
+    void unreadableRecordIsLeftOut()
+    {
+        QTemporaryDir store;
+        const QString goodId = newId();
+        const QString bigId = newId();
+        const QByteArray good = QJsonDocument(record(goodId)).toJson(QJsonDocument::Compact);
+        const QByteArray bigStart = QJsonDocument(record(bigId)).toJson(QJsonDocument::Compact);
+        const QByteArray big = bigStart + QByteArray(65537 - bigStart.size(), ' ');
+        QVERIFY(writeFile(store.filePath(goodId + ".json"), good));
+        QVERIFY(writeFile(store.filePath(bigId + ".json"), big));
+        TransferQueue queue(store.path());
+        QCOMPARE(queue.manager->storageError(), QString());
+        QCOMPARE(queue.manager->queueMessage(), QString("Some saved transfers could not be read and are not shown."));
+        QCOMPARE(queue.manager->count(), 1);
+        QVERIFY(queue.job(goodId) != nullptr);
+        QCOMPARE(readFile(store.filePath(bigId + ".json")), big);
+        queue.manager->enqueue(TransferHost::k_Uuid, { store.filePath("absent.bin") }, "keep-both", false);
+        QCOMPARE(queue.manager->count(), 2);
+    }
+
+    // A job whose record would be larger than recovery reads is never written, so the next
+    // start reads all there is (a host name of any length, as a caller may pass it).
+    void oversizedRecordIsNeverWritten()
+    {
+        QTemporaryDir store;
+        QString id;
+        {
+            TransferQueue queue(store.path());
+            queue.target = { { "uuid", TransferHost::k_Uuid }, { "name", QString(70000, 'n') } };
+            queue.manager->enqueue(TransferHost::k_Uuid, { store.filePath("absent.bin") }, "keep-both", false);
+            id = queue.last();
+            QCOMPARE(queue.manager->count(), 1);
+            QCOMPARE(queue.manager->queueMessage(),
+                     QString("A transfer is too large to save and will not be restored after a restart."));
+            QVERIFY(!QFile::exists(store.filePath(id + ".json")));
+        }
+        TransferQueue again(store.path());
+        QCOMPARE(again.manager->storageError(), QString());
+        QCOMPARE(again.manager->count(), 0);
+        again.manager->enqueue(TransferHost::k_Uuid, { store.filePath("absent.bin") }, "keep-both", false);
+        QCOMPARE(again.manager->count(), 1);
     }
 
     void tooManyJobFiles()

@@ -490,6 +490,38 @@ private slots:
         QVERIFY(again.job(id) != nullptr);
     }
 
+    // A status line that ends after its code ("HTTP/1.1 500 ") still leaves the user a reason,
+    // on both paths that report the bare status.
+    void statusLineWithoutReason_data()
+    {
+        QTest::addColumn<QJsonObject>("settings");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("message");
+        const QString failed = "Upload failed (HTTP 500): the Host gave no reason";
+        QTest::newRow("upload settings") << QJsonObject() << "capabilities" << "failed" << failed;
+        QTest::newRow("older single upload")
+            << QJsonObject { { "protocol", QJsonValue() } } << "upload" << "failed" << failed;
+    }
+
+    void statusLineWithoutReason()
+    {
+        QFETCH(QJsonObject, settings);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, state);
+        QFETCH(QString, message);
+        TransferHost host;
+        QVERIFY(host.start(settings));
+        QVERIFY(host.setFault(endpoint, QJsonObject { { "httpStatus", 500 }, { "noReason", true } }));
+        QTemporaryDir store;
+        TransferQueue queue(store.path());
+        queue.target = host.target();
+        queue.manager->enqueue(TransferHost::k_Uuid, { source("bare.bin", 5000) }, "keep-both", false);
+        const QString id = queue.last();
+        QVERIFY(queue.waitForState(id, state));
+        QCOMPARE(queue.job(id)->message, message);
+    }
+
     // A host that does not offer file transfer at all (every request answers 404) is named as
     // such, reviewed or not, and Retry says the same.
     void hostWithoutTransfer_data()

@@ -140,6 +140,25 @@ private slots:
         qInstallMessageHandler(s_Previous);
     }
 
+    // A plan of one-minute windows "W0", "W1", ... from midnight on, and how the tracker lists them.
+    static QByteArray windowsPlan(int count)
+    {
+        QJsonArray windows;
+        for (int i = 0; i < count; i++) {
+            windows.append(QJsonObject { { "label", QString("W%1").arg(i) }, { "start_minute", i }, { "end_minute", i + 1 } });
+        }
+        return QJsonDocument(QJsonObject { { "windows", windows } }).toJson(QJsonDocument::Compact);
+    }
+
+    static QString windowsText(int count)
+    {
+        QStringList parts;
+        for (int i = 0; i < count; i++) {
+            parts << QString("W%1 %1-%2 60").arg(i).arg(i + 1);
+        }
+        return parts.join('|');
+    }
+
     void planShapes_data()
     {
         QTest::addColumn<QByteArray>("plan");
@@ -172,6 +191,9 @@ private slots:
         QTest::newRow("huge allowance hours fall back to the span")
             << QByteArray(R"({"data":{"linux":[{"label":"Off Peak","start":"00:00","end":"17:00","allowance_hours":1e300}]}})")
             << "" << "Off Peak 0-1020 61200";
+        // As many windows as a plan may have (one more is refused, below).
+        QTest::newRow("48 windows") << windowsPlan(UsageTracker::kMaxPlanWindows) << ""
+                                    << windowsText(UsageTracker::kMaxPlanWindows);
         // Both are shown in the usage overlay.
         const QString gold = QString("Gold ").repeated(2000);
         QTest::newRow("service texts on one line, cut")
@@ -214,6 +236,8 @@ private slots:
         QTest::newRow("no windows") << Service::status(200, R"({"plan":{"name":"Empty"}})") << "Unable to apply usage plan response:";
         QTest::newRow("no usable window") << Service::status(200, R"({"windows":[{"start":"25:00","end":"x"}]})")
                                           << "Unable to apply usage plan response:";
+        QTest::newRow("49 windows") << Service::status(200, windowsPlan(UsageTracker::kMaxPlanWindows + 1))
+                                    << "Unable to apply usage plan response:";
         QTest::newRow("oversized") << Service::oversized(4 * 1024 * 1024) << "Usage plan request failed";
         QTest::newRow("closed") << Service::close() << "Usage plan request failed";
         Service::Fault toHttp = Service::status(302);

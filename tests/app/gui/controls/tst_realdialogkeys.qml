@@ -50,6 +50,7 @@ TestCase {
         readonly property QtObject computerModel: QtObject {
             function deleteComputer(row) { pcView.deleted = pcView.deleted.concat([row]) }
             function renameComputer(row, name) { pcView.renamed = pcView.renamed.concat([[row, name]]) }
+            function maxNameLength() { return 256 }
         }
         function confirmedHostIndex(uuid) { return uuid === "host-1" ? 0 : -1 }
     }

@@ -110,41 +110,13 @@ class TestHostFlowsProgram : public QObject
         return xdotool({ "type", "--delay", "40", text });
     }
 
-    // The words of the middle of the screen (where dialogs open) as tesseract reads them: the
-    // dark surfaces inverted and the picture enlarged, so that the light text reads as print.
-    // part: the share of the screen read, its middle by default; layout: tesseract's page
-    // segmentation (6, one block, for a dialog; 3, automatic, for a whole page).
+    // The words of a part of the screen (its middle, where dialogs open, by default).
     QString screenText(const QString& name, const QRectF& part = QRectF(0.2, 0.25, 0.6, 0.5), const QString& layout = "6")
     {
-        const QImage screen = settledScreen();
-        const QRect middle(int(screen.width() * part.x()), int(screen.height() * part.y()), int(screen.width() * part.width()),
-                           int(screen.height() * part.height()));
-        QImage image = screen.copy(middle).convertToFormat(QImage::Format_RGB32);
-        image.invertPixels();
-        image = image.convertToFormat(QImage::Format_Grayscale8)
-                    .scaled(middle.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QString path = m_Artifacts + "/" + name + "-ocr.png";
-        if (!image.save(path)) {
-            return QString();
-        }
-        QProcess ocr;
-        // One thread: on a machine that is busy already, more only slow it down.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("OMP_THREAD_LIMIT", "1");
-        ocr.setProcessEnvironment(env);
-        ocr.start(QStringLiteral("tesseract"), { path, "stdout", "--psm", layout });
-        if (!ocr.waitForFinished(60000)) {
-            ocr.kill();
-            ocr.waitForFinished();
-            return QString();
-        }
-        const QString text = QString::fromUtf8(ocr.readAllStandardOutput());
-        QFile record(m_Artifacts + "/" + name + "-ocr.txt");
-        if (record.open(QIODevice::WriteOnly)) {
-            record.write(text.toUtf8() + ocr.readAllStandardError());
-        }
-        return text;
+        return ProgramScreen::screenText(m_Artifacts + "/" + name, part, layout);
     }
+
+    static bool reads(const QString& text, const QString& phrase) { return ProgramScreen::readsInOrder(text, phrase); }
 
     // The PIN that the pairing dialog asks the user to enter on the host.
     QString pinOnScreen(const QString& name)
@@ -564,7 +536,7 @@ private slots:
 
     // An address where something takes the connection and never answers: the page shows that
     // it tries, then says that nothing answered there; Help, where no browser opens, gives the
-    // address of the help page instead.
+    // address of the help page instead. Each is read off the screen.
     void silentAddressIsNamed_data()
     {
         QTest::addColumn<bool>("modern");
@@ -594,20 +566,48 @@ private slots:
         QVERIFY(type(k_Silent));
         QVERIFY(key("Return"));
         QVERIFY(waitFor([&] { return silent.hasPendingConnections() || silent.waitForNewConnection(100); }, 20000));
-        QVERIFY(grab(look + "-add-trying"));
-        QVERIFY2(waitFor([&] { return m_Err.contains("Failed to get serverinfo from"); }, 30000), m_Err.constData());
+        // While nothing answers, the banner at the top of the page names the address it tries.
+        QString shown;
+        const QRectF top(0.15, 0, 0.7, 0.3);
+        QVERIFY2(waitFor([&] {
+            QTest::qWait(300);
+            const QImage now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            now.save(m_Artifacts + "/" + look + "-add-trying.png");
+            shown = ProgramScreen::screenText(now, m_Artifacts + "/" + look + "-add-trying", top).simplified();
+            return reads(shown, "Connecting to 127.0.0.77") || m_Err.contains("Failed to get serverinfo from");
+        }, 30000) && reads(shown, "Connecting to 127.0.0.77"), qPrintable(shown));
+
+        // Then the failure names it, and says where help is.
+        QVERIFY2(waitFor([&] {
+            shown = screenText(look + "-add-failed").simplified();
+            return reads(shown, "No Gaming PC answered at 127.0.0.77.");
+        }, 60000), qPrintable(shown));
+        QVERIFY2(reads(shown, "Unable to connect to the specified PC. No Gaming PC answered at 127.0.0.77. "
+                                 "Click the Help button for possible solutions."),
+                 qPrintable(shown));
         QVERIFY(screenshot(look + "-add-failed"));
 
-        // Help, drawn first.
+        // Help, drawn first: no browser opens, so a dialog gives the help page's address.
         QVERIFY(key("Tab"));
         QVERIFY(screenshot(look + "-add-failed-help-focus"));
         QVERIFY(key("space"));
-        QVERIFY2(waitFor([&] { return m_Err.contains("All URL launch attempts failed"); }, 30000), m_Err.constData());
+        const QRectF wide(0.05, 0.15, 0.9, 0.7);
+        QVERIFY2(waitFor([&] {
+            shown = screenText(look + "-help-address", wide).simplified();
+            return reads(shown, "Open in Your Browser");
+        }, 60000), qPrintable(shown));
+        QVERIFY2(reads(shown, "Open in Your Browser Corvantis Client could not open a web browser on this computer. "
+                              "Open this address in a browser yourself:"),
+                 qPrintable(shown));
+        // The address, selected for copying, reads once the selection is gone.
+        QVERIFY(key("End"));
+        shown = screenText(look + "-help-address-field", wide).simplified();
+        QVERIFY2(reads(shown, "yourself: https://corvantis-client.org/docs/setup-guide"), qPrintable(shown));
         QVERIFY(screenshot(look + "-help-address"));
     }
 
-    // The host goes away while its applications are shown: the page closes and says which host
-    // and why.
+    // The host goes away while its applications are shown: the page closes and the host page
+    // says which host and why, read off the screen.
     void lostHostIsNamed_data()
     {
         QTest::addColumn<bool>("modern");
@@ -629,7 +629,15 @@ private slots:
         QVERIFY(screenshot(look + "-lost-apps"));
         QVERIFY(m_Host.setListenerOpen("http", false));
         QVERIFY(m_Host.setListenerOpen("https", false));
-        QVERIFY2(waitFor([&] { return m_Err.contains("is now offline"); }, 60000), m_Err.constData());
+        // The application page closes and the host page says which host went and what to do.
+        QString shown;
+        QVERIFY2(waitFor([&] {
+            shown = screenText(look + "-lost-host-named").simplified();
+            return reads(shown, "The connection to TESTHOST was lost.");
+        }, 90000), qPrintable(shown));
+        QVERIFY2(reads(shown, "The connection to TESTHOST was lost. Check that it is turned on and connected to the network, "
+                               "then open it again."),
+                 qPrintable(shown));
         QVERIFY(screenshot(look + "-lost-host-named"));
         QVERIFY(m_Host.setListenerOpen("http", true));
         QVERIFY(m_Host.setListenerOpen("https", true));

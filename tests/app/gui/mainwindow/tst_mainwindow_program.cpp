@@ -408,9 +408,12 @@ private slots:
     }
 
     // A host that names itself in markup, as a user meets it: the pairing screen of `corvantis
-    // pair` and the host page with the rename dialog open. Nothing fetches the image it names.
+    // pair`, the host page with the rename dialog open and the pairing dialog its tile opens,
+    // each read off the screen. Nothing fetches the image it names.
     void markupNamesStayPlain()
     {
+        // The program's window: its default size at the corner of the screen.
+        const QRectF windowPart(0, 0, 0.8, 0.6);
         // The name the host was met with; the test's namespace has the address to itself.
         RecordingWebServer probe;
         QVERIFY(probe.start(QHostAddress(QStringLiteral("127.0.0.9")), 8099));
@@ -440,7 +443,26 @@ private slots:
         QVERIFY(key("Down"));
         QVERIFY(key("Down"));
         QVERIFY(key("Return"));
+        // The rename dialog shows (the placeholder, the name as it came, is too faint to read:
+        // the screen tests walk it).
+        QString shown;
+        QVERIFY2(QTest::qWaitFor([&] {
+            shown = ProgramScreen::screenText(m_Artifacts + "/markup-rename", windowPart).simplified();
+            return ProgramScreen::readsInOrder(shown, "Enter the new name for this PC:");
+        }, 60000), qPrintable(shown));
+        QVERIFY2(ProgramScreen::readsInOrder(shown, "Enter the new name for this PC: Cancel"), qPrintable(shown));
         QVERIFY(screenshot("markup-rename"));
+        QVERIFY(key("Escape"));
+
+        // A click on the tile of the unpaired host opens its pairing dialog, the first one a
+        // hostile host meets the user with: its title names the host as it came.
+        QVERIFY(xdotool({ "mousemove", "--sync", QString::number(dot.x() - 60), QString::number(dot.y() - 60), "click", "1" }));
+        QVERIFY2(QTest::qWaitFor([&] {
+            shown = ProgramScreen::screenText(m_Artifacts + "/markup-pairing-options", windowPart).simplified();
+            return ProgramScreen::readsInOrder(shown, "Start Pairing with PIN");
+        }, 60000), qPrintable(shown));
+        QVERIFY2(ProgramScreen::readsInOrder(shown, "Pair with <img src= Pair using PIN"), qPrintable(shown));
+        QVERIFY(screenshot("markup-pairing-options"));
         QVERIFY(key("Escape"));
         // The listener is up: it hears a request of the test's own, and had nothing else.
         QTcpSocket reach;

@@ -971,6 +971,17 @@ TestCase {
         dialog("renameDialog").reject()
         waitClosed(dialog("renameDialog"))
 
+        // The first dialog a hostile host that is not paired opens: its name in the title.
+        verify(fixture.unpairHost())
+        tryVerify(function() { const i = info(uuid); return i.online && !i.paired }, 30000)
+        page.performHostAction("pair", uuid)
+        const pairing = waitOpened("pairingOptionsDialog")
+        expectPlain(pairing, "pairingOptionsDialog")
+        compare(pairing.title, "Pair with " + name)
+        screenshot("markup-pair")
+        pairing.reject()
+        waitClosed(pairing)
+
         MarkupCheck.expectNothingFetched(testCase, markupProbe, win.contentItem)
     }
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 using namespace storagetest;
 
@@ -649,6 +651,44 @@ private slots:
         // The next download finds the running probe over and clears it too.
         runDownload(m_W, file(QStringLiteral("y.bin"), QStringLiteral("keep-both"), "y", k_OtherId), 1000);
         QVERIFY(!QFile::exists(live));
+    }
+
+    void probesInTheMakingLeaveOnceStale()
+    {
+        // A run killed before its probe folder took its name leaves it empty under the name it
+        // was made with. The next download removes it once it is old, unlocked and empty:
+        // a young one may be a running probe an instant before its lock.
+        const QString hex = QStringLiteral("00112233445566778899aabbccddeeff");
+        const auto making = [this](const QString& id) { return root(QStringLiteral(".corvantis-dir-pin-making-") + id); };
+        const QString stale = making(hex);
+        const QString young = making(QStringLiteral("0123456789abcdef0123456789abcdef"));
+        const QString locked = making(QStringLiteral("ffeeddccbbaa99887766554433221100"));
+        const QString holding = making(QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"));
+        const QString near = making(QStringLiteral("0011"));
+        const QString plainFile = making(QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"));
+        for (const QString& folder : {stale, young, locked, holding, near}) {
+            makeDirectory(folder);
+        }
+        writeFile(holding + QStringLiteral("/notes.txt"), "the user's");
+        writeFile(plainFile, "the user's");
+        const auto age = [](const QString& path) {
+            const struct timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+            return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, AT_SYMLINK_NOFOLLOW) == 0;
+        };
+        for (const QString& path : {stale, locked, holding, near, plainFile}) {
+            QVERIFY(age(path));
+        }
+        const int held = ::open(QFile::encodeName(locked).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        runDownload(m_W, file(QStringLiteral("x.bin")), 1000);
+        ::close(held);
+        QVERIFY(!QFile::exists(stale));
+        QVERIFY(QFileInfo(young).isDir());
+        QVERIFY(QFileInfo(locked).isDir());
+        QCOMPARE(readFile(holding + QStringLiteral("/notes.txt")), QByteArray("the user's"));
+        QVERIFY(QFileInfo(near).isDir());
+        QCOMPARE(readFile(plainFile), QByteArray("the user's"));
     }
 
     void historyClearingSeesOnlyAMissingRecordAsAbsent_data()
