@@ -15,9 +15,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -273,6 +276,26 @@ void XephyrServer::stop()
     m_Reservation.release();
 }
 
+// The socket file exists from weston's bind() on, but a client is refused until its listen():
+// a start counts once a connection is taken.
+static bool unixSocketAccepts(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address {};
+    if (name.size() >= qsizetype(sizeof(address.sun_path))) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    const bool accepted = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    close(fd);
+    return accepted;
+}
+
 WestonServer::~WestonServer()
 {
     stop();
@@ -330,7 +353,7 @@ bool WestonServer::startOnce(bool xwayland, const QStringList &extraArgs, QStrin
     while (!deadline.hasExpired() && m_Process.state() == QProcess::Running) {
         m_Process.waitForReadyRead(100);
         m_Log += m_Process.readAll();
-        if (!QFileInfo::exists(socketPath)) {
+        if (!QFileInfo::exists(socketPath) || !unixSocketAccepts(socketPath)) {
             continue;
         }
         if (!xwayland) {

@@ -107,18 +107,21 @@ class TestAppViewProgram : public QObject
     }
 
     // The stream's own window: the program's other visible window.
+    // Tried again until it holds: a window just mapped may not take the focus yet, and under a
+    // window manager the focus is asked of the manager, which gives it back to the window it had
+    // when set behind its back.
     bool focusStreamWindow()
     {
-        QString stream;
-        const bool found = QTest::qWaitFor([&] {
+        return QTest::qWaitFor([&] {
+            QString stream;
             for (const QString& window : visibleWindows()) {
                 if (window != m_Window) {
                     stream = window;
                 }
             }
-            return !stream.isEmpty();
-        }, 30000);
-        return found && xdotool({ "windowfocus", "--sync", stream });
+            return !stream.isEmpty()
+                && (xdotool({ "windowactivate", "--sync", stream }) || xdotool({ "windowfocus", "--sync", stream }));
+        }, 60000);
     }
 
     // The stream uses the host's display as it is (no display-setup question).
