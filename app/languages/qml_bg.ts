@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Изходът от приложението не бе успешен, причина: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Идентичността на %1 се промени: той вече не представя сертификата, с който е сдвоен. Ако е бил преинсталиран, сдвоете го отново с &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; и въведете този PIN на хоста; в противен случай го изтрийте в Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>Компютърът на %1 е друг компютър, а друг запис от списъка ви вече претендира за неговата идентичност. Изтрийте този запис, след което добавете компютъра отново.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 вече отговаря с идентификатор, с който този клиент не може да наименува данните, които пази за него, затова записът му е оставен непроменен.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 вече отговаря с идентичността на %2, друг компютър от списъка ви, затова записът му е оставен непроменен. Изтрийте единия от двата, след което сдвоете отново.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Запазената опашка за пренос надвишава лимита си.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Запазената история на преносите не може да се прочете.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Запазената история на преносите е невалидна. Запазете директорията на историята за възстановяване.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Папката е твърде голяма, за да се пренесе наведнъж: нейните %1 елемента заемат повече от %2 MiB, които клиентът може да запише за една папка. Пренесете подпапките ѝ една по една.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Един пренос е твърде голям, за да бъде запазен, и няма да бъде възстановен след рестартиране.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Някои запазени преноси не можаха да бъдат прочетени и не се показват.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Този хост не предлага пренос на файлове. Нужен е Corvantis Host с включен пренос на файлове в уеб интерфейса му.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>хостът не посочи причина</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>Файлове</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>КОНФЛИКТ НА ИДЕНТИЧНОСТ</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Отговаря като друг компютър от списъка ви</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>Свързване с %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Отговаря като друг компютър от списъка ви</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 е адресът на %2, който вече не представя сертификата, с който е сдвоен. Ако %2 е бил преинсталиран, сдвоете го отново с PIN от картата му. Ако друг компютър вече има този адрес, изтрийте картата на %2 и добавете адреса отново.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>План за използване по подразбиране</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Отговорът с плана съдържа твърде много прозорци</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>دەرچوون لە بەرنامە سەرکەوتوو نەبوو، هۆکار: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>ناسنامەی %1 گۆڕاوە: چیتر ئەو بڕوانامەیە پیشان نادات کە لەگەڵیدا جووت کرابوو. ئەگەر دووبارە دامەزرێنرابێتەوە، بە &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; دووبارە جووتی بکە و ئەو PIN ـە لەسەر خانەخوێ بنووسە؛ ئەگەرنا لە Corvantis Client بیسڕەوە.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>کۆمپیوتەرەکەی سەر %1 کۆمپیوتەرێکی ترە، و تۆمارێکی تری لیستەکەت پێشتر داوای ناسنامەکەی دەکات. ئەو تۆمارە بسڕەوە، پاشان کۆمپیوتەرەکە دووبارە زیاد بکە.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 ئێستا بە ناسنامەیەک وەڵام دەداتەوە کە ناتوانرێت وەک ناو بۆ ئەو زانیاریانە بەکاربهێنرێت کە ئەم بەرنامەیە دەربارەی هەڵیدەگرێت، بۆیە تۆمارەکەی وەک خۆی هێڵدرایەوە.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 ئێستا بە ناسنامەی %2 وەڵام دەداتەوە، کە کۆمپیوتەرێکی تری لیستەکەتە، بۆیە تۆمارەکەی وەک خۆی هێڵدرایەوە. یەکێک لە دووەکە بسڕەوە، پاشان دووبارە جووتی بکە.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>ڕیزی پاشەکەوتکراوی گواستنەوە لە سنوورەکەی تێدەپەڕێت.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>ناتوانرێت مێژووی پاشەکەوتکراوی گواستنەوە بخوێنرێتەوە.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>مێژووی پاشەکەوتکراوی گواستنەوە نادروستە. فۆڵدەری مێژوو بۆ گەڕاندنەوە بپارێزە.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>ئەم فۆڵدەرە زۆر گەورەیە بۆ گواستنەوە بە یەکجار: %1 بڕگەکەی زیاتر لە %2 MiB دەگرن کە کلاینت دەتوانێت بۆ یەک فۆڵدەر تۆمار بکات. ژێرفۆڵدەرەکانی یەک بە یەک بگوازەرەوە.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>گواستنەوەیەک زۆر گەورەیە بۆ پاشەکەوتکردن و دوای دەستپێکردنەوە ناگەڕێندرێتەوە.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>هەندێک گواستنەوەی پاشەکەوتکراو نەخوێندرانەوە و پیشان نادرێن.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>ئەم خانەخوێیە گواستنەوەی فایل پێشکەش ناکات. پێویستی بە Corvantis Host هەیە لەگەڵ گواستنەوەی فایلی چالاککراو لە ڕووکاری وێبەکەیدا.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>خانەخوێ هیچ هۆیەکی نەدا</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>فایلەکان</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>ناکۆکی ناسنامە</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>وەک کۆمپیوتەرێکی تری لیستەکەت وەڵام دەداتەوە</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>پەیوەستبوون بە %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>وەک کۆمپیوتەرێکی تری لیستەکەت وەڵام دەداتەوە</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 ناونیشانی %2 ـە، کە چیتر ئەو بڕوانامەیە پیشان نادات کە لەگەڵیدا جووت کرابوو. ئەگەر %2 دووبارە دامەزرێنرابێتەوە، بە PIN لەسەر کارتەکەی دووبارە جووتی بکە. ئەگەر ئێستا کۆمپیوتەرێکی تر ئەم ناونیشانەی هەیە، کارتی %2 بسڕەوە و ناونیشانەکە دووبارە زیاد بکە.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>پلانی بەکارهێنانی بنەڕەت</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>وەڵامی پلان پەنجەرەی زۆر زیادی تێدایە</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Ukončení aplikace se nezdařilo, důvod: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Identita %1 se změnila: již nepředkládá certifikát, se kterým byl spárován. Pokud byl přeinstalován, spárujte jej znovu pomocí &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; a zadejte tento PIN na hostiteli; jinak jej odstraňte v Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>PC na adrese %1 je jiné PC a jiný záznam ve vašem seznamu si již nárokuje jeho identitu. Smažte tento záznam a poté PC přidejte znovu.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 nyní odpovídá pod ID, kterým tento klient nemůže pojmenovat to, co o něm uchovává, proto byl jeho záznam ponechán beze změny.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 nyní odpovídá s identitou %2, jiného PC ve vašem seznamu, proto byl jeho záznam ponechán beze změny. Smažte jedno z nich a poté znovu spárujte.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Uložená fronta přenosů překračuje svůj limit.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Uloženou historii přenosů nelze přečíst.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Uložená historie přenosů je neplatná. Zachovejte adresář historie pro obnovu.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Tato složka je příliš velká na přenos najednou: jejích %1 položek zabere víc než %2 MiB, které klient dokáže zaznamenat pro jednu složku. Přeneste její podsložky jednu po druhé.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Přenos je příliš velký na uložení a po restartu nebude obnoven.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Některé uložené přenosy nelze přečíst, a proto nejsou zobrazeny.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Tento hostitel nenabízí přenos souborů. Potřebuje Corvantis Host s přenosem souborů povoleným ve webovém rozhraní.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>hostitel neuvedl důvod</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Adresa: %2</translation>
         <source>Files</source>
         <translation>Soubory</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>KONFLIKT IDENTITY</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Odpovídá jako jiné PC ve vašem seznamu</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Adresa: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Připojování k %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Odpovídá jako jiné PC ve vašem seznamu</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 je adresa %2, který již nepředkládá certifikát, se kterým byl spárován. Pokud byl %2 přeinstalován, spárujte jej znovu pomocí PIN na jeho kartě. Pokud nyní tuto adresu má jiné PC, smažte kartu %2 a přidejte adresu znovu.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Dlouhým stiskem Start jej vypnete</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Výchozí plán využití</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Odpověď plánu obsahuje příliš mnoho oken</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Beenden der App fehlgeschlagen, Grund: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Die Identität von %1 hat sich geändert: Er legt nicht mehr das Zertifikat vor, mit dem er gekoppelt wurde. Falls er neu installiert wurde, koppeln Sie ihn erneut mit &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; und geben Sie diese PIN am Host ein; andernfalls löschen Sie ihn in Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>Der PC unter %1 ist ein anderer PC, und ein anderer Eintrag Ihrer Liste beansprucht bereits seine Identität. Löschen Sie diesen Eintrag und fügen Sie den PC dann erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 antwortet jetzt unter einer Kennung, mit der dieser Client die über ihn gespeicherten Daten nicht benennen kann; sein Eintrag wurde daher unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 antwortet jetzt mit der Identität von %2, einem anderen PC Ihrer Liste; sein Eintrag wurde daher unverändert gelassen. Löschen Sie einen der beiden und koppeln Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Gespeicherte Übertragungswarteschlange überschreitet ihre Grenze.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Gespeicherter Übertragungsverlauf kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Gespeicherter Übertragungsverlauf ist ungültig. Bewahren Sie das Verlaufsverzeichnis zur Wiederherstellung auf.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Dieser Ordner ist zu groß, um ihn auf einmal zu übertragen: Seine %1 Einträge belegen mehr als die %2 MiB, die der Client für einen Ordner festhalten kann. Übertragen Sie seine Unterordner einzeln.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Eine Übertragung ist zu groß zum Speichern und wird nach einem Neustart nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Einige gespeicherte Übertragungen konnten nicht gelesen werden und werden nicht angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Dieser Host bietet keine Dateiübertragung an. Dafür braucht er Corvantis Host mit in der Web-Oberfläche aktivierter Dateiübertragung.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>der Host hat keinen Grund angegeben</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Adresse: %2</translation>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>IDENTITÄTSKONFLIKT</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Antwortet als anderer PC Ihrer Liste</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Adresse: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Verbindung zu %1 wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Antwortet als anderer PC Ihrer Liste</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 ist die Adresse von %2, der nicht mehr das Zertifikat vorlegt, mit dem er gekoppelt wurde. Falls %2 neu installiert wurde, koppeln Sie ihn über seine Karte erneut mit einer PIN. Falls jetzt ein anderer PC diese Adresse hat, löschen Sie die Karte von %2 und fügen Sie die Adresse erneut hinzu.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Start lange drücken zum Deaktivieren</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Standard-Nutzungsplan</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Plan-Antwort enthält zu viele Zeitfenster</translation>
     </message>
 </context>
 <context>

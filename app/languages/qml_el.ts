@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Ο τερματισμός της εφαρμογής απέτυχε, αιτία: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Η ταυτότητα του %1 άλλαξε: δεν παρουσιάζει πλέον το πιστοποιητικό με το οποίο έγινε η σύζευξη. Αν επανεγκαταστάθηκε, κάντε ξανά σύζευξη με &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; και εισαγάγετε αυτό το PIN στον host· διαφορετικά, διαγράψτε τον στο Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>Το PC στη διεύθυνση %1 είναι άλλο PC, και μια άλλη εγγραφή της λίστας σας διεκδικεί ήδη την ταυτότητά του. Διαγράψτε αυτή την εγγραφή και έπειτα προσθέστε ξανά το PC.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>Το %1 απαντά πλέον με ένα αναγνωριστικό που δεν μπορεί να ονομάσει όσα κρατά αυτό το πρόγραμμα-πελάτης για αυτό, οπότε η εγγραφή του έμεινε ως είχε.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>Το %1 απαντά πλέον με την ταυτότητα του %2, άλλου PC της λίστας σας, οπότε η εγγραφή του έμεινε ως είχε. Διαγράψτε ένα από τα δύο και έπειτα κάντε ξανά σύζευξη.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Η αποθηκευμένη ουρά μεταφορών υπερβαίνει το όριό της.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Δεν είναι δυνατή η ανάγνωση του αποθηκευμένου ιστορικού μεταφορών.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Το αποθηκευμένο ιστορικό μεταφορών δεν είναι έγκυρο. Διατηρήστε τον κατάλογο ιστορικού για ανάκτηση.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Αυτός ο φάκελος είναι πολύ μεγάλος για να μεταφερθεί μονομιάς: τα %1 στοιχεία του καταλαμβάνουν περισσότερα από τα %2 MiB που μπορεί να καταγράψει ο πελάτης για έναν φάκελο. Μεταφέρετε τους υποφακέλους του έναν έναν.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Μια μεταφορά είναι πολύ μεγάλη για να αποθηκευτεί και δεν θα επαναφερθεί μετά από επανεκκίνηση.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Ορισμένες αποθηκευμένες μεταφορές δεν ήταν δυνατό να διαβαστούν και δεν εμφανίζονται.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Αυτός ο Host δεν προσφέρει μεταφορά αρχείων. Χρειάζεται το Corvantis Host με τη μεταφορά αρχείων ενεργοποιημένη στο Web UI του.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>ο Host δεν έδωσε αιτία</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>Αρχεία</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>ΣΥΓΚΡΟΥΣΗ ΤΑΥΤΟΤΗΤΑΣ</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Απαντά ως άλλο PC της λίστας σας</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>Σύνδεση με %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Απαντά ως άλλο PC της λίστας σας</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>Το %1 είναι η διεύθυνση του %2, που δεν παρουσιάζει πλέον το πιστοποιητικό με το οποίο έγινε η σύζευξη. Αν το %2 επανεγκαταστάθηκε, κάντε ξανά σύζευξη με PIN από την κάρτα του. Αν άλλο PC έχει πλέον αυτή τη διεύθυνση, διαγράψτε την κάρτα του %2 και προσθέστε ξανά τη διεύθυνση.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>Προεπιλεγμένο πρόγραμμα χρήσης</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Η απόκριση προγράμματος έχει πάρα πολλά παράθυρα</translation>
     </message>
 </context>
 <context>

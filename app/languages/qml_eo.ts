@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Ĉesigo de aplikaĵo malsukcesis, kialo: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>La identeco de %1 ŝanĝiĝis: ĝi ne plu prezentas la atestilon, kun kiu ĝi estis parigita. Se ĝi estis reinstalita, parigu ĝin denove per &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; kaj enigu tiun PIN ĉe la gastiganto; alie forigu ĝin en Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>La komputilo ĉe %1 estas alia komputilo, kaj alia registro de via listo jam pretendas ĝian identecon. Forigu tiun registron, poste aldonu la komputilon denove.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 nun respondas sub identigilo, kiu ne povas nomi tion, kion ĉi tiu kliento konservas pri ĝi, do ĝia registro restis kiel ĝi estis.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 nun respondas kun la identeco de %2, alia komputilo de via listo, do ĝia registro restis kiel ĝi estis. Forigu unu el la du, poste parigu denove.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>La konservita transiga atendovico superas sian limon.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Ne eblas legi la konservitan transigan historion.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>La konservita transiga historio estas nevalida. Konservu la historian dosierujon por restarigo.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Ĉi tiu dosierujo estas tro granda por transigi samtempe: ĝiaj %1 eroj okupas pli ol la %2 MiB, kiujn la kliento povas registri por unu dosierujo. Transigu ĝiajn subdosierujojn unu post la alia.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Transigo estas tro granda por konservi kaj ne estos restarigita post restartigo.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Kelkaj konservitaj transigoj ne legeblis kaj ne estas montrataj.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Ĉi tiu gastiganto ne proponas dosieran transigon. Ĝi bezonas Corvantis Host kun dosiera transigo ŝaltita en ĝia retinterfaco.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>la gastiganto donis neniun kialon</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Adreso: %2</translation>
         <source>Files</source>
         <translation>Dosieroj</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>KONFLIKTO DE IDENTECO</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Respondas kiel alia komputilo de via listo</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Adreso: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Konektado al %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Respondas kiel alia komputilo de via listo</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 estas la adreso de %2, kiu ne plu prezentas la atestilon, kun kiu ĝi estis parigita. Se %2 estis reinstalita, parigu ĝin denove per PIN el ĝia karto. Se alia komputilo nun havas ĉi tiun adreson, forigu la karton de %2 kaj aldonu la adreson denove.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Longe premu Start por malaktivigi</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Defaŭlta uzada plano</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>La respondo de la plano havas tro da tempofenestroj</translation>
     </message>
 </context>
 <context>

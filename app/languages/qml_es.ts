@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>No se pudo cerrar la aplicación. Motivo: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>La identidad de %1 ha cambiado: ya no presenta el certificado con el que se emparejó. Si se reinstaló, vuelve a emparejarlo con &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; e introduce ese PIN en el host; si no, elimínalo en Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>El PC en %1 es otro PC, y otro registro de tu lista ya reclama su identidad. Elimina ese registro y vuelve a añadir el PC.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 ahora responde con un identificador que no sirve para nombrar lo que este cliente guarda sobre él, así que su registro se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 ahora responde con la identidad de %2, otro PC de tu lista, así que su registro se dejó como estaba. Elimina uno de los dos y vuelve a emparejar.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>La cola de transferencias guardada supera su límite.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>No se puede leer el historial de transferencias guardado.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>El historial de transferencias guardado no es válido. Conserva el directorio del historial para recuperarlo.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Esta carpeta es demasiado grande para transferirla de una vez: sus %1 elementos ocupan más de los %2 MiB que el cliente puede registrar para una carpeta. Transfiere sus subcarpetas una a una.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Una transferencia es demasiado grande para guardarse y no se restaurará tras un reinicio.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Algunas transferencias guardadas no se pudieron leer y no se muestran.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Este host no ofrece transferencia de archivos. Necesita Corvantis Host con la transferencia de archivos activada en su interfaz web.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>el host no dio ningún motivo</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Dirección: %2</translation>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>CONFLICTO DE IDENTIDAD</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Responde como otro PC de tu lista</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Dirección: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Conectando con %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Responde como otro PC de tu lista</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 es la dirección de %2, que ya no presenta el certificado con el que se emparejó. Si %2 se reinstaló, vuelve a emparejarlo con un PIN desde su tarjeta. Si otro PC tiene ahora esta dirección, elimina la tarjeta de %2 y vuelve a añadir la dirección.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Mantén pulsado Start para desactivarlo</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Plan de uso predeterminado</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>La respuesta del plan tiene demasiadas franjas</translation>
     </message>
 </context>
 <context>

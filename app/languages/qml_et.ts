@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Rakenduse sulgemine nurjus, põhjus: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 identiteet on muutunud: see ei esita enam sertifikaati, millega see seoti. Kui see on uuesti installitud, siduge see uuesti käsuga &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; ja sisestage see PIN-kood hostis; muul juhul kustutage see rakenduses Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>Aadressil %1 olev arvuti on teine arvuti ja teine kirje teie loendis juba väidab selle identiteedi endale. Kustutage see kirje ja lisage arvuti seejärel uuesti.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 vastab nüüd ID-ga, millega see klient ei saa nimetada selle kohta hoitavaid andmeid, seega jäeti selle kirje muutmata.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 vastab nüüd teie loendi teise arvuti %2 identiteediga, seega jäeti selle kirje muutmata. Kustutage üks neist kahest ja siduge seejärel uuesti.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Salvestatud edastusjärjekord ületab piirangu.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Salvestatud edastuste ajalugu ei saa lugeda.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Salvestatud edastuste ajalugu on vigane. Säilitage ajaloo kataloog taastamiseks.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>See kaust on liiga suur, et seda korraga edastada: selle %1 üksust võtavad rohkem kui %2 MiB, mida klient saab ühe kausta kohta salvestada. Edastage selle alamkaustad ükshaaval.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Edastus on salvestamiseks liiga suur ja seda ei taastata pärast taaskäivitust.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Mõnda salvestatud edastust ei saanud lugeda ja neid ei kuvata.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>See host ei paku failiedastust. Selleks on vaja Corvantis Hosti, mille veebiliideses on failiedastus lubatud.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>host ei esitanud põhjust</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Aadress: %2</translation>
         <source>Files</source>
         <translation>Failid</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>IDENTITEEDI KONFLIKT</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Vastab teie loendi teise arvutina</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Aadress: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Ühendamine arvutiga %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Vastab teie loendi teise arvutina</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 on %2 aadress, kuid see arvuti ei esita enam sertifikaati, millega see seoti. Kui %2 on uuesti installitud, siduge see uuesti PIN-koodiga selle kaardilt. Kui sellel aadressil on nüüd teine arvuti, kustutage %2 kaart ja lisage aadress uuesti.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Väljalülitamiseks hoidke nuppu Start all</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Vaikimisi kasutusplaan</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Plaani vastuses on liiga palju ajaaknaid</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Échec de la fermeture de l’application, raison : %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>L’identité de %1 a changé : il ne présente plus le certificat avec lequel il a été associé. S’il a été réinstallé, associez-le à nouveau avec &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; et saisissez ce PIN sur l’hôte ; sinon, supprimez-le dans Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>Le PC à l’adresse %1 est un autre PC, et une autre entrée de votre liste revendique déjà son identité. Supprimez cette entrée, puis ajoutez à nouveau le PC.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 répond désormais sous un identifiant qui ne permet pas de nommer ce que ce client conserve à son sujet ; son entrée a donc été laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 répond désormais avec l’identité de %2, un autre PC de votre liste ; son entrée a donc été laissée telle quelle. Supprimez l’un des deux, puis associez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>La file de transferts enregistrée dépasse sa limite.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Impossible de lire l’historique des transferts enregistré.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>L’historique des transferts enregistré n’est pas valide. Conservez le répertoire de l’historique pour la récupération.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Ce dossier est trop volumineux pour être transféré d’un coup : ses %1 éléments occupent plus que les %2 MiB que le client peut enregistrer pour un dossier. Transférez ses sous-dossiers un par un.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Un transfert est trop volumineux pour être enregistré et ne sera pas restauré après un redémarrage.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Certains transferts enregistrés n’ont pas pu être lus et ne sont pas affichés.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Cet hôte ne propose pas le transfert de fichiers. Il lui faut Corvantis Host avec le transfert de fichiers activé dans son interface web.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>l’hôte n’a donné aucune raison</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Adresse : %2</translation>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>CONFLIT D’IDENTITÉ</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Répond comme un autre PC de votre liste</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Adresse : %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Répond comme un autre PC de votre liste</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 est l’adresse de %2, qui ne présente plus le certificat avec lequel il a été associé. Si %2 a été réinstallé, associez-le à nouveau avec un PIN depuis sa carte. Si un autre PC a désormais cette adresse, supprimez la carte de %2 et ajoutez à nouveau l’adresse.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Appui long sur Start pour désactiver</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Forfait d’utilisation par défaut</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>La réponse du forfait contient trop de plages</translation>
     </message>
 </context>
 <context>

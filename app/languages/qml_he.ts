@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>היציאה מהיישום נכשלה, הסיבה: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>הזהות של %1 השתנתה: הוא כבר אינו מציג את האישור שאיתו צומד. אם הוא הותקן מחדש, יש לצמד אותו שוב באמצעות &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; ולהזין את ה־PIN הזה במארח; אחרת יש למחוק אותו ב־Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>המחשב בכתובת %1 הוא מחשב אחר, ורשומה אחרת ברשימה שלך כבר טוענת לזהות שלו. יש למחוק את הרשומה הזו ואז להוסיף את המחשב שוב.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 עונה כעת תחת מזהה שאינו יכול לשמש שם למה שהלקוח הזה שומר עליו, ולכן הרשומה שלו נשארה כפי שהייתה.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 עונה כעת עם הזהות של %2, מחשב אחר ברשימה שלך, ולכן הרשומה שלו נשארה כפי שהייתה. יש למחוק אחד משניהם ואז לצמד שוב.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>תור ההעברות השמור חורג מהמגבלה שלו.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>לא ניתן לקרוא את היסטוריית ההעברות השמורה.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>היסטוריית ההעברות השמורה אינה תקינה. יש לשמור את תיקיית ההיסטוריה לצורך שחזור.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>התיקייה גדולה מכדי להעביר אותה בבת אחת: %1 הפריטים שבה תופסים יותר מ־%2 MiB שהלקוח יכול לרשום עבור תיקייה אחת. יש להעביר את תיקיות המשנה שלה אחת אחת.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>העברה גדולה מכדי להישמר ולא תשוחזר לאחר הפעלה מחדש.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>לא ניתן היה לקרוא חלק מההעברות השמורות, והן אינן מוצגות.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>המארח הזה אינו מציע העברת קבצים. נדרש Corvantis Host עם העברת קבצים מופעלת בממשק הרשת שלו.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>המארח לא מסר סיבה</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>קבצים</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>התנגשות זהות</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>עונה כמחשב אחר ברשימה שלך</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>מתחבר אל %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>עונה כמחשב אחר ברשימה שלך</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 היא הכתובת של %2, שכבר אינו מציג את האישור שאיתו צומד. אם %2 הותקן מחדש, יש לצמד אותו שוב עם PIN מהכרטיס שלו. אם למחשב אחר יש כעת כתובת זו, יש למחוק את הכרטיס של %2 ולהוסיף את הכתובת שוב.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>תוכנית שימוש ברירת מחדל</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>בתגובת התוכנית יש יותר מדי חלונות</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>ऐप बंद करना विफल रहा, कारण: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 की पहचान बदल गई है: यह अब वह प्रमाणपत्र प्रस्तुत नहीं करता जिसके साथ इसे पेयर किया गया था। यदि इसे फिर से इंस्टॉल किया गया था, तो इसे &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; से फिर से पेयर करें और वह PIN होस्ट पर दर्ज करें; अन्यथा इसे Corvantis Client में हटा दें।</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>%1 पर मौजूद पीसी कोई दूसरा पीसी है, और आपकी सूची का एक अन्य रिकॉर्ड पहले से उसकी पहचान का दावा करता है। उस रिकॉर्ड को हटाएँ, फिर पीसी को फिर से जोड़ें।</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 अब ऐसी आईडी के साथ उत्तर देता है जिससे यह क्लाइंट उसके बारे में रखी जानकारी को नाम नहीं दे सकता, इसलिए उसका रिकॉर्ड जैसा था वैसा ही छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 अब आपकी सूची के दूसरे पीसी %2 की पहचान के साथ उत्तर देता है, इसलिए उसका रिकॉर्ड जैसा था वैसा ही छोड़ दिया गया। दोनों में से एक को हटाएँ, फिर फिर से पेयर करें।</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>सहेजी गई ट्रांसफ़र कतार अपनी सीमा से अधिक है।</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>सहेजा गया ट्रांसफ़र इतिहास पढ़ा नहीं जा सकता।</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>सहेजा गया ट्रांसफ़र इतिहास अमान्य है। पुनर्प्राप्ति के लिए इतिहास डायरेक्टरी सुरक्षित रखें।</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>यह फ़ोल्डर एक बार में ट्रांसफ़र करने के लिए बहुत बड़ा है: इसकी %1 प्रविष्टियाँ उन %2 MiB से अधिक लेती हैं जो क्लाइंट एक फ़ोल्डर के लिए दर्ज कर सकता है। इसके सबफ़ोल्डर एक-एक करके ट्रांसफ़र करें।</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>एक ट्रांसफ़र सहेजने के लिए बहुत बड़ा है और रीस्टार्ट के बाद बहाल नहीं होगा।</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>कुछ सहेजे गए ट्रांसफ़र पढ़े नहीं जा सके और दिखाए नहीं गए हैं।</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>यह होस्ट फ़ाइल ट्रांसफ़र नहीं देता। इसके लिए Corvantis Host चाहिए, जिसके वेब UI में फ़ाइल ट्रांसफ़र सक्षम हो।</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>होस्ट ने कोई कारण नहीं बताया</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>फ़ाइलें</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>पहचान टकराव</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>आपकी सूची के दूसरे पीसी के रूप में उत्तर देता है</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>%1 से कनेक्ट हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>आपकी सूची के दूसरे पीसी के रूप में उत्तर देता है</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1, %2 का पता है, जो अब वह प्रमाणपत्र प्रस्तुत नहीं करता जिसके साथ उसे पेयर किया गया था। यदि %2 को फिर से इंस्टॉल किया गया था, तो उसके कार्ड पर PIN से उसे फिर से पेयर करें। यदि अब किसी दूसरे पीसी के पास यह पता है, तो %2 का कार्ड हटाएँ और पता फिर से जोड़ें।</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>डिफ़ॉल्ट उपयोग योजना</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>योजना प्रतिक्रिया में बहुत अधिक समयावधियाँ हैं</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Az alkalmazásból való kilépés sikertelen, ok: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 azonosítója megváltozott: már nem azt a tanúsítványt mutatja, amellyel párosítva lett. Ha újratelepítették, párosítsa újra a(z) &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; paranccsal, és adja meg ezt a PIN-kódot a gazdagépen; ellenkező esetben törölje a Corvantis Clientben.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>A(z) %1 címen lévő gép egy másik gép, és a lista egy másik bejegyzése már magáénak tudja az azonosítóját. Törölje azt a bejegyzést, majd adja hozzá újra a gépet.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 most olyan azonosítóval válaszol, amellyel ez a kliens nem tudja megnevezni a róla tárolt adatokat, ezért a bejegyzése változatlan maradt.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 most %2, a lista egy másik gépének azonosítójával válaszol, ezért a bejegyzése változatlan maradt. Törölje a kettő egyikét, majd párosítson újra.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>A mentett átviteli sor túllépi a korlátját.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>A mentett átviteli előzmények nem olvashatók.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>A mentett átviteli előzmények érvénytelenek. A helyreállításhoz őrizze meg az előzmények könyvtárát.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Ez a mappa túl nagy ahhoz, hogy egyszerre átvigye: %1 eleme több helyet foglal, mint az a %2 MiB, amelyet a kliens egy mappához rögzíteni tud. Vigye át az almappáit egyenként.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Egy átvitel túl nagy a mentéshez, és újraindítás után nem áll helyre.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Néhány mentett átvitel nem olvasható, ezért nem jelenik meg.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Ez a Host nem kínál fájlátvitelt. Ehhez Corvantis Host kell, amelynek webes felületén a fájlátvitel engedélyezve van.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>a Host nem adott meg okot</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Cím: %2</translation>
         <source>Files</source>
         <translation>Fájlok</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>AZONOSÍTÓÜTKÖZÉS</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>A lista egy másik gépeként válaszol</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Cím: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Kapcsolódás: %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>A lista egy másik gépeként válaszol</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 a(z) %2 gép címe, de a gép már nem azt a tanúsítványt mutatja, amellyel párosítva lett. Ha %2 újra lett telepítve, párosítsa újra PIN-kóddal a kártyáján. Ha most egy másik gépé ez a cím, törölje %2 kártyáját, és adja hozzá újra a címet.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ A kikapcsoláshoz tartsa lenyomva a Start gombot</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Alapértelmezett használati terv</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>A tervválaszban túl sok időablak van</translation>
     </message>
 </context>
 <context>

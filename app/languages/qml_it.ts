@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Chiusura dell’app non riuscita, motivo: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>L’identità di %1 è cambiata: non presenta più il certificato con cui era stato associato. Se è stato reinstallato, associalo di nuovo con &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; e inserisci quel PIN sull’host; altrimenti eliminalo in Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>Il PC all’indirizzo %1 è un altro PC, e un’altra voce del tuo elenco ne rivendica già l’identità. Elimina quella voce, poi aggiungi di nuovo il PC.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 ora risponde con un identificativo che non può dare un nome a ciò che questo client conserva su di esso, quindi la sua voce è stata lasciata invariata.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 ora risponde con l’identità di %2, un altro PC del tuo elenco, quindi la sua voce è stata lasciata invariata. Eliminane uno dei due, poi associa di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>La coda di trasferimento salvata supera il suo limite.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Impossibile leggere la cronologia dei trasferimenti salvata.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>La cronologia dei trasferimenti salvata non è valida. Conserva la directory della cronologia per il ripristino.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Questa cartella è troppo grande per trasferirla in una volta: i suoi %1 elementi occupano più dei %2 MiB che il client può registrare per una cartella. Trasferisci le sue sottocartelle una alla volta.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Un trasferimento è troppo grande per essere salvato e non verrà ripristinato dopo un riavvio.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Impossibile leggere alcuni trasferimenti salvati; non vengono mostrati.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Questo host non offre il trasferimento file. Serve Corvantis Host con il trasferimento file attivato nella sua interfaccia web.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>l’host non ha indicato alcun motivo</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Indirizzo: %2</translation>
         <source>Files</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>CONFLITTO DI IDENTITÀ</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Risponde come un altro PC del tuo elenco</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Indirizzo: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Connessione a %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Risponde come un altro PC del tuo elenco</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 è l’indirizzo di %2, che non presenta più il certificato con cui era stato associato. Se %2 è stato reinstallato, associalo di nuovo con un PIN dalla sua scheda. Se ora un altro PC ha questo indirizzo, elimina la scheda di %2 e aggiungi di nuovo l’indirizzo.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Tieni premuto Start per disattivarla</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Piano di utilizzo predefinito</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>La risposta del piano contiene troppe fasce</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>アプリを終了できませんでした。理由: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 の識別情報が変更されました: ペアリング時の証明書が提示されなくなっています。再インストールした場合は、&quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; で再度ペアリングし、その PIN をホストで入力してください。それ以外の場合は Corvantis Client で削除してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>%1 の PC は別の PC で、リスト内の別の登録がすでにその識別情報を使用しています。その登録を削除してから、PC を再度追加してください。</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 は、このクライアントが保持する情報の名前として使えない ID で応答するようになったため、登録はそのままにしました。</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 がリスト内の別の PC である %2 の識別情報で応答するようになったため、登録はそのままにしました。どちらかを削除してから、再度ペアリングしてください。</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>保存された転送キューが上限を超えています。</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>保存された転送履歴を読み込めません。</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>保存された転送履歴が無効です。復旧のため履歴ディレクトリは残しておいてください。</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>このフォルダーは大きすぎて一度に転送できません: %1 個の項目が、クライアントが 1 つのフォルダーについて記録できる %2 MiB を超えます。サブフォルダーを 1 つずつ転送してください。</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>転送が大きすぎて保存できないため、再起動後に復元されません。</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>保存された転送の一部を読み取れなかったため、表示していません。</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>このホストはファイル転送を提供していません。Web UI でファイル転送を有効にした Corvantis Host が必要です。</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>ホストは理由を示しませんでした</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>ファイル</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>識別情報の競合</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>リスト内の別の PC として応答</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>%1 に接続しています…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>リスト内の別の PC として応答</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 は %2 のアドレスですが、この PC はペアリング時の証明書を提示しなくなっています。%2 を再インストールした場合は、そのカードから PIN で再度ペアリングしてください。別の PC がこのアドレスを使うようになった場合は、%2 のカードを削除してからアドレスを再度追加してください。</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Start を長押しすると解除します</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>既定の利用プラン</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>プランの応答の時間帯が多すぎます</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>앱을 종료하지 못했습니다. 이유: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1의 ID가 변경되었습니다: 페어링할 때의 인증서를 더 이상 제시하지 않습니다. 다시 설치한 경우 &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot;(으)로 다시 페어링하고 호스트에서 해당 PIN을 입력하세요. 그렇지 않으면 Corvantis Client에서 삭제하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>%1의 PC는 다른 PC이며, 목록의 다른 항목이 이미 해당 ID를 사용하고 있습니다. 그 항목을 삭제한 다음 PC를 다시 추가하세요.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1이(가) 이제 이 클라이언트가 보관하는 정보의 이름으로 쓸 수 없는 ID로 응답하므로 항목을 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1이(가) 이제 목록의 다른 PC인 %2의 ID로 응답하므로 항목을 그대로 두었습니다. 둘 중 하나를 삭제한 다음 다시 페어링하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>저장된 전송 대기열이 한도를 초과합니다.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>저장된 전송 기록을 읽을 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>저장된 전송 기록이 잘못되었습니다. 복구를 위해 기록 디렉터리를 보존하세요.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>이 폴더는 한 번에 전송하기에 너무 큽니다. %1개 항목이 클라이언트가 폴더 하나에 대해 기록할 수 있는 %2 MiB를 넘습니다. 하위 폴더를 하나씩 전송하세요.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>전송이 너무 커서 저장할 수 없으며 다시 시작한 후 복원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>저장된 일부 전송을 읽을 수 없어 표시하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>이 호스트는 파일 전송을 제공하지 않습니다. 웹 UI에서 파일 전송을 활성화한 Corvantis Host가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>호스트가 이유를 알려 주지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>파일</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>ID 충돌</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>목록의 다른 PC로 응답함</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>%1에 연결하는 중…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>목록의 다른 PC로 응답함</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1은(는) %2의 주소이지만 이 PC는 페어링할 때의 인증서를 더 이상 제시하지 않습니다. %2을(를) 다시 설치한 경우 해당 카드에서 PIN으로 다시 페어링하세요. 이제 다른 PC가 이 주소를 사용한다면 %2의 카드를 삭제하고 주소를 다시 추가하세요.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Start를 길게 눌러 비활성화</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>기본 사용 요금제</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>요금제 응답에 시간대가 너무 많습니다</translation>
     </message>
 </context>
 <context>

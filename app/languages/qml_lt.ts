@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Nepavyko išeiti iš programos, priežastis: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 tapatybė pasikeitė: jis nebepateikia sertifikato, su kuriuo buvo susietas. Jei jis buvo įdiegtas iš naujo, susiekite jį iš naujo komanda &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; ir įveskite tą PIN pagrindiniame kompiuteryje; kitu atveju pašalinkite jį programoje Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>Kompiuteris adresu %1 yra kitas kompiuteris, o kitas jūsų sąrašo įrašas jau laiko jo tapatybę savo. Pašalinkite tą įrašą, tada vėl pridėkite kompiuterį.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 dabar atsako su ID, kuriuo šis klientas negali pavadinti apie jį saugomų duomenų, todėl jo įrašas paliktas nepakeistas.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 dabar atsako su %2, kito jūsų sąrašo kompiuterio, tapatybe, todėl jo įrašas paliktas nepakeistas. Pašalinkite vieną iš jų, tada susiekite iš naujo.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Įrašyta perdavimų eilė viršija savo ribą.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Nepavyko nuskaityti įrašytos perdavimų istorijos.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Įrašyta perdavimų istorija netinkama. Atkūrimui išsaugokite istorijos katalogą.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Šis aplankas per didelis, kad būtų perduotas iš karto: jo %1 elementai užima daugiau nei %2 MiB, kuriuos klientas gali įrašyti vienam aplankui. Perduokite jo poaplankius po vieną.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Perdavimas per didelis, kad būtų įrašytas, ir nebus atkurtas po paleidimo iš naujo.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Kai kurių įrašytų perdavimų nepavyko nuskaityti, todėl jie nerodomi.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Šis pagrindinis kompiuteris nesiūlo failų perdavimo. Reikia Corvantis Host, kurio žiniatinklio sąsajoje įjungtas failų perdavimas.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>pagrindinis kompiuteris nenurodė priežasties</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Adresas: %2</translation>
         <source>Files</source>
         <translation>Failai</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>TAPATYBĖS KONFLIKTAS</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Atsako kaip kitas jūsų sąrašo kompiuteris</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Adresas: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Jungiamasi prie %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Atsako kaip kitas jūsų sąrašo kompiuteris</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 yra %2 adresas, tačiau šis kompiuteris nebepateikia sertifikato, su kuriuo buvo susietas. Jei %2 buvo įdiegtas iš naujo, susiekite jį iš naujo su PIN jo kortelėje. Jei šį adresą dabar turi kitas kompiuteris, pašalinkite %2 kortelę ir vėl pridėkite adresą.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Norėdami išjungti, ilgai spauskite Start</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Numatytasis naudojimo planas</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Plano atsakyme per daug langų</translation>
     </message>
 </context>
 <context>

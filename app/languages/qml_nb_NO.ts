@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Kunne ikke avslutte appen, årsak: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Identiteten til %1 er endret: den viser ikke lenger sertifikatet den ble sammenkoblet med. Hvis den er installert på nytt, kobler du den sammen igjen med &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; og skriver inn PIN-koden på verten; ellers sletter du den i Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>PC-en på %1 er en annen PC, og en annen oppføring i listen din gjør allerede krav på identiteten dens. Slett den oppføringen, og legg deretter til PC-en på nytt.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 svarer nå under en ID som ikke kan navngi det denne klienten lagrer om den, så oppføringen ble latt være som den var.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 svarer nå med identiteten til %2, en annen PC i listen din, så oppføringen ble latt være som den var. Slett én av de to, og koble deretter sammen på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Lagret overføringskø overskrider grensen.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Kan ikke lese lagret overføringslogg.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Lagret overføringslogg er ugyldig. Ta vare på loggkatalogen for gjenoppretting.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Denne mappen er for stor til å overføres på én gang: de %1 elementene tar mer enn de %2 MiB klienten kan registrere for én mappe. Overfør undermappene én om gangen.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>En overføring er for stor til å lagres og blir ikke gjenopprettet etter en omstart.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Noen lagrede overføringer kunne ikke leses og vises ikke.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Denne verten tilbyr ikke filoverføring. Den trenger Corvantis Host med filoverføring aktivert i nettgrensesnittet.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>verten oppga ingen grunn</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Adresse: %2</translation>
         <source>Files</source>
         <translation>Filer</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>IDENTITETSKONFLIKT</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Svarer som en annen PC i listen din</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Adresse: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Kobler til %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Svarer som en annen PC i listen din</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 er adressen til %2, som ikke lenger viser sertifikatet den ble sammenkoblet med. Hvis %2 er installert på nytt, kobler du den sammen igjen med en PIN-kode på kortet dens. Hvis en annen PC nå har denne adressen, sletter du kortet til %2 og legger til adressen på nytt.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Hold inne Start for å deaktivere</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Standard bruksplan</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Plansvaret har for mange vinduer</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Afsluiten van app mislukt, reden: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>De identiteit van %1 is gewijzigd: hij toont niet meer het certificaat waarmee hij is gekoppeld. Als hij opnieuw is geïnstalleerd, koppel hem dan opnieuw met &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; en voer die pincode in op de host; verwijder hem anders in Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>De pc op %1 is een andere pc, en een ander item in uw lijst claimt zijn identiteit al. Verwijder dat item en voeg de pc daarna opnieuw toe.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 antwoordt nu onder een id waarmee deze client de gegevens die hij erover bewaart niet kan benoemen; het item is daarom ongewijzigd gelaten.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 antwoordt nu met de identiteit van %2, een andere pc in uw lijst; het item is daarom ongewijzigd gelaten. Verwijder een van beide en koppel daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Opgeslagen overdrachtswachtrij overschrijdt de limiet.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Kan de opgeslagen overdrachtsgeschiedenis niet lezen.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Opgeslagen overdrachtsgeschiedenis is ongeldig. Bewaar de geschiedenismap voor herstel.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Deze map is te groot om in één keer over te dragen: de %1 items nemen meer in dan de %2 MiB die de client voor één map kan vastleggen. Draag de submappen één voor één over.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Een overdracht is te groot om op te slaan en wordt na een herstart niet hersteld.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Sommige opgeslagen overdrachten konden niet worden gelezen en worden niet getoond.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Deze host biedt geen bestandsoverdracht. Daarvoor is Corvantis Host nodig met bestandsoverdracht ingeschakeld in de webinterface.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>de host gaf geen reden</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Adres: %2</translation>
         <source>Files</source>
         <translation>Bestanden</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>IDENTITEITSCONFLICT</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Antwoordt als een andere pc in uw lijst</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Adres: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Verbinden met %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Antwoordt als een andere pc in uw lijst</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 is het adres van %2, die niet meer het certificaat toont waarmee hij is gekoppeld. Als %2 opnieuw is geïnstalleerd, koppel hem dan opnieuw met een pincode via zijn kaart. Als een andere pc nu dit adres heeft, verwijder dan de kaart van %2 en voeg het adres opnieuw toe.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Houd Start lang ingedrukt om uit te schakelen</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Standaard gebruiksplan</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Planantwoord bevat te veel tijdvakken</translation>
     </message>
 </context>
 <context>

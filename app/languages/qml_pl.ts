@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Nie udało się zamknąć aplikacji, powód: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Tożsamość %1 się zmieniła: nie przedstawia już certyfikatu, z którym został sparowany. Jeśli został przeinstalowany, sparuj go ponownie poleceniem &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; i wprowadź ten kod PIN na hoście; w przeciwnym razie usuń go w Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>Komputer pod adresem %1 to inny komputer, a inny wpis na Twojej liście już przypisuje sobie jego tożsamość. Usuń ten wpis, a następnie dodaj komputer ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 odpowiada teraz pod identyfikatorem, którym ten klient nie może nazwać przechowywanych o nim danych, więc jego wpis pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 odpowiada teraz z tożsamością %2, innego komputera z Twojej listy, więc jego wpis pozostawiono bez zmian. Usuń jeden z nich, a następnie sparuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Zapisana kolejka transferów przekracza swój limit.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Nie można odczytać zapisanej historii transferów.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Zapisana historia transferów jest nieprawidłowa. Zachowaj katalog historii do odzyskania.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Ten folder jest za duży, aby przesłać go naraz: jego %1 elementów zajmuje więcej niż %2 MiB, które klient może zapisać dla jednego folderu. Przesyłaj jego podfoldery po jednym.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Transfer jest zbyt duży, aby go zapisać, i nie zostanie przywrócony po ponownym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Nie udało się odczytać niektórych zapisanych transferów, więc nie są wyświetlane.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Ten host nie oferuje transferu plików. Potrzebny jest Corvantis Host z transferem plików włączonym w jego interfejsie WWW.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>host nie podał przyczyny</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Adres: %2</translation>
         <source>Files</source>
         <translation>Pliki</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>KONFLIKT TOŻSAMOŚCI</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Odpowiada jako inny komputer z Twojej listy</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Adres: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Łączenie z %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Odpowiada jako inny komputer z Twojej listy</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 to adres %2, który nie przedstawia już certyfikatu, z którym został sparowany. Jeśli %2 został przeinstalowany, sparuj go ponownie kodem PIN na jego karcie. Jeśli ten adres ma teraz inny komputer, usuń kartę %2 i dodaj adres ponownie.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Przytrzymaj Start, aby wyłączyć</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Domyślny plan użycia</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Odpowiedź planu zawiera zbyt wiele okien</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Falha ao fechar a aplicação, motivo: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>A identidade de %1 mudou: já não apresenta o certificado com que foi emparelhado. Se foi reinstalado, emparelhe-o novamente com &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; e introduza esse PIN no anfitrião; caso contrário, elimine-o no Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>O PC em %1 é outro PC, e outro registo da sua lista já reclama a sua identidade. Elimine esse registo e, em seguida, adicione o PC novamente.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 responde agora com um identificador que não pode nomear o que este cliente guarda sobre ele, pelo que o seu registo ficou como estava.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 responde agora com a identidade de %2, outro PC da sua lista, pelo que o seu registo ficou como estava. Elimine um dos dois e, em seguida, emparelhe novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>A fila de transferências guardada excede o seu limite.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Não é possível ler o histórico de transferências guardado.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>O histórico de transferências guardado é inválido. Preserve o diretório do histórico para recuperação.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Esta pasta é demasiado grande para transferir de uma vez: os seus %1 itens ocupam mais do que os %2 MiB que o cliente consegue registar para uma pasta. Transfira as suas subpastas uma a uma.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Uma transferência é demasiado grande para ser guardada e não será restaurada após um reinício.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Não foi possível ler algumas transferências guardadas, que não são mostradas.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Este anfitrião não oferece transferência de ficheiros. Precisa do Corvantis Host com a transferência de ficheiros ativada na sua interface web.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>o anfitrião não indicou qualquer motivo</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Endereço: %2</translation>
         <source>Files</source>
         <translation>Ficheiros</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>CONFLITO DE IDENTIDADE</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Responde como outro PC da sua lista</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Endereço: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>A ligar a %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Responde como outro PC da sua lista</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 é o endereço de %2, que já não apresenta o certificado com que foi emparelhado. Se %2 foi reinstalado, emparelhe-o novamente com um PIN no respetivo cartão. Se outro PC tem agora este endereço, elimine o cartão de %2 e adicione o endereço novamente.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Mantenha Start premido para desativar</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Plano de utilização predefinido</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>A resposta do plano tem demasiados períodos</translation>
     </message>
 </context>
 <context>

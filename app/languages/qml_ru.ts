@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Не удалось выйти из приложения, причина: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Идентификатор %1 изменился: он больше не предъявляет сертификат, с которым был сопряжён. Если его переустановили, выполните сопряжение заново командой &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; и введите этот PIN-код на хосте; в противном случае удалите его в Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>ПК по адресу %1 — это другой ПК, а другая запись вашего списка уже претендует на его идентификатор. Удалите эту запись, затем добавьте ПК снова.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 теперь отвечает под идентификатором, которым этот клиент не может назвать хранимые о нём данные, поэтому его запись оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 теперь отвечает с идентификатором %2 — другого ПК из вашего списка, поэтому его запись оставлена без изменений. Удалите один из двух, затем выполните сопряжение заново.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Сохранённая очередь передач превышает лимит.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Невозможно прочитать сохранённую историю передач.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Сохранённая история передач повреждена. Сохраните каталог истории для восстановления.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Эта папка слишком велика для передачи за один раз: её элементы (%1) занимают больше %2 MiB, которые клиент может записать для одной папки. Передавайте её подпапки по одной.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Передача слишком велика для сохранения и не будет восстановлена после перезапуска.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Некоторые сохранённые передачи не удалось прочитать, и они не показаны.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Этот хост не предлагает передачу файлов. Для неё нужен Corvantis Host с включённой в веб-интерфейсе передачей файлов.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>хост не указал причину</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>Файлы</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>КОНФЛИКТ ИДЕНТИФИКАТОРОВ</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Отвечает как другой ПК из вашего списка</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>Подключение к %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Отвечает как другой ПК из вашего списка</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 — это адрес %2, который больше не предъявляет сертификат, с которым был сопряжён. Если %2 переустановили, выполните сопряжение заново с PIN-кодом на его карточке. Если этот адрес теперь у другого ПК, удалите карточку %2 и добавьте адрес снова.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>План использования по умолчанию</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>В ответе плана слишком много окон</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Det gick inte att avsluta appen, orsak: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Identiteten för %1 har ändrats: den visar inte längre certifikatet den parkopplades med. Om den har installerats om, parkoppla den igen med &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; och ange den PIN-koden på värden; annars tar du bort den i Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>Datorn på %1 är en annan dator, och en annan post i din lista gör redan anspråk på dess identitet. Ta bort den posten och lägg sedan till datorn igen.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 svarar nu under ett id som inte kan namnge det som den här klienten sparar om den, så dess post lämnades oförändrad.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 svarar nu med identiteten för %2, en annan dator i din lista, så dess post lämnades oförändrad. Ta bort en av de två och parkoppla sedan igen.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Den sparade överföringskön överskrider sin gräns.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Det går inte att läsa sparad överföringshistorik.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Den sparade överföringshistoriken är ogiltig. Bevara historikkatalogen för återställning.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Den här mappen är för stor för att överföras på en gång: dess %1 objekt tar mer än de %2 MiB som klienten kan registrera för en mapp. Överför dess undermappar en i taget.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>En överföring är för stor för att sparas och återställs inte efter en omstart.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Vissa sparade överföringar kunde inte läsas och visas inte.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Den här värden erbjuder inte filöverföring. Den behöver Corvantis Host med filöverföring aktiverad i webbgränssnittet.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>värden angav ingen orsak</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Adress: %2</translation>
         <source>Files</source>
         <translation>Filer</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>IDENTITETSKONFLIKT</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Svarar som en annan dator i din lista</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Adress: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>Ansluter till %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Svarar som en annan dator i din lista</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 är adressen till %2, som inte längre visar certifikatet den parkopplades med. Om %2 har installerats om, parkoppla den igen med en PIN-kod via dess kort. Om en annan dator nu har den här adressen, ta bort kortet för %2 och lägg till adressen igen.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Håll in Start för att inaktivera</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Standardplan för användning</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Plansvaret har för många fönster</translation>
     </message>
 </context>
 <context>

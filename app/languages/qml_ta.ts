@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>ஆப்பிலிருந்து வெளியேற முடியவில்லை, காரணம்: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 இன் அடையாளம் மாறியுள்ளது: ஜோடியாக்கப்பட்ட சான்றிதழை அது இனி காட்டவில்லை. அது மீண்டும் நிறுவப்பட்டிருந்தால், &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; மூலம் மீண்டும் ஜோடியாக்கி, அந்த PIN-ஐ ஹோஸ்ட்டில் உள்ளிடவும்; இல்லையெனில் Corvantis Client இல் அதை நீக்கவும்.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>%1 இல் உள்ள கணினி வேறொரு கணினி, உங்கள் பட்டியலில் உள்ள மற்றொரு பதிவு ஏற்கனவே அதன் அடையாளத்தைக் கோருகிறது. அந்தப் பதிவை நீக்கி, பின்னர் கணினியை மீண்டும் சேர்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>இந்த கிளையன்ட் அதைப் பற்றி வைத்திருப்பவற்றுக்குப் பெயரிட முடியாத ஒரு ID உடன் %1 இப்போது பதிலளிக்கிறது, எனவே அதன் பதிவு அப்படியே விடப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>உங்கள் பட்டியலில் உள்ள மற்றொரு கணினியான %2 இன் அடையாளத்துடன் %1 இப்போது பதிலளிக்கிறது, எனவே அதன் பதிவு அப்படியே விடப்பட்டது. இரண்டில் ஒன்றை நீக்கி, பின்னர் மீண்டும் ஜோடியாக்கவும்.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>சேமித்த பரிமாற்ற வரிசை அதன் வரம்பை மீறுகிறது.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>சேமித்த பரிமாற்ற வரலாற்றைப் படிக்க முடியாது.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>சேமித்த பரிமாற்ற வரலாறு தவறானது. மீட்புக்காக வரலாற்றுக் கோப்பகத்தைப் பாதுகாக்கவும்.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>இந்தக் கோப்புறை ஒரே முறையில் பரிமாற மிகப் பெரியது: இதன் %1 உருப்படிகள், ஒரு கோப்புறைக்கு கிளையன்ட் பதிவு செய்யக்கூடிய %2 MiB-ஐ விட அதிக இடம் எடுக்கின்றன. இதன் துணைக் கோப்புறைகளை ஒவ்வொன்றாகப் பரிமாறவும்.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>ஒரு பரிமாற்றம் சேமிக்க முடியாத அளவுக்குப் பெரியது, மறுதொடக்கத்திற்குப் பிறகு மீட்டமைக்கப்படாது.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>சேமித்த சில பரிமாற்றங்களைப் படிக்க முடியவில்லை, அவை காட்டப்படவில்லை.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>இந்த ஹோஸ்ட் கோப்புப் பரிமாற்றத்தை வழங்கவில்லை. இதற்கு Web UI-இல் கோப்புப் பரிமாற்றம் இயக்கப்பட்ட Corvantis Host தேவை.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>ஹோஸ்ட் எந்தக் காரணமும் தெரிவிக்கவில்லை</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>கோப்புகள்</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>அடையாள முரண்பாடு</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>உங்கள் பட்டியலின் மற்றொரு கணினியாகப் பதிலளிக்கிறது</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>%1 உடன் இணைக்கிறது…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>உங்கள் பட்டியலின் மற்றொரு கணினியாகப் பதிலளிக்கிறது</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 என்பது %2 இன் முகவரி, ஆனால் ஜோடியாக்கப்பட்ட சான்றிதழை அந்தக் கணினி இனி காட்டவில்லை. %2 மீண்டும் நிறுவப்பட்டிருந்தால், அதன் அட்டையில் PIN மூலம் மீண்டும் ஜோடியாக்கவும். இப்போது வேறொரு கணினிக்கு இந்த முகவரி இருந்தால், %2 இன் அட்டையை நீக்கி முகவரியை மீண்டும் சேர்க்கவும்.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>இயல்புநிலைப் பயன்பாட்டுத் திட்டம்</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>திட்டப் பதிலில் அதிகமான நேரச் சாளரங்கள் உள்ளன</translation>
     </message>
 </context>
 <context>

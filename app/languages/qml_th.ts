@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>ออกจากแอปไม่สำเร็จ สาเหตุ: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>ข้อมูลระบุตัวตนของ %1 เปลี่ยนไป: ไม่ได้แสดงใบรับรองที่ใช้ตอนจับคู่แล้ว หากติดตั้งใหม่ ให้จับคู่อีกครั้งด้วย &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; แล้วป้อน PIN นั้นบนโฮสต์ มิฉะนั้นให้ลบออกใน Corvantis Client</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>พีซีที่ %1 เป็นพีซีเครื่องอื่น และมีรายการอื่นในรายชื่อของคุณอ้างข้อมูลระบุตัวตนนี้อยู่แล้ว ลบรายการนั้น แล้วเพิ่มพีซีอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>ขณะนี้ %1 ตอบกลับด้วย ID ที่ใช้ตั้งชื่อข้อมูลที่ไคลเอนต์นี้เก็บไว้เกี่ยวกับเครื่องนั้นไม่ได้ จึงคงรายการไว้ตามเดิม</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>ขณะนี้ %1 ตอบกลับด้วยข้อมูลระบุตัวตนของ %2 ซึ่งเป็นพีซีอีกเครื่องในรายชื่อของคุณ จึงคงรายการไว้ตามเดิม ลบเครื่องใดเครื่องหนึ่ง แล้วจับคู่อีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>คิวการถ่ายโอนที่บันทึกไว้เกินขีดจำกัด</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>อ่านประวัติการถ่ายโอนที่บันทึกไว้ไม่ได้</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>ประวัติการถ่ายโอนที่บันทึกไว้ไม่ถูกต้อง เก็บไดเรกทอรีประวัติไว้เพื่อกู้คืน</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>โฟลเดอร์นี้ใหญ่เกินกว่าจะถ่ายโอนในครั้งเดียว: %1 รายการในโฟลเดอร์ใช้พื้นที่มากกว่า %2 MiB ที่ไคลเอนต์บันทึกได้สำหรับหนึ่งโฟลเดอร์ ถ่ายโอนโฟลเดอร์ย่อยทีละโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>การถ่ายโอนรายการหนึ่งใหญ่เกินกว่าจะบันทึกได้ และจะไม่ได้รับการกู้คืนหลังรีสตาร์ต</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>อ่านการถ่ายโอนที่บันทึกไว้บางรายการไม่ได้ จึงไม่แสดง</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>โฮสต์นี้ไม่มีการถ่ายโอนไฟล์ ต้องใช้ Corvantis Host ที่เปิดใช้งานการถ่ายโอนไฟล์ใน Web UI</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>โฮสต์ไม่ได้ระบุเหตุผล</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>ไฟล์</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>ตัวตนขัดแย้ง</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>ตอบกลับเป็นพีซีเครื่องอื่นในรายชื่อของคุณ</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>กำลังเชื่อมต่อกับ %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>ตอบกลับเป็นพีซีเครื่องอื่นในรายชื่อของคุณ</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 เป็นที่อยู่ของ %2 ซึ่งไม่ได้แสดงใบรับรองที่ใช้ตอนจับคู่แล้ว หาก %2 ติดตั้งใหม่ ให้จับคู่อีกครั้งด้วย PIN บนการ์ดของเครื่อง หากตอนนี้พีซีเครื่องอื่นใช้ที่อยู่นี้ ให้ลบการ์ดของ %2 แล้วเพิ่มที่อยู่อีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>แผนการใช้งานเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>การตอบกลับของแผนมีช่วงเวลามากเกินไป</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Uygulamadan çıkılamadı, neden: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 kimliği değişti: artık eşleştirildiği sertifikayı sunmuyor. Yeniden yüklendiyse &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; ile yeniden eşleştirin ve bu PIN&apos;i ana bilgisayara girin; aksi takdirde Corvantis Client&apos;ta silin.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>%1 adresindeki bilgisayar başka bir bilgisayar ve listenizdeki başka bir kayıt zaten onun kimliğini sahipleniyor. O kaydı silin, ardından bilgisayarı yeniden ekleyin.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 artık bu istemcinin onun hakkında sakladıklarını adlandıramayan bir kimlikle yanıt veriyor, bu yüzden kaydı olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 artık listenizdeki başka bir bilgisayar olan %2 kimliğiyle yanıt veriyor, bu yüzden kaydı olduğu gibi bırakıldı. İkisinden birini silin, ardından yeniden eşleştirin.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Kayıtlı aktarım kuyruğu sınırını aşıyor.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Kayıtlı aktarım geçmişi okunamıyor.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Kayıtlı aktarım geçmişi geçersiz. Kurtarma için geçmiş dizinini koruyun.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Bu klasör tek seferde aktarılamayacak kadar büyük: %1 ögesi, istemcinin bir klasör için kaydedebileceği %2 MiB&apos;den fazla yer tutuyor. Alt klasörlerini tek tek aktarın.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Bir aktarım kaydedilemeyecek kadar büyük ve yeniden başlatmadan sonra geri yüklenmeyecek.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Bazı kayıtlı aktarımlar okunamadı ve gösterilmiyor.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Bu ana bilgisayar dosya aktarımı sunmuyor. Web arayüzünde dosya aktarımı etkin bir Corvantis Host gerekir.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>ana bilgisayar bir neden belirtmedi</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Adres: %2</translation>
         <source>Files</source>
         <translation>Dosyalar</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>KİMLİK ÇAKIŞMASI</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Listenizdeki başka bir bilgisayar olarak yanıt veriyor</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Adres: %2</translation>
     <message>
         <source>Connecting to %1…</source>
         <translation>%1 bağlantısı kuruluyor…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Listenizdeki başka bir bilgisayar olarak yanıt veriyor</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1, eşleştirildiği sertifikayı artık sunmayan %2 bilgisayarının adresi. %2 yeniden yüklendiyse kartındaki PIN ile yeniden eşleştirin. Bu adres artık başka bir bilgisayara aitse %2 kartını silin ve adresi yeniden ekleyin.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Devre dışı bırakmak için Start&apos;a uzun basın</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Varsayılan kullanım planı</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Plan yanıtında çok fazla zaman penceresi var</translation>
     </message>
 </context>
 <context>

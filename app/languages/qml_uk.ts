@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Не вдалося вийти із застосунку, причина: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Ідентифікатор %1 змінився: він більше не пред’являє сертифікат, з яким його було сполучено. Якщо його перевстановили, виконайте сполучення знову командою &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; і введіть цей PIN-код на хості; інакше вилучіть його в Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>ПК за адресою %1 — це інший ПК, а інший запис вашого списку вже претендує на його ідентифікатор. Вилучіть цей запис, потім додайте ПК знову.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 тепер відповідає під ідентифікатором, яким цей клієнт не може назвати збережені про нього дані, тому його запис залишено без змін.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 тепер відповідає з ідентифікатором %2 — іншого ПК з вашого списку, тому його запис залишено без змін. Вилучіть один із двох, потім виконайте сполучення знову.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Збережена черга передавань перевищує ліміт.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Неможливо прочитати збережену історію передавань.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Збережена історія передавань пошкоджена. Збережіть каталог історії для відновлення.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Ця тека завелика, щоб передати її за один раз: її елементи (%1) займають більше за %2 MiB, які клієнт може записати для однієї теки. Передавайте її підтеки по одній.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Передавання завелике для збереження і не буде відновлене після перезапуску.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Деякі збережені передавання не вдалося прочитати, тому вони не показані.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Цей хост не пропонує передавання файлів. Для цього потрібен Corvantis Host з увімкненим у вебінтерфейсі передаванням файлів.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>хост не вказав причину</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>Файли</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>КОНФЛІКТ ІДЕНТИФІКАТОРІВ</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Відповідає як інший ПК з вашого списку</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>Підключення до %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Відповідає як інший ПК з вашого списку</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 — це адреса %2, який більше не пред’являє сертифікат, з яким його було сполучено. Якщо %2 перевстановили, виконайте сполучення знову з PIN-кодом на його картці. Якщо цю адресу тепер має інший ПК, вилучіть картку %2 і додайте адресу знову.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>Типовий план використання</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>У відповіді плану забагато вікон</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>Thoát ứng dụng thất bại, lý do: %1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Danh tính của %1 đã thay đổi: máy không còn xuất trình chứng chỉ đã dùng khi ghép nối. Nếu máy đã được cài đặt lại, hãy ghép nối lại bằng &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; và nhập PIN đó trên máy chủ; nếu không, hãy xóa máy trong Corvantis Client.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>PC tại %1 là một PC khác, và một bản ghi khác trong danh sách của bạn đã nhận danh tính của nó. Hãy xóa bản ghi đó, rồi thêm lại PC.</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 hiện phản hồi với một ID không thể dùng để đặt tên cho dữ liệu mà client này lưu về nó, nên bản ghi của nó được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 hiện phản hồi với danh tính của %2, một PC khác trong danh sách của bạn, nên bản ghi của nó được giữ nguyên. Hãy xóa một trong hai, rồi ghép nối lại.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>Hàng đợi truyền đã lưu vượt quá giới hạn.</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>Không thể đọc lịch sử truyền đã lưu.</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>Lịch sử truyền đã lưu không hợp lệ. Hãy giữ lại thư mục lịch sử để khôi phục.</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>Thư mục này quá lớn để truyền một lần: %1 mục của nó chiếm nhiều hơn %2 MiB mà máy khách có thể ghi lại cho một thư mục. Hãy truyền lần lượt từng thư mục con.</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>Một lượt truyền quá lớn để lưu và sẽ không được khôi phục sau khi khởi động lại.</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>Không thể đọc một số lượt truyền đã lưu nên chúng không được hiển thị.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>Máy chủ này không cung cấp truyền tệp. Cần có Corvantis Host với tính năng truyền tệp được bật trong Web UI của nó.</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>máy chủ không đưa ra lý do</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>Tệp</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>XUNG ĐỘT DANH TÍNH</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Phản hồi như một PC khác trong danh sách</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>Đang kết nối tới %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>Phản hồi như một PC khác trong danh sách</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 là địa chỉ của %2, máy không còn xuất trình chứng chỉ đã dùng khi ghép nối. Nếu %2 đã được cài đặt lại, hãy ghép nối lại bằng PIN trên thẻ của máy. Nếu một PC khác hiện có địa chỉ này, hãy xóa thẻ của %2 và thêm lại địa chỉ.</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Nhấn giữ Start để tắt</translation>
     <message>
         <source>Default Usage Plan</source>
         <translation>Gói sử dụng mặc định</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>Phản hồi gói có quá nhiều khung giờ</translation>
     </message>
 </context>
 <context>

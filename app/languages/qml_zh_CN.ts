@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>退出应用失败，原因：%1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 的身份已更改：它出示的证书已不是配对时的证书。如果它已重新安装，请使用 &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; 重新配对，并在主机上输入该 PIN；否则请在 Corvantis Client 中将其删除。</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>%1 处的电脑是另一台电脑，且列表中的另一条记录已占用其身份。请删除该记录，然后重新添加这台电脑。</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 现在使用的 ID 无法用来命名此客户端为其保存的数据，因此其记录保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 现在以列表中另一台电脑 %2 的身份应答，因此其记录保持不变。请删除两者之一，然后重新配对。</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>已保存的传输队列超出上限。</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>无法读取已保存的传输历史记录。</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>已保存的传输历史记录无效。请保留历史记录目录以便恢复。</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>此文件夹太大，无法一次传输：其 %1 个项目所需的记录超过客户端为一个文件夹可记录的 %2 MiB。请逐个传输其子文件夹。</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>某个传输过大，无法保存，重启后将不会恢复。</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>部分已保存的传输无法读取，因此未显示。</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>此主机不提供文件传输。需要在 Web UI 中启用文件传输的 Corvantis Host。</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>主机未说明原因</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>文件</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>身份冲突</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>以列表中另一台电脑的身份应答</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>正在连接到 %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>以列表中另一台电脑的身份应答</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 是 %2 的地址，但该电脑出示的证书已不是配对时的证书。如果 %2 已重新安装，请在其卡片上使用 PIN 重新配对。如果现在是另一台电脑使用此地址，请删除 %2 的卡片，然后重新添加该地址。</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>默认用量方案</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>方案响应中的时段过多</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,25 @@
         <source>Quitting app failed, reason: %1</source>
         <translation>無法結束應用程式，原因：%1</translation>
     </message>
+    <message>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 的身分已變更：它出示的憑證已不是配對時的憑證。如果它已重新安裝，請使用 &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; 重新配對，並在主機上輸入該 PIN；否則請在 Corvantis Client 中將它刪除。</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerManager</name>
+    <message>
+        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
+        <translation>位於 %1 的電腦是另一台電腦，且清單中的另一筆記錄已佔用其身分。請刪除該筆記錄，然後重新新增這台電腦。</translation>
+    </message>
+    <message>
+        <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
+        <translation>%1 現在使用的 ID 無法用來命名此用戶端為它保存的資料，因此其記錄維持不變。</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
+        <translation>%1 現在以清單中另一台電腦 %2 的身分回應，因此其記錄維持不變。請刪除兩者之一，然後重新配對。</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
@@ -1506,10 +1525,6 @@
         <translation>已儲存的傳輸佇列超出上限。</translation>
     </message>
     <message>
-        <source>Cannot read saved transfer history.</source>
-        <translation>無法讀取已儲存的傳輸記錄。</translation>
-    </message>
-    <message>
         <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
         <translation>已儲存的傳輸記錄無效。請保留記錄目錄以供復原。</translation>
     </message>
@@ -1552,6 +1567,14 @@
     <message>
         <source>This folder is too large to transfer at once: its %1 entries take more than the %2 MiB the Client can record for one folder. Transfer its subfolders one at a time.</source>
         <translation>此資料夾太大，無法一次傳輸：其 %1 個項目所需的記錄超過用戶端為一個資料夾可記錄的 %2 MiB。請逐一傳輸其子資料夾。</translation>
+    </message>
+    <message>
+        <source>A transfer is too large to save and will not be restored after a restart.</source>
+        <translation>某項傳輸過大，無法儲存，重新啟動後將不會還原。</translation>
+    </message>
+    <message>
+        <source>Some saved transfers could not be read and are not shown.</source>
+        <translation>部分已儲存的傳輸無法讀取，因此未顯示。</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1878,10 @@
     <message>
         <source>This Host does not offer file transfer. It needs Corvantis Host with file transfer enabled in its Web UI.</source>
         <translation>此主機不提供檔案傳輸。需要在 Web UI 中啟用檔案傳輸的 Corvantis Host。</translation>
+    </message>
+    <message>
+        <source>the Host gave no reason</source>
+        <translation>主機未說明原因</translation>
     </message>
 </context>
 <context>
@@ -2962,6 +2989,14 @@ Address: %2</source>
         <source>Files</source>
         <translation>檔案</translation>
     </message>
+    <message>
+        <source>IDENTITY CONFLICT</source>
+        <translation>身分衝突</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>以清單中另一台電腦的身分回應</translation>
+    </message>
 </context>
 <context>
     <name>ModernPcDashboard</name>
@@ -3407,6 +3442,14 @@ Address: %2</source>
     <message>
         <source>Connecting to %1…</source>
         <translation>正在連線到 %1…</translation>
+    </message>
+    <message>
+        <source>Answers as another PC of your list</source>
+        <translation>以清單中另一台電腦的身分回應</translation>
+    </message>
+    <message>
+        <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
+        <translation>%1 是 %2 的位址，但該電腦出示的憑證已不是配對時的憑證。如果 %2 已重新安裝，請在其卡片上使用 PIN 重新配對。如果現在是另一台電腦使用此位址，請刪除 %2 的卡片，然後重新新增該位址。</translation>
     </message>
 </context>
 <context>
@@ -4733,6 +4776,10 @@ Long press Start to deactivate</source>
     <message>
         <source>Default Usage Plan</source>
         <translation>預設用量方案</translation>
+    </message>
+    <message>
+        <source>Plan response has too many windows</source>
+        <translation>方案回應中的時段過多</translation>
     </message>
 </context>
 <context>
