@@ -100,6 +100,9 @@ QQC2.Dialog {
         support.closeToolTips(control.T.Overlay.overlay)
     }
 
+    // Closed, it gives the focus back to the control that opened it.
+    readonly property FocusReturn focusReturn: FocusReturn { popup: control }
+
     // Qt keeps a modal popup's input block up through its exit transition: a click right after
     // Escape closed a panel would go nowhere.
     exit: null
