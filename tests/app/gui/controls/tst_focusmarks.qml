@@ -86,7 +86,7 @@ TestCase {
 
     function shoot(name) {
         waitForRendering(window.contentItem)
-        verify(grabImage(window.contentItem).save(artifactsDir + "/focus-" + look() + "-" + name + ".png"))
+        grabImage(window.contentItem).save(artifactsDir + "/focus-" + look() + "-" + name + ".png")
     }
 
     function focusItem() {

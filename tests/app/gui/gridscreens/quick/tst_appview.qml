@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 
 import "../../controls/MarkupCheck.js" as MarkupCheck
+import "../../controls/FocusCheck.js" as FocusCheck
 
 import AppModel 1.0
 import ComputerManager 1.0
@@ -266,6 +267,13 @@ TestCase {
         tryVerify(function() { return findChild(racing, "resumeButton").visible })
         compare(findChild(racing, "quitButton").visible, true)
         verify(fixture.screenshot(page, "classic-running"))
+        // The tile's round buttons show the focus the keyboard gives them.
+        for (const name of ["resumeButton", "quitButton"]) {
+            const button = findChild(racing, name)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(FocusCheck.shown(page.Window.window.activeFocusItem), name + " shows no focus")
+            verify(fixture.screenshot(page, "classic-running-focus-" + name))
+        }
 
         page.doQuitGame(rowOf("Racing"))
         const dialog = findChild(page, "quitAppDialog")

@@ -4,6 +4,7 @@ import QtTest
 import Corvantis.Controls
 import "qrc:/gui"
 import "../../controls/MarkupCheck.js" as MarkupCheck
+import "../../controls/FocusCheck.js" as FocusCheck
 
 // The transfer screens over a real queue and the simulated host: a file sent by the dialog (with
 // review and approval) and by a drop, the fallback browser (also in a home folder filled after the
@@ -279,6 +280,58 @@ TestCase {
         tryCompare(manager, "bandwidthKiB", 512)
         bandwidth.close()
         tryCompare(bandwidth, "visible", false)
+    }
+
+    // The bandwidth fields and the built-in browser's rows and close button show the focus when
+    // the keyboard gives it to them, in both looks.
+    function test_focusMarks_data() {
+        return [ { tag: "classic", modern: false }, { tag: "modern", modern: true } ]
+    }
+
+    function test_focusMarks(data) {
+        window.modernInterface = data.modern
+        window.openTransfers()
+        tryCompare(window.transfersDialog, "opened", true)
+        click(panel(), "openTransferBandwidth")
+        const bandwidth = part(window.transfersDialog, "transferBandwidthDialog")
+        tryCompare(bandwidth, "opened", true)
+        for (const name of ["transferBandwidth", "transferStreamingBandwidth"]) {
+            const box = part(window.transfersDialog, name)
+            box.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function() { return box.activeFocus })
+            verify(FocusCheck.shown(window.activeFocusItem), FocusCheck.describe(window.activeFocusItem) + " shows no focus")
+            shoot(data.tag + "-focus-" + name)
+        }
+        bandwidth.close()
+        tryCompare(bandwidth, "visible", false)
+        window.transfersDialog.close()
+        tryCompare(window.transfersDialog, "visible", false)
+
+        const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
+        transferFixture.localFile("a-first.txt", 10)
+        part(dialog.contentItem, "transferPaths").text = transferFixture.localFolder() + "/a-first.txt"
+        dialog.showFor(transferFixture.hostUuid, "Living Room PC")
+        tryCompare(dialog, "opened", true)
+        click(dialog.contentItem, "browseTransferFiles")
+        const fallback = part(dialog, "uploadFallbackBrowser")
+        tryCompare(fallback, "opened", true)
+        const list = part(fallback.contentItem, "uploadFallbackList")
+        tryVerify(function() { return list.count > 1 })
+        list.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        tryVerify(function() { return list.currentIndex === 1 })
+        verify(FocusCheck.shown(window.activeFocusItem), "the browser's current row shows no focus")
+        shoot(data.tag + "-focus-browser-row")
+        const close = part(fallback, "closeUploadFallback")
+        close.forceActiveFocus(Qt.TabFocusReason)
+        verify(FocusCheck.shown(window.activeFocusItem), "the browser's close button shows no focus")
+        // The rows are no longer where the keys act: none is marked.
+        verify(!FocusCheck.marks(list.currentItem), "a row is marked while the list has no focus")
+        shoot(data.tag + "-focus-browser-close")
+        fallback.close()
+        tryCompare(fallback, "visible", false)
+        dialog.close()
+        window.modernInterface = false
     }
 
     function test_browseAndDownload() {
