@@ -53,6 +53,10 @@ QtObject {
         if (win.activeFocusItem && win.activeFocusItem !== target && insidePopup(win.activeFocusItem)) {
             return
         }
+        // Qt may have handed it back already, with a reason that does not show it.
+        if (target.activeFocus && reason === Qt.TabFocusReason && target.visualFocus === false) {
+            target.focus = false
+        }
         target.forceActiveFocus(reason)
     }
 

@@ -101,7 +101,7 @@ NavigableDialog {
         }
     }
 
-    // A stage that hides the focused button would leave the focus on nothing that shows it:
+    // A stage that hides the focused button would leave the focus, and the keys, on it unseen:
     // Cancel, there in every stage, takes it with its mark. Only once a control of the dialog
     // has had the focus: the first stages of the opening leave it where the opening put it.
     property bool controlHadFocus: false
@@ -115,7 +115,9 @@ NavigableDialog {
     }
     function keepFocusShown() {
         const win = ApplicationWindow.window
-        if (visible && controlHadFocus && win && !inColumn(win.activeFocusItem)) {
+        const focusItem = win ? win.activeFocusItem : null
+        // A hidden button keeps the focus, and the keys, unless it is moved.
+        if (visible && controlHadFocus && win && !(inColumn(focusItem) && focusItem.visible)) {
             cancelButton.forceActiveFocus(Qt.TabFocusReason)
         }
     }

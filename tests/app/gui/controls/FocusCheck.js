@@ -50,3 +50,42 @@ function shown(focusItem) {
 function describe(item) {
     return item ? String(item) + (item.objectName ? " " + item.objectName : "") + (item.text ? " \"" + item.text + "\"" : "") : "nothing"
 }
+
+// What draws the focus for the focus item (as shown() finds it): its focus frame or the modern
+// background with the focus border; null for none.
+function shownFrame(focusItem) {
+    const candidates = []
+    if (focusItem && focusItem.currentItem !== undefined) {
+        candidates.push(focusItem.currentItem)
+    }
+    for (let item = focusItem, i = 0; i < 5 && item; i++, item = item.parent) {
+        candidates.push(item)
+    }
+    for (const item of candidates) {
+        const frame = frameOf(item)
+        if (frame && frame.visible && frame.width > 0) {
+            return frame
+        }
+        if (marks(item)) {
+            return item.background
+        }
+    }
+    return null
+}
+
+// Whether the item lies whole inside every ancestor that clips: a ring cut at an edge shows
+// only some of its sides.
+function unclipped(item) {
+    if (!item) {
+        return true
+    }
+    for (let p = item.parent; p; p = p.parent) {
+        if (p.clip) {
+            const r = item.mapToItem(p, 0, 0)
+            if (r.x < -0.5 || r.y < -0.5 || r.x + item.width > p.width + 0.5 || r.y + item.height > p.height + 0.5) {
+                return false
+            }
+        }
+    }
+    return true
+}

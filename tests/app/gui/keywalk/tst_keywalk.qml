@@ -95,6 +95,7 @@ TestCase {
         const grid = modern ? null : findChild(page, "pcGrid")
         const missing = []
         const unseen = []
+        const cut = []
         const stops = []
         let sawGridMark = false
         for (let i = 0; i < 40; i++) {
@@ -112,6 +113,9 @@ TestCase {
                     unseen.push(FocusCheck.describe(item))
                 }
             }
+            if (!FocusCheck.unclipped(FocusCheck.shownFrame(item))) {
+                cut.push(FocusCheck.describe(item))
+            }
             if (grid && inside(item, grid)) {
                 sawGridMark = grid.currentIndex >= 0
             }
@@ -120,6 +124,7 @@ TestCase {
         verify(stops.length > 2, "Tab went round " + stops.length + " stops")
         compare(missing, [], "stops that show no focus")
         compare(unseen, [], "stops below the fold")
+        compare(cut, [], "stops whose ring is cut")
         if (grid) {
             verify(sawGridMark, "the grid shows no current cell when Tab reaches it")
         }
@@ -142,6 +147,43 @@ TestCase {
             wait(20)
         }
         return condition()
+    }
+
+    // Display Setup: its full-width buttons show the whole ring; a stage that hides the focused
+    // button leaves the focus where it shows; closed, the dialog gives it back to its button.
+    function test_3_displaySetupRing() {
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        // The modern card's button; in the classic look the host menu's entry, here the page's
+        // action, with the grid holding the focus.
+        const opener = modern ? findChild(findChild(page, "featuredCard_" + fixture.pairedUuid()), "displaySetupButton")
+                              : findChild(page, "pcGrid")
+        opener.forceActiveFocus(Qt.TabFocusReason)
+        if (modern) {
+            keyClick(Qt.Key_Return)
+        } else {
+            page.performHostAction("display", fixture.pairedUuid())
+        }
+        const dialog = findChild(win, "displayMatchDialog")
+        tryVerify(function() { return dialog.opened }, 20000)
+        const manual = findChild(dialog.contentItem, "displayMatchManual")
+        tryVerify(function() { return manual.visible }, 20000, "the dialog offers no manual setup")
+        manual.forceActiveFocus(Qt.TabFocusReason)
+        const frame = FocusCheck.shownFrame(focused())
+        verify(frame, FocusCheck.describe(focused()) + " shows no focus")
+        verify(FocusCheck.unclipped(frame), "the ring of a full-width button is cut")
+        screenshot("display-setup-ring")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return dialog.stage === "manual" }, 20000, "stage " + dialog.stage)
+        tryVerify(function() { return inside(focused(), dialog.contentItem) && FocusCheck.shown(focused()) }, 5000,
+                  "after the stage change the focus is on " + FocusCheck.describe(focused()))
+        screenshot("display-setup-stage-change")
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !dialog.visible }, 20000)
+        tryVerify(function() { return opener.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        if (modern) {
+            verify(FocusCheck.shown(focused()))
+        }
     }
 
     // The page buttons that open a dialog or a menu, pressed with Return or Enter; closed with
