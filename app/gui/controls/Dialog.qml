@@ -36,8 +36,10 @@ QQC2.Dialog {
     Binding { target: control; property: "padding"; value: 24; when: control.modernShown; restoreMode: Binding.RestoreBindingOrValue }
     // The stock dialog sets its top padding apart from the others.
     Binding { target: control; property: "topPadding"; value: 24; when: control.modernShown; restoreMode: Binding.RestoreBindingOrValue }
-    Binding { target: control.header; property: "font.pixelSize"; value: 22; when: control.modernShown && control.header !== null; restoreMode: Binding.RestoreBindingOrValue }
-    Binding { target: control.header; property: "font.bold"; value: true; when: control.modernShown && control.header !== null; restoreMode: Binding.RestoreBindingOrValue }
+    // A header of the dialog's own (a bar with a close button) may have no font.
+    readonly property bool headerHasFont: header !== null && header.font !== undefined
+    Binding { target: control.header; property: "font.pixelSize"; value: 22; when: control.modernShown && control.headerHasFont; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control.header; property: "font.bold"; value: true; when: control.modernShown && control.headerHasFont; restoreMode: Binding.RestoreBindingOrValue }
     // Titles name hosts as the host sent them: the stock title label shows them as they are.
     Binding { target: control.header; property: "textFormat"; value: Text.PlainText; when: control.header !== null && control.header.textFormat !== undefined; restoreMode: Binding.RestoreBindingOrValue }
 

@@ -268,10 +268,21 @@ TestCase {
         compare(findChild(racing, "quitButton").visible, true)
         verify(fixture.screenshot(page, "classic-running"))
         // The tile's round buttons show the focus the keyboard gives them.
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000, "the window takes the keyboard")
         for (const name of ["resumeButton", "quitButton"]) {
             const button = findChild(racing, name)
-            button.forceActiveFocus(Qt.TabFocusReason)
-            verify(FocusCheck.shown(page.Window.window.activeFocusItem), name + " shows no focus")
+            // The window's activation can come in after and take the keyboard reason away: given
+            // again until it holds.
+            tryVerify(function() {
+                if (!button.visualFocus) {
+                    button.focus = false
+                    button.forceActiveFocus(Qt.TabFocusReason)
+                }
+                return button.visualFocus
+            }, 5000, name + " takes no keyboard focus")
+            const item = win.activeFocusItem
+            verify(FocusCheck.shown(item), name + " shows no focus; the focus is on " + FocusCheck.describe(item))
             verify(fixture.screenshot(page, "classic-running-focus-" + name))
         }
 

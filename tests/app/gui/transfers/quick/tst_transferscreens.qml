@@ -295,13 +295,26 @@ TestCase {
         click(panel(), "openTransferBandwidth")
         const bandwidth = part(window.transfersDialog, "transferBandwidthDialog")
         tryCompare(bandwidth, "opened", true)
-        for (const name of ["transferBandwidth", "transferStreamingBandwidth"]) {
-            const box = part(window.transfersDialog, name)
-            box.forceActiveFocus(Qt.TabFocusReason)
-            tryVerify(function() { return box.activeFocus })
-            verify(FocusCheck.shown(window.activeFocusItem), FocusCheck.describe(window.activeFocusItem) + " shows no focus")
-            shoot(data.tag + "-focus-" + name)
+        // Tab round the dialog from its close button: both fields are reached, and every stop shows.
+        const boxes = [part(window.transfersDialog, "transferBandwidth"), part(window.transfersDialog, "transferStreamingBandwidth")]
+        const closeButton = bandwidth.standardButton(Dialog.Close)
+        closeButton.forceActiveFocus(Qt.TabFocusReason)
+        const reached = []
+        for (let i = 0; i < 8; i++) {
+            keyClick(Qt.Key_Tab)
+            const item = window.activeFocusItem
+            verify(FocusCheck.shown(item), FocusCheck.describe(item) + " shows no focus")
+            for (let b = 0; b < boxes.length; b++) {
+                if (boxes[b].activeFocus && reached.indexOf(b) < 0) {
+                    reached.push(b)
+                    shoot(data.tag + "-focus-" + boxes[b].objectName)
+                }
+            }
+            if (closeButton.activeFocus) {
+                break
+            }
         }
+        compare(reached.sort(), [0, 1], "Tab reaches both fields")
         bandwidth.close()
         tryCompare(bandwidth, "visible", false)
         window.transfersDialog.close()
@@ -309,17 +322,20 @@ TestCase {
 
         const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
         transferFixture.localFile("a-first.txt", 10)
-        part(dialog.contentItem, "transferPaths").text = transferFixture.localFolder() + "/a-first.txt"
+        transferFixture.localFile("b-second.txt", 10)
         dialog.showFor(transferFixture.hostUuid, "Living Room PC")
         tryCompare(dialog, "opened", true)
+        part(dialog.contentItem, "transferPaths").text = transferFixture.localFolder() + "/typed-but-missing.txt"
         click(dialog.contentItem, "browseTransferFiles")
         const fallback = part(dialog, "uploadFallbackBrowser")
         tryCompare(fallback, "opened", true)
         const list = part(fallback.contentItem, "uploadFallbackList")
-        tryVerify(function() { return list.count > 1 })
+        tryVerify(function() { return list.count > 1 }, 10000, "the browser lists " + list.count + " rows")
+        list.currentIndex = 0
         list.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(function() { return list.activeFocus }, 5000, "the list has no focus: " + FocusCheck.describe(window.activeFocusItem))
         keyClick(Qt.Key_Down)
-        tryVerify(function() { return list.currentIndex === 1 })
+        tryVerify(function() { return list.currentIndex === 1 }, 5000, "Down moved to " + list.currentIndex)
         verify(FocusCheck.shown(window.activeFocusItem), "the browser's current row shows no focus")
         shoot(data.tag + "-focus-browser-row")
         const close = part(fallback, "closeUploadFallback")
