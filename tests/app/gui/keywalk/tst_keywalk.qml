@@ -131,6 +131,13 @@ TestCase {
         if (modern) {
             verify(stops.indexOf(findChild(page, "adjustPreferencesButton")) >= 0, "Tab never reached Adjust preferences")
         }
+        // The sidebar's way into the page: the first card's button, marked.
+        if (modern) {
+            page.focusContent()
+            tryVerify(function() { return inside(focused(), dashboard.contentItem) }, 5000)
+            verify(FocusCheck.shown(focused()), FocusCheck.describe(focused()) + " shows no focus")
+            screenshot("content-from-sidebar")
+        }
         win.height = 1000
     }
 
