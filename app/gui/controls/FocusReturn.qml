@@ -26,12 +26,28 @@ QtObject {
         return false
     }
 
+    Component.onDestruction: FocusReturnChain.waiting = FocusReturnChain.waiting.filter(function(r) { return r !== focusReturn })
+
     function record() {
         const win = windowOf(popup.parent)
         const item = win ? win.activeFocusItem : null
         opener = item
         // A field or button clicked with the mouse gets the focus back unmarked, as it had it.
         keyboard = item !== null && (item.visualFocus === true || (item.focusReason !== undefined && item.focusReason !== Qt.MouseFocusReason))
+        FocusReturnChain.waiting = FocusReturnChain.waiting.filter(function(r) { return r !== focusReturn }).concat([focusReturn])
+    }
+
+    // A menu closes after the dialog its entry opened has shown, with the focus on no control
+    // by then: that dialog takes the menu's opener for its own.
+    function handOver() {
+        for (const other of FocusReturnChain.waiting) {
+            // A popup taken apart while open leaves an entry without its properties.
+            if (other && other !== focusReturn && other.opener && other.opener.visualFocus === undefined
+                    && other.opener.focusReason === undefined) {
+                other.opener = opener
+                other.keyboard = keyboard
+            }
+        }
     }
 
     function restore() {
@@ -68,8 +84,10 @@ QtObject {
         target: focusReturn.popup
         function onAboutToShow() { focusReturn.record() }
         function onClosed() {
+            FocusReturnChain.waiting = FocusReturnChain.waiting.filter(function(r) { return r !== focusReturn })
             focusReturn.lastOpener = focusReturn.opener
             focusReturn.lastKeyboard = focusReturn.keyboard
+            focusReturn.handOver()
             focusReturn.restore()
         }
     }

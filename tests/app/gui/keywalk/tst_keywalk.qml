@@ -193,6 +193,34 @@ TestCase {
         }
     }
 
+    // A dialog that a menu entry opened gives the focus back to the button that opened the
+    // menu, the entry having gone with its menu.
+    function test_4_dialogFromMenu() {
+        if (!modern) {
+            skip("the card's button that opens the menu is modern")
+        }
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        const card = findChild(page, "featuredCard_" + fixture.pairedUuid())
+        const more = findChild(card, "moreButton")
+        more.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        let rename = null
+        tryVerify(function() {
+            rename = findChild(card, "menuRename")
+            return rename !== null && rename.visible && rename.parentMenu !== null && rename.parentMenu.opened
+        }, 10000, "the host menu did not open")
+        rename.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        const dialog = findChild(win, "renameDialog")
+        tryVerify(function() { return dialog.opened }, 10000, "the rename dialog did not open")
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return more.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        verify(FocusCheck.shown(focused()), "the button has the focus back, unmarked")
+        screenshot("back-from-menu-dialog")
+    }
+
     // The page buttons that open a dialog or a menu, pressed with Return or Enter; closed with
     // Escape, it gives the focus back to its button, marked.
     function test_2_returnOpensAndFocusComesBack_data() {
