@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
         return initController();
     }();
-    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
-    (void)s_Quiet;
+    quietQt();
     if (!s_Ready) {
         return 0;
     }

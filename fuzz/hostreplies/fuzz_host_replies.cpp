@@ -5,6 +5,7 @@
 #include "backend/nvhttp.h"
 #include "backend/nvpairingmanager.h"
 #include "backend/nvxmlreply.h"
+#include "launch_fields.h"
 #include "service/corvantisapihelpers.h"
 
 #include <QCoreApplication>
@@ -133,22 +134,14 @@ void readPairingStages(const NvXmlReply& reply)
 // whatever its status.
 void readLaunch(const NvXmlReply& reply)
 {
-    QString url;
-    QString clipboard;
-    QString camera;
-    int modes = 0;
-    int codecs = 0;
-    NvHTTP::readLaunchReply(reply, url, &clipboard, &camera, &modes, &codecs);
-    require(url == reply.text(QStringLiteral("sessionUrl0")), "a session URL unlike the reply's");
-    require(modes >= -1 && modes <= 0x3F && codecs >= 0 && codecs <= 7, "camera fields outside their bits");
+    require(readLaunchFields(reply).url == reply.text(QStringLiteral("sessionUrl0")), "a session URL unlike the reply's");
 }
 
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
-    (void)s_Quiet;
+    quietQt();
     requestLayer();
 
     const QString xml = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -4,9 +4,7 @@
 //
 // Input: a mode byte, then the body. Mode bit 0: the body is the session URL itself (as the
 // core gets it), else the whole reply's XML.
-#include "../fuzz_check.h"
-#include "backend/nvhttp.h"
-#include "backend/nvxmlreply.h"
+#include "launch_fields.h"
 #include "passthrough/clipboard_wire.h"
 
 extern "C" {
@@ -67,40 +65,29 @@ void checkSession(const QString& session, const QString& protocol, bool invalidF
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_launch_reply";
-    static char* argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
-    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
-    (void)s_Quiet;
-    if (size < 1) {
+    fuzzApplication("fuzz_launch_reply");
+    uint8_t mode = 0;
+    QByteArray body;
+    if (!takeModeByte(data, size, mode, body)) {
         return 0;
     }
-    const QByteArray body(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    if (data[0] & 1) {
+    if (mode & 1) {
         readSessionUrl(body);
         return 0;
     }
 
     const NvXmlReply reply(QString::fromUtf8(body));
-    QString url;
-    QString clipboard;
-    QString camera;
-    int modes = 99;
-    int codecs = 99;
-    NvHTTP::readLaunchReply(reply, url, &clipboard, &camera, &modes, &codecs);
-    require(modes == -1 || (modes >= 0 && modes <= 0x3F), "camera modes outside the known bits");
-    require(codecs == 0 || ((codecs & 1) && codecs <= 7), "camera codecs without the base codec or outside the known bits");
-    checkSession(clipboard, reply.text(QStringLiteral("ClipboardProtocol")), true);
-    checkSession(camera, reply.text(QStringLiteral("CameraProtocol")), false);
+    const LaunchFields fields = readLaunchFields(reply);
+    checkSession(fields.clipboard, reply.text(QStringLiteral("ClipboardProtocol")), true);
+    checkSession(fields.camera, reply.text(QStringLiteral("CameraProtocol")), false);
 
     // A caller that takes none of the optional fields still gets the URL.
     QString urlOnly;
     NvHTTP::readLaunchReply(reply, urlOnly, nullptr, nullptr, nullptr, nullptr);
-    require(urlOnly == url, "the session URL depends on the fields taken");
+    require(urlOnly == fields.url, "the session URL depends on the fields taken");
 
     // As the session hands it over.
-    const QByteArray latin1 = url.toLatin1();
+    const QByteArray latin1 = fields.url.toLatin1();
     if (!latin1.isEmpty()) {
         readSessionUrl(latin1);
     }

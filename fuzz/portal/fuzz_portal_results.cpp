@@ -182,12 +182,7 @@ const char* const kKeys[] = { "uris", "uri", "choices", "current_filter", "writa
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_portal_results";
-    static char* argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
-    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
-    (void)s_Quiet;
+    fuzzApplication("fuzz_portal_results");
     Bus& b = bus();
     if (!b.ready) {
         return 0;

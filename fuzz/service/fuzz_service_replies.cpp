@@ -166,18 +166,14 @@ void readAllowance(const QByteArray& body, int status)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_service_replies";
-    static char* argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
-    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
-    (void)s_Quiet;
-    if (size < 1) {
+    fuzzApplication("fuzz_service_replies");
+    uint8_t mode = 0;
+    QByteArray body;
+    if (!takeModeByte(data, size, mode, body)) {
         return 0;
     }
-    const QByteArray body(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     static const int statuses[] = { 200, 401, 403, 500 };
-    switch (data[0] % 4) {
+    switch (mode % 4) {
     case 0:
         readSignIn(body);
         break;
@@ -188,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         readPlan(body);
         break;
     default:
-        readAllowance(body, statuses[(data[0] >> 2) % 4]);
+        readAllowance(body, statuses[(mode >> 2) % 4]);
         break;
     }
     return 0;

@@ -8,8 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
-    (void)s_Quiet;
+    quietQt();
     const QString output = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const QStringList inputs = SonobusManager::parseInputDevices(output);
     const QStringList lines = output.split(QLatin1Char('\n'));

@@ -52,8 +52,7 @@ void checkEdited(const QDomDocument& document, const SonobusConnectionInfo& info
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
-    (void)s_Quiet;
+    quietQt();
     const QByteArray content(reinterpret_cast<const char*>(data), qsizetype(size));
     QDomDocument document;
     if (!document.setContent(content)) {

@@ -99,12 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (s_Home == nullptr) {
         LLVMFuzzerInitialize(nullptr, nullptr);
     }
-    static int argc = 1;
-    static char name[] = "fuzz_transfer_store";
-    static char* argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
-    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
-    (void)s_Quiet;
+    fuzzApplication("fuzz_transfer_store");
 
     QTemporaryDir store(s_Home->path() + QStringLiteral("/store-XXXXXX"));
     require(store.isValid(), "no store folder");

@@ -16,8 +16,7 @@ const QString kArch = QStringLiteral("x86_64");
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
-    (void)s_Quiet;
+    quietQt();
     if (size < 1 || qint64(size - 1) > AutoUpdateChecker::kMaxManifestBytes) {
         return 0;
     }

@@ -141,19 +141,15 @@ void readShutdowns(const QByteArray& body, int kind)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_vm_transition_replies";
-    static char* argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
-    static const bool s_Quiet = (qInstallMessageHandler(quiet), true);
-    (void)s_Quiet;
-    if (size < 1) {
+    fuzzApplication("fuzz_vm_transition_replies");
+    uint8_t mode = 0;
+    QByteArray body;
+    if (!takeModeByte(data, size, mode, body)) {
         return 0;
     }
-    const int kind = data[0] & 7;
-    const int vmId = int((data[0] >> 3) & 7) - 1;
-    const bool approved = (data[0] & 0x40) != 0;
-    const QByteArray body(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const int kind = mode & 7;
+    const int vmId = int((mode >> 3) & 7) - 1;
+    const bool approved = (mode & 0x40) != 0;
     switch (kind) {
     case 0:
         readPreflight(body, vmId, approved);

@@ -100,7 +100,8 @@ public:
     TestHostReinstall() : PairingTaskFixture(k_OldUuid) {}
 
 private:
-    bool pairByPin(NvComputer* computer, NvComputer** reported = nullptr)
+    // A PIN pairing run to its end; false when it never ends. The error is empty on success.
+    bool pairToTheEnd(NvComputer* computer, QString& error, NvComputer** reported = nullptr)
     {
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         const QString pin = ComputerManager::generatePinString();
@@ -111,7 +112,21 @@ private:
         if (reported) {
             *reported = completed[0][0].value<NvComputer*>();
         }
-        return errorOf(completed).isEmpty();
+        error = errorOf(completed);
+        return true;
+    }
+
+    bool pairByPin(NvComputer* computer, NvComputer** reported = nullptr)
+    {
+        QString error;
+        return pairToTheEnd(computer, error, reported) && error.isEmpty();
+    }
+
+    // A few of the host's polls go by.
+    bool severalPollsLater()
+    {
+        const int polls = requestCount(m_Host, "serverinfo");
+        return QTest::qWaitFor([&] { return requestCount(m_Host, "serverinfo") >= polls + 4; }, 10000);
     }
 
     // The one record of the host, under its new id with its new certificate, online and paired.
@@ -447,15 +462,10 @@ private slots:
         QVERIFY(computer);
         m_Manager->startPolling();
         QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
-        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
-        const QString pin = ComputerManager::generatePinString();
-        m_Manager->pairHost(computer, pin);
-        QVERIFY(m_Host.waitForPinPrompt(15000));
-        QVERIFY(m_Host.submitPin(pin));
-        QVERIFY(completed.wait(20000));
-        QVERIFY(errorOf(completed).contains("Station"));
-        const int polls = requestCount(m_Host, "serverinfo");
-        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 4, 10000);
+        QString error;
+        QVERIFY(pairToTheEnd(computer, error));
+        QVERIFY2(error.contains("Station"), qPrintable(error));
+        QVERIFY(severalPollsLater());
         QCOMPARE(m_Manager->getComputers().size(), 1);
         QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
         QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
@@ -559,15 +569,10 @@ private slots:
         QSignalSpy removed(m_Manager, &ComputerManager::computerRemoved);
         m_Manager->startPolling();
         QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
-        QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
-        const QString pin = ComputerManager::generatePinString();
-        m_Manager->pairHost(computer, pin);
-        QVERIFY(m_Host.waitForPinPrompt(15000));
-        QVERIFY(m_Host.submitPin(pin));
-        QVERIFY(completed.wait(20000));
-        QVERIFY2(errorOf(completed).contains("Den"), qPrintable(errorOf(completed)));
-        const int polls = requestCount(m_Host, "serverinfo");
-        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 4, 10000);
+        QString error;
+        QVERIFY(pairToTheEnd(computer, error));
+        QVERIFY2(error.contains("Den"), qPrintable(error));
+        QVERIFY(severalPollsLater());
 
         QCOMPARE(removed.size(), 0);
         QCOMPARE(m_Manager->getComputers().size(), 2);
@@ -663,8 +668,7 @@ private slots:
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_OFFLINE, 10000);
             // Several polls later it still keeps its id.
-            const int polls = requestCount(m_Host, "serverinfo");
-            QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 4, 10000);
+            QVERIFY(severalPollsLater());
             QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
             QCOMPARE(hostDataOf(k_OldUuid), oldData);
             QCOMPARE(hostDataOf(k_NewUuid), StoredData());

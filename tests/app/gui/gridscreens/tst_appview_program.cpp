@@ -124,6 +124,19 @@ class TestAppViewProgram : public QObject
         }, 60000);
     }
 
+    // Return streams the selected application; once its frames flow, the quit keys end it.
+    void streamSelectedThenQuitKeys()
+    {
+        m_Host.clearRequests();
+        // The host writes the record of this stream afresh.
+        QVERIFY(QFile::remove(recordPath()));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("launch") + requests("resume") == 1; }), m_Err.constData());
+        QVERIFY2(waitFor([&] { return framesSent() > 60; }), m_Err.constData());
+        QVERIFY(focusStreamWindow());
+        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+    }
+
     // The stream uses the host's display as it is (no display-setup question).
     bool pair() { return pairWithManualDisplay(m_Folder, m_Host, k_Host); }
 
@@ -280,14 +293,10 @@ private slots:
         const int edge = firstCardEdge(before);
         QVERIFY2(edge > 0, "no card on the screen");
 
-        m_Host.clearRequests();
-        // The host writes the record of this stream afresh.
-        QVERIFY(QFile::remove(recordPath()));
-        QVERIFY(key("Return"));
-        QVERIFY2(waitFor([&] { return requests("launch") + requests("resume") == 1; }), m_Err.constData());
-        QVERIFY2(waitFor([&] { return framesSent() > 60; }), m_Err.constData());
-        QVERIFY(focusStreamWindow());
-        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+        streamSelectedThenQuitKeys();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QVERIFY2(waitFor([&] { return visibleWindows().size() == 1; }), m_Err.constData());
         // Polling comes back with the keyboard; a focus given while the window is still being
         // shown again can go unnoticed, so it is given again until polls arrive.
@@ -359,13 +368,10 @@ private slots:
         QVERIFY(key("Right"));
         QVERIFY(key("Return"));
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
-        m_Host.clearRequests();
-        QVERIFY(QFile::remove(recordPath()));
-        QVERIFY(key("Return"));
-        QVERIFY2(waitFor([&] { return requests("launch") + requests("resume") == 1; }), m_Err.constData());
-        QVERIFY2(waitFor([&] { return framesSent() > 60; }), m_Err.constData());
-        QVERIFY(focusStreamWindow());
-        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+        streamSelectedThenQuitKeys();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QVERIFY2(waitFor([&] { return visibleWindows() == QStringList { m_Window }; }), m_Err.constData());
         // The window manager may settle its frame a moment after mapping: the place is waited for.
         QTest::qWaitFor([&] { return place() == wanted; }, 20000);
