@@ -306,6 +306,14 @@ class TestHostFlowsProgram : public QObject
         return key("Up");
     }
 
+    // A row for each look.
+    static void bothLooks()
+    {
+        QTest::addColumn<bool>("modern");
+        QTest::newRow("classic") << false;
+        QTest::newRow("modern") << true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -365,12 +373,7 @@ private slots:
 
     void cleanupTestCase() { QDir(m_FakeBin).removeRecursively(); }
 
-    void reinstalledHostPairsAgain_data()
-    {
-        QTest::addColumn<bool>("modern");
-        QTest::newRow("classic") << false;
-        QTest::newRow("modern") << true;
-    }
+    void reinstalledHostPairsAgain_data() { bothLooks(); }
 
     void reinstalledHostPairsAgain()
     {
@@ -422,12 +425,7 @@ private slots:
 
     // Add PC with the address of the reinstalled host: no second card, and the page says which
     // card the address is of and what the user can do (before, the dialog closed silently).
-    void reinstalledHostsAddressNamesItsCard_data()
-    {
-        QTest::addColumn<bool>("modern");
-        QTest::newRow("classic") << false;
-        QTest::newRow("modern") << true;
-    }
+    void reinstalledHostsAddressNamesItsCard_data() { bothLooks(); }
 
     void reinstalledHostsAddressNamesItsCard()
     {
@@ -537,12 +535,7 @@ private slots:
     // An address where something takes the connection and never answers: the page shows that
     // it tries, then says that nothing answered there; Help, where no browser opens, gives the
     // address of the help page instead. Each is read off the screen.
-    void silentAddressIsNamed_data()
-    {
-        QTest::addColumn<bool>("modern");
-        QTest::newRow("classic") << false;
-        QTest::newRow("modern") << true;
-    }
+    void silentAddressIsNamed_data() { bothLooks(); }
 
     void silentAddressIsNamed()
     {
@@ -608,12 +601,7 @@ private slots:
 
     // The host goes away while its applications are shown: the page closes and the host page
     // says which host and why, read off the screen.
-    void lostHostIsNamed_data()
-    {
-        QTest::addColumn<bool>("modern");
-        QTest::newRow("classic") << false;
-        QTest::newRow("modern") << true;
-    }
+    void lostHostIsNamed_data() { bothLooks(); }
 
     void lostHostIsNamed()
     {
