@@ -133,8 +133,19 @@ class TestAppViewProgram : public QObject
         QVERIFY(key("Return"));
         QVERIFY2(waitFor([&] { return requests("launch") + requests("resume") == 1; }), m_Err.constData());
         QVERIFY2(waitFor([&] { return framesSent() > 60; }), m_Err.constData());
-        QVERIFY(focusStreamWindow());
-        QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
+        // Keys typed while the window manager still settles the stream window can go to no
+        // window: they are typed again until the stream says it took them.
+        const qsizetype taken = m_Err.count("Detected quit key combo");
+        int typed = 0;
+        QVERIFY2(QTest::qWaitFor([&] {
+                     typed++;
+                     return focusStreamWindow() && xdotool({ "key", "ctrl+alt+shift+q" })
+                         && waitFor([&] { return m_Err.count("Detected quit key combo") > taken; }, 10000);
+                 }, 90000),
+                 m_Err.constData());
+        if (typed > 1) {
+            qInfo("The quit keys were typed %d times before the stream took them", typed);
+        }
     }
 
     // The stream uses the host's display as it is (no display-setup question).
