@@ -109,6 +109,7 @@ NavigableItemDelegate {
         spacing: 20
 
         RoundButton {
+            id: resumeButton
             objectName: "resumeButton"
             width: 70
             height: 70
@@ -117,12 +118,14 @@ NavigableItemDelegate {
             Accessible.name: qsTr("Resume Game")
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Resume Game")
+            FocusFrame { owner: resumeButton }
             onClicked: {
                 appGrid.currentIndex = index
                 appView.launchOrResumeSelectedApp(index, true)
             }
         }
         RoundButton {
+            id: quitButton
             objectName: "quitButton"
             width: 70
             height: 70
@@ -131,6 +134,7 @@ NavigableItemDelegate {
             Accessible.name: qsTr("Quit Game")
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Quit Game")
+            FocusFrame { owner: quitButton }
             onClicked: {
                 appGrid.currentIndex = index
                 appView.doQuitGame(index)

@@ -37,8 +37,10 @@ QQC2.Dialog {
     Binding { target: control; property: "padding"; value: 24; when: control.modernShown; restoreMode: Binding.RestoreBindingOrValue }
     // The stock dialog sets its top padding apart from the others.
     Binding { target: control; property: "topPadding"; value: 24; when: control.modernShown; restoreMode: Binding.RestoreBindingOrValue }
-    Binding { target: control.header; property: "font.pixelSize"; value: 22; when: control.modernShown && control.header !== null; restoreMode: Binding.RestoreBindingOrValue }
-    Binding { target: control.header; property: "font.bold"; value: true; when: control.modernShown && control.header !== null; restoreMode: Binding.RestoreBindingOrValue }
+    // A header of the dialog's own (a bar with a close button) may have no font.
+    readonly property bool headerHasFont: header !== null && header.font !== undefined
+    Binding { target: control.header; property: "font.pixelSize"; value: 22; when: control.modernShown && control.headerHasFont; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: control.header; property: "font.bold"; value: true; when: control.modernShown && control.headerHasFont; restoreMode: Binding.RestoreBindingOrValue }
     // Titles name hosts as the host sent them: the stock title label shows them as they are.
     Binding { target: control.header; property: "textFormat"; value: Text.PlainText; when: control.header !== null && control.header.textFormat !== undefined; restoreMode: Binding.RestoreBindingOrValue }
 
@@ -149,6 +151,9 @@ QQC2.Dialog {
         // A tool tip opened before would stay over the dialog (and its dimming).
         support.closeToolTips(control.T.Overlay.overlay)
     }
+
+    // Closed, it gives the focus back to the control that opened it.
+    readonly property FocusReturn focusReturn: FocusReturn { popup: control }
 
     // Qt keeps a modal popup's input block up through its exit transition: a click right after
     // Escape closed a panel would go nowhere.

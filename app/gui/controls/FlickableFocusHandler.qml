@@ -9,6 +9,8 @@ QtObject {
     property Flickable flickable: null
     property bool enabled: true
     property bool syncCurrentIndex: false
+    // Room kept between the item and the view's edge, where its focus ring goes.
+    property real margin: 0
 
     readonly property var watchedWindow: flickable ? flickable.Window.window : null
 
@@ -43,8 +45,8 @@ QtObject {
                 item.forceActiveFocus(reason)
             }
         }
-        const top = topLeft.y
-        const bottom = top + item.height
+        const top = topLeft.y - margin
+        const bottom = topLeft.y + item.height + margin
         let target = flickable.contentY
         if (top < flickable.contentY) {
             target = top

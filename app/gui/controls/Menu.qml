@@ -18,6 +18,10 @@ QQC2.Menu {
         border.color: modernPalette.border
     }
 
+    // Closed, it gives the focus back to the control that opened it; a dialog that one of its
+    // entries opened gives it there too.
+    readonly property FocusReturn focusReturn: FocusReturn { popup: control }
+
     ModernSwap { target: control; name: "background"; item: control.modernBackground; active: control.modern }
     // 340 wide, and kept 16 from every window edge: a pop-up that does not fit between its
     // margins is shrunk to fit, which caps the width and height at the window's less 32.

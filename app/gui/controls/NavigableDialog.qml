@@ -5,7 +5,8 @@ import QtQuick.Controls.Material as M
 import SystemProperties 1.0
 
 // A dialog centred in the main window that hands keyboard focus back to the page stack when it
-// hides, so keyboard and gamepad navigation go on where only one window can be active.
+// hides, so keyboard and gamepad navigation go on where only one window can be active; once it
+// has closed, the shared dialog gives the focus on to the control that opened it.
 Dialog {
     id: dialog
 

@@ -10,6 +10,9 @@ QQC2.ItemDelegate {
 
     highlighted: grid !== null && grid.activeFocus && grid.currentItem === delegate
 
+    // The grid's current cell while the grid has the keyboard, or the cell reached itself.
+    FocusFrame { owner: delegate; target: delegate; outset: -2; shown: delegate.highlighted || delegate.visualFocus }
+
     Keys.onLeftPressed: if (grid) grid.moveCurrentIndexLeft()
     Keys.onRightPressed: if (grid) grid.moveCurrentIndexRight()
     Keys.onUpPressed: if (grid) grid.moveCurrentIndexUp()

@@ -18,4 +18,8 @@ QQC2.MenuItem {
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
     }
+
+    // Inside the row: the menu clips what lies outside it. A menu walked with the arrows marks
+    // its current row by the highlight; Tab gives the row the focus itself.
+    FocusFrame { owner: control; target: control; outset: -2 }
 }

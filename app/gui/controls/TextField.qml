@@ -27,6 +27,13 @@ QQC2.TextField {
 
     ModernPalette { id: modernPalette }
 
+    // The stock field shows its focus only by a thicker underline. Round the whole field, as
+    // a control reached with the keyboard does; a click or a dialog's first field shows the caret.
+    readonly property bool visualFocus: activeFocus && (focusReason === Qt.TabFocusReason
+                                                        || focusReason === Qt.BacktabFocusReason
+                                                        || focusReason === Qt.ShortcutFocusReason)
+    FocusFrame { owner: control; target: control; outset: 1 }
+
     Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control; property: "color"; value: modernPalette.foreground; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control; property: "placeholderTextColor"; value: modernPalette.secondary; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }

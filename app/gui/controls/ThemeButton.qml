@@ -37,7 +37,7 @@ QQC2.Button {
              : control.primary ? (control.destructive ? modernPalette.danger : control.pressed ? "#83dcbc" : modernPalette.accent)
              : control.hovered || control.pressed ? modernPalette.buttonHover
              : modernPalette.button
-        border.width: control.visualFocus ? 2 : (!control.flat && !control.primary ? 1 : 0)
+        border.width: control.visualFocus && !(control.primary && !control.flat) ? 2 : (!control.flat && !control.primary ? 1 : 0)
         border.color: control.visualFocus ? (control.primary ? modernPalette.foreground : modernPalette.accent)
                                           : modernPalette.border
     }
@@ -85,8 +85,9 @@ QQC2.Button {
         }
     }
 
-    // The modern background draws its own focus border.
-    FocusFrame { owner: control; active: !control.modern }
+    // The modern background draws its own focus border, but on the mint primary button the ring
+    // goes outside, where it shows against the page.
+    FocusFrame { owner: control; active: !control.modern || (control.primary && !control.flat) }
 
     ModernSwap { target: control; name: "background"; item: control.modernBackground; active: control.modern }
     Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
@@ -98,8 +99,20 @@ QQC2.Button {
     Binding { target: control; property: "topInset"; value: 0; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control; property: "bottomInset"; value: 0; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
 
+    // In a dialog or a menu the popup decides what Return presses; on a page it presses the
+    // button that shows the focus, in either look.
+    function onPage() {
+        const overlay = QQC2.Overlay.overlay
+        for (let p = parent; p; p = p.parent) {
+            if (p === overlay) {
+                return false
+            }
+        }
+        return true
+    }
+
     function handleReturn(event) {
-        if (modern && enabled && handleReturnKey) {
+        if (enabled && ((modern && handleReturnKey) || (visualFocus && onPage()))) {
             clicked()
             event.accepted = true
         } else {

@@ -102,15 +102,48 @@ NavigableDialog {
         }
     }
 
+    // A stage that hides the focused button would leave the focus, and the keys, on it unseen:
+    // Cancel, there in every stage, takes it with its mark. Only once a control of the dialog
+    // has had the focus: the first stages of the opening leave it where the opening put it.
+    property bool controlHadFocus: false
+    function inColumn(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === column) {
+                return true
+            }
+        }
+        return false
+    }
+    function keepFocusShown() {
+        const win = ApplicationWindow.window
+        const focusItem = win ? win.activeFocusItem : null
+        // A hidden button keeps the focus, and the keys, unless it is moved.
+        if (visible && controlHadFocus && win && !(inColumn(focusItem) && focusItem.visible)) {
+            cancelButton.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+    onStageChanged: Qt.callLater(keepFocusShown)
+    onVisibleChanged: controlHadFocus = false
+    Connections {
+        target: dialog.visible ? dialog.ApplicationWindow.window : null
+        function onActiveFocusItemChanged() {
+            if (dialog.inColumn(dialog.ApplicationWindow.window.activeFocusItem)) {
+                dialog.controlHadFocus = true
+            }
+        }
+    }
+
     contentItem: ScrollView {
         id: scroller
         clip: true
         contentWidth: availableWidth
         implicitHeight: column.implicitHeight
 
+        // Inset so that the ring of a focused full-width button is not cut at the sides.
         ColumnLayout {
             id: column
-            width: scroller.availableWidth
+            x: 4
+            width: scroller.availableWidth - 8
             spacing: 12
 
             PlainLabel {

@@ -31,6 +31,31 @@ CenteredGridView {
     model: pcView.modernInterface ? null : gridModel
     ScrollBar.vertical: ScrollBar {}
 
+    // Reached with Tab, the grid marks its first cell at once rather than on the first arrow.
+    // A control the focus leaves by Tab keeps that as its focus reason.
+    property Item focusBefore: null
+    function holds(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === pcGrid) {
+                return true
+            }
+        }
+        return false
+    }
+    Connections {
+        target: pcGrid.Window.window
+        function onActiveFocusItemChanged() {
+            const item = pcGrid.Window.window.activeFocusItem
+            const before = pcGrid.focusBefore
+            if (pcGrid.holds(item) && before && !pcGrid.holds(before) && before.focusReason !== undefined
+                    && (before.focusReason === Qt.TabFocusReason || before.focusReason === Qt.BacktabFocusReason)
+                    && pcGrid.currentIndex < 0 && pcGrid.count > 0) {
+                pcGrid.currentIndex = 0
+            }
+            pcGrid.focusBefore = item
+        }
+    }
+
     delegate: NavigableItemDelegate {
         id: tile
         objectName: webGames ? "webGamesTile" : "pcTile_" + model.uuid

@@ -105,6 +105,9 @@ Flickable {
         }
     }
 
+    // Tab walks past the fold too: the page follows the focus.
+    FlickableFocusHandler { flickable: dashboard; margin: 8 }
+
     Keys.onUpPressed: moveFocus(-1)
     Keys.onDownPressed: moveFocus(1)
 

@@ -244,6 +244,8 @@ SettingsGroup {
                 StreamingPreferences.bitrateKbps = value
             }
             onMoved: StreamingPreferences.autoAdjustBitrate = false
+
+            FocusFrame { owner: bitrateSlider; target: bitrateSlider; outset: 0 }
         }
 
         Button {

@@ -267,12 +267,14 @@ NavigableDialog {
                 font.bold: true
             }
             ToolButton {
+                id: closeUploadFallback
                 objectName: "closeUploadFallback"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: "✕"
                 Accessible.name: qsTr("Close")
                 onClicked: fallback.close()
+                FocusFrame { owner: closeUploadFallback; target: closeUploadFallback; outset: -4 }
             }
         }
 
@@ -379,6 +381,13 @@ NavigableDialog {
 
                     width: ListView.view.width
                     highlighted: ListView.isCurrentItem
+                    // The list holds the focus; its current row is where the keys act.
+                    FocusFrame {
+                        owner: fileRow
+                        target: fileRow
+                        outset: -2
+                        shown: fileRow.ListView.isCurrentItem && fallbackList.activeFocus
+                    }
                     onClicked: {
                         fallbackList.currentIndex = index
                         fallback.activateRow(index)

@@ -416,12 +416,14 @@ NavigableDialog {
                 Layout.maximumWidth: 420
             }
             SpinBox {
+                id: transferBandwidthBox
                 objectName: "transferBandwidth"
                 from: 0
                 to: 1048576
                 editable: true
                 value: dialog.manager ? dialog.manager.bandwidthKiB : 0
                 onValueModified: dialog.manager.bandwidthKiB = value
+                FocusFrame { owner: transferBandwidthBox; target: transferBandwidthBox; outset: 0 }
             }
             CheckBox {
                 text: qsTr("Reduce while streaming")
@@ -429,12 +431,14 @@ NavigableDialog {
                 onToggled: dialog.manager.reduceWhileStreaming = checked
             }
             SpinBox {
+                id: transferStreamingBandwidthBox
                 objectName: "transferStreamingBandwidth"
                 from: 16
                 to: 1048576
                 editable: true
                 value: dialog.manager ? dialog.manager.streamingBandwidthKiB : 1024
                 onValueModified: dialog.manager.streamingBandwidthKiB = value
+                FocusFrame { owner: transferStreamingBandwidthBox; target: transferStreamingBandwidthBox; outset: 0 }
             }
         }
     }

@@ -114,8 +114,18 @@ TestCase {
         first.forceActiveFocus()
         keyClick(Qt.Key_Tab)
         verify(second.visualFocus)
-        compare(second.background.border.width, 2)
-        compare(String(second.background.border.color), "#eaf1f8")
+        // On the mint primary button the ring is the accent one outside it: a light edge on mint
+        // hardly shows.
+        compare(second.background.border.width, 0)
+        let ring = null
+        for (let i = 0; i < second.children.length; i++) {
+            if (second.children[i].objectName === "focusFrame") {
+                ring = second.children[i]
+            }
+        }
+        verify(ring && ring.visible)
+        compare(String(ring.border.color), "#a9f5d5")
+        verify(ring.width > second.background.width)
         keyClick(Qt.Key_Backtab)
         verify(first.visualFocus)
         compare(first.background.border.width, 2)

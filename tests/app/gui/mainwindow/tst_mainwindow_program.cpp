@@ -219,7 +219,8 @@ private slots:
         }
         QVERIFY(xdotool({ "windowsize", "--sync", m_Window, "1440", "900" }));
         // Left from the page reaches the sidebar's first destination; Down past Web Games, Return
-        // opens the transfers panel, Escape closes it; Down three times, Return opens the settings.
+        // opens the transfers panel, Escape closes it and gives the focus back to its entry; Down
+        // once more, Return opens the settings.
         QVERIFY(key("Left"));
         QVERIFY(screenshot("modern-sidebar-focus"));
         // The panels and dialogs are built a while after their key on a loaded machine: the
@@ -229,9 +230,7 @@ private slots:
         QVERIFY(keyChangingScreen("Return"));
         QVERIFY(screenshot("modern-transfers"));
         QVERIFY(keyChangingScreen("Escape"));
-        QVERIFY(key("Left"));
-        QVERIFY(key("Down"));
-        QVERIFY(key("Down"));
+        QVERIFY(screenshot("modern-transfers-closed"));
         QVERIFY(key("Down"));
         QVERIFY(keyChangingScreen("Return"));
         QVERIFY(screenshot("modern-settings"));

@@ -7,6 +7,7 @@ import StreamingPreferences 1.0
 import ScreenIndex 1.0
 
 import "../controls/MarkupCheck.js" as MarkupCheck
+import "../controls/FocusCheck.js" as FocusCheck
 
 // The settings page in the program's own main window: what a user meets on opening it, what
 // each control writes, and what reaches the settings file after Back and after quitting.
@@ -414,6 +415,49 @@ TestCase {
         compare(findChild(dialog.contentItem, "customValueField0").text, "")
         goBackAndCheckStored({ fps: 30 })
         StreamingPreferences.fps = 60
+    }
+
+    // Tab walks the page: every stop shows the focus (the bitrate slider among them). A custom
+    // value dialog chosen with the keys and closed with Escape gives the focus back to its list,
+    // marked.
+    function test_keyboardFocusShows() {
+        const page = openSettings()
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        const slider = control(page, "bitrateSlider")
+        const box = control(page, "fpsComboBox")
+        box.forceActiveFocus(Qt.TabFocusReason)
+        const missing = []
+        const stops = []
+        for (let i = 0; i < 80; i++) {
+            keyClick(Qt.Key_Tab)
+            const item = win.activeFocusItem
+            if (item === box || stops.indexOf(item) >= 0) {
+                break
+            }
+            stops.push(item)
+            if (!FocusCheck.shown(item)) {
+                missing.push(FocusCheck.describe(item))
+            }
+            if (item === slider) {
+                screenshot("focus-bitrate-slider")
+            }
+        }
+        verify(stops.indexOf(slider) >= 0, "Tab never reached the bitrate slider")
+        compare(missing, [], "stops that show no focus")
+
+        const dialog = findChild(page, "customFpsDialog")
+        reveal(page, box)
+        for (let i = box.currentIndex; i < box.count - 1; i++) {
+            keyClick(Qt.Key_Down)
+        }
+        tryVerify(function() { return dialog.opened }, 10000, "Custom did not open its dialog")
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return box.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(win.activeFocusItem))
+        verify(FocusCheck.shown(win.activeFocusItem), "the list has the focus back, unmarked")
+        screenshot("focus-after-custom-dialog")
+        goBackAndCheckStored({})
     }
 
     // The window's own rules, in the same run.

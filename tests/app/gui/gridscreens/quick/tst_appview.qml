@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 
 import "../../controls/MarkupCheck.js" as MarkupCheck
+import "../../controls/FocusCheck.js" as FocusCheck
 
 import AppModel 1.0
 import ComputerManager 1.0
@@ -266,6 +267,24 @@ TestCase {
         tryVerify(function() { return findChild(racing, "resumeButton").visible })
         compare(findChild(racing, "quitButton").visible, true)
         verify(fixture.screenshot(page, "classic-running"))
+        // The tile's round buttons show the focus the keyboard gives them.
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000, "the window takes the keyboard")
+        for (const name of ["resumeButton", "quitButton"]) {
+            const button = findChild(racing, name)
+            // The window's activation can come in after and take the keyboard reason away: given
+            // again until it holds.
+            tryVerify(function() {
+                if (!button.visualFocus) {
+                    button.focus = false
+                    button.forceActiveFocus(Qt.TabFocusReason)
+                }
+                return button.visualFocus
+            }, 5000, name + " takes no keyboard focus")
+            const item = win.activeFocusItem
+            verify(FocusCheck.shown(item), name + " shows no focus; the focus is on " + FocusCheck.describe(item))
+            verify(fixture.screenshot(page, "classic-running-focus-" + name))
+        }
 
         page.doQuitGame(rowOf("Racing"))
         const dialog = findChild(page, "quitAppDialog")

@@ -5,6 +5,7 @@ import StreamingPreferences 1.0
 import Corvantis.Controls
 import "qrc:/gui"
 import "../../controls/MarkupCheck.js" as MarkupCheck
+import "../../controls/FocusCheck.js" as FocusCheck
 
 // The transfer screens over a real queue and the simulated host: a file sent by the dialog (with
 // review and approval) and by a drop, the fallback browser (also in a home folder filled after the
@@ -284,6 +285,74 @@ TestCase {
         tryCompare(manager, "bandwidthKiB", 512)
         bandwidth.close()
         tryCompare(bandwidth, "visible", false)
+    }
+
+    // The bandwidth fields and the built-in browser's rows and close button show the focus when
+    // the keyboard gives it to them, in both looks.
+    function test_focusMarks_data() {
+        return [ { tag: "classic", modern: false }, { tag: "modern", modern: true } ]
+    }
+
+    function test_focusMarks(data) {
+        window.modernInterface = data.modern
+        window.openTransfers()
+        tryCompare(window.transfersDialog, "opened", true)
+        click(panel(), "openTransferBandwidth")
+        const bandwidth = part(window.transfersDialog, "transferBandwidthDialog")
+        tryCompare(bandwidth, "opened", true)
+        // Tab round the dialog from its close button: both fields are reached, and every stop shows.
+        const boxes = [part(window.transfersDialog, "transferBandwidth"), part(window.transfersDialog, "transferStreamingBandwidth")]
+        const closeButton = bandwidth.standardButton(Dialog.Close)
+        closeButton.forceActiveFocus(Qt.TabFocusReason)
+        const reached = []
+        for (let i = 0; i < 8; i++) {
+            keyClick(Qt.Key_Tab)
+            const item = window.activeFocusItem
+            verify(FocusCheck.shown(item), FocusCheck.describe(item) + " shows no focus")
+            for (let b = 0; b < boxes.length; b++) {
+                if (boxes[b].activeFocus && reached.indexOf(b) < 0) {
+                    reached.push(b)
+                    shoot(data.tag + "-focus-" + boxes[b].objectName)
+                }
+            }
+            if (closeButton.activeFocus) {
+                break
+            }
+        }
+        compare(reached.sort(), [0, 1], "Tab reaches both fields")
+        bandwidth.close()
+        tryCompare(bandwidth, "visible", false)
+        window.transfersDialog.close()
+        tryCompare(window.transfersDialog, "visible", false)
+
+        const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
+        transferFixture.localFile("a-first.txt", 10)
+        transferFixture.localFile("b-second.txt", 10)
+        dialog.showFor(transferFixture.hostUuid, "Living Room PC")
+        tryCompare(dialog, "opened", true)
+        part(dialog.contentItem, "transferPaths").text = transferFixture.localFolder() + "/typed-but-missing.txt"
+        click(dialog.contentItem, "browseTransferFiles")
+        const fallback = part(dialog, "uploadFallbackBrowser")
+        tryCompare(fallback, "opened", true)
+        const list = part(fallback.contentItem, "uploadFallbackList")
+        tryVerify(function() { return list.count > 1 }, 10000, "the browser lists " + list.count + " rows")
+        list.currentIndex = 0
+        list.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(function() { return list.activeFocus }, 5000, "the list has no focus: " + FocusCheck.describe(window.activeFocusItem))
+        keyClick(Qt.Key_Down)
+        tryVerify(function() { return list.currentIndex === 1 }, 5000, "Down moved to " + list.currentIndex)
+        verify(FocusCheck.shown(window.activeFocusItem), "the browser's current row shows no focus")
+        shoot(data.tag + "-focus-browser-row")
+        const close = part(fallback, "closeUploadFallback")
+        close.forceActiveFocus(Qt.TabFocusReason)
+        verify(FocusCheck.shown(window.activeFocusItem), "the browser's close button shows no focus")
+        // The rows are no longer where the keys act: none is marked.
+        verify(!FocusCheck.marks(list.currentItem), "a row is marked while the list has no focus")
+        shoot(data.tag + "-focus-browser-close")
+        fallback.close()
+        tryCompare(fallback, "visible", false)
+        dialog.close()
+        window.modernInterface = false
     }
 
     function test_browseAndDownload() {

@@ -1,0 +1,279 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+import "../controls/FocusCheck.js" as FocusCheck
+
+// The host page in the program's own main window walked with the keyboard, as tst_pcview sets it
+// up (the three stored hosts against the simulated ones): every Tab stop shows the focus and is in
+// sight, Return presses the page's buttons, and a dialog that closes gives the focus back to the
+// button that opened it, with its mark. Screenshots go to build/test-artifacts/pcview/.
+TestCase {
+    id: testCase
+    name: "KeyWalk"
+    when: windowShown
+
+    Component { id: closedSpy; SignalSpy { signalName: "closed" } }
+
+    property var win: null
+    property var page: null
+    readonly property Component mainComponent: Qt.createComponent("qrc:/gui/main.qml")
+    readonly property bool modern: themeName === "modern"
+
+    function cleanupTestCase() {
+        if (win) {
+            win.destroy()
+            win = null
+            wait(0)
+        }
+    }
+
+    function initTestCase() {
+        compare(mainComponent.status, Component.Ready, mainComponent.errorString())
+        win = mainComponent.createObject(null)
+        verify(win)
+        tryVerify(function() { return win.visible && win.onPcView && !win.stackView.busy }, 20000)
+        win.requestActivate()
+        tryVerify(function() { return win.active && win.pollingActive }, 10000)
+        for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
+            const dialog = findChild(win, name)
+            if (dialog && dialog.visible) {
+                const closed = closedSpy.createObject(testCase, { target: dialog })
+                dialog.close()
+                tryCompare(closed, "count", 1, 20000, name + " closes")
+                closed.destroy()
+            }
+        }
+        page = win.stackView.currentItem
+        verify(page.computerModel)
+        tryVerify(function() {
+            const a = page.hostInfo(fixture.pairedUuid()), b = page.hostInfo(fixture.unpairedUuid()), c = page.hostInfo(fixture.offlineUuid())
+            return a.online && a.paired && b.online && !b.paired && !c.online && !c.checking
+        }, 60000, "the hosts did not reach their states")
+    }
+
+    function screenshot(name) {
+        waitForRendering(win.contentItem)
+        verify(fixture.screenshot(win, artifactsDir + "/" + themeName + "-keys-" + name + ".png"))
+    }
+
+    function focused() {
+        return win.activeFocusItem
+    }
+
+    function inside(item, ancestor) {
+        for (let p = item; p; p = p.parent) {
+            if (p === ancestor) {
+                return true
+            }
+        }
+        return false
+    }
+
+    // Whether the item lies wholly in the dashboard's view, once it has scrolled.
+    function inSight(item, view) {
+        const top = item.mapToItem(view, 0, 0).y
+        return top >= -1 && top + item.height <= view.height + 1
+    }
+
+    // The page's first Tab stop: the tool bar's first button.
+    function startOfPage() {
+        return modern ? findChild(win, "modernAddPcButton") : findChild(win, "backButton").visible ? findChild(win, "backButton")
+                                                                : findChild(win, "communityButton")
+    }
+
+    // Tab goes round the page; every stop shows the focus, and on the dashboard it is in sight.
+    function test_1_tabWalk() {
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        // A short window puts the stream setup card below the fold.
+        win.height = 640
+        tryVerify(function() { return !win.stackView.busy })
+        const first = startOfPage()
+        first.forceActiveFocus(Qt.TabFocusReason)
+        const dashboard = modern ? findChild(page, "modernPcDashboard") : null
+        const grid = modern ? null : findChild(page, "pcGrid")
+        const missing = []
+        const unseen = []
+        const cut = []
+        const stops = []
+        let sawGridMark = false
+        for (let i = 0; i < 40; i++) {
+            keyClick(Qt.Key_Tab)
+            const item = focused()
+            if (item === first || stops.indexOf(item) >= 0) {
+                break
+            }
+            stops.push(item)
+            if (!FocusCheck.shown(item)) {
+                missing.push(FocusCheck.describe(item))
+            }
+            if (dashboard && inside(item, dashboard.contentItem)) {
+                if (!tryInSight(item, dashboard)) {
+                    unseen.push(FocusCheck.describe(item))
+                }
+            }
+            if (!FocusCheck.unclipped(FocusCheck.shownFrame(item))) {
+                cut.push(FocusCheck.describe(item))
+            }
+            if (grid && inside(item, grid)) {
+                sawGridMark = grid.currentIndex >= 0
+            }
+            screenshot("tab-" + i)
+        }
+        verify(stops.length > 2, "Tab went round " + stops.length + " stops")
+        compare(missing, [], "stops that show no focus")
+        compare(unseen, [], "stops below the fold")
+        compare(cut, [], "stops whose ring is cut")
+        if (grid) {
+            verify(sawGridMark, "the grid shows no current cell when Tab reaches it")
+        }
+        if (modern) {
+            verify(stops.indexOf(findChild(page, "adjustPreferencesButton")) >= 0, "Tab never reached Adjust preferences")
+        }
+        // The sidebar's way into the page: the first card's button, marked.
+        if (modern) {
+            page.focusContent()
+            tryVerify(function() { return inside(focused(), dashboard.contentItem) }, 5000)
+            verify(FocusCheck.shown(focused()), FocusCheck.describe(focused()) + " shows no focus")
+            screenshot("content-from-sidebar")
+        }
+        win.height = 1000
+    }
+
+    function tryInSight(item, view) {
+        return tryVerifyQuietly(function() { return inSight(item, view) })
+    }
+
+    function tryVerifyQuietly(condition) {
+        const deadline = Date.now() + 3000
+        while (Date.now() < deadline) {
+            if (condition()) {
+                return true
+            }
+            wait(20)
+        }
+        return condition()
+    }
+
+    // Display Setup: its full-width buttons show the whole ring; a stage that hides the focused
+    // button leaves the focus where it shows; closed, the dialog gives it back to its button.
+    function test_3_displaySetupRing() {
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        // The modern card's button; in the classic look the host menu's entry, here the page's
+        // action, with the grid holding the focus.
+        const opener = modern ? findChild(findChild(page, "featuredCard_" + fixture.pairedUuid()), "displaySetupButton")
+                              : findChild(page, "pcGrid")
+        opener.forceActiveFocus(Qt.TabFocusReason)
+        if (modern) {
+            keyClick(Qt.Key_Return)
+        } else {
+            page.performHostAction("display", fixture.pairedUuid())
+        }
+        const dialog = findChild(win, "displayMatchDialog")
+        tryVerify(function() { return dialog.opened }, 20000)
+        const manual = findChild(dialog.contentItem, "displayMatchManual")
+        tryVerify(function() { return manual.visible }, 20000, "the dialog offers no manual setup")
+        manual.forceActiveFocus(Qt.TabFocusReason)
+        const frame = FocusCheck.shownFrame(focused())
+        verify(frame, FocusCheck.describe(focused()) + " shows no focus")
+        verify(FocusCheck.unclipped(frame), "the ring of a full-width button is cut")
+        screenshot("display-setup-ring")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return dialog.stage === "manual" }, 20000, "stage " + dialog.stage)
+        tryVerify(function() { return inside(focused(), dialog.contentItem) && FocusCheck.shown(focused()) }, 5000,
+                  "after the stage change the focus is on " + FocusCheck.describe(focused()))
+        screenshot("display-setup-stage-change")
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !dialog.visible }, 20000)
+        tryVerify(function() { return opener.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        if (modern) {
+            verify(FocusCheck.shown(focused()))
+        }
+    }
+
+    // A dialog that a menu entry opened gives the focus back to the button that opened the
+    // menu, the entry having gone with its menu.
+    function test_4_dialogFromMenu() {
+        if (!modern) {
+            skip("the card's button that opens the menu is modern")
+        }
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        const card = findChild(page, "featuredCard_" + fixture.pairedUuid())
+        const more = findChild(card, "moreButton")
+        more.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        let rename = null
+        tryVerify(function() {
+            rename = findChild(card, "menuRename")
+            return rename !== null && rename.visible && rename.parentMenu !== null && rename.parentMenu.opened
+        }, 10000, "the host menu did not open")
+        rename.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        const dialog = findChild(win, "renameDialog")
+        tryVerify(function() { return dialog.opened }, 10000, "the rename dialog did not open")
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return more.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        verify(FocusCheck.shown(focused()), "the button has the focus back, unmarked")
+        screenshot("back-from-menu-dialog")
+    }
+
+    // The page buttons that open a dialog or a menu, pressed with Return or Enter; closed with
+    // Escape, it gives the focus back to its button, marked.
+    function test_2_returnOpensAndFocusComesBack_data() {
+        const featured = "featuredCard_" + fixture.pairedUuid()
+        const unpaired = "compactCard_" + fixture.unpairedUuid()
+        return modern ? [
+            { tag: "Add PC, Return", button: "modernAddPcButton", key: Qt.Key_Return, popup: "addPcDialog" },
+            { tag: "Add PC, Enter", button: "modernAddPcButton", key: Qt.Key_Enter, popup: "addPcDialog" },
+            { tag: "more, Return", card: featured, button: "moreButton", key: Qt.Key_Return, popup: "" },
+            { tag: "Display setup, Enter", card: featured, button: "displaySetupButton", key: Qt.Key_Enter, popup: "displayMatchDialog" },
+            { tag: "Pair PC, Return", card: unpaired, button: "compactPrimaryButton", key: Qt.Key_Return, popup: "pairingOptionsDialog" },
+        ] : [
+            { tag: "Add PC, Return", button: "addPcButton", key: Qt.Key_Return, popup: "addPcDialog" },
+        ]
+    }
+
+    function openPopups() {
+        const open = []
+        const overlay = win.Overlay.overlay
+        for (let i = 0; i < overlay.children.length; i++) {
+            if (overlay.children[i].visible) {
+                open.push(overlay.children[i])
+            }
+        }
+        return open
+    }
+
+    function test_2_returnOpensAndFocusComesBack(data) {
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        const scope = data.card ? findChild(page, data.card) : win
+        const button = findChild(scope, data.button)
+        verify(button && button.visible, data.button)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        verify(FocusCheck.shown(focused()), FocusCheck.describe(focused()) + " shows no focus")
+        const before = openPopups().length
+        keyClick(data.key)
+        let popup = null
+        if (data.popup !== "") {
+            popup = findChild(win, data.popup)
+            tryVerify(function() { return popup.opened }, 20000, data.popup + " did not open")
+        } else {
+            tryVerify(function() { return openPopups().length > before }, 20000, "no menu opened")
+        }
+        screenshot("opened-" + data.button)
+        keyClick(Qt.Key_Escape)
+        if (popup) {
+            tryVerify(function() { return !popup.visible }, 20000, data.popup + " did not close")
+        } else {
+            tryVerify(function() { return openPopups().length === before }, 20000, "the menu did not close")
+        }
+        tryVerify(function() { return button.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        verify(FocusCheck.shown(focused()), "the button has the focus back, unmarked")
+        screenshot("back-" + data.button)
+    }
+}
