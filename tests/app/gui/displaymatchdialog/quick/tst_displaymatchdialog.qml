@@ -75,10 +75,13 @@ TestCase {
         return shown
     }
 
-    // The buttons a stage shows fill the row and draw their surface across their whole width,
-    // also those that were hidden when the look last changed.
+    // The buttons (and the mode list) a stage shows fill the row and draw their surface across
+    // their whole width, also those that were hidden when the look last changed.
     function checkButtonSurfaces() {
         var names = shownButtons()
+        if (dialog.stage === "fallback") {
+            names.push("displayMatchModes")
+        }
         for (var b = 0; b < names.length; b++) {
             var button = child(names[b])
             tryVerify(function() { return button.width > 0 && !isPolishScheduled(button.parent) }, 5000, names[b])
