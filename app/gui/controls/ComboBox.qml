@@ -20,8 +20,12 @@ QQC2.ComboBox {
 
     ModernPalette { id: modernPalette }
 
+    // Its width is bound here, as the stock one's below: Qt stops resizing a background swapped
+    // in while the box was hidden, and it would keep the hidden box's width once shown.
     readonly property Rectangle modernBackground: Rectangle {
         visible: control.modern
+        x: control.leftInset
+        width: control.width - control.leftInset - control.rightInset
         implicitWidth: 240
         implicitHeight: modernPalette.controlHeight
         radius: modernPalette.controlRadius
@@ -34,6 +38,7 @@ QQC2.ComboBox {
     FocusFrame { owner: control; active: !control.modern }
 
     ModernSwap { target: control; name: "background"; item: control.modernBackground; active: control.modern }
+    Binding { target: control.background; property: "width"; value: control.width - control.leftInset - control.rightInset; when: !control.modern && control.background !== null && control.background !== control.modernBackground; restoreMode: Binding.RestoreNone }
     Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control; property: "topInset"; value: 0; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control; property: "bottomInset"; value: 0; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }

@@ -19,7 +19,12 @@ QQC2.Dialog {
 
     ModernPalette { id: modernPalette }
 
+    // Sized by its own bindings: Qt may stop resizing a background swapped in later.
     readonly property Rectangle modernBackground: Rectangle {
+        x: control.leftInset
+        y: control.topInset
+        width: control.width - control.leftInset - control.rightInset
+        height: control.height - control.topInset - control.bottomInset
         visible: control.modern
         color: modernPalette.surface
         radius: 12

@@ -46,7 +46,13 @@ Dialog {
     transparentBars: true
     M.Material.elevation: 8
 
+    // Sized by bindings of its own: once the look swaps backgrounds, Qt may stop resizing the
+    // one that comes back, and it would keep the size of an earlier opening.
     background: Rectangle {
+        x: dialog.leftInset
+        y: dialog.topInset
+        width: dialog.width - dialog.leftInset - dialog.rightInset
+        height: dialog.height - dialog.topInset - dialog.bottomInset
         radius: 10
         color: dialog.M.Material.background
         border.width: 1

@@ -27,8 +27,12 @@ QQC2.Button {
                                             : flat ? modernPalette.accent
                                             : modernPalette.foreground
 
+    // Its width is bound here: Qt stops resizing a background swapped in while the button was
+    // hidden, and it would keep the hidden button's width once a layout widens it.
     readonly property Rectangle modernBackground: Rectangle {
         visible: control.modern
+        x: control.leftInset
+        width: control.width - control.leftInset - control.rightInset
         implicitWidth: control.flat ? (control.symbol !== "" ? 44 : 0) : 80
         implicitHeight: modernPalette.controlHeight
         radius: modernPalette.controlRadius
@@ -90,6 +94,8 @@ QQC2.Button {
     FocusFrame { owner: control; active: !control.modern || (control.primary && !control.flat) }
 
     ModernSwap { target: control; name: "background"; item: control.modernBackground; active: control.modern }
+    // The stock background, back after a look switch, has the same fault: its width is bound too.
+    Binding { target: control.background; property: "width"; value: control.width - control.leftInset - control.rightInset; when: !control.modern && control.background !== null && control.background !== control.modernBackground; restoreMode: Binding.RestoreNone }
     Binding { target: control; property: "font.pixelSize"; value: modernPalette.bodySize; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control; property: "font.bold"; value: control.primary; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     // The stock style writes button labels in capitals; the modern labels keep their case.

@@ -75,6 +75,22 @@ TestCase {
         return shown
     }
 
+    // The buttons (and the mode list) a stage shows fill the row and draw their surface across
+    // their whole width, also those that were hidden when the look last changed.
+    function checkButtonSurfaces() {
+        var names = shownButtons()
+        if (dialog.stage === "fallback") {
+            names.push("displayMatchModes")
+        }
+        for (var b = 0; b < names.length; b++) {
+            var button = child(names[b])
+            tryVerify(function() { return button.width > 0 && !isPolishScheduled(button.parent) }, 5000, names[b])
+            compare(button.width, button.parent.width, names[b] + " fills the row")
+            compare(button.background.width, button.width - button.leftInset - button.rightInset,
+                    names[b] + " background in stage " + dialog.stage)
+        }
+    }
+
     function waitForStage(stage) {
         tryCompare(dialog, "stage", stage, 20000)
     }
@@ -331,10 +347,13 @@ TestCase {
         var name = MarkupCheck.markupName(markupProbe, "/host.png", "Host")
         var message = MarkupCheck.markupName(markupProbe, "/message.png", "busy")
         target.name = name
+        // The look is chosen once the dialog exists, as the settings may do.
         var win = windowComponent.createObject(null, { modernInterface: data.modern })
         var owned = dialog
         dialog = Qt.createComponent(ScreenIndex.url("DisplayMatchDialog")).createObject(win.contentItem)
         owned.destroy()
+        win.modernInterface = !data.modern
+        win.modernInterface = data.modern
         configuredSpy.target = dialog
         abortedSpy.target = dialog
         tryVerify(function() { return win.visible }, 10000)
@@ -366,6 +385,8 @@ TestCase {
 
         click("displayMatchAuto")
         waitForStage("fallback")
+        checkButtonSurfaces()
+        fixture.screenshot(win, data.tag + "-fallback-buttons")
         var modes = child("displayMatchModes")
         modes.popup.open()
         tryCompare(modes.popup, "opened", true)
@@ -384,6 +405,7 @@ TestCase {
         walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
         verify(walked.shown >= 2, walked.shown)
         compare(walked.styled, [])
+        checkButtonSurfaces()
         fixture.screenshot(win, data.tag + "-markup-manual")
 
         MarkupCheck.expectNothingFetched(testCase, markupProbe, win.contentItem)

@@ -82,6 +82,14 @@ TestCase {
                   transferFixture.jobMessage(row) + ")")
     }
 
+    // The item lies within the surface, both as the window shows them.
+    function covers(surface, item) {
+        const s = surface.mapToItem(null, 0, 0)
+        const i = item.mapToItem(null, 0, 0)
+        return surface.visible && item.width > 0 && item.height > 0 &&
+               i.x >= s.x && i.y >= s.y && i.x + item.width <= s.x + surface.width && i.y + item.height <= s.y + surface.height
+    }
+
     function panel() { return window.transfersDialog.contentItem }
 
     function test_sendByDialog() {
@@ -293,16 +301,45 @@ TestCase {
         return [ { tag: "classic", modern: false }, { tag: "modern", modern: true } ]
     }
 
-    function test_focusMarks(data) {
-        window.modernInterface = data.modern
+    function openBandwidth() {
         window.openTransfers()
         tryCompare(window.transfersDialog, "opened", true)
         click(panel(), "openTransferBandwidth")
         const bandwidth = part(window.transfersDialog, "transferBandwidthDialog")
         tryCompare(bandwidth, "opened", true)
+        return bandwidth
+    }
+
+    function closeBandwidth(bandwidth) {
+        bandwidth.close()
+        tryCompare(bandwidth, "visible", false)
+        window.transfersDialog.close()
+        tryCompare(window.transfersDialog, "visible", false)
+    }
+
+    function test_focusMarks(data) {
+        // The panel shown in the other look first, then the dialog once in this one: the look's
+        // swap of surfaces must not leave the dialog's surface at the size of that first opening.
+        window.modernInterface = !data.modern
+        window.openTransfers()
+        tryCompare(window.transfersDialog, "opened", true)
+        window.transfersDialog.close()
+        tryCompare(window.transfersDialog, "visible", false)
+        window.modernInterface = data.modern
+        closeBandwidth(openBandwidth())
+        const bandwidth = openBandwidth()
         // Tab round the dialog from its close button: both fields are reached, and every stop shows.
         const boxes = [part(window.transfersDialog, "transferBandwidth"), part(window.transfersDialog, "transferStreamingBandwidth")]
         const closeButton = bandwidth.standardButton(Dialog.Close)
+        // Its surface covers all it holds, also after earlier openings in the other look.
+        const surface = bandwidth.background
+        const inside = [bandwidth.contentItem, bandwidth.footer, closeButton].concat(boxes)
+        for (const item of inside) {
+            tryVerify(function() { return covers(surface, item) }, 5000,
+                      FocusCheck.describe(item) + " " + JSON.stringify(surface.mapToItem(null, 0, 0)) + " " +
+                      surface.width + "x" + surface.height + " does not cover " + JSON.stringify(item.mapToItem(null, 0, 0)) +
+                      " " + item.width + "x" + item.height)
+        }
         closeButton.forceActiveFocus(Qt.TabFocusReason)
         const reached = []
         for (let i = 0; i < 8; i++) {
