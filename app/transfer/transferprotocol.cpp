@@ -180,8 +180,8 @@ XmlStatus xmlStatus(const QByteArray& body)
                 if (code.size() <= k_MaxStatusCodeDigits + 1 && s_Code.match(code).hasMatch()) {
                     status.code = code;
                 }
-                status.message = CorvantisApiHelpers::keptText(
-                    attributes.value(QStringLiteral("status_message")).toString().left(k_MaxErrorLength), k_MaxErrorLength);
+                const QString message = attributes.value(QStringLiteral("status_message")).toString();
+                status.message = CorvantisApiHelpers::keptText(message.left(k_MaxErrorLength), k_MaxErrorLength);
             }
             break;
         }
