@@ -1,5 +1,6 @@
 #include "backend/autoupdatechecker.h"
 
+#include "service/corvantisapihelpers.h"
 #include "settings/downloadsources.h"
 #include "startup.h"
 
@@ -15,8 +16,6 @@
 #include <QtDebug>
 
 #include <sys/utsname.h>
-
-#include <algorithm>
 
 namespace {
 const QRegularExpression& versionFormat()
@@ -153,8 +152,7 @@ AutoUpdateChecker::Update AutoUpdateChecker::selectUpdate(const QByteArray& byte
         const QUrl url(entry["browser_url"].toString());
         // The page is shown as written: one with control characters in it is no release page.
         const QString shown = url.toString();
-        const bool control =
-            std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        const bool control = CorvantisApiHelpers::hasControlCharacter(shown);
         if (!parseStringToVersionQuad(entry["version"].toString(), versionQuad) ||
             !url.isValid() || url.scheme() != QLatin1String("https") || !url.userInfo().isEmpty() ||
             url.port(443) != 443 || !allowedDownloadHosts().contains(url.host()) || control) {

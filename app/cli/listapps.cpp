@@ -5,6 +5,7 @@
 #include "cli/clihost.h"
 #include "cli/streamtexts.h"
 #include "backend/nvhttp.h"
+#include "service/corvantisapihelpers.h"
 
 #include <QCoreApplication>
 
@@ -160,17 +161,21 @@ QString Launcher::plainName(const QString& text)
 {
     QString shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.category() != QChar::Other_Control) {
-            shown += c;
-        } else if (c == u'\n') {
+    for (const char32_t c : text.toUcs4()) {
+        if (!CorvantisApiHelpers::isControlCharacter(c)) {
+            shown += QString::fromUcs4(&c, 1);
+        } else if (c == U'\n') {
             shown += QLatin1String("\\n");
-        } else if (c == u'\r') {
+        } else if (c == U'\r') {
             shown += QLatin1String("\\r");
-        } else if (c == u'\t') {
+        } else if (c == U'\t') {
             shown += QLatin1String("\\t");
+        } else if (c <= 0xff) {
+            shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+        } else if (c <= 0xffff) {
+            shown += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
         } else {
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            shown += QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0'));
         }
     }
     return shown;

@@ -53,8 +53,9 @@ public:
     // a name survive.
     static QString csvField(const QString& text);
 
-    // One name of the plain listing: control characters shown escaped (\n, \r, \t, else \xHH),
-    // so that a host cannot forge extra lines or drive the terminal with its names.
+    // One name of the plain listing: control characters (bidi and format ones too) shown escaped
+    // (\n, \r, \t, else \xHH, \uHHHH or \UHHHHHHHH), so that a host cannot forge extra lines,
+    // drive the terminal or turn round the line with its names.
     static QString plainName(const QString& text);
 
 private slots:

@@ -26,12 +26,20 @@ QString cutText(QStringView text, qsizetype maxChars)
     return text.left(cut).toString();
 }
 
-// C0, DEL and C1 (Unicode's control category), and the line and paragraph separators.
-bool isControlCharacter(QChar c)
+// The characters of a text in turn, until take returns false: a surrogate pair is one
+// character (its code point, two units), a lone half one of its own.
+template <typename Take>
+void forEachCharacter(QStringView text, Take take)
 {
-    const QChar::Category category = c.category();
-    return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
+    for (qsizetype i = 0; i < text.size(); i++) {
+        const QChar c = text.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(c, text.at(i + 1)) : char32_t(c.unicode());
+        if (!take(code, text.mid(i, pair ? 2 : 1))) {
+            return;
+        }
+        i += pair ? 1 : 0;
+    }
 }
 
 // The text on one line, every run of white space or control characters one space, at most
@@ -41,22 +49,43 @@ QString foldedLine(QStringView text, int maxChars)
     QString folded;
     folded.reserve(qMin(text.size(), qsizetype(maxChars) + 1));
     bool space = false;
-    for (const QChar c : text) {
-        if (c.isSpace() || isControlCharacter(c)) {
+    forEachCharacter(text, [&](char32_t c, QStringView units) {
+        if (QChar::isSpace(c) || isControlCharacter(c)) {
             space = true;
-            continue;
+            return true;
         }
         if (space && !folded.isEmpty()) {
             folded += QLatin1Char(' ');
         }
         space = false;
-        folded += c;
-        if (folded.size() > maxChars) {
-            break;
-        }
-    }
+        folded += units;
+        return folded.size() <= maxChars;
+    });
     return folded.size() > maxChars ? cutText(folded, maxChars).trimmed() + QChar(0x2026) : folded;
 }
+}
+
+bool isControlCharacter(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool hasControlCharacter(QStringView text)
+{
+    bool found = false;
+    forEachCharacter(text, [&found](char32_t c, QStringView) {
+        found = isControlCharacter(c);
+        return !found;
+    });
+    return found;
 }
 
 QString extractMessageFromObject(const QJsonObject& object)
@@ -114,29 +143,28 @@ QString shownMessage(const QString& text)
     return foldedLine(shown, kMaxShownMessageChars);
 }
 
-QString keptText(const QString& text)
+QString keptText(const QString& text, int maxChars)
 {
-    // Control characters out first: a line break forges output and log lines, and an 8-bit
-    // CSI or OSC (U+009B, U+009D) starts an escape sequence in the user's terminal.
-    // A line break or tab between two words leaves one space, so the words stay apart.
+    // Control characters out first: a line break forges output and log lines, an 8-bit CSI or
+    // OSC (U+009B, U+009D) starts an escape sequence in the user's terminal, and a bidi override
+    // turns round the sentence the text is shown in. A line break or tab between two words
+    // leaves one space, so the words stay apart.
     QString kept;
-    kept.reserve(qMin(text.size(), qsizetype(kMaxKeptTextChars) + 1));
+    kept.reserve(qMin(text.size(), qsizetype(maxChars) + 1));
     bool spaced = false;
-    for (const QChar c : text) {
+    forEachCharacter(text, [&](char32_t c, QStringView units) {
         if (isControlCharacter(c)) {
-            if (c.isSpace() && !spaced) {
+            if (QChar::isSpace(c) && !spaced) {
                 kept += QLatin1Char(' ');
                 spaced = true;
             }
-            continue;
+            return true;
         }
         spaced = false;
-        kept += c;
-        if (kept.size() > kMaxKeptTextChars) {
-            break;
-        }
-    }
-    return kept.size() > kMaxKeptTextChars ? cutText(kept, kMaxKeptTextChars) + QChar(0x2026) : kept;
+        kept += units;
+        return kept.size() <= maxChars;
+    });
+    return kept.size() > maxChars ? cutText(kept, maxChars) + QChar(0x2026) : kept;
 }
 
 QString loggedMessage(const QString& text)

@@ -17,15 +17,23 @@ QString extractMessageFromObject(const QJsonObject& object);
 // phrases ("invalid token", "unauthorized", "forbidden", "access denied", ...).
 bool isAuthFailureMessage(const QString& message);
 
+// The one test of what an outside text may not carry: C0, DEL and C1 (Unicode's control
+// category), the line and paragraph separators, and the format characters (Unicode's Cf: bidi
+// embeddings, overrides, isolates and marks, zero-width spaces and joiners, the byte order
+// mark, tags). None is meant to be seen, and a bidi control turns round the text beside it.
+bool isControlCharacter(char32_t c);
+
+// Whether any character of a text (a surrogate pair taken as one) is a control character.
+bool hasControlCharacter(QStringView text);
+
 // The most of a name, version, id or state of an outside reply that is kept: no real host or
 // service needs more.
 constexpr int kMaxKeptTextChars = 256;
 
 // An outside name or field as it may be kept, shown, printed and logged: as written (markup and
-// all, for plain text controls) but without control characters (C0, DEL, C1, line and paragraph
-// separators; a run of line breaks and tabs leaves one space), at most kMaxKeptTextChars
-// characters; a cut one ends in "…".
-QString keptText(const QString& text);
+// all, for plain text controls) but without control characters (a run of line breaks and tabs
+// leaves one space), at most maxChars characters; a cut one ends in "…".
+QString keptText(const QString& text, int maxChars = kMaxKeptTextChars);
 
 // The most of a service text that is shown or logged.
 constexpr int kMaxShownMessageChars = 300;

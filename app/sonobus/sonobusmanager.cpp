@@ -2,6 +2,8 @@
 // executable, and listing and matching its inputs.
 #include "sonobus/sonobusmanager.h"
 
+#include "service/corvantisapihelpers.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -311,8 +313,7 @@ QStringList SonobusManager::parseInputDevices(const QString& output)
             continue;
         }
         // A name with control characters is no input SonoBus lists, and could not be shown.
-        const bool control = std::any_of(line.begin(), line.end(),
-                                         [](QChar c) { return c.category() == QChar::Other_Control; });
+        const bool control = CorvantisApiHelpers::hasControlCharacter(line);
         if (!inSection || isDiagnosticLine(line) || control) {
             continue;
         }

@@ -380,18 +380,14 @@ void FileTransferManager::restoreJobs()
             continue;
         }
         const QByteArray bytes = readBounded(folder.filePath(file), k_MaxRecordBytes, &ok);
-        if (!ok) {
-            // Left as it is, and out of the queue: one record that cannot be read does not
-            // keep the others, or new transfers, from the user.
+        const QJsonObject record = ok ? QJsonDocument::fromJson(bytes).object() : QJsonObject();
+        const QString recordId = record.value(QStringLiteral("id")).toString();
+        if (!ok || !isOne(record.value(QStringLiteral("version"))) || !isUuid(recordId) ||
+            recordId + QStringLiteral(".json") != file || !record.value(QStringLiteral("path")).isString()) {
+            // Left as it is, and out of the queue: one record that cannot be read or used does
+            // not keep the others, or new transfers, from the user.
             m_queueMessage = tr("Some saved transfers could not be read and are not shown.");
             continue;
-        }
-        const QJsonObject record = QJsonDocument::fromJson(bytes).object();
-        const QString recordId = record.value(QStringLiteral("id")).toString();
-        if (!isOne(record.value(QStringLiteral("version"))) || !isUuid(recordId) ||
-            recordId + QStringLiteral(".json") != file || !record.value(QStringLiteral("path")).isString()) {
-            m_storageError = tr("Saved transfer history is invalid. Preserve the history directory for recovery.");
-            return;
         }
         Job job = jobFromRecord(record);
         if (pending(job.state)) {

@@ -1,5 +1,7 @@
 #include "transferprotocol.h"
 
+#include "service/corvantisapihelpers.h"
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -148,7 +150,7 @@ QString jsonError(const QByteArray& body)
     if (!document.isObject() || !error.isString()) {
         return {};
     }
-    return error.toString().left(k_MaxErrorLength);
+    return CorvantisApiHelpers::keptText(error.toString().left(k_MaxErrorLength), k_MaxErrorLength);
 }
 
 bool fitsSaved(const QJsonValue& value, int limit)
@@ -178,7 +180,8 @@ XmlStatus xmlStatus(const QByteArray& body)
                 if (code.size() <= k_MaxStatusCodeDigits + 1 && s_Code.match(code).hasMatch()) {
                     status.code = code;
                 }
-                status.message = attributes.value(QStringLiteral("status_message")).toString().left(k_MaxErrorLength);
+                const QString message = attributes.value(QStringLiteral("status_message")).toString();
+                status.message = CorvantisApiHelpers::keptText(message.left(k_MaxErrorLength), k_MaxErrorLength);
             }
             break;
         }

@@ -74,7 +74,8 @@ QByteArray sessionRequestBody(const QString& requestId, const QString& name, qin
 QByteArray downloadRequestBody(const QString& requestId, const QString& sessionId,
                                const QString& path, const QString& version);
 
-// The "error" text of a JSON reply, cut to 1024 characters; a null string when there is none.
+// The "error" text of a JSON reply: its first 1024 characters without control characters
+// (CorvantisApiHelpers::keptText); a null string when there is none.
 QString jsonError(const QByteArray& body);
 
 // An unparsable body or one that is no object counts as empty.
@@ -85,7 +86,7 @@ struct XmlStatus
 {
     bool present = false;   // the body's first element is "root" with a status_code
     QString code;           // empty unless it is a short run of digits (see k_MaxStatusCodeDigits)
-    QString message;        // cut to 1024 characters
+    QString message;        // the first 1024 characters, without control characters
 };
 XmlStatus xmlStatus(const QByteArray& body);
 

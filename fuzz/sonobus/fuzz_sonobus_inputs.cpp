@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& input : inputs) {
         require(!input.isEmpty() && input == input.trimmed(), "an input name with blanks around it");
         // Shown in the menu as it stands.
-        for (QChar c : input) {
-            require(c.category() != QChar::Other_Control, "an input name with a control character");
+        for (const char32_t c : input.toUcs4()) {
+            require(QChar::category(c) != QChar::Other_Control && QChar::category(c) != QChar::Other_Format,
+                    "an input name with a control or format character");
         }
         require(input.size() <= 256, "an input name over its limit");
         require(!seen.contains(input), "an input listed twice");

@@ -43,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(url.isValid() && url.scheme() == QLatin1String("https") && url.userInfo().isEmpty() &&
                 url.port(443) == 443 && AutoUpdateChecker::allowedDownloadHosts().contains(url.host()),
             "an offered page off the allowed hosts");
-    for (QChar c : update.url) {
-        require(c.category() != QChar::Other_Control, "an offered page with a control character");
+    for (const char32_t c : update.url.toUcs4()) {
+        require(QChar::category(c) != QChar::Other_Control && QChar::category(c) != QChar::Other_Format,
+                "an offered page with a control or format character");
     }
     // The same manifest against the offered version has nothing newer from the same entries.
     const AutoUpdateChecker::Update again =

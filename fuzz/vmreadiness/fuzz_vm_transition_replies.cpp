@@ -25,8 +25,10 @@ bool shownLine(const QString& text)
     if (text.size() > CorvantisApiHelpers::kMaxShownMessageChars) {
         return false;
     }
-    for (QChar c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Control || category == QChar::Other_Format || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator) {
             return false;
         }
     }

@@ -5,6 +5,7 @@
 #include "displaymatchcontroller.h"
 
 #include "backend/identitymanager.h"
+#include "service/corvantisapihelpers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -213,9 +214,12 @@ DisplayMatchController::Reading DisplayMatchController::readReply(const QByteArr
     if (!replyUuid.isString() || replyUuid.toString() != hostUuid) {
         return refuse(tr("The display response did not match the selected Host. No stream will start automatically."));
     }
-    // Host texts are shown only for a refusal, as the host wrote them (up to a bound).
+    // Host texts are shown only for a refusal, as the host wrote them (up to a bound), without
+    // control characters.
     const QJsonValue hostMessage = reply.value(QStringLiteral("message"));
-    const QString hostText = hostMessage.toString().trimmed().left(k_MaxHostMessage);
+    const QString hostText = CorvantisApiHelpers::keptText(hostMessage.toString().trimmed().left(k_MaxHostMessage),
+                                                           int(k_MaxHostMessage))
+                                 .trimmed();
     if (reply.value(QStringLiteral("status")) != QJsonValue(true)) {
         return refuse(!hostText.isEmpty() ? hostText
                                              : tr("The Host could not match this display. Use manual setup or try again "

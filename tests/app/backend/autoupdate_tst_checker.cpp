@@ -120,6 +120,11 @@ private slots:
         QTest::newRow("look-alike host") << manifest({ entry("1.0.281", "https://corvantis-client.org.example.net/dl") }) << "" << "" << 1;
         QTest::newRow("control character in the page")
             << manifest({ entry("1.0.281", k_Page + QChar(0x96) + "x") }) << "" << "" << 1;
+        // Shown, an override turns the address round ("/dl/exe.tset" reads ".../test.exe").
+        QTest::newRow("bidi override in the page")
+            << manifest({ entry("1.0.281", k_Page + QChar(0x202e) + "exe.tset") }) << "" << "" << 1;
+        QTest::newRow("zero-width space in the page")
+            << manifest({ entry("1.0.281", k_Page + QChar(0x200b) + "x") }) << "" << "" << 1;
         QTest::newRow("non-ASCII letter in the page")
             << manifest({ entry("1.0.281", k_Page + QChar(0xe9)) }) << "1.0.281" << k_Page + QChar(0xe9) << 0;
         QTest::newRow("sub-domain") << manifest({ entry("1.0.281", "https://cdn.corvantis-client.org/dl") }) << "" << "" << 1;

@@ -142,6 +142,8 @@ void TestNvComputer::fromServerInfo_data()
     QTest::newRow("hostname with line breaks and terminal codes")
         << Tags { { "<hostname>Den&#xD;&#xA;[WARN] PC&#x9b;2J&#x9d;0;t&#x85;x</hostname>", "" } } << 47989 << "name"
         << "Den [WARN] PC2J0;t x";
+    QTest::newRow("hostname with bidi and zero-width controls")
+        << Tags { { "<hostname>&#xFEFF;EVIL&#x202E;CP&#x200B;&#x2066;&#x61C;</hostname>", "" } } << 47989 << "name" << "EVILCP";
     QTest::newRow("uuid over the limit") << Tags { { "uniqueid", QString(70000, 'u') } } << 47989 << "uuid" << QString(256, 'u');
     QTest::newRow("always online") << Tags {} << 47989 << "state" << "1";
     QTest::newRow("active address is the request's") << Tags {} << 48089 << "activeAddress" << "10.1.2.3:48089";
@@ -251,6 +253,8 @@ void TestNvComputer::fromSettings_data()
         << Values { { "hostname", QString(70000, 'n') } } << "name" << QString(255, 'n') + QChar(0x2026);
     QTest::newRow("hostname saved with control characters")
         << Values { { "hostname", QString("Den\r\nPC") + QChar(0x9b) + "2J" } } << "name" << "Den PC2J";
+    QTest::newRow("hostname saved with bidi and zero-width controls")
+        << Values { { "hostname", QString("EVIL") + QChar(0x202e) + "CP" + QChar(0x200b) } } << "name" << "EVILCP";
     QTest::newRow("uuid saved over the limit") << Values { { "uuid", QString(70000, 'u') } } << "uuid" << QString(256, 'u');
     QTest::newRow("mac bytes") << Values { { "mac", QByteArray::fromHex("020000000001") } } << "mac" << "020000000001";
     QTest::newRow("nvidiasw") << Values { { "nvidiasw", true } } << "nvidia" << "true";

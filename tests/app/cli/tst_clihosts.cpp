@@ -393,21 +393,26 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         QCOMPARE(run.out.trimmed(), QStringLiteral("prompt=off after=on signal %1").arg(signal).toLatin1());
     }
 
-    // A host's name and application names reach the terminal with no character that moves it
-    // or starts a line: the XML reply carries CR, LF and the 8-bit CSI and OSC, and what the
-    // program prints of them is the words with one space for each line break.
+    // A host's name and application names reach the terminal with no character that moves it,
+    // starts a line or turns it round: the XML reply carries CR, LF, the 8-bit CSI and OSC, an
+    // unterminated bidi override, an isolate, a zero-width space and a byte order mark, and what
+    // the program prints of them is the words with one space for each line break.
     void hostTextsPrintPlain()
     {
-        const QString evilName = QString("Evil\r\nPC") + QChar(0x9b) + "2J" + QChar(0x9d) + "0;title";
-        const QByteArray keptName = "Evil PC2J0;title";
-        const QJsonArray evilApps { QJsonObject { { "ID", 3 }, { "AppTitle", QString("Game\r\n") + QChar(0x9b) + "31mRed" } },
-                                    QJsonObject { { "ID", 4 }, { "AppTitle", QString("Tab\tand") + QChar(0x85) + "next" } } };
+        const QString evilName = QString("Evil\r\nPC") + QChar(0x9b) + "2J" + QChar(0x9d) + "0;title" + QChar(0x202e) +
+                                 "desrever" + QChar(0x200b) + QChar(0xfeff);
+        const QByteArray keptName = "Evil PC2J0;titledesrever";
+        const QJsonArray evilApps {
+            QJsonObject { { "ID", 3 }, { "AppTitle", QString("Game\r\n") + QChar(0x9b) + "31mRed" + QChar(0x202e) } },
+            QJsonObject { { "ID", 4 }, { "AppTitle", QString("Tab\tand") + QChar(0x85) + "next" + QChar(0x2066) + QChar(0x200b) } }
+        };
         QVERIFY(m_Host.configure({ { "hostname", evilName }, { "apps", evilApps } }));
         const auto restore = qScopeGuard([this] { m_Host.configure({ { "hostname", "TESTHOST" }, { "apps", testApps() } }); });
         const auto plain = [](const ProgramRun& run) {
             for (const QByteArray& stream : { run.out, run.err }) {
-                for (const QChar c : QString::fromUtf8(stream)) {
-                    if (c != u'\n' && c.category() == QChar::Other_Control) {
+                for (const char32_t c : QString::fromUtf8(stream).toUcs4()) {
+                    const QChar::Category category = QChar::category(c);
+                    if (c != U'\n' && (category == QChar::Other_Control || category == QChar::Other_Format)) {
                         return false;
                     }
                 }

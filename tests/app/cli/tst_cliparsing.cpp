@@ -268,6 +268,12 @@ private slots:
         QTest::newRow("terminal escape") << "red\x1b[31m" << "red\\x1b[31m";
         QTest::newRow("NUL and DEL") << QString(QChar(0)) + QChar(0x7f) << "\\x00\\x7f";
         QTest::newRow("C1 control") << QString("next") + QChar(0x85) << "next\\x85";
+        QTest::newRow("bidi override turning the line round")
+            << QString("Game") + QChar(0x202e) + "exe.txt" << "Game\\u202eexe.txt";
+        QTest::newRow("zero-width space and byte order mark")
+            << QString("Desk") + QChar(0x200b) + "top" + QChar(0xfeff) << "Desk\\u200btop\\ufeff";
+        QTest::newRow("a tag character outside the first plane")
+            << QString("a") + QString::fromUcs4(U"\U000E0041") + "b" << "a\\U000e0041b";
         QTest::newRow("backslash and letters kept") << "C:\\Games\\Über ünd" << "C:\\Games\\Über ünd";
         QTest::newRow("empty") << "" << "";
     }

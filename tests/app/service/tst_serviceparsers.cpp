@@ -131,6 +131,8 @@ private slots:
         QTest::newRow("short text as it is") << "Invalid credentials" << "Invalid credentials";
         QTest::newRow("lines and tabs folded") << "  one\r\ntwo\t\tthree \u2028four\n" << "one two three four";
         QTest::newRow("control characters") << QString("a") + QChar(0) + QChar(0x1b) + "[31mb" << "a [31mb";
+        QTest::newRow("bidi override and zero-width space")
+            << QString("Sign-in ") + QChar(0x202e) + "failed" + QChar(0x200b) << "Sign-in failed";
         QTest::newRow("page words only")
             << "<!doctype html><html><head><title>503</title><script>var a = '<b>';</script>"
                "<style>p { x: 1 }</style></head><body><!-- note --><p>Service&nbsp;down</p></body></html>"
@@ -176,12 +178,60 @@ private slots:
         QTest::newRow("pair at the cut")
             << QString(254, 'a') + QString::fromUcs4(U"\U0001F600") + "bb" << QString(254, 'a') + cut;
         QTest::newRow("only controls") << QString(QChar(0x9b)) + QChar(0x1b) << "";
+        // Bidi and format characters: an unterminated override turns round the program's own
+        // sentence around the name, and a zero-width one makes a name pose as another.
+        QTest::newRow("bidi override") << QString("EVIL") + QChar(0x202e) + "CP ruoy" << "EVILCP ruoy";
+        QTest::newRow("embeddings, overrides and their pop")
+            << QString(QChar(0x202a)) + "a" + QChar(0x202b) + "b" + QChar(0x202c) + "c" + QChar(0x202d) + "d" << "abcd";
+        QTest::newRow("isolates")
+            << QString(QChar(0x2066)) + "a" + QChar(0x2067) + "b" + QChar(0x2068) + "c" + QChar(0x2069) << "abc";
+        QTest::newRow("zero-width space, joiners and marks")
+            << QString("Living") + QChar(0x200b) + QChar(0x200c) + " room" + QChar(0x200d) + QChar(0x200e) + QChar(0x200f)
+            << "Living room";
+        QTest::newRow("Arabic letter mark and byte order mark")
+            << QString(QChar(0xfeff)) + "Den" + QChar(0x061c) + " PC" << "Den PC";
+        // Outside the first plane: both halves go.
+        QTest::newRow("tag characters") << QString("Den") + QString::fromUcs4(U"\U000E0001\U000E0041") + "PC" << "DenPC";
+        QTest::newRow("right-to-left letters kept")
+            << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd PC") << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd PC");
+        QTest::newRow("the limit once format characters are out")
+            << QString(256, 'z') + QString(100, QChar(0x202e)) << QString(256, 'z');
     }
 
     void keptTexts()
     {
         QFETCH(QString, text);
         QTEST(CorvantisApiHelpers::keptText(text), "kept");
+    }
+
+    // The one test that readers with a check of their own (the update page, SonoBus inputs)
+    // call: a surrogate pair is one character.
+    void controlCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("control");
+        QTest::newRow("letters, no-break space, an emoji")
+            << QString::fromUtf8("\u00e9\u00a0a") + QString::fromUcs4(U"\U0001F600") << false;
+        QTest::newRow("right-to-left letters") << QString::fromUtf8("\u05d0\u0627") << false;
+        QTest::newRow("a lone surrogate half") << QString(QChar(0xd800)) + "x" << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("tab") << "a\tb" << true;
+        QTest::newRow("DEL") << QString(QChar(0x7f)) << true;
+        QTest::newRow("C1") << QString(QChar(0x96)) << true;
+        QTest::newRow("line separator") << QString(QChar(0x2028)) << true;
+        QTest::newRow("bidi override") << QString(QChar(0x202e)) << true;
+        QTest::newRow("first strong isolate") << QString(QChar(0x2068)) << true;
+        QTest::newRow("zero-width space") << QString(QChar(0x200b)) << true;
+        QTest::newRow("right-to-left mark") << QString(QChar(0x200f)) << true;
+        QTest::newRow("Arabic letter mark") << QString(QChar(0x061c)) << true;
+        QTest::newRow("byte order mark") << QString(QChar(0xfeff)) << true;
+        QTest::newRow("a tag character, two halves") << QString::fromUcs4(U"\U000E0041") << true;
+    }
+
+    void controlCharacters()
+    {
+        QFETCH(QString, text);
+        QTEST(CorvantisApiHelpers::hasControlCharacter(text), "control");
     }
 
     // A service machine id in the log: enough to tell two apart, never the whole id.

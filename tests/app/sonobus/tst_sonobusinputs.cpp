@@ -74,6 +74,10 @@ private slots:
         QTest::newRow("carriage returns") << "Inputs (ALSA):\r\nUSB Mic\r\n" << QStringList { "USB Mic" };
         QTest::newRow("a line with a control character is no input")
             << "Inputs (ALSA):\nUSB\x1b[2JMic\nIn\tside\nze" + QString(QChar(0)) + "ro\nMic \u00e9\n" << QStringList { "Mic \u00e9" };
+        QTest::newRow("a line with a bidi or format control is no input")
+            << "Inputs (ALSA):\nUSB" + QString(QChar(0x202e)) + "ciM\nzero" + QChar(0x200b) + "width\n" + QChar(0xfeff) +
+                   "Mic\nMic\n"
+            << QStringList { "Mic" };
         QTest::newRow("duplicates") << "A (x):\nMic\nMic\nOther\nB (y):\nMic\n" << QStringList { "Mic", "Other" };
         QTest::newRow("first occurrences in order")
             << "A (x):\nB\nA\nB\nC\n  A  \nC\n" << QStringList { "B", "A", "C" };

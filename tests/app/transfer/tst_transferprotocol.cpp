@@ -165,6 +165,10 @@ private slots:
         QVERIFY(jsonError(R"({"error":5})").isNull());
         QVERIFY(jsonError("not json").isNull());
         QCOMPARE(jsonError(R"({"error":"Disk full"})"), QString("Disk full"));
+        // Shown in the job's row: no line breaks, terminal codes, bidi or zero-width controls.
+        QCOMPARE(jsonError(R"({"error":"Disk\r\nfull\u202e\u009b2J\u200b!"})"), QString("Disk full2J!"));
+        QCOMPARE(xmlStatus(R"(<root status_code="503" status_message="Host&#xA;busy&#x202E;&#x2066;!"/>)").message,
+                 QString("Host busy!"));
 
         const XmlStatus missing = xmlStatus(R"(<?xml version="1.0"?><root status_code="404" status_message="x"/>)");
         QVERIFY(isMissingApi(200, missing));

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString k_Invalid = "Saved transfer history is invalid. Preserve the history directory for recovery.";
-
 QString newId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -100,13 +98,6 @@ private slots:
         const QString name = id + ".json";
         const QByteArray good = QJsonDocument(record(id)).toJson(QJsonDocument::Compact);
         QTest::newRow("65536 bytes") << name << good + QByteArray(65536 - good.size(), ' ') << "";
-        QTest::newRow("id not the file name")
-            << name << QJsonDocument(record(newId())).toJson(QJsonDocument::Compact) << k_Invalid;
-        QTest::newRow("path a number")
-            << name << QJsonDocument(record(id, { { "path", 5 } })).toJson(QJsonDocument::Compact) << k_Invalid;
-        QTest::newRow("version 2")
-            << name << QJsonDocument(record(id, { { "version", 2 } })).toJson(QJsonDocument::Compact) << k_Invalid;
-        QTest::newRow("not a UUID") << "nonsense.json" << QJsonDocument(record("nonsense")).toJson() << k_Invalid;
         QTest::newRow("cleared id in braces")
             << "cleared.jobs" << QByteArray(R"({"format":1,"records":[{"id":"{)" + id.toLatin1() + R"(}"}]})")
             << "Invalid cleared transfer identity.";
@@ -138,26 +129,46 @@ private slots:
         QCOMPARE(queue.manager->count(), error.isEmpty() ? 1 : 0);
     }
 
-    // A record larger than a record may be stays on disk and out of the queue: the records
-    // beside it come back and new transfers are taken.
-    void unreadableRecordIsLeftOut()
+    // A record that cannot be used stays on disk and out of the queue: the records beside it
+    // come back and new transfers are taken.
+    void unusableRecordIsLeftOut_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        const QString id = newId();
+        const QString name = id + ".json";
+        const QByteArray start = QJsonDocument(record(id)).toJson(QJsonDocument::Compact);
+        QTest::newRow("over 64 KiB") << name << start + QByteArray(65537 - start.size(), ' ');
+        QTest::newRow("not JSON") << name << QByteArray("{\"version\":1,\"id\":\"") + id.toLatin1() + "\",";
+        QTest::newRow("not an object") << name << QByteArray("[1,2]");
+        QTest::newRow("id not the file name") << name << QJsonDocument(record(newId())).toJson(QJsonDocument::Compact);
+        QTest::newRow("path a number")
+            << name << QJsonDocument(record(id, { { "path", 5 } })).toJson(QJsonDocument::Compact);
+        QTest::newRow("version 2") << name << QJsonDocument(record(id, { { "version", 2 } })).toJson(QJsonDocument::Compact);
+        QTest::newRow("not a UUID") << "nonsense.json" << QJsonDocument(record("nonsense")).toJson();
+    }
+
+    void unusableRecordIsLeftOut()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
         QTemporaryDir store;
-        const QString goodId = newId();
-        const QString bigId = newId();
-        const QByteArray good = QJsonDocument(record(goodId)).toJson(QJsonDocument::Compact);
-        const QByteArray bigStart = QJsonDocument(record(bigId)).toJson(QJsonDocument::Compact);
-        const QByteArray big = bigStart + QByteArray(65537 - bigStart.size(), ' ');
-        QVERIFY(writeFile(store.filePath(goodId + ".json"), good));
-        QVERIFY(writeFile(store.filePath(bigId + ".json"), big));
+        // One on either side of the bad one in the order records are read.
+        const QStringList goodIds { "00000000-0000-4000-8000-000000000001", "ffffffff-ffff-4fff-bfff-ffffffffffff" };
+        for (const QString& goodId : goodIds) {
+            QVERIFY(writeFile(store.filePath(goodId + ".json"), QJsonDocument(record(goodId)).toJson(QJsonDocument::Compact)));
+        }
+        QVERIFY(writeFile(store.filePath(file), content));
         TransferQueue queue(store.path());
         QCOMPARE(queue.manager->storageError(), QString());
         QCOMPARE(queue.manager->queueMessage(), QString("Some saved transfers could not be read and are not shown."));
-        QCOMPARE(queue.manager->count(), 1);
-        QVERIFY(queue.job(goodId) != nullptr);
-        QCOMPARE(readFile(store.filePath(bigId + ".json")), big);
-        queue.manager->enqueue(TransferHost::k_Uuid, { store.filePath("absent.bin") }, "keep-both", false);
         QCOMPARE(queue.manager->count(), 2);
+        for (const QString& goodId : goodIds) {
+            QVERIFY(queue.job(goodId) != nullptr);
+        }
+        QCOMPARE(readFile(store.filePath(file)), content);
+        queue.manager->enqueue(TransferHost::k_Uuid, { store.filePath("absent.bin") }, "keep-both", false);
+        QCOMPARE(queue.manager->count(), 3);
     }
 
     // A job whose record would be larger than recovery reads is never written, so the next

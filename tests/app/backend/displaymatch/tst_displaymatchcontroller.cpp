@@ -338,6 +338,9 @@ private slots:
         // A host's text is shown cut to 1024 characters, and a blank one is no text.
         QTest::newRow("refused with a long message") << QJsonObject { { "refused", QString(5000, QChar('w')) } }
                                                      << QString(1024, QChar('w')) << 1;
+        QTest::newRow("refused with control characters")
+            << QJsonObject { { "refused", QString("A game\r\nis running") + QChar(0x202e) + QChar(0x200b) + "." } }
+            << "A game is running." << 1;
         QTest::newRow("refused with a blank message") << QJsonObject { { "refused", " \n " } }
                                                       << "The Host could not match this display. Use manual setup or try again when it is idle." << 1;
         QTest::newRow("short revision") << QJsonObject { { "shortRevision", true } } << incomplete << 1;

@@ -9,6 +9,7 @@
 //     "Start Gaming PC" signs in with the stored service account at the host's own service
 //     address without asking;
 //   - adding the reinstalled host's address names the card it is of;
+//   - a host name with a bidi override leaves the delete prompt in the program's own order;
 //   - a typed address where nothing answers shows that it is tried, then names the address;
 //   - a host that goes away under its application page is named when the page closes;
 //   - a host that answers the pairing with a status line of 200,000 characters is named in one
@@ -33,6 +34,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTcpServer>
@@ -421,6 +423,40 @@ private slots:
         QVERIFY(screenshot(look + "-reinstall-delete-prompt"));
         QVERIFY(key("Escape"));
         QCOMPARE(storedHostUuids(), QStringList { newUuid });
+    }
+
+    // A host whose name ends in an unterminated right-to-left override and a zero-width space:
+    // its delete prompt reads in the program's own order, the name without them (the override
+    // turned the rest of the sentence round: "...remove 'Evil?'tsoH").
+    void bidiNameLeavesTheSentenceInOrder_data() { bothLooks(); }
+
+    void bidiNameLeavesTheSentenceInOrder()
+    {
+        QFETCH(bool, modern);
+        const QString look = modern ? "modern" : "classic";
+        QVERIFY(m_Host.configure({ { "hostname", QString("Evil") + QChar(0x202e) + "Host" + QChar(0x200b) } }));
+        const auto restore = qScopeGuard([this] { m_Host.configure({ { "hostname", "TESTHOST" } }); });
+        QVERIFY(prepareFolder(modern, true));
+        QVERIFY(m_Host.clearRequests());
+        QVERIFY(startProgram());
+        // Online and paired: its applications are asked for.
+        QVERIFY2(waitFor([&] { return requests("applist") > 0; }), m_Err.constData());
+        QVERIFY(screenshot(look + "-bidi-page"));
+
+        QVERIFY(openHostMenu(modern));
+        QVERIFY(chooseDeleteInMenu());
+        QVERIFY(key("Return"));
+        QString shown;
+        QVERIFY2(waitFor([&] {
+                     shown = screenText(look + "-bidi-delete-prompt").simplified();
+                     return reads(shown, "Are you sure you want to remove");
+                 }),
+                 qPrintable(shown));
+        QVERIFY2(reads(shown, "Are you sure you want to remove EvilHost This PC is at 127.0.0.1"), qPrintable(shown));
+        QVERIFY(screenshot(look + "-bidi-delete-prompt"));
+        QVERIFY(key("Escape"));
+        // The record holds the name as it was shown.
+        QCOMPARE(storedValue("hosts/1/hostname"), QString("EvilHost"));
     }
 
     // Add PC with the address of the reinstalled host: no second card, and the page says which
