@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/clievent.h"
+#include "cli/clilauncher.h"
 #include "backend/computermanager.h"
 #include "backend/computerseeker.h"
 #include "backend/nvcomputer.h"
@@ -54,30 +55,23 @@ private:
     ComputerManager* m_Manager = nullptr;
 };
 
-// The seek every action starts with: a seeker for the typed text, a child of the launcher, that
-// reports to the launcher's slots and is started at once. With a polling hold, polling is taken
-// first and stays on after the host was found, until the action releases it.
-template <class Launcher>
-ComputerSeeker* seek(Launcher* launcher, ComputerManager* manager, const QString& text, int timeoutMs,
-                     void (Launcher::*onFound)(NvComputer*), void (Launcher::*onTimeout)(),
-                     PollingHold* polling = nullptr)
-{
-    auto* seeker = new ComputerSeeker(manager, text, launcher);
-    QObject::connect(seeker, &ComputerSeeker::computerFound, launcher, onFound);
-    QObject::connect(seeker, &ComputerSeeker::errorTimeout, launcher, onTimeout);
-    if (polling != nullptr) {
-        polling->take(manager);
-    }
-    seeker->start(timeoutMs);
-    return seeker;
-}
-
 // What every action's private part holds, and the start of its Executed event. The states of
-// every action begin with StateInit = 0 and StateSeekComputer = 1.
-template <class Launcher, class State>
-struct ActionPrivate
+// every action begin with StateInit = 0 and StateSeekComputer = 1; the launcher's events reach
+// handleEvent as the action's Executed, ComputerFound and TimedOut.
+template <class Launcher, class State, class Event, typename Event::Type TimedOut>
+struct ActionPrivate : ActionEvents
 {
     explicit ActionPrivate(Launcher* q) : q_ptr(q) {}
+
+    virtual void handleEvent(const Event& event) = 0;
+
+    void executed(ComputerManager* manager) override { handleEvent(makeEvent<Event>(Event::Executed, manager)); }
+    void computerFound(NvComputer* computer) override
+    {
+        handleEvent(makeEvent<Event>(Event::ComputerFound, nullptr, computer));
+    }
+    void timedOut() override { handleEvent(Event(TimedOut)); }
+    bool isExecuted() const override { return m_State != State(0); }
 
     // Executed is taken once, in StateInit: the action seeks the host with the manager from here.
     bool beginExecution(ComputerManager* manager)

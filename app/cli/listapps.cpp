@@ -28,14 +28,14 @@ const char* boolText(bool value)
 }
 }
 
-class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State, Event, Event::ComputerSeekTimedout>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
     explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
-    void handleEvent(const Event& event)
+    void handleEvent(const Event& event) override
     {
         Q_Q(Launcher);
         switch (event.type) {
@@ -43,8 +43,7 @@ public:
             if (!beginExecution(event.computerManager)) {
                 return;
             }
-            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs,
-                                             &Launcher::onComputerFound, &Launcher::onComputerSeekTimeout);
+            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs);
             m_BoxArtManager = new BoxArtManager(q);
             if (m_Arguments.isVerbose()) {
                 writeTo(stdout, QStringLiteral("Establishing connection to PC...\n"));
@@ -138,16 +137,11 @@ public:
 };
 
 Launcher::Launcher(QString computer, ListCommandLineParser arguments, QObject* parent)
-    : QObject(parent), d_ptr(new LauncherPrivate(this))
+    : ActionLauncher(new LauncherPrivate(this), parent)
 {
     Q_D(Launcher);
     d->m_ComputerName = computer;
     d->m_Arguments = arguments;
-}
-
-Launcher::~Launcher()
-{
-    delete d_ptr;
 }
 
 QString Launcher::csvField(const QString& text)
@@ -179,27 +173,6 @@ QString Launcher::plainName(const QString& text)
         }
     }
     return shown;
-}
-
-void Launcher::execute(ComputerManager* manager)
-{
-    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::Executed, manager));
-}
-
-bool Launcher::isExecuted() const
-{
-    Q_D(const Launcher);
-    return d->m_State != StateInit;
-}
-
-void Launcher::onComputerFound(NvComputer* computer)
-{
-    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerFound, nullptr, computer));
-}
-
-void Launcher::onComputerSeekTimeout()
-{
-    d_func()->handleEvent(Event(Event::ComputerSeekTimedout));
 }
 
 }

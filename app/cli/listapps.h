@@ -3,6 +3,7 @@
 #include "cli/commandlineparser.h"
 
 #include "cli/clievent.h"
+#include "cli/clilauncher.h"
 
 #include <QObject>
 #include <QString>
@@ -37,17 +38,13 @@ class LauncherPrivate;
 
 // Finds one paired host and prints its applications to standard output, then ends the event
 // loop: 0 listed, 1 the list request failed, -1 host not found in time or not paired.
-class Launcher : public QObject
+class Launcher : public CliHost::ActionLauncher
 {
     Q_OBJECT
     Q_DECLARE_PRIVATE(Launcher)
 
 public:
     Launcher(QString computer, ListCommandLineParser arguments, QObject* parent = nullptr);
-    ~Launcher() override;
-
-    Q_INVOKABLE void execute(ComputerManager* manager);
-    Q_INVOKABLE bool isExecuted() const;
 
     // One CSV field: always quoted, inner quotes doubled, so commas, quotes and line breaks in
     // a name survive.
@@ -57,13 +54,6 @@ public:
     // (\n, \r, \t, else \xHH, \uHHHH or \UHHHHHHHH), so that a host cannot forge extra lines,
     // drive the terminal or turn round the line with its names.
     static QString plainName(const QString& text);
-
-private slots:
-    void onComputerFound(NvComputer* computer);
-    void onComputerSeekTimeout();
-
-private:
-    LauncherPrivate* d_ptr;
 };
 
 }

@@ -20,14 +20,14 @@ void debugLine(const QString& line)
 }
 }
 
-class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State, Event, Event::Timedout>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
     explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
-    void handleEvent(const Event& event)
+    void handleEvent(const Event& event) override
     {
         Q_Q(Launcher);
         switch (event.type) {
@@ -43,8 +43,7 @@ public:
             debugLine(QStringLiteral("[PAIR-DEBUG] Executed: seeking computer '%1', pin has credentials=%2\n")
                           .arg(m_ComputerName,
                                QString::number(PairCommandLineParser::hasCredentials(m_PredefinedPin) ? 1 : 0)));
-            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs,
-                                             &Launcher::onComputerFound, &Launcher::onTimeout);
+            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs);
             emit q->searchingComputer();
             break;
 
@@ -111,37 +110,11 @@ public:
 };
 
 Launcher::Launcher(QString computer, QString predefinedPin, QObject* parent)
-    : QObject(parent), d_ptr(new LauncherPrivate(this))
+    : ActionLauncher(new LauncherPrivate(this), parent)
 {
     Q_D(Launcher);
     d->m_ComputerName = computer;
     d->m_PredefinedPin = predefinedPin;
-}
-
-Launcher::~Launcher()
-{
-    delete d_ptr;
-}
-
-void Launcher::execute(ComputerManager* manager)
-{
-    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::Executed, manager));
-}
-
-bool Launcher::isExecuted() const
-{
-    Q_D(const Launcher);
-    return d->m_State != StateInit;
-}
-
-void Launcher::onComputerFound(NvComputer* computer)
-{
-    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerFound, nullptr, computer));
-}
-
-void Launcher::onTimeout()
-{
-    d_func()->handleEvent(Event(Event::Timedout));
 }
 
 void Launcher::onPairingCompleted(NvComputer* computer, QString error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/clievent.h"
+#include "cli/clilauncher.h"
 
 #include <QObject>
 #include <QString>
@@ -37,17 +38,13 @@ class LauncherPrivate;
 
 // Finds one host and pairs with it, by a generated PIN, a given PIN or web interface
 // credentials ("user:password"), which are never shown.
-class Launcher : public QObject
+class Launcher : public CliHost::ActionLauncher
 {
     Q_OBJECT
     Q_DECLARE_PRIVATE(Launcher)
 
 public:
     Launcher(QString computer, QString predefinedPin, QObject* parent = nullptr);
-    ~Launcher() override;
-
-    Q_INVOKABLE void execute(ComputerManager* manager);
-    Q_INVOKABLE bool isExecuted() const;
 
 signals:
     void searchingComputer();
@@ -58,12 +55,7 @@ signals:
     void success();
 
 private slots:
-    void onComputerFound(NvComputer* computer);
-    void onTimeout();
     void onPairingCompleted(NvComputer* computer, QString error);
-
-private:
-    LauncherPrivate* d_ptr;
 };
 
 }

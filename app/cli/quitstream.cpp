@@ -12,14 +12,14 @@ namespace {
 const int k_SeekTimeoutMs = 10000;
 }
 
-class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State, Event, Event::ComputerSeekTimedout>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
     explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
-    void handleEvent(const Event& event)
+    void handleEvent(const Event& event) override
     {
         Q_Q(Launcher);
         switch (event.type) {
@@ -29,8 +29,7 @@ public:
             }
             QObject::connect(m_ComputerManager, &ComputerManager::quitAppCompleted, q, &Launcher::onQuitAppCompleted);
             // Polling held until a final state: the quit completes with a later host update.
-            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs,
-                                             &Launcher::onComputerFound, &Launcher::onComputerSeekTimeout, &m_Polling);
+            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekTimeoutMs, &m_Polling);
             emit q->searchingComputer();
             break;
 
@@ -84,36 +83,10 @@ public:
     CliHost::PollingHold m_Polling;
 };
 
-Launcher::Launcher(QString computer, QObject* parent) : QObject(parent), d_ptr(new LauncherPrivate(this))
+Launcher::Launcher(QString computer, QObject* parent) : ActionLauncher(new LauncherPrivate(this), parent)
 {
     Q_D(Launcher);
     d->m_ComputerName = computer;
-}
-
-Launcher::~Launcher()
-{
-    delete d_ptr;
-}
-
-void Launcher::execute(ComputerManager* manager)
-{
-    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::Executed, manager));
-}
-
-bool Launcher::isExecuted() const
-{
-    Q_D(const Launcher);
-    return d->m_State != StateInit;
-}
-
-void Launcher::onComputerFound(NvComputer* computer)
-{
-    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerFound, nullptr, computer));
-}
-
-void Launcher::onComputerSeekTimeout()
-{
-    d_func()->handleEvent(Event(Event::ComputerSeekTimedout));
 }
 
 void Launcher::onQuitAppCompleted(QVariant error)

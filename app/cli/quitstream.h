@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/clievent.h"
+#include "cli/clilauncher.h"
 
 #include <QObject>
 #include <QString>
@@ -37,17 +38,13 @@ class LauncherPrivate;
 
 // The quit action: finds a paired host and asks it to quit whatever runs; success ends the
 // event loop with 0, a failure is reported through failed.
-class Launcher : public QObject
+class Launcher : public CliHost::ActionLauncher
 {
     Q_OBJECT
     Q_DECLARE_PRIVATE(Launcher)
 
 public:
     Launcher(QString computer, QObject* parent = nullptr);
-    ~Launcher() override;
-
-    Q_INVOKABLE void execute(ComputerManager* manager);
-    Q_INVOKABLE bool isExecuted() const;
 
 signals:
     void searchingComputer();
@@ -55,12 +52,7 @@ signals:
     void failed(QString text);
 
 private slots:
-    void onComputerFound(NvComputer* computer);
-    void onComputerSeekTimeout();
     void onQuitAppCompleted(QVariant error);
-
-private:
-    LauncherPrivate* d_ptr;
 };
 
 }

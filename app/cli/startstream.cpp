@@ -18,14 +18,14 @@ const int k_SeekComputerTimeoutMs = 30000;
 const int k_SeekAppTimeoutMs = 10000;
 }
 
-class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State>
+class LauncherPrivate : public CliHost::ActionPrivate<Launcher, State, Event, Event::Timedout>
 {
     Q_DECLARE_PUBLIC(Launcher)
 
 public:
     explicit LauncherPrivate(Launcher* q) : ActionPrivate(q) {}
 
-    void handleEvent(const Event& event)
+    void handleEvent(const Event& event) override
     {
         Q_Q(Launcher);
         switch (event.type) {
@@ -35,8 +35,7 @@ public:
             }
             // Polling held until a final state: the application list and the quit come with host
             // updates.
-            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekComputerTimeoutMs,
-                                             &Launcher::onComputerFound, &Launcher::onTimeout, &m_Polling);
+            m_ComputerSeeker = CliHost::seek(q, m_ComputerManager, m_ComputerName, k_SeekComputerTimeoutMs, &m_Polling);
             QObject::connect(m_ComputerManager, &ComputerManager::computerStateChanged, q,
                              &Launcher::onComputerUpdated);
             QObject::connect(m_ComputerManager, &ComputerManager::quitAppCompleted, q, &Launcher::onQuitAppCompleted);
@@ -157,7 +156,7 @@ public:
 };
 
 Launcher::Launcher(QString computer, QString app, StreamingPreferences* preferences, QObject* parent)
-    : QObject(parent), d_ptr(new LauncherPrivate(this))
+    : ActionLauncher(new LauncherPrivate(this), parent)
 {
     Q_D(Launcher);
     d->m_ComputerName = computer;
@@ -168,40 +167,14 @@ Launcher::Launcher(QString computer, QString app, StreamingPreferences* preferen
     connect(d->m_TimeoutTimer, &QTimer::timeout, this, &Launcher::onTimeout);
 }
 
-Launcher::~Launcher()
-{
-    delete d_ptr;
-}
-
-void Launcher::execute(ComputerManager* manager)
-{
-    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::Executed, manager));
-}
-
 void Launcher::quitRunningApp()
 {
     d_func()->handleEvent(Event(Event::AppQuitRequested));
 }
 
-bool Launcher::isExecuted() const
-{
-    Q_D(const Launcher);
-    return d->m_State != StateInit;
-}
-
-void Launcher::onComputerFound(NvComputer* computer)
-{
-    d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerFound, nullptr, computer));
-}
-
 void Launcher::onComputerUpdated(NvComputer* computer)
 {
     d_func()->handleEvent(CliHost::makeEvent<Event>(Event::ComputerUpdated, nullptr, computer));
-}
-
-void Launcher::onTimeout()
-{
-    d_func()->handleEvent(Event(Event::Timedout));
 }
 
 void Launcher::onQuitAppCompleted(QVariant error)

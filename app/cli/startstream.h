@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/clievent.h"
+#include "cli/clilauncher.h"
 
 #include <QObject>
 #include <QString>
@@ -43,7 +44,7 @@ class LauncherPrivate;
 // The stream action: finds a paired host, waits for its application list, finds the application
 // by name in any letter case, asks before quitting another running application, and hands a new
 // session to the stream screen. StateStartSession and StateFailure are final.
-class Launcher : public QObject
+class Launcher : public CliHost::ActionLauncher
 {
     Q_OBJECT
     Q_DECLARE_PRIVATE(Launcher)
@@ -51,11 +52,8 @@ class Launcher : public QObject
 public:
     // preferences: not owned; the session streams with them.
     Launcher(QString computer, QString app, StreamingPreferences* preferences, QObject* parent = nullptr);
-    ~Launcher() override;
 
-    Q_INVOKABLE void execute(ComputerManager* manager);
     Q_INVOKABLE void quitRunningApp();
-    Q_INVOKABLE bool isExecuted() const;
 
 signals:
     void searchingComputer();
@@ -66,13 +64,8 @@ signals:
     void appQuitRequired(QString appName);
 
 private slots:
-    void onComputerFound(NvComputer* computer);
     void onComputerUpdated(NvComputer* computer);
-    void onTimeout();
     void onQuitAppCompleted(QVariant error);
-
-private:
-    LauncherPrivate* d_ptr;
 };
 
 }

@@ -144,9 +144,9 @@ public:
     // Runs on the clean-up's thread between clearing s_ActiveSession and waiting for the
     // termination callbacks (tests: a notice late for the teardown); null removes it.
     static void setTeardownHookForTesting(std::function<void()> hook);
-    // Runs in a termination notice right after it read the active session (tests: a notice
-    // that found the session and is held there while the teardown starts); null removes it.
-    static void setTerminationNoticeHookForTesting(std::function<void(Session*)> hook);
+    // Runs in a termination notice between counting itself as running and reading the active
+    // session (tests: a notice held there while the teardown starts); null removes it.
+    static void setTerminationNoticeHookForTesting(std::function<void()> hook);
 
     // The protocol callback tables this session hands to SkStartConnection.
     static CONNECTION_LISTENER_CALLBACKS connectionCallbacks();

@@ -21,7 +21,7 @@ namespace {
 std::atomic<int> s_TerminationsInFlight { 0 };
 
 std::mutex s_NoticeHookLock;
-std::function<void(Session*)> s_NoticeHook;
+std::function<void()> s_NoticeHook;
 
 // False when the queue is full (the event is gone; its payload stays the caller's).
 bool pushUserEvent(int code, uint16_t controllerNumber, void* data2)
@@ -43,7 +43,7 @@ bool pushUserEvent(int code, uint16_t controllerNumber, uintptr_t packed)
 
 } // namespace
 
-void Session::setTerminationNoticeHookForTesting(std::function<void(Session*)> hook)
+void Session::setTerminationNoticeHookForTesting(std::function<void()> hook)
 {
     std::lock_guard<std::mutex> lock(s_NoticeHookLock);
     s_NoticeHook = std::move(hook);
@@ -138,16 +138,18 @@ void Session::clStageFailed(int stage, int errorCode)
 
 void Session::clConnectionTerminated(int errorCode)
 {
+    // Counted before the session is read: a clean-up that has cleared the slot and sees no
+    // notice running may let the session go.
     s_TerminationsInFlight++;
-    Session* session = s_ActiveSession.load();
-    std::function<void(Session*)> hook;
+    std::function<void()> hook;
     {
         std::lock_guard<std::mutex> lock(s_NoticeHookLock);
         hook = s_NoticeHook;
     }
     if (hook) {
-        hook(session);
+        hook();
     }
+    Session* session = s_ActiveSession.load();
     if (session != nullptr) {
         // Channel transfers stop at once.
         session->cancelPassthrough();

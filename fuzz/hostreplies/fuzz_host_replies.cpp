@@ -5,7 +5,6 @@
 #include "backend/nvhttp.h"
 #include "backend/nvpairingmanager.h"
 #include "backend/nvxmlreply.h"
-#include "launch_fields.h"
 #include "service/corvantisapihelpers.h"
 
 #include <QCoreApplication>
@@ -129,14 +128,6 @@ void readPairingStages(const NvXmlReply& reply)
     require(secret.size() <= 16, "a host secret longer than 16 bytes");
 }
 
-
-// The launch reply: the fuzz_launch_reply target checks its fields; here every reply reaches it,
-// whatever its status.
-void readLaunch(const NvXmlReply& reply)
-{
-    require(readLaunchFields(reply).url == reply.text(QStringLiteral("sessionUrl0")), "a session URL unlike the reply's");
-}
-
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -166,6 +157,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     readServerInfo(reply);
     readAppList(reply);
     readPairingStages(reply);
-    readLaunch(reply);
     return 0;
 }

@@ -18,33 +18,35 @@ extern "C" {
 
 namespace {
 
-// The core's readers of one session URL, which must agree with each other.
-void readSessionUrl(const QByteArray& url)
+// The core's reader of one session URL, whose host and port the RTSP handshake takes: the
+// host is the text right after the scheme's "://", ends where its port or path begins, and a
+// port is only the digits right after it.
+void checkSessionUrl(const QByteArray& text)
 {
-    const char* text = url.constData();
-    const unsigned int port = sessionUrlPort(text);
-    require(port <= 65535, "a port over 65535");
-
-    char host[48];
-    memset(host, 'x', sizeof(host));
-    const bool haveHost = sessionUrlHost(text, host, sizeof(host));
-    const char* start = strstr(text, "//");
+    SESSION_URL url;
+    const bool haveHost = readSessionUrl(text.constData(), &url);
+    require(url.port <= 65535, "a port over 65535");
+    const char* scheme = strstr(text.constData(), "://");
     if (!haveHost) {
-        // The caller falls back to the host's address: the buffer must be as it was.
-        for (char c : host) {
-            require(c == 'x', "a refused host that was still written");
-        }
+        require(url.port == 0, "a port without a host");
         return;
     }
-    require(start != nullptr, "a host from a URL without one");
-    const size_t length = strnlen(host, sizeof(host));
-    require(length < sizeof(host), "a host without its end");
-    require(strncmp(start + 2, host, length) == 0, "a host that is not the URL's");
-    // Where the port reader finds the port, the host ends right before it.
-    const char* scheme = strstr(text, "://");
-    if (port != 0 && scheme != nullptr && scheme + 1 == start) {
-        require(start[2 + length] == ':', "the two readers end the host at different places");
-        require(strtoul(start + 3 + length, nullptr, 10) == port, "the two readers find different ports");
+    require(scheme != nullptr && url.host == scheme + 3, "a host that is not the URL's");
+    require(url.hostLength <= strlen(url.host), "a host past the URL's end");
+    const QByteArray host(url.host, qsizetype(url.hostLength));
+    const char next = url.host[url.hostLength];
+    if (host.startsWith('[')) {
+        require(host.endsWith(']') && host.count(']') == 1, "a bracketed host that does not end at its bracket");
+    }
+    else {
+        require(!host.contains(':') && !host.contains('/'), "a host that runs into its port or path");
+        require(next == '\0' || next == ':' || next == '/', "a host that ends early");
+    }
+    if (url.port != 0) {
+        require(next == ':', "a port that does not follow the host");
+        char* end = nullptr;
+        require(strtoul(url.host + url.hostLength + 1, &end, 10) == url.port && (*end == '\0' || *end == '/'),
+                "a port that is not the digits after the host");
     }
 }
 
@@ -72,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     if (mode & 1) {
-        readSessionUrl(body);
+        checkSessionUrl(body);
         return 0;
     }
 
@@ -89,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // As the session hands it over.
     const QByteArray latin1 = fields.url.toLatin1();
     if (!latin1.isEmpty()) {
-        readSessionUrl(latin1);
+        checkSessionUrl(latin1);
     }
     return 0;
 }

@@ -178,6 +178,23 @@ QVariant valueOf(uint8_t type, const QString& text)
 
 const char* const kKeys[] = { "uris", "uri", "choices", "current_filter", "writable" };
 
+// Whether a value of the type can hold file names: a string, a flat list or bytes (and a
+// variant in a variant, whatever it becomes). A number, a list of string lists or of numbers, a
+// dictionary or a flag holds none.
+bool holdsNames(uint8_t type)
+{
+    switch (type % 11) {
+    case 0:
+    case 2:
+    case 3:
+    case 7:
+    case 9:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -189,6 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     QVariantMap results;
+    QMap<QString, uint8_t> types; // of the value each key holds
     const uint8_t* record;
     size_t length;
     while (fuzzNextRecord(&data, &size, &record, &length)) {
@@ -198,6 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString key = QLatin1String(kKeys[record[0] % 5]);
         // Every value of the map travels as a variant of its own type.
         results.insert(key, valueOf(record[1], busText(record + 2, length - 2)));
+        types.insert(key, record[1]);
     }
 
     QDBusMessage message = QDBusMessage::createMethodCall(
@@ -219,6 +238,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QString error;
     const QStringList paths = PortalFileChooser::chosenPaths(delivered, &error);
+    const auto names = [&](const char* key) { return types.contains(key) && holdsNames(types.value(key)); };
+    if (!names("uris") && !names("uri")) {
+        require(paths.isEmpty(), "files read out of a value that holds no file names");
+    }
     if (!error.isEmpty()) {
         require(paths.isEmpty(), "paths reported beside a refusal");
         return 0;

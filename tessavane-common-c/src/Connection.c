@@ -203,28 +203,12 @@ void SkStopConnection(void)
     setConnectionInterrupted(false);
 }
 
-unsigned int sessionUrlPort(const char* sessionUrl)
+// The digits after the host's ':' up to the end or a '/', at most 65535; else 0.
+static unsigned int readSessionUrlPort(const char* afterHost)
 {
-    const char* host = strstr(sessionUrl, "://");
-    if (host == NULL) {
-        return 0;
-    }
-    host += 3;
-    const char* afterHost;
-    if (*host == '[') {
-        afterHost = strchr(host, ']');
-        if (afterHost == NULL) {
-            return 0;
-        }
-        afterHost++;
-    }
-    else {
-        afterHost = host + strcspn(host, ":/");
-    }
     if (*afterHost != ':') {
         return 0;
     }
-
     unsigned int port = 0;
     const char* digit = afterHost + 1;
     for (; *digit >= '0' && *digit <= '9'; digit++) {
@@ -239,9 +223,37 @@ unsigned int sessionUrlPort(const char* sessionUrl)
     return port;
 }
 
+bool readSessionUrl(const char* sessionUrl, PSESSION_URL url)
+{
+    url->host = NULL;
+    url->hostLength = 0;
+    url->port = 0;
+    const char* host = strstr(sessionUrl, "://");
+    if (host == NULL) {
+        return false;
+    }
+    host += 3;
+    const char* afterHost;
+    if (*host == '[') {
+        afterHost = strchr(host, ']');
+        if (afterHost == NULL) {
+            return false;
+        }
+        afterHost++;
+    }
+    else {
+        afterHost = host + strcspn(host, ":/");
+    }
+    url->host = host;
+    url->hostLength = (size_t)(afterHost - host);
+    url->port = readSessionUrlPort(afterHost);
+    return true;
+}
+
 static unsigned short parseRtspPort(const char* sessionUrl)
 {
-    unsigned int port = sessionUrl != NULL ? sessionUrlPort(sessionUrl) : 0;
+    SESSION_URL url;
+    unsigned int port = sessionUrl != NULL && readSessionUrl(sessionUrl, &url) ? url.port : 0;
     if (port != 0) {
         Sklog("RTSP port: %u\n", port);
         return (unsigned short)port;

@@ -709,34 +709,6 @@ static void buildTargetUrl(void)
     snprintf(rtspTargetUrl, sizeof(rtspTargetUrl), "rtsp%s://%s:%u", useEnet ? "ru" : "", urlAddr, RtspPortNumber);
 }
 
-bool sessionUrlHost(const char* sessionUrl, char* host, size_t hostSize)
-{
-    const char* hostStart = strstr(sessionUrl, "//");
-    if (hostStart == NULL) {
-        return false;
-    }
-    hostStart += 2;
-    // Where the port reader ends the host too: a colon or slash in the path is not the port's.
-    const char* hostEnd;
-    if (*hostStart == '[') {
-        hostEnd = strchr(hostStart, ']');
-        if (hostEnd == NULL) {
-            return false;
-        }
-        hostEnd++;
-    }
-    else {
-        hostEnd = hostStart + strcspn(hostStart, ":/");
-    }
-    size_t hostLength = (size_t)(hostEnd - hostStart);
-    if (hostLength >= hostSize) {
-        return false;
-    }
-    memcpy(host, hostStart, hostLength);
-    host[hostLength] = '\0';
-    return true;
-}
-
 static void prepareTarget(PSERVER_INFORMATION serverInfo)
 {
     const int channelCount = CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(StreamConfig.audioConfiguration);
@@ -747,8 +719,13 @@ static void prepareTarget(PSERVER_INFORMATION serverInfo)
         return;
     }
 
+    // The session URL's host as the port reader found it, when the host and the URL both fit.
     const char* url = serverInfo->rtspSessionUrl;
-    if (url != NULL && strlen(url) < sizeof(rtspTargetUrl) && sessionUrlHost(url, urlAddr, sizeof(urlAddr))) {
+    SESSION_URL parts;
+    if (url != NULL && strlen(url) < sizeof(rtspTargetUrl) && readSessionUrl(url, &parts) &&
+        parts.hostLength < sizeof(urlAddr)) {
+        memcpy(urlAddr, parts.host, parts.hostLength);
+        urlAddr[parts.hostLength] = '\0';
         PltSafeStrcpy(rtspTargetUrl, sizeof(rtspTargetUrl), url);
         return;
     }

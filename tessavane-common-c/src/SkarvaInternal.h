@@ -157,12 +157,17 @@ void stopAudioStream(void);
 
 int performRtspHandshake(PSERVER_INFORMATION serverInfo);
 
-/* The port of the launch reply's session URL "scheme://host[:port][/...]" (an IPv6 host in
- * brackets); 0 when it names no valid port. */
-unsigned int sessionUrlPort(const char* sessionUrl);
-/* The host part of a session URL (an IPv6 host with its brackets), copied into host only when
- * it fits; false when the URL names none or it does not fit. */
-bool sessionUrlHost(const char* sessionUrl, char* host, size_t hostSize);
+/* The launch reply's session URL "scheme://host[:port][/...]" as the RTSP port and the "Host"
+ * header take it: the host (an IPv6 host with its brackets) ends at its ':' or '/', and the port
+ * is read from that ':' on, so a colon in the path is no port. */
+typedef struct _SESSION_URL {
+    const char* host; /* points into the URL */
+    size_t hostLength;
+    unsigned int port; /* 0 when the URL names no valid port */
+} SESSION_URL, *PSESSION_URL;
+
+/* False when the URL names no host; the port is then 0 too. */
+bool readSessionUrl(const char* sessionUrl, PSESSION_URL url);
 
 /* Called by the RTSP handshake once the audio port is known: binds the audio socket and
  * starts its ping thread. 0 or an error. */

@@ -170,10 +170,11 @@ double overlayFigure(const QString& text, const QString& label)
 enum Ending { HostFirst, UserFirst, LateNotice };
 
 // A termination notice on a thread of its own, through the session's callback table as the core
-// delivers one, started while the session is active. It is held right after it read the active
-// session until the teardown has cleared it, then goes on to use the session; an SDL event watch
-// holds it in the quit event it pushes last, still running, until the session has ended or 2 s
-// passed.
+// delivers one, started while the session is active. It is held where it has counted itself as
+// running and not yet read the active session: until the teardown has cleared the slot, then
+// until the session has ended or 2 s passed. An SDL event watch holds it once more in the quit
+// event it pushes last, still running, until the session's end or 2 s. The session must end in
+// neither hold: the teardown waits for a notice under way.
 class LateTerminationNotice
 {
 public:
@@ -187,15 +188,16 @@ public:
         // Keeps SDL's event queue, and with it the watch, across the stream's own SDL shutdown.
         SDL_InitSubSystem(SDL_INIT_EVENTS);
         SDL_AddEventWatch(&LateTerminationNotice::watch, this);
-        Session::setTerminationNoticeHookForTesting([this](Session* found) {
+        Session::setTerminationNoticeHookForTesting([this] {
             if (!t_LateNoticeThread) {
                 return;
             }
             std::unique_lock<std::mutex> lock(m_Lock);
-            foundSession = found != nullptr;
-            m_Loaded = true;
+            m_Reached = true;
             m_Changed.notify_all();
             m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_Cleared; });
+            heldPastTheClear = m_Cleared && !m_Ended;
+            hold(lock);
         });
         Session::setTeardownHookForTesting([this] {
             std::lock_guard<std::mutex> lock(m_Lock);
@@ -205,7 +207,7 @@ public:
         m_Armed = true;
     }
 
-    // Starts the notice and returns once it has read the active session.
+    // Starts the notice and returns once it is held before reading the active session.
     void start()
     {
         m_Thread = std::thread([] {
@@ -213,7 +215,8 @@ public:
             Session::connectionCallbacks().connectionTerminated(int(0x80001234));
         });
         std::unique_lock<std::mutex> lock(m_Lock);
-        m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_Loaded; });
+        m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_Reached; });
+        reached = m_Reached;
     }
 
     void disarm()
@@ -236,9 +239,11 @@ public:
         m_Armed = false;
     }
 
-    // Read once disarmed: the notice found the session, reached its quit event, and the session
-    // ended meanwhile.
-    bool foundSession = false;
+    // Read once disarmed: the notice was under way while the session was active, was still held
+    // when the teardown cleared the slot, reached its quit event, and the session ended while it
+    // was held.
+    bool reached = false;
+    bool heldPastTheClear = false;
     bool held = false;
     bool endedWhileHeld = false;
 
@@ -246,25 +251,28 @@ private:
     static int watch(void* self, SDL_Event* event)
     {
         if (event->type == SDL_QUIT && t_LateNoticeThread) {
-            static_cast<LateTerminationNotice*>(self)->hold();
+            auto* notice = static_cast<LateTerminationNotice*>(self);
+            std::unique_lock<std::mutex> lock(notice->m_Lock);
+            notice->held = true;
+            notice->hold(lock);
         }
         return 0;
     }
 
-    void hold()
+    // No end may come while the notice runs: this wait ends at the deadline when all is well.
+    void hold(std::unique_lock<std::mutex>& lock)
     {
-        std::unique_lock<std::mutex> lock(m_Lock);
-        held = true;
         m_Changed.notify_all();
-        // No end may come while the notice runs: this wait ends at the deadline when all is well.
-        endedWhileHeld = m_Changed.wait_for(lock, std::chrono::seconds(2), [this] { return m_Ended; });
+        if (m_Changed.wait_for(lock, std::chrono::seconds(2), [this] { return m_Ended; })) {
+            endedWhileHeld = true;
+        }
     }
 
     static thread_local bool t_LateNoticeThread;
     std::mutex m_Lock;
     std::condition_variable m_Changed;
     bool m_Ended = false;
-    bool m_Loaded = false;
+    bool m_Reached = false;
     bool m_Cleared = false;
     bool m_Armed = false;
     std::thread m_Thread;
@@ -891,10 +899,10 @@ private slots:
     // The host's error end and the user's quit at the same moment: whichever wins, nothing of
     // the first stream follows its end, and the next stream starts and ends clean. The core lets
     // a termination notice run after SkStopConnection returned, so one may still be under way
-    // when the teardown starts: in the last row one, as the core's "AsyncTerm" thread would,
-    // reads the active session as the user quits and is held there until the teardown has
-    // cleared it, then uses it and is held in its quit event until the session's end or 2 s.
-    // The teardown must wait for it: a notice that found the session must not outlive it.
+    // when the teardown starts: in the last row one, as the core's "AsyncTerm" thread would, is
+    // under way as the user quits, held just before it reads the active session until the
+    // teardown has cleared it and 2 s more, and held again in its quit event. The teardown must
+    // wait for it: a notice that may have read the session must not outlive it.
     void hostEndsAsTheUserQuits()
     {
         QFETCH(int, ending);
@@ -917,8 +925,9 @@ private slots:
         QVERIFY2(waitForEnd(first, QStringLiteral("A:")), qPrintable(m_Timeline.events().join('\n')));
         if (ending == LateNotice) {
             late.disarm();
-            QVERIFY2(late.foundSession, "the termination notice did not find the active session");
-            QVERIFY2(late.held, "no termination notice ran during the teardown");
+            QVERIFY2(late.reached, "the termination notice was not under way while the session was active");
+            QVERIFY2(late.heldPastTheClear, "the termination notice was not held as the teardown cleared the session");
+            QVERIFY2(late.held, "the termination notice did not reach its quit event");
             QVERIFY2(!late.endedWhileHeld, "the session ended while its termination notice still ran");
         }
 

@@ -249,23 +249,28 @@ private slots:
         QVERIFY(host.start());
         TransferQueue queue;
         queue.target = host.target();
-        queue.manager->setBandwidthKiB(3906);
-        const QString path = source("paced.bin", 4 * 999936);
-        const qint64 enqueuedMs = QDateTime::currentMSecsSinceEpoch();
+        // 13 KiB/s: chunks of a quarter second's worth, 3328 bytes, which an unpaced upload
+        // sends in a few milliseconds each.
+        queue.manager->setBandwidthKiB(13);
+        const int chunkBytes = 13 * 1024 / 4;
+        const int chunkCount = 8;
+        const QString path = source("paced.bin", chunkCount * chunkBytes);
         queue.manager->enqueue(TransferHost::k_Uuid, { path }, "keep-both", false);
         const QString id = queue.last();
         QVERIFY(queue.waitForState(id, "done"));
         const QJsonArray chunks = host.requests("/chunk");
-        QCOMPARE(chunks.size(), 4);
-        // At 3906 KiB/s a chunk of 999936 bytes takes 250 ms: the client starts chunk k no
-        // earlier than k such spans after its first, which starts after the file was queued. The
-        // host sees a start only when the request's first byte arrives, later still; only lower
-        // bounds hold, a loaded machine may stretch any span.
+        QCOMPARE(chunks.size(), chunkCount);
+        // The client starts chunk k no earlier than k quarter seconds after its first, which it
+        // sends once the host has answered the session's create request: the last one 1.75 s
+        // after the host saw that request. The host sees a start only when the request's first
+        // byte arrives, later still; only lower bounds hold, a loaded machine may stretch any span.
+        const qint64 createdMs = host.requests("/create").at(0).toObject().value("startedMs").toInteger();
         for (int k = 0; k < chunks.size(); k++) {
             const QJsonObject chunk = chunks.at(k).toObject();
-            QCOMPARE(chunk.value("bodyBytes").toInteger(), 999936);
-            const qint64 started = chunk.value("startedMs").toInteger() - enqueuedMs;
-            QVERIFY2(started >= k * 250 - 5, qPrintable(QString("chunk %1 started %2 ms after the file was queued").arg(k).arg(started)));
+            QCOMPARE(chunk.value("bodyBytes").toInteger(), chunkBytes);
+            const qint64 started = chunk.value("startedMs").toInteger() - createdMs;
+            QVERIFY2(started >= k * 250 - 5,
+                     qPrintable(QString("chunk %1 started %2 ms after the session was created").arg(k).arg(started)));
         }
     }
 

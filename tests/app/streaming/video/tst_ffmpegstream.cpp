@@ -4,7 +4,7 @@
 // that ffmpeg's own decoder makes of the very bytes the host encoded (its video dump), at the
 // same position in the stream: H.264 through the SPS rewrite, HEVC, AV1 through libdav1d and
 // 10-bit HEVC, with the SDL renderer and, for H.264 and 10-bit HEVC, the Vulkan renderer on
-// Mesa's lavapipe.
+// Mesa's lavapipe, whose window must show ffmpeg's last frame once the stream has ended.
 
 #include "streaming/video/ffmpeg-renderers/plvkrenderer.h"
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -331,9 +332,10 @@ private slots:
         QCOMPARE(record.value("announce").toObject().value("maxReferenceFrames").toInt(), h264 ? 1 : 0);
         QCOMPARE(log.contains("Using H.264 SPS fixup"), h264);
         QVERIFY(!log.contains("H.264 SPS fixup failed"));
+        QImage shown;
         if (codec.vulkan) {
             // The last frame stays on screen after the stream.
-            const QImage shown = grabX11Window(stream.window);
+            shown = grabX11Window(stream.window);
             shown.save(testArtifactPath(QStringLiteral("ffmpegstream-%1.png").arg(QString::fromLatin1(codec.name))));
             QVERIFY(shown.width() == k_Width && shown.height() == k_Height);
             QVERIFY(log.contains("Renderer 'Vulkan (libplacebo)' chosen"));
@@ -376,6 +378,24 @@ private slots:
             QVERIFY2(md5 == expected[index], qPrintable(QStringLiteral("frame %1: %2, ffmpeg %3").arg(index).arg(md5, expected[index])));
         }
         QCOMPARE(frames.formats(), std::set<int> { tenBit ? AV_PIX_FMT_YUV420P10LE : AV_PIX_FMT_YUV420P });
+
+        if (codec.vulkan) {
+            // Frames handed to the renderer are noted before it draws them: what the window shows
+            // must be the last frame of ffmpeg's decode, closer to it than to any other frame (the
+            // bars move and the colours shift from frame to frame; the nearest other frame, the
+            // one whose bars stand where the last one's do, differs by about 15 a channel).
+            const std::vector<QImage> decoded = ffmpegRgbFrames(dumpPath, codec.ffmpegInput, k_Width, k_Height, &error);
+            QVERIFY2(decoded.size() == size_t(k_Frames), qPrintable(error));
+            std::vector<double> differences;
+            for (const QImage& frame : decoded) {
+                differences.push_back(meanColorDifference(shown, frame));
+            }
+            const int closest = int(std::min_element(differences.begin(), differences.end()) - differences.begin());
+            QVERIFY2(closest == k_Frames - 1 && differences[closest] < 6,
+                     qPrintable(QStringLiteral("the window is closest to frame %1 (mean difference %2), the last "
+                                               "frame's is %3")
+                                    .arg(closest).arg(differences[closest]).arg(differences.back())));
+        }
 
         const std::optional<AVMasteringDisplayMetadata> mastering = frames.mastering();
         const std::optional<AVContentLightMetadata> light = frames.light();

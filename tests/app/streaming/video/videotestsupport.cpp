@@ -6,6 +6,9 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <cstdlib>
 #include <thread>
 
@@ -305,22 +308,69 @@ QString frameMd5(const AVFrame* frame)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), sizeof(digest)).toHex());
 }
 
-QStringList ffmpegFrameMd5s(const QString& path, const QStringList& inputArguments, QString* error)
+namespace {
+
+// What ffmpeg writes to standard output for a decode of the file into the output arguments;
+// empty with *error set when it fails.
+QByteArray ffmpegDecode(const QString& path, const QStringList& inputArguments, const QStringList& outputArguments,
+                        QString* error)
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), QStringList { "-hide_banner", "-nostdin", "-loglevel", "error" } + inputArguments +
-                                               QStringList { "-i", path, "-fps_mode", "passthrough", "-f", "framemd5", "-" });
+                                               QStringList { "-i", path, "-fps_mode", "passthrough" } + outputArguments +
+                                               QStringList { "-" });
     if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
         *error = QStringLiteral("ffmpeg failed: ") + QString::fromLocal8Bit(ffmpeg.readAllStandardError());
         return {};
     }
+    return ffmpeg.readAllStandardOutput();
+}
+
+} // namespace
+
+QStringList ffmpegFrameMd5s(const QString& path, const QStringList& inputArguments, QString* error)
+{
     QStringList md5s;
-    for (const QByteArray& line : ffmpeg.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : ffmpegDecode(path, inputArguments, { "-f", "framemd5" }, error).split('\n')) {
         if (!line.isEmpty() && !line.startsWith('#')) {
             md5s.append(QString::fromLatin1(line.split(',').last().trimmed()));
         }
     }
     return md5s;
+}
+
+std::vector<QImage> ffmpegRgbFrames(const QString& path, const QStringList& inputArguments, int width, int height,
+                                    QString* error)
+{
+    const QByteArray raw = ffmpegDecode(path, inputArguments, { "-f", "rawvideo", "-pix_fmt", "rgb24" }, error);
+    const qsizetype size = qsizetype(width) * height * 3;
+    std::vector<QImage> frames;
+    for (qsizetype offset = 0; offset + size <= raw.size(); offset += size) {
+        QImage frame(width, height, QImage::Format_RGB888);
+        for (int y = 0; y < height; y++) {
+            memcpy(frame.scanLine(y), raw.constData() + offset + qsizetype(y) * width * 3, size_t(width) * 3);
+        }
+        frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
+double meanColorDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull()) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const QImage left = a.convertToFormat(QImage::Format_RGB888);
+    const QImage right = b.convertToFormat(QImage::Format_RGB888);
+    double sum = 0;
+    for (int y = 0; y < left.height(); y++) {
+        const uchar* l = left.constScanLine(y);
+        const uchar* r = right.constScanLine(y);
+        for (int i = 0; i < left.width() * 3; i++) {
+            sum += std::abs(int(l[i]) - int(r[i]));
+        }
+    }
+    return sum / (double(left.width()) * left.height() * 3);
 }
 
 XvfbSdlWindow::~XvfbSdlWindow()

@@ -148,6 +148,14 @@ QString frameMd5(const AVFrame* frame);
 // *error set when ffmpeg fails. inputArguments go before "-i" (a format, a decoder).
 QStringList ffmpegFrameMd5s(const QString& path, const QStringList& inputArguments, QString* error);
 
+// Every frame of ffmpeg's own decode of a file as RGB (its colour tags followed), in output
+// order; empty with *error set when ffmpeg fails.
+std::vector<QImage> ffmpegRgbFrames(const QString& path, const QStringList& inputArguments, int width, int height,
+                                    QString* error);
+
+// The mean difference of two pictures' colour channels (0 to 255); infinite for other sizes.
+double meanColorDifference(const QImage& a, const QImage& b);
+
 // Where screenshots the tests keep go: build/test-artifacts/.
 QString testArtifactPath(const QString& fileName);
 
