@@ -140,6 +140,12 @@ bool replace(const QString& directory, const QString& name, const QByteArray& by
     return syncDirectory(directory);
 }
 
+bool exists(const QString& directory, const QString& name)
+{
+    struct stat st;
+    return lstat(nativePath(directory, name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool remove(const QString& directory, const QString& name)
 {
     QMutexLocker locker(&lockFor(directory + QLatin1Char('/') + name));

@@ -18,6 +18,9 @@ bool read(const QString& directory, const QString& name, QByteArray& bytes);
 // durable under the name.
 bool replace(const QString& directory, const QString& name, const QByteArray& bytes);
 
+// True when a regular file (not a symbolic link) of that name exists.
+bool exists(const QString& directory, const QString& name);
+
 // True when no file of that name remains, whether it was removed now or never existed.
 bool remove(const QString& directory, const QString& name);
 
