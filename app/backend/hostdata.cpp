@@ -210,9 +210,14 @@ bool resolve(const Intent& intent, const QString& winner, StreamingPreferences* 
         }
     }
     if (intent.token && SecureStore::hasBearerToken(loser)) {
-        settled = (SecureStore::hasBearerToken(winner) ? SecureStore::clearBearerToken(loser)
-                                                       : SecureStore::moveBearerToken(loser, winner)) &&
-                  settled;
+        if (SecureStore::hasBearerToken(winner)) {
+            // Without a Secret Service to confirm it, what is left to look at decides.
+            SecureStore::clearBearerToken(loser);
+            settled = !SecureStore::hasBearerToken(loser) && settled;
+        }
+        else {
+            settled = SecureStore::moveBearerToken(loser, winner) && settled;
+        }
     }
     for (const auto& [oldGroup, newGroup] : intent.groups) {
         const QString& kept = forward ? newGroup : oldGroup;

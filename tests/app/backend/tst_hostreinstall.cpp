@@ -303,6 +303,57 @@ private slots:
                  newIdHasItsOwn ? SecureStore::Valid : SecureStore::Missing);
     }
 
+    // A move of the host's data whose record never took the new id in the saved list (the
+    // process ended in between) is ended at the next start by that list: the id it names keeps
+    // every kind, one copy of each, with what was saved under it meanwhile; what the new id had
+    // of its own before the move stays its own.
+    void aMoveCutShortIsEndedByTheHostList_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("listed under the old id") << k_OldUuid << "";
+        QTest::newRow("listed under the old id, saved under it meanwhile") << k_OldUuid << "saved";
+        QTest::newRow("listed under the old id, the new id had its own") << k_OldUuid << "own";
+        QTest::newRow("listed under the new id") << k_NewUuid << "";
+    }
+
+    void aMoveCutShortIsEndedByTheHostList()
+    {
+        QFETCH(QString, listed);
+        QFETCH(QString, meanwhile);
+        NvComputer record;
+        record.uuid = listed;
+        record.name = "Station";
+        record.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+        writeHostArray("hosts", { withVm(record) });
+        storeHostData(k_OldUuid, "old");
+        StoredData expected = hostDataOf(k_OldUuid);
+        StoredData newOwn;
+        if (meanwhile == "own") {
+            storeHostData(k_NewUuid, "new");
+            newOwn = hostDataOf(k_NewUuid);
+        }
+        {
+            StreamingPreferences prefs;
+            prefs.recordConnectedHost(k_OldUuid, "Desktop");
+            QVERIFY(HostData::move(k_OldUuid, k_NewUuid, { k_VmUuid }, &prefs));
+        }
+        if (meanwhile == "saved") {
+            storeHostData(k_OldUuid, "later");
+            expected = hostDataOf(k_OldUuid);
+        }
+
+        m_Manager = m_Env->create();
+        QVERIFY(findComputer(m_Manager, listed));
+        const QString other = listed == k_OldUuid ? k_NewUuid : k_OldUuid;
+        QCOMPARE(hostDataOf(listed), expected);
+        QCOMPARE(hostDataOf(other), newOwn);
+        QCOMPARE(m_Env->prefs()->getLastConnectedHost(), listed);
+        QSettings settings;
+        settings.beginGroup("hostmoves");
+        QCOMPARE(settings.childGroups(), QStringList());
+    }
+
     void addingTheAddressAgainMakesNoSecondRecord()
     {
         NvComputer* computer = addHost({ { "requirePairing", true } });
