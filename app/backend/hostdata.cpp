@@ -362,6 +362,7 @@ void recoverMoves(const QStringList& listedUuids, StreamingPreferences* prefs)
             qWarning() << "The move of the host's data could not be ended - the next start tries again";
         }
     }
+    SecureStore::dropLinkedCopies(listedUuids);
 }
 
 void settleMoves(QSettings& settings, const QStringList& writtenUuids)

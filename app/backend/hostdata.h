@@ -35,7 +35,8 @@ bool move(const QString& oldUuid, const QString& newUuid, const QStringList& vmU
 void undoMove(const QString& oldUuid, const QString& newUuid, StreamingPreferences* prefs);
 
 // At start-up, with the ids of the host list as loaded: every move still recorded is finished
-// when the list no longer names its old id, else undone.
+// when the list no longer names its old id, else undone; and a credential record that an
+// earlier version's move left under both ids keeps only the listed one's name.
 void recoverMoves(const QStringList& listedUuids, StreamingPreferences* prefs);
 
 // After the host list was written with these ids: the record of every move that ended and whose

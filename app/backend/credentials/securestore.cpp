@@ -480,6 +480,42 @@ bool SecureStore::dropHostEntry(const QString& hostUuid, CredentialDomain domain
     return !isSafeHostUuid(hostUuid) || RecordFiles::remove(snapshot().directory, recordFileName(hostUuid, domain));
 }
 
+void SecureStore::dropLinkedCopies(const QStringList& listedUuids)
+{
+    for (const QStringList& names : RecordFiles::linkedNames(snapshot().directory)) {
+        QStringList listed;
+        QStringList unlisted;
+        std::optional<CredentialDomain> shared;
+        bool ours = true;
+        for (const QString& name : names) {
+            std::optional<CredentialDomain> domain;
+            QString uuid;
+            // The legacy name last: its suffix ends the others too.
+            for (CredentialDomain candidate : { APIAuth, SunshineAuth, ShutdownAuth, LegacyCombined }) {
+                const QString suffix = recordFileName(QString(), candidate);
+                if (name.endsWith(suffix) && isSafeHostUuid(name.chopped(suffix.size()))) {
+                    domain = candidate;
+                    uuid = name.chopped(suffix.size());
+                    break;
+                }
+            }
+            if (!domain || (shared && *shared != *domain)) {
+                ours = false;
+                break;
+            }
+            shared = domain;
+            (listedUuids.contains(uuid) ? listed : unlisted).append(uuid);
+        }
+        if (!ours || listed.size() != 1) {
+            continue;
+        }
+        for (const QString& uuid : std::as_const(unlisted)) {
+            qInfo() << "Removing the copy of a host's stored account that an interrupted move left under" << uuid;
+            dropHostEntry(uuid, *shared);
+        }
+    }
+}
+
 bool SecureStore::hasBearerToken(const QString& hostUuid)
 {
     {

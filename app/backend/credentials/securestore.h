@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <memory>
@@ -125,6 +126,10 @@ public:
     // Forgets the domain's entry and removes its record without leaving a tombstone: for the copy
     // an interrupted move left under the id that does not keep it. True when none is left.
     static bool dropHostEntry(const QString& hostUuid, CredentialDomain domain);
+    // A record under two names is a move of an earlier version that ended between the link and
+    // the unlink: the name of a listed host stays, the others of the same domain go. Records
+    // under names of no listed host, or of several, stay as they are.
+    static void dropLinkedCopies(const QStringList& listedUuids);
     // The service token in memory, in the Secret Service or under the old settings key.
     static bool hasBearerToken(const QString& hostUuid);
     // Gives each of those to newUuid where it has none; false when one could not move.
