@@ -180,6 +180,8 @@ private slots:
         // Where the kill came: beside the old name, or in its place, the record has its new one.
         QCOMPARE(afterKill.lines.value(5), afterTheUnlink ? "files " + k_NewUuid + "_api.bin"
                                                           : "files " + k_OldUuid + "_api.bin," + k_NewUuid + "_api.bin");
+        // The move was recorded before anything moved.
+        QCOMPARE(afterKill.lines.value(6), "moves " + k_OldUuid);
 
         QString user = "erin";
         QString vid = "old-42";
