@@ -96,9 +96,11 @@ void ComputerManager::flushHostList()
         return;
     }
 
+    QStringList written;
     {
         QReadLocker lock(&m_Lock);
         writeHostArray(settings, "hosts", m_KnownHosts);
+        written = m_KnownHosts.keys();
     }
     settings.sync();
     if (settings.status() != QSettings::NoError) {
@@ -107,6 +109,7 @@ void ComputerManager::flushHostList()
     }
 
     settings.remove("hostsbackup");
+    HostData::settleMoves(settings, written);
     settings.sync();
     m_HostListWrites.fetch_add(1);
 }
@@ -136,6 +139,8 @@ ComputerManager::ComputerManager(StreamingPreferences* prefs)
         m_KnownHosts.insert(computer->uuid, std::move(computer));
     }
     settings.endArray();
+    // A move of a host's data that the last run did not end is ended by the list just read.
+    HostData::recoverMoves(m_KnownHosts.keys(), m_Prefs);
 
     m_CompatFetcher.start();
 
@@ -662,8 +667,8 @@ bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& recor
     }
 
     // The data first, then the list: the flush thread writes the list whenever it runs, so
-    // should the process end in between, the record comes back under its old id, asks to be
-    // paired again, and then finds its data under the new one.
+    // should the process end in between, the next start finds the list under the old id and
+    // brings the data back to it (HostData::recoverMoves).
     HostData::move(oldUuid, newUuid, storedVmUuids(*record), m_Prefs);
 
     std::shared_ptr<NvComputer> duplicate;
@@ -678,7 +683,8 @@ bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& recor
         // The list may have changed while the data moved.
         if (uuid != oldUuid || !identityRefusalLocked(*record, newUuid, reachedAt).isEmpty()) {
             qWarning() << "Host" << oldUuid << "changed while its data moved to" << newUuid
-                       << "- its record keeps its id; pairing it again finds its data";
+                       << "- its record and its data keep the old id";
+            HostData::undoMove(oldUuid, newUuid, m_Prefs);
             return false;
         }
         duplicate = m_KnownHosts.take(newUuid);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -138,6 +139,30 @@ bool replace(const QString& directory, const QString& name, const QByteArray& by
         return false;
     }
     return syncDirectory(directory);
+}
+
+bool exists(const QString& directory, const QString& name)
+{
+    struct stat st;
+    return lstat(nativePath(directory, name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QList<QStringList> linkedNames(const QString& directory)
+{
+    QMap<QPair<dev_t, ino_t>, QStringList> files;
+    for (const QString& name : QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        struct stat st;
+        if (lstat(nativePath(directory, name).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1) {
+            files[qMakePair(st.st_dev, st.st_ino)].append(name);
+        }
+    }
+    QList<QStringList> linked;
+    for (const QStringList& names : std::as_const(files)) {
+        if (names.size() > 1) {
+            linked.append(names);
+        }
+    }
+    return linked;
 }
 
 bool remove(const QString& directory, const QString& name)

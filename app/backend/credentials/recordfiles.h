@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The credential folder and its record files. The folder is private (0700) and every record
 // is private (0600). A record is replaced whole: the bytes go to a fresh temporary file in the
@@ -18,8 +20,14 @@ bool read(const QString& directory, const QString& name, QByteArray& bytes);
 // durable under the name.
 bool replace(const QString& directory, const QString& name, const QByteArray& bytes);
 
+// True when a regular file (not a symbolic link) of that name exists.
+bool exists(const QString& directory, const QString& name);
+
 // True when no file of that name remains, whether it was removed now or never existed.
 bool remove(const QString& directory, const QString& name);
+
+// The names of records that are one file under several names (hard links), a list per file.
+QList<QStringList> linkedNames(const QString& directory);
 
 enum MoveResult
 {

@@ -169,43 +169,6 @@ void logApiLookup(const QString& hostUuid, SecureStore::EntryState state)
     }
 }
 
-// The token of a host under its new id, unless that id has one: memory, the secret item (stored
-// anew before the old item goes) and the old settings key. A Secret Service that cannot be
-// asked holds nothing to move.
-bool moveBearerToken(const QString& oldUuid, const QString& newUuid)
-{
-    {
-        QMutexLocker locker(&g_mutex);
-        if (!g_state.bearerTokens.contains(newUuid) && g_state.bearerTokens.contains(oldUuid)) {
-            g_state.bearerTokens.insert(newUuid, g_state.bearerTokens.take(oldUuid));
-        }
-    }
-    bool moved = true;
-    const Snapshot s = snapshot();
-    QByteArray token;
-    QByteArray existing;
-    if (SecretItems::lookup(tokenItem(s, oldUuid), token) == SecretItems::SS_OK &&
-        SecretItems::lookup(tokenItem(s, newUuid), existing) == SecretItems::SS_NOT_FOUND) {
-        moved = SecretItems::store(tokenItem(s, newUuid), tokenLabel(newUuid), token) == SecretItems::SS_OK &&
-                SecretItems::remove(tokenItem(s, oldUuid)) == SecretItems::SS_OK;
-    }
-    secureWipe(token);
-    secureWipe(existing);
-
-    QSettings settings;
-    if (settings.contains(tokenSettingsKey(oldUuid)) && !settings.contains(tokenSettingsKey(newUuid))) {
-        settings.setValue(tokenSettingsKey(newUuid), settings.value(tokenSettingsKey(oldUuid)));
-        settings.sync();
-        if (settings.status() == QSettings::NoError) {
-            settings.remove(tokenSettingsKey(oldUuid));
-        } else {
-            settings.remove(tokenSettingsKey(newUuid));
-            moved = false;
-        }
-    }
-    return moved;
-}
-
 } // namespace
 
 bool SecureStore::needEncryptionPasswordForPersistence()
@@ -450,41 +413,161 @@ bool SecureStore::moveHost(const QString& oldUuid, const QString& newUuid)
     if (!isSafeHostUuid(oldUuid) || !isSafeHostUuid(newUuid) || oldUuid == newUuid) {
         return false;
     }
-    const QString directory = snapshot().directory;
     bool moved = true;
     for (CredentialDomain domain : { APIAuth, SunshineAuth, ShutdownAuth, LegacyCombined }) {
-        const QString from = entryKey(oldUuid, domain);
-        const QString to = entryKey(newUuid, domain);
-        auto newIdHasEntry = [&to] {
-            return g_state.memCreds.contains(to) || g_state.memClearedKeys.contains(to);
-        };
-        {
-            QMutexLocker locker(&g_mutex);
-            if (newIdHasEntry()) {
-                continue;
-            }
-        }
-        const RecordFiles::MoveResult file =
-            RecordFiles::move(directory, recordFileName(oldUuid, domain), recordFileName(newUuid, domain));
-        if (file == RecordFiles::MV_TARGET_EXISTS) {
-            continue;
-        }
-        if (file == RecordFiles::MV_FAILED) {
-            moved = false;
-            continue;
-        }
-        QMutexLocker locker(&g_mutex);
-        if (newIdHasEntry()) {
-            continue;
-        }
-        if (g_state.memCreds.contains(from)) {
-            g_state.memCreds.insert(to, g_state.memCreds.take(from));
-        }
-        if (g_state.memClearedKeys.remove(from)) {
-            g_state.memClearedKeys.insert(to);
+        if (hasHostEntry(oldUuid, domain) && !hasHostEntry(newUuid, domain)) {
+            moved = moveHostEntry(oldUuid, newUuid, domain) && moved;
         }
     }
     return moveBearerToken(oldUuid, newUuid) && moved;
+}
+
+bool SecureStore::hasHostEntry(const QString& hostUuid, CredentialDomain domain)
+{
+    const QString key = entryKey(hostUuid, domain);
+    {
+        QMutexLocker locker(&g_mutex);
+        if (g_state.memCreds.contains(key) || g_state.memClearedKeys.contains(key)) {
+            return true;
+        }
+    }
+    return isSafeHostUuid(hostUuid) && RecordFiles::exists(snapshot().directory, recordFileName(hostUuid, domain));
+}
+
+bool SecureStore::moveHostEntry(const QString& fromUuid, const QString& toUuid, CredentialDomain domain)
+{
+    if (!isSafeHostUuid(fromUuid) || !isSafeHostUuid(toUuid) || fromUuid == toUuid) {
+        return false;
+    }
+    const QString from = entryKey(fromUuid, domain);
+    const QString to = entryKey(toUuid, domain);
+    auto targetHasEntry = [&to] {
+        return g_state.memCreds.contains(to) || g_state.memClearedKeys.contains(to);
+    };
+    {
+        QMutexLocker locker(&g_mutex);
+        if (targetHasEntry()) {
+            return false;
+        }
+    }
+    const RecordFiles::MoveResult file =
+        RecordFiles::move(snapshot().directory, recordFileName(fromUuid, domain), recordFileName(toUuid, domain));
+    if (file == RecordFiles::MV_TARGET_EXISTS || file == RecordFiles::MV_FAILED) {
+        return false;
+    }
+    QMutexLocker locker(&g_mutex);
+    if (targetHasEntry()) {
+        // Set under the new id meanwhile: that entry is the newer one.
+        return true;
+    }
+    if (g_state.memCreds.contains(from)) {
+        g_state.memCreds.insert(to, g_state.memCreds.take(from));
+    }
+    if (g_state.memClearedKeys.remove(from)) {
+        g_state.memClearedKeys.insert(to);
+    }
+    return true;
+}
+
+bool SecureStore::dropHostEntry(const QString& hostUuid, CredentialDomain domain)
+{
+    const QString key = entryKey(hostUuid, domain);
+    {
+        QMutexLocker locker(&g_mutex);
+        g_state.memCreds.remove(key);
+        g_state.memClearedKeys.remove(key);
+    }
+    return !isSafeHostUuid(hostUuid) || RecordFiles::remove(snapshot().directory, recordFileName(hostUuid, domain));
+}
+
+void SecureStore::dropLinkedCopies(const QStringList& listedUuids)
+{
+    for (const QStringList& names : RecordFiles::linkedNames(snapshot().directory)) {
+        QStringList listed;
+        QStringList unlisted;
+        std::optional<CredentialDomain> shared;
+        bool ours = true;
+        for (const QString& name : names) {
+            std::optional<CredentialDomain> domain;
+            QString uuid;
+            // The legacy name last: its suffix ends the others too.
+            for (CredentialDomain candidate : { APIAuth, SunshineAuth, ShutdownAuth, LegacyCombined }) {
+                const QString suffix = recordFileName(QString(), candidate);
+                if (name.endsWith(suffix) && isSafeHostUuid(name.chopped(suffix.size()))) {
+                    domain = candidate;
+                    uuid = name.chopped(suffix.size());
+                    break;
+                }
+            }
+            if (!domain || (shared && *shared != *domain)) {
+                ours = false;
+                break;
+            }
+            shared = domain;
+            (listedUuids.contains(uuid) ? listed : unlisted).append(uuid);
+        }
+        if (!ours || listed.size() != 1) {
+            continue;
+        }
+        for (const QString& uuid : std::as_const(unlisted)) {
+            qInfo() << "Removing the copy of a host's stored account that an interrupted move left under" << uuid;
+            dropHostEntry(uuid, *shared);
+        }
+    }
+}
+
+bool SecureStore::hasBearerToken(const QString& hostUuid)
+{
+    {
+        QMutexLocker locker(&g_mutex);
+        if (g_state.bearerTokens.contains(hostUuid)) {
+            return true;
+        }
+    }
+    if (!isSafeHostUuid(hostUuid)) {
+        return false;
+    }
+    QByteArray token;
+    const bool stored = SecretItems::lookup(tokenItem(snapshot(), hostUuid), token) == SecretItems::SS_OK;
+    secureWipe(token);
+    return stored || QSettings().contains(tokenSettingsKey(hostUuid));
+}
+
+// The token of a host under its new id, unless that id has one: memory, the secret item (stored
+// anew before the old item goes) and the old settings key. A Secret Service that cannot be
+// asked holds nothing to move.
+bool SecureStore::moveBearerToken(const QString& oldUuid, const QString& newUuid)
+{
+    {
+        QMutexLocker locker(&g_mutex);
+        if (!g_state.bearerTokens.contains(newUuid) && g_state.bearerTokens.contains(oldUuid)) {
+            g_state.bearerTokens.insert(newUuid, g_state.bearerTokens.take(oldUuid));
+        }
+    }
+    bool moved = true;
+    const Snapshot s = snapshot();
+    QByteArray token;
+    QByteArray existing;
+    if (SecretItems::lookup(tokenItem(s, oldUuid), token) == SecretItems::SS_OK &&
+        SecretItems::lookup(tokenItem(s, newUuid), existing) == SecretItems::SS_NOT_FOUND) {
+        moved = SecretItems::store(tokenItem(s, newUuid), tokenLabel(newUuid), token) == SecretItems::SS_OK &&
+                SecretItems::remove(tokenItem(s, oldUuid)) == SecretItems::SS_OK;
+    }
+    secureWipe(token);
+    secureWipe(existing);
+
+    QSettings settings;
+    if (settings.contains(tokenSettingsKey(oldUuid)) && !settings.contains(tokenSettingsKey(newUuid))) {
+        settings.setValue(tokenSettingsKey(newUuid), settings.value(tokenSettingsKey(oldUuid)));
+        settings.sync();
+        if (settings.status() == QSettings::NoError) {
+            settings.remove(tokenSettingsKey(oldUuid));
+        } else {
+            settings.remove(tokenSettingsKey(newUuid));
+            moved = false;
+        }
+    }
+    return moved;
 }
 
 bool SecureStore::isSafeHostUuid(const QString& hostUuid)

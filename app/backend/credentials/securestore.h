@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <memory>
@@ -114,6 +115,25 @@ public:
     // name before it loses the old one. False when something could not be moved (it stays
     // under the old id) or either id is unsafe (nothing moves).
     static bool moveHost(const QString& oldUuid, const QString& newUuid);
+
+    // The parts of that move, one domain at a time, for a move that must be finished or undone
+    // after an interruption. An entry is one of this run (set or cleared) or a record file of any
+    // content.
+    static bool hasHostEntry(const QString& hostUuid, CredentialDomain domain);
+    // Gives the domain's entry and record of fromUuid to toUuid, which has neither; false when it
+    // stays under fromUuid.
+    static bool moveHostEntry(const QString& fromUuid, const QString& toUuid, CredentialDomain domain);
+    // Forgets the domain's entry and removes its record without leaving a tombstone: for the copy
+    // an interrupted move left under the id that does not keep it. True when none is left.
+    static bool dropHostEntry(const QString& hostUuid, CredentialDomain domain);
+    // A record under two names is a move of an earlier version that ended between the link and
+    // the unlink: the name of a listed host stays, the others of the same domain go. Records
+    // under names of no listed host, or of several, stay as they are.
+    static void dropLinkedCopies(const QStringList& listedUuids);
+    // The service token in memory, in the Secret Service or under the old settings key.
+    static bool hasBearerToken(const QString& hostUuid);
+    // Gives each of those to newUuid where it has none; false when one could not move.
+    static bool moveBearerToken(const QString& oldUuid, const QString& newUuid);
 
     // A host UUID names a file, a settings key or a secret item only when it is one safe
     // component: letters, digits and '-', at most 64 characters.

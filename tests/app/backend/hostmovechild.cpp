@@ -4,10 +4,15 @@
 //     found at the address), another PC's record that never answers, and what the client keeps
 //     under the old id: a stored account and the power-on values; answers "setup 1" and the path
 //     of the account's record file
-//   run NEW_UUID: polls until the record is known by the new id and online, then ends ("moved");
-//     meanwhile the other PC's record is renamed at every turn of the event loop, so that the
-//     host list is written all the time
-//   state OLD_UUID NEW_UUID: "hosts A,B", then for each id "poweron ID VID" and "api ID STATE USER"
+//   run NEW_UUID [OLD_UUID USER VID]: answers "pid PID", then polls until the record is known by
+//     the new id and online, then ends ("moved"); meanwhile the other PC's record is renamed at
+//     every turn of the event loop, so that the host list is written all the time. With the old
+//     id, the account USER and the power-on value VID are saved under it first, once the host
+//     list is loaded, as the power-on screens would for a record still under that id.
+//   save OLD_UUID USER VID: the same without loading the host list ("save 1")
+//   start OLD_UUID NEW_UUID: loads the host list and ends without polling, then answers as state
+//   state OLD_UUID NEW_UUID: "hosts A,B", then for each id "poweron ID VID" and "api ID STATE USER",
+//     then "files NAME,NAME" (the credential folder) and "moves FROM,FROM" (moves recorded)
 // MOVECHILD_PASSWORD is the credential store's local password.
 #include "backend/computermanager.h"
 #include "backend/credentials/securestore.h"
@@ -16,12 +21,14 @@
 #include "startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QReadLocker>
 #include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -65,10 +72,24 @@ int setup(const QStringList& args)
     return 0;
 }
 
-int run(QCoreApplication& app, const QString& newUuid)
+bool save(const QString& uuid, const QString& user, const QString& vid)
 {
+    QSettings settings;
+    settings.setValue(HostData::powerOnGroup(uuid) + "/vid", vid);
+    settings.sync();
+    return SecureStore::setCredentials(uuid, SecureStore::APIAuth, { user, "pw" }, true) &&
+           settings.status() == QSettings::NoError;
+}
+
+int run(QCoreApplication& app, const QStringList& args)
+{
+    const QString newUuid = args.value(2);
+    answer(QStringLiteral("pid %1").arg(getpid()));
     StreamingPreferences prefs;
     ComputerManager manager(&prefs);
+    if (args.size() > 3 && !save(args.value(3), args.value(4), args.value(5))) {
+        return 2;
+    }
     NvComputer* other = nullptr;
     for (NvComputer* computer : manager.getComputers()) {
         QReadLocker locker(&computer->lock);
@@ -114,6 +135,10 @@ int state(const QStringList& args)
         const SecureStore::EntryResult entry = SecureStore::lookupCredentials(uuid, SecureStore::APIAuth);
         answer(QStringLiteral("api %1 %2 %3").arg(uuid, QString::fromLatin1(states[entry.state]), entry.creds.username));
     }
+    answer("files " + QDir(SecureStore::credentialDirectory()).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(','));
+    settings.beginGroup("hostmoves");
+    answer("moves " + settings.childGroups().join(','));
+    settings.endGroup();
     return 0;
 }
 
@@ -130,7 +155,18 @@ int main(int argc, char* argv[])
         return setup(args);
     }
     if (mode == "run") {
-        return run(app, args.value(2));
+        return run(app, args);
+    }
+    if (mode == "save") {
+        answer(QStringLiteral("save %1").arg(save(args.value(2), args.value(3), args.value(4)) ? 1 : 0));
+        return 0;
+    }
+    if (mode == "start") {
+        {
+            StreamingPreferences prefs;
+            ComputerManager manager(&prefs);
+        }
+        return state(args);
     }
     if (mode == "state") {
         return state(args);

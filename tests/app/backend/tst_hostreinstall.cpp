@@ -19,12 +19,14 @@
 #include "backend/pcmonitorthread.h"
 #include "path.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -301,6 +303,98 @@ private slots:
         QCOMPARE(SecureStore::lookupCredentials(k_NewUuid, SecureStore::ShutdownAuth).state, SecureStore::Cleared);
         QCOMPARE(SecureStore::lookupCredentials(k_OldUuid, SecureStore::APIAuth).state,
                  newIdHasItsOwn ? SecureStore::Valid : SecureStore::Missing);
+    }
+
+    // A move of the host's data whose record never took the new id in the saved list (the
+    // process ended in between) is ended at the next start by that list: the id it names keeps
+    // every kind, one copy of each, with what was saved under it meanwhile; what the new id had
+    // of its own before the move stays its own.
+    void aMoveCutShortIsEndedByTheHostList_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("listed under the old id") << k_OldUuid << "";
+        QTest::newRow("listed under the old id, saved under it meanwhile") << k_OldUuid << "saved";
+        QTest::newRow("listed under the old id, the new id had its own") << k_OldUuid << "own";
+        QTest::newRow("listed under the new id") << k_NewUuid << "";
+    }
+
+    void aMoveCutShortIsEndedByTheHostList()
+    {
+        QFETCH(QString, listed);
+        QFETCH(QString, meanwhile);
+        NvComputer record;
+        record.uuid = listed;
+        record.name = "Station";
+        record.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+        writeHostArray("hosts", { withVm(record) });
+        storeHostData(k_OldUuid, "old");
+        StoredData expected = hostDataOf(k_OldUuid);
+        StoredData newOwn;
+        if (meanwhile == "own") {
+            storeHostData(k_NewUuid, "new");
+            newOwn = hostDataOf(k_NewUuid);
+        }
+        {
+            StreamingPreferences prefs;
+            prefs.recordConnectedHost(k_OldUuid, "Desktop");
+            QVERIFY(HostData::move(k_OldUuid, k_NewUuid, { k_VmUuid }, &prefs));
+        }
+        if (meanwhile == "saved") {
+            storeHostData(k_OldUuid, "later");
+            expected = hostDataOf(k_OldUuid);
+        }
+
+        m_Manager = m_Env->create();
+        QVERIFY(findComputer(m_Manager, listed));
+        const QString other = listed == k_OldUuid ? k_NewUuid : k_OldUuid;
+        QCOMPARE(hostDataOf(listed), expected);
+        QCOMPARE(hostDataOf(other), newOwn);
+        QCOMPARE(m_Env->prefs()->getLastConnectedHost(), listed);
+        QSettings settings;
+        settings.beginGroup("hostmoves");
+        QCOMPARE(settings.childGroups(), QStringList());
+    }
+
+    // A move of an earlier version, cut short between the link of a record to its new name and
+    // the unlink of the old one, left the record under both: the next start removes the name of
+    // the id the list no longer has. A record linked under two ids that are both listed, or none,
+    // and one that is only alike, stay.
+    void aRecordLeftUnderBothIdsByAnEarlierVersionKeepsOneName()
+    {
+        const QString unlisted = "99999999-cccc-4000-8000-000000000009";
+        const QString unlistedToo = "aaaaaaaa-dddd-4000-8000-00000000000a";
+        NvComputer record;
+        record.uuid = k_NewUuid;
+        record.name = "Station";
+        record.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+        NvComputer other = record;
+        other.uuid = k_VmUuid;
+        writeHostArray("hosts", { record, other });
+        QVERIFY(SecureStore::setCredentials(k_NewUuid, SecureStore::APIAuth, { "erin", "pw" }, true));
+        QVERIFY(SecureStore::setCredentials(k_NewUuid, SecureStore::SunshineAuth, { "web", "pw" }, true));
+        QVERIFY(SecureStore::setCredentials(k_VmUuid, SecureStore::ShutdownAuth, { "down", "pw" }, true));
+        QVERIFY(SecureStore::setCredentials(unlisted, SecureStore::LegacyCombined, { "old", "pw" }, true));
+        QVERIFY(SecureStore::setCredentials(k_OldUuid, SecureStore::SunshineAuth, { "web", "pw" }, true));
+        const QDir folder(SecureStore::credentialDirectory());
+        auto link = [&folder](const QString& from, SecureStore::CredentialDomain domain, const QString& to) {
+            return ::link(QFile::encodeName(folder.filePath(SecureStore::recordFileName(from, domain))).constData(),
+                          QFile::encodeName(folder.filePath(SecureStore::recordFileName(to, domain))).constData()) == 0;
+        };
+        QVERIFY(link(k_NewUuid, SecureStore::APIAuth, k_OldUuid));
+        QVERIFY(link(k_VmUuid, SecureStore::ShutdownAuth, k_NewUuid));
+        QVERIFY(link(unlisted, SecureStore::LegacyCombined, unlistedToo));
+        QStringList expected = folder.entryList(QDir::Files, QDir::Name);
+        expected.removeOne(SecureStore::recordFileName(k_OldUuid, SecureStore::APIAuth));
+        m_Credentials.reset();
+        m_Credentials = std::make_unique<SecureStore::IsolatedScope>(m_CredentialDir->filePath("rpo_creds"), "test");
+        QVERIFY(SecureStore::setEncryptionPassword("local password"));
+
+        m_Manager = m_Env->create();
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(SecureStore::lookupCredentials(k_NewUuid, SecureStore::APIAuth).creds.username, QString("erin"));
+        QCOMPARE(SecureStore::lookupCredentials(k_OldUuid, SecureStore::APIAuth).state, SecureStore::Missing);
+        QCOMPARE(SecureStore::lookupCredentials(k_OldUuid, SecureStore::SunshineAuth).creds.username, QString("web"));
     }
 
     void addingTheAddressAgainMakesNoSecondRecord()
