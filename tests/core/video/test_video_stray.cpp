@@ -326,15 +326,19 @@ TEST(VideoStray, LatePacketsDuringRecoveryDoNotHoldItBack)
 }
 
 // A stray that claims to be the repair the client waits for (a key frame, a frame after
-// invalidation): near (followed as a jump, never confirmed by packets after it) or far (a run of
-// three, 33 frames and frame times apart, the last one typed so). It ends no wait: the repair the
-// host then sends is taken, and no frame of the stray reaches the decoder.
+// invalidation): near (followed as a jump, never confirmed by packets after it), behind a near
+// stray under a number it passed over (where a repair may come), or far (a run of three, 33
+// frames and frame times apart, the last one typed so). It ends no wait: the repair the host then
+// sends is taken, and no frame of a stray reaches the decoder.
 TEST(VideoStray, StrayClaimingToBeTheRepairEndsNoWait)
 {
+    enum Place { Near, Behind, Far };
     for (char type : {'I', 'R'}) {
-        for (bool far : {false, true}) {
+        for (Place place : {Near, Behind, Far}) {
             for (bool rfi : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "stray typed " << type << (far ? ", far run" : ", near") << (rfi ? ", rfi" : ""));
+                SCOPED_TRACE(testing::Message() << "stray typed " << type
+                                                << (place == Near ? ", near" : place == Behind ? ", behind a near one" : ", far run")
+                                                << (rfi ? ", rfi" : ""));
                 Options o;
                 o.rfi = rfi;
                 Harness h(o);
@@ -345,24 +349,26 @@ TEST(VideoStray, StrayClaimingToBeTheRepairEndsNoWait)
                     Packets f = frame(h.host, n, n == 1 || n == naturalKeyFrame ? 'I' : n == repair ? repairKind : 'P');
                     if (n == 6) {
                         Packets strays;
-                        if (far) {
+                        if (place == Far) {
                             for (uint32_t i = 0; i < 3; i++)
                                 strays.push_back(stray(h.host, 1005 + 33 * i, n + 33 * i, Whole, 0, i == 2 ? type : 'P'));
                         } else {
-                            strays.push_back(stray(h.host, 35, n, Whole, 0, type));
+                            strays.push_back(stray(h.host, 35, n, Whole, 0, place == Near ? type : 'P'));
                         }
                         f.insert(f.begin(), strays.begin(), strays.end());
                     }
+                    if (n == 7 && place == Behind) f.insert(f.begin(), stray(h.host, 7, n, Whole, 0, type));
                     packets.insert(packets.end(), f.begin(), f.end());
                 }
                 h.feedAll(packets);
                 auto& r = fakecore::record();
                 const std::set<uint32_t> keys = {1, naturalKeyFrame, repairKind == 'I' ? repair : 1u};
-                if (far) {
+                if (place == Far) {
                     EXPECT_EQ(got(), expected({{1, last}}, keys)) << r.log;
                 } else {
                     EXPECT_EQ(got(), expected({{1, 5}, {repair, last}}, keys)) << r.log;
-                    EXPECT_NE(r.log.find("Repair frame 8 arrives behind frame"), std::string::npos) << r.log;
+                    // Behind the near stray, the one typed so took the queue back to 7 itself.
+                    if (place == Near) EXPECT_NE(r.log.find("Repair frame 8 arrives behind frame"), std::string::npos) << r.log;
                 }
             }
         }
@@ -420,6 +426,31 @@ TEST(VideoStray, ForgedRunOfAFewDatagrams)
                 }
             }
         }
+    }
+}
+
+// A stream whose frame numbers pass the 32-bit wrap (it starts far from where the queue does,
+// which follows it once two packets came in sequence): an outage across the wrap is followed, and
+// a stray far ahead across it is not.
+TEST(VideoStray, JumpsAcrossTheFrameNumberWrap)
+{
+    const uint32_t base = 0xFFFFFF00u, count = 500, lostFrom = 230, lostTo = 429, keyFrame = 460;
+    for (bool outage : {true, false}) {
+        SCOPED_TRACE(outage ? "outage of 200 frames across the wrap" : "stray 1000 frames ahead across the wrap");
+        Harness h;
+        Packets packets;
+        for (uint32_t i = 0; i < count; i++) {
+            Packets f = frame(h.host, base + i, i == 0 || i == keyFrame ? 'I' : 'P');
+            if (!outage && i == 250) f.insert(f.begin(), stray(h.host, base + i + 1000, base + i));
+            if (!outage || i < lostFrom || i > lostTo) packets.insert(packets.end(), f.begin(), f.end());
+        }
+        h.feedAll(packets);
+        auto& r = fakecore::record();
+        std::vector<std::pair<int, int>> want;
+        for (uint32_t i = 0; i < count; i++) {
+            if (!outage || i < lostFrom || i >= keyFrame) want.emplace_back((int)(base + i), i == 0 || i == keyFrame ? I : P);
+        }
+        EXPECT_EQ(got(), want) << r.log;
     }
 }
 
