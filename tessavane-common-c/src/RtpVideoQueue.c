@@ -470,11 +470,19 @@ static int classifySequence(PRTP_VIDEO_QUEUE queue, uint16_t sequenceNumber)
 }
 
 // Far outside the window the stream expects: by frame, ahead of it or behind it, or by sequence
-// number for a frame that is not late.
-static bool isFarFromStream(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, int sequence)
+// number for a frame that is not late. A packet inside the block being gathered is the stream's
+// however late it comes.
+static bool isFarFromStream(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint8_t block, uint16_t sequenceNumber,
+                            int sequence)
 {
     if (isBefore32(frameIndex, queue->currentFrameNumber)) {
         return !isLateFrame(queue, frameIndex);
+    }
+    if (queue->pendingFecBlockList.head != NULL && frameIndex == queue->currentFrameNumber &&
+        block == queue->multiFecCurrentBlockNumber &&
+        !isBefore16(sequenceNumber, queue->bufferLowestSequenceNumber) &&
+        !isBefore16(queue->bufferHighestSequenceNumber, sequenceNumber)) {
+        return false;
     }
     // Until the last jump is confirmed it may have been a stray's: further jumps are measured
     // from where the stream was, so strays cannot walk the queue away in steps.
@@ -597,9 +605,10 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         queue->highestSequenceFrameNumber = frameIndex;
     }
 
+    const uint8_t block = blockIndexOf(nv);
     const int sequence = classifySequence(queue, sequenceNumber);
     bool farMove = false;
-    if (isFarFromStream(queue, frameIndex, sequence)) {
+    if (isFarFromStream(queue, frameIndex, block, sequenceNumber, sequence)) {
         if (!completesCandidateRun(queue, frameIndex, sequenceNumber)) {
             return RTPV_ADD_REJECTED;
         }
@@ -625,7 +634,6 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
             return RTPV_ADD_REJECTED;
         }
     }
-    const uint8_t block = blockIndexOf(nv);
     if (frameIndex == queue->currentFrameNumber && block < queue->multiFecCurrentBlockNumber) {
         return RTPV_ADD_REJECTED;
     }

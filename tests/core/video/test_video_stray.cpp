@@ -454,6 +454,29 @@ TEST(VideoStray, JumpsAcrossTheFrameNumberWrap)
     }
 }
 
+// Deep reordering inside one large FEC block (its second half first): every packet lies inside
+// the block being gathered, so none is taken for a far one, however far behind the highest
+// sequence number it comes.
+TEST(VideoStray, DeepReorderInsideABlockIsTheStream)
+{
+    Harness h;
+    Packets packets;
+    for (uint32_t n = 1; n <= 4; n++) {
+        Packets f = n == 3 ? h.host.frame(n, h264P(200 * 240 - 13, n)) : frame(h.host, n, n == 1 ? 'I' : 'P');
+        // Frame 2 comes a little out of order, which turns loss prediction off.
+        if (n == 2) std::swap(f[3], f[4]);
+        if (n == 3) {
+            ASSERT_EQ(f.size(), 240u); // 200 data shards, 40 parity
+            std::rotate(f.begin(), f.begin() + 100, f.begin() + 200);
+        }
+        packets.insert(packets.end(), f.begin(), f.end());
+    }
+    h.feedAll(packets);
+    auto& r = fakecore::record();
+    EXPECT_EQ(got(), expected({{1, 4}}, {1})) << r.log;
+    EXPECT_EQ(r.log.find("Ignoring video frame"), std::string::npos) << r.log;
+}
+
 // Frame numbers wrap: a frame just past the wrap is ahead of one just before it.
 TEST(VideoStray, FrameNumbersWrap)
 {
