@@ -518,8 +518,8 @@ static bool completesCandidateRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, u
     return true;
 }
 
-// Takes a packet's sequence number as the stream's place; a jump not yet confirmed is once two
-// packets in sequence come at its place.
+// Takes a packet's sequence number as the stream's place. Two packets in sequence at the place of
+// the last jump (the second of the first one's frame or the next) confirm that jump.
 static void noteSequence(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint16_t sequenceNumber)
 {
     if (queue->jumpUnconfirmed && queue->sequenceKnown &&
