@@ -14,15 +14,17 @@ _Static_assert(sizeof(SS_FRAME_FEC_STATUS) == 21, "FEC status is 21 bytes");
 // out-of-sequence data.
 #define OOS_DATA_QUIET_PERIOD_MS 300000u
 
-// A frame further than this ahead of the one being assembled (or, after a jump not yet followed
-// by a frame in order, of the first frame that jump passed over) is off the stream's run (a stray
-// datagram, or the stream after a long outage); the queue moves there only once this many frames
-// in a row, each at most that far from the one before, have come over at least FAR_RUN_INTERVALS
-// frame times of the stream's clock, with none of the stream's own packets in between.
+// The window of the stream's frames: a frame further than this ahead of the one being assembled
+// (or, after a jump not yet confirmed, of the first frame that jump passed over), or further
+// behind it, is far from the stream; so is a sequence number outside the window of RFC 3550
+// (appendix A.1): more than MAX_DROPOUT ahead of the highest taken or more than MAX_MISORDER
+// behind it. A far packet is held back; the queue moves to it once JUMP_PROBATION packets in
+// sequence (MIN_SEQUENTIAL there) say the stream is there now (an outage, a host that moved on)
+// and not a stray. The rule reads no RTP timestamp: some hosts send 0.
 #define FAR_FRAME_DISTANCE 64u
-#define FAR_RUN_FRAMES 3u
-#define FAR_RUN_INTERVALS 32u
-#define RTP_CLOCK_HZ 90000u
+#define MAX_DROPOUT 3000u
+#define MAX_MISORDER 100u
+#define JUMP_PROBATION 2u
 
 static inline int rtpHeaderSize(const RTP_PACKET* packet)
 {
@@ -150,20 +152,22 @@ void RtpvCleanupQueue(PRTP_VIDEO_QUEUE queue)
     emptyBufferPool(0);
 }
 
-uint32_t RtpvGetCurrentFrameNumber(PRTP_VIDEO_QUEUE queue)
-{
-    return queue->currentFrameNumber;
-}
-
 static bool isSkippedFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber)
 {
     return !isBefore32(frameNumber, queue->skippedFromFrameNumber) &&
            isBefore32(frameNumber, queue->skippedToFrameNumber);
 }
 
+// A frame behind the one being assembled but inside the window: a late packet of the stream's.
+static bool isLateFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber)
+{
+    return isBefore32(frameNumber, queue->currentFrameNumber) &&
+           queue->currentFrameNumber - frameNumber <= FAR_FRAME_DISTANCE;
+}
+
 bool RtpvMayTakeFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber)
 {
-    return !isBefore32(frameNumber, queue->currentFrameNumber) || isSkippedFrame(queue, frameNumber);
+    return !isLateFrame(queue, frameNumber) || isSkippedFrame(queue, frameNumber);
 }
 
 static void reportFinalFrameFecStatus(PRTP_VIDEO_QUEUE queue)
@@ -217,6 +221,7 @@ static bool queuePacket(PRTP_VIDEO_QUEUE queue, PRTPV_QUEUE_ENTRY entry, PRTP_PA
     entry->isParity = isParity;
     entry->presentationTimeMs = packet->timestamp / 90;
     entry->receiveTimeMs = 0;
+    entry->unconfirmedJump = false;
     entry->next = entry->prev = NULL;
 
     if (!isFecRecovery) {
@@ -397,6 +402,7 @@ static void submitCompletedFrame(PRTP_VIDEO_QUEUE queue)
     queue->completedFecBlockList.count = 0;
     while (entry != NULL) {
         PRTPV_QUEUE_ENTRY next = entry->next;
+        entry->unconfirmedJump = queue->jumpUnconfirmed;
         // The depacketizer owns the buffer from here on and reuses the entry area.
         queueRtpPacket(entry);
         entry = next;
@@ -448,79 +454,94 @@ static bool isAwaitedRepairBehind(PRTP_VIDEO_QUEUE queue, const NV_VIDEO_PACKET*
     return takeRepairFrameBehindStream(frameIndex, le32toh(nv->streamPacketIndex) >> 8, frameHeader[3]);
 }
 
-static uint32_t streamFps(void)
+// Where the packet's sequence number lies next to the highest one the stream took in order.
+enum { SEQUENCE_AHEAD, SEQUENCE_LATE, SEQUENCE_FAR };
+
+static int classifySequence(PRTP_VIDEO_QUEUE queue, uint16_t sequenceNumber)
 {
-    return StreamConfig.fps > 0 ? (uint32_t)StreamConfig.fps : 60u;
+    if (!queue->sequenceKnown) {
+        return SEQUENCE_AHEAD;
+    }
+    const uint16_t delta = (uint16_t)(sequenceNumber - queue->highestSequenceNumber);
+    if (delta == 0 || delta >= (uint16_t)(0x10000u - MAX_MISORDER)) {
+        return SEQUENCE_LATE;
+    }
+    return delta < MAX_DROPOUT ? SEQUENCE_AHEAD : SEQUENCE_FAR;
 }
 
-// Ahead of the frame being assembled (the caller checked) and off the stream's run. Until a frame
-// after the last jump came in order, the jump may still have been a stray's: further jumps are
-// measured from where the stream's run left off, plus the frames the stream's clock has gone on
-// by since, so strays cannot walk the queue away in steps while a stream losing many frames
-// (whose numbers keep pace with its clock) is still followed.
-static bool isFarAhead(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint32_t timestamp)
+// Far outside the window the stream expects: by frame, ahead of it or behind it, or by sequence
+// number for a frame that is not late. A packet inside the block being gathered is the stream's
+// however late it comes.
+static bool isFarFromStream(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint8_t block, uint16_t sequenceNumber,
+                            int sequence)
 {
-    if (frameIndex == queue->currentFrameNumber) {
+    if (isBefore32(frameIndex, queue->currentFrameNumber)) {
+        return !isLateFrame(queue, frameIndex);
+    }
+    if (queue->pendingFecBlockList.head != NULL && frameIndex == queue->currentFrameNumber &&
+        block == queue->multiFecCurrentBlockNumber &&
+        !isBefore16(sequenceNumber, queue->bufferLowestSequenceNumber) &&
+        !isBefore16(queue->bufferHighestSequenceNumber, sequenceNumber)) {
         return false;
     }
-    if (frameIndex - queue->currentFrameNumber > FAR_FRAME_DISTANCE) {
-        return true;
-    }
-    if (!queue->jumpUnconfirmed) {
-        return false;
-    }
-    const int32_t elapsed = (int32_t)(timestamp - queue->jumpStartTimestamp);
-    uint64_t allowed = FAR_FRAME_DISTANCE;
-    if (elapsed > 0) {
-        allowed += (uint64_t)elapsed * streamFps() / RTP_CLOCK_HZ;
-    }
-    return frameIndex - queue->skippedFromFrameNumber > allowed;
+    // Until the last jump is confirmed it may have been a stray's: further jumps are measured
+    // from where the stream was, so strays cannot walk the queue away in steps.
+    const uint32_t from = queue->jumpUnconfirmed ? queue->skippedFromFrameNumber : queue->currentFrameNumber;
+    return frameIndex - from > FAR_FRAME_DISTANCE || sequence == SEQUENCE_FAR;
 }
 
-// A run of far frames must span this much of the stream's clock: a burst of datagrams is no run.
-static uint32_t farRunSpan(void)
+// A far packet: true once it completes a run of JUMP_PROBATION packets, each the next in sequence
+// after the one before and of its frame or the next. Packets of the stream's in between neither
+// end nor restart the run (a late or duplicated one is no evidence against it).
+static bool completesCandidateRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint16_t sequenceNumber)
 {
-    return FAR_RUN_INTERVALS * RTP_CLOCK_HZ / streamFps();
-}
-
-// A packet far ahead of the stream's run: true once it completes a run of its own.
-static bool completesFarRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint32_t timestamp)
-{
-    if (queue->farFrameRun != 0 && !isBefore32(frameIndex, queue->farFrameNumber) &&
-        frameIndex - queue->farFrameNumber <= FAR_FRAME_DISTANCE) {
-        if (frameIndex != queue->farFrameNumber) {
-            queue->farFrameRun++;
-            queue->farFrameNumber = frameIndex;
-        }
+    if (queue->candidatePackets != 0 && sequenceNumber == queue->candidateNextSequenceNumber &&
+        !isBefore32(frameIndex, queue->candidateFrameNumber) && frameIndex - queue->candidateFrameNumber <= 1) {
+        queue->candidatePackets++;
     } else {
-        queue->farFrameNumber = frameIndex;
-        queue->farFrameRun = 1;
-        queue->farRunFirstTimestamp = timestamp;
+        queue->candidatePackets = 1;
         // Logged, but not without end when a source keeps sending them.
         queue->farFramesIgnored++;
         if (queue->farFramesIgnored <= 10 || queue->farFramesIgnored % 1000 == 0) {
-            Sklog("Ignoring video frame %u far ahead of frame %u (%u so far)\n", frameIndex,
-                  queue->currentFrameNumber, queue->farFramesIgnored);
+            Sklog("Ignoring video frame %u (sequence number %u) far from frame %u (%u so far)\n", frameIndex,
+                  sequenceNumber, queue->currentFrameNumber, queue->farFramesIgnored);
         }
     }
-    if (queue->farFrameRun < FAR_RUN_FRAMES || (int32_t)(timestamp - queue->farRunFirstTimestamp) < (int32_t)farRunSpan()) {
+    queue->candidateNextSequenceNumber = (uint16_t)(sequenceNumber + 1);
+    queue->candidateFrameNumber = frameIndex;
+    if (queue->candidatePackets < JUMP_PROBATION) {
         return false;
     }
-    Sklog("Video moves to frame %u: %u frames in a row far ahead of frame %u\n", frameIndex,
-          queue->farFrameRun, queue->currentFrameNumber);
-    queue->farFrameRun = 0;
+    queue->candidatePackets = 0;
+    Sklog("Video moves to frame %u: %u packets in sequence far from frame %u\n", frameIndex, JUMP_PROBATION,
+          queue->currentFrameNumber);
     return true;
+}
+
+// Takes a packet's sequence number as the stream's place. Two packets in sequence at the place of
+// the last jump (the second of the first one's frame or the next) confirm that jump.
+static void noteSequence(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint16_t sequenceNumber)
+{
+    if (queue->jumpUnconfirmed && queue->sequenceKnown &&
+        sequenceNumber == (uint16_t)(queue->highestSequenceNumber + 1) &&
+        !isBefore32(queue->highestSequenceFrameNumber, queue->jumpFrameNumber) &&
+        !isBefore32(frameIndex, queue->highestSequenceFrameNumber) &&
+        frameIndex - queue->highestSequenceFrameNumber <= 1) {
+        queue->jumpUnconfirmed = false;
+    }
+    queue->sequenceKnown = true;
+    queue->highestSequenceNumber = sequenceNumber;
+    queue->highestSequenceFrameNumber = frameIndex;
 }
 
 // The queue passes over frames [from, to) unseen, to a frame near the stream's run or, farMove,
 // to one of a far run that has shown itself the stream's own.
-static void notePassedOver(PRTP_VIDEO_QUEUE queue, uint32_t from, uint32_t to, bool farMove, uint32_t timestamp)
+static void notePassedOver(PRTP_VIDEO_QUEUE queue, uint32_t from, uint32_t to, bool farMove)
 {
     if (farMove) {
         queue->skippedFromFrameNumber = from;
         queue->skippedToFrameNumber = to;
         queue->jumpUnconfirmed = false;
-        queue->currentFrameJumped = from != to;
         return;
     }
     if (from == to) {
@@ -529,21 +550,31 @@ static void notePassedOver(PRTP_VIDEO_QUEUE queue, uint32_t from, uint32_t to, b
         }
         return;
     }
-    // Nothing came in order since the last jump: the key frame asked for then may still come
-    // under a number that jump passed over.
+    // Not confirmed since the last jump: the key frame asked for then may still come under a
+    // number that jump passed over.
     if (!queue->jumpUnconfirmed) {
         queue->skippedFromFrameNumber = from;
-        queue->jumpStartTimestamp = timestamp;
     }
     queue->skippedToFrameNumber = to;
     queue->jumpUnconfirmed = true;
-    queue->currentFrameJumped = true;
+    queue->jumpFrameNumber = to;
+}
+
+// The queue starts over at this frame, back from the frames it went on to or inside the frame
+// being assembled: nothing gathered goes on, and no frame before it is skipped.
+static void restartAtFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex)
+{
+    purgeBothLists(queue);
+    queue->currentFrameNumber = frameIndex;
+    queue->multiFecCurrentBlockNumber = 0;
+    queue->skippedFromFrameNumber = queue->skippedToFrameNumber = frameIndex;
+    queue->jumpUnconfirmed = false;
 }
 
 int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_QUEUE_ENTRY packetEntry)
 {
     const int headerSize = rtpHeaderSize(packet);
-    if (length < headerSize + (int)sizeof(NV_VIDEO_PACKET)) {
+    if (length < RtpvMinimumPacketLength(packet)) {
         return RTPV_ADD_REJECTED;
     }
 
@@ -555,6 +586,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
 
     const uint32_t frameIndex = le32toh(nv->frameIndex);
     const uint32_t fecInfo = le32toh(nv->fecInfo);
+    const uint16_t sequenceNumber = packet->sequenceNumber;
     if (isBefore32(frameIndex, queue->currentFrameNumber) &&
         isAwaitedRepairBehind(queue, nv, length - headerSize - (int)sizeof(NV_VIDEO_PACKET), frameIndex,
                                 fecInfo, length)) {
@@ -562,27 +594,46 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         purgeBothLists(queue);
         queue->currentFrameNumber = frameIndex;
         queue->multiFecCurrentBlockNumber = 0;
-        queue->nextContiguousSequenceNumber = packet->sequenceNumber;
-        queue->skippedToFrameNumber = queue->skippedFromFrameNumber;
-        queue->farFrameRun = 0;
-        // Asked for: the stream goes on from here.
-        queue->jumpUnconfirmed = false;
-        queue->currentFrameJumped = false;
+        queue->nextContiguousSequenceNumber = sequenceNumber;
+        // A jump back like any other: confirmed by the repair's own packets in sequence, and the
+        // frames before it may still carry the repair if this one turns out a stray's.
+        queue->skippedToFrameNumber = frameIndex;
+        queue->jumpUnconfirmed = true;
+        queue->jumpFrameNumber = frameIndex;
+        queue->sequenceKnown = true;
+        queue->highestSequenceNumber = sequenceNumber;
+        queue->highestSequenceFrameNumber = frameIndex;
     }
 
-    if (isBefore16((uint16_t)frameIndex, (uint16_t)queue->currentFrameNumber) ||
-        isBefore32(frameIndex, queue->currentFrameNumber)) {
-        // Late, but the stream's own: a far run seen meanwhile was no stream.
-        queue->farFrameRun = 0;
-        return RTPV_ADD_REJECTED;
-    }
-    const bool farMove = isFarAhead(queue, frameIndex, packet->timestamp);
-    if (!farMove) {
-        queue->farFrameRun = 0;
-    } else if (!completesFarRun(queue, frameIndex, packet->timestamp)) {
-        return RTPV_ADD_REJECTED;
-    }
     const uint8_t block = blockIndexOf(nv);
+    const int sequence = classifySequence(queue, sequenceNumber);
+    bool farMove = false;
+    if (isFarFromStream(queue, frameIndex, block, sequenceNumber, sequence)) {
+        if (!completesCandidateRun(queue, frameIndex, sequenceNumber)) {
+            return RTPV_ADD_REJECTED;
+        }
+        farMove = true;
+        if (!isBefore32(queue->currentFrameNumber, frameIndex)) {
+            if (frameIndex != queue->currentFrameNumber) {
+                // Back behind frames the queue went on to (a run it followed was no stream).
+                notifyStreamMovedBack(frameIndex);
+            } else if (queue->pendingFecBlockList.head != NULL || queue->completedFecBlockList.head != NULL) {
+                reportLossOfCurrentFrame(queue);
+            }
+            restartAtFrame(queue, frameIndex);
+        }
+        queue->sequenceKnown = true;
+        queue->highestSequenceNumber = sequenceNumber;
+        queue->highestSequenceFrameNumber = frameIndex;
+    } else {
+        if (sequence == SEQUENCE_AHEAD) {
+            noteSequence(queue, frameIndex, sequenceNumber);
+        }
+        if (isBefore32(frameIndex, queue->currentFrameNumber)) {
+            // Late: the stream's own, and no evidence against a candidate.
+            return RTPV_ADD_REJECTED;
+        }
+    }
     if (frameIndex == queue->currentFrameNumber && block < queue->multiFecCurrentBlockNumber) {
         return RTPV_ADD_REJECTED;
     }
@@ -617,7 +668,6 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
                 if (frameIndex == queue->currentFrameNumber) {
                     purgeBothLists(queue);
                     reportLossOfCurrentFrame(queue);
-                    queue->currentFrameJumped = false;
                     queue->currentFrameNumber++;
                     queue->multiFecCurrentBlockNumber = 0;
                     return RTPV_ADD_REJECTED;
@@ -636,10 +686,8 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
             Sklog("Unrecoverable frame %d: lost FEC blocks %d to %d\n", (int)frameIndex,
                   expectedBlock + 1, block);
             if (frameIndex != queue->currentFrameNumber) {
-                notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove,
-                               packet->timestamp);
+                notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove);
             }
-            queue->currentFrameJumped = false;
             purgeBothLists(queue);
             reportLossOfCurrentFrame(queue);
             queue->currentFrameNumber = frameIndex + 1;
@@ -649,9 +697,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
 
         listPurge(&queue->pendingFecBlockList);
         if (frameIndex != queue->currentFrameNumber) {
-            queue->currentFrameJumped = false;
-            notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove,
-                           packet->timestamp);
+            notePassedOver(queue, queue->currentFrameNumber + (currentFrameSeen ? 1 : 0), frameIndex, farMove);
             listPurge(&queue->completedFecBlockList);
             if (frameIndex != queue->currentFrameNumber + 1 || !queue->reportedLostFrame) {
                 notifyFrameLost(frameIndex - 1, false);
@@ -716,11 +762,6 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         queue->multiFecCurrentBlockNumber++;
     } else {
         submitCompletedFrame(queue);
-        // A frame reached in order: the stream's run is where the queue is.
-        if (!queue->currentFrameJumped) {
-            queue->jumpUnconfirmed = false;
-        }
-        queue->currentFrameJumped = false;
         queue->currentFrameNumber++;
         queue->multiFecCurrentBlockNumber = 0;
     }

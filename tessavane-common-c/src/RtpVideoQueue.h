@@ -67,6 +67,9 @@ typedef struct _RTPV_QUEUE_ENTRY {
     uint32_t presentationTimeMs; /* RTP timestamp / 90 */
     int length;                  /* bytes received, RTP header included */
     bool isParity;
+    /* Set on the packets of a frame handed on while the jump that reached it is not confirmed:
+     * such a frame may be a stray's and ends no wait for a repair. */
+    bool unconfirmedJump;
 } RTPV_QUEUE_ENTRY, *PRTPV_QUEUE_ENTRY;
 
 typedef struct _RTPV_QUEUE_LIST {
@@ -103,17 +106,21 @@ typedef struct _RTP_VIDEO_QUEUE {
      * out-of-sequence checks without walking the list once order breaks. */
     uint32_t pendingShards[(RS_MAX_SHARDS + 31) / 32];
     uint16_t pendingHighestSequenceNumber;
-    /* A frame far ahead of the stream's run is followed only once a run of its own holds: one
-     * stray datagram must not throw every frame before it away. */
-    uint32_t farFrameNumber;  /* last frame of that run */
-    uint32_t farFrameRun;     /* frames of that run seen, 0 for none */
+    /* Where the stream is by sequence number: the highest one taken in order and its frame. */
+    bool sequenceKnown;
+    uint16_t highestSequenceNumber;
+    uint32_t highestSequenceFrameNumber;
+    /* A packet far outside the window the stream expects (by frame or by sequence number) is
+     * held back as a candidate: the queue moves there once the packets after it continue it in
+     * sequence. */
+    uint32_t candidatePackets; /* packets of the candidate's run so far, 0 for none */
+    uint16_t candidateNextSequenceNumber;
+    uint32_t candidateFrameNumber;
     uint32_t farFramesIgnored;
-    uint32_t farRunFirstTimestamp;  /* RTP time of that run's first packet */
-    /* A jump passed over frames and no frame has come in order since (it may have been a
-     * stray's); the frame being assembled was reached by passing over frames. */
+    /* A jump passed over frames and no two packets in sequence have come at its place since (it
+     * may have been a stray's); jumpFrameNumber is where it went. */
     bool jumpUnconfirmed;
-    uint32_t jumpStartTimestamp;  /* RTP time of the packet of the first such jump */
-    bool currentFrameJumped;
+    uint32_t jumpFrameNumber;
     /* Frames the jumps forward since the stream last went on in order passed over unseen,
      * [from, to): a key frame the client asked for may still arrive under one of them. */
     uint32_t skippedFromFrameNumber;
@@ -147,18 +154,21 @@ void RtpvFreeBuffer(void* buffer);
 /* Builds the coder tables, zeroes the queue, starts at frame 1; multi-block FEC from 7.1.431.
  * Also empties the buffer pool and sizes it for StreamConfig.packetSize. */
 void RtpvInitializeQueue(PRTP_VIDEO_QUEUE queue);
-/* Frees every buffer the queue holds and empties the buffer pool. */
 /* Frees every buffer in both lists and empties the buffer pool. */
 void RtpvCleanupQueue(PRTP_VIDEO_QUEUE queue);
 /* packet: start of a receive buffer of RtpvReceiveBufferSize(StreamConfig.packetSize) bytes, RTP
  * header in host order; length: bytes received; packetEntry: the entry area of the same buffer.
  * RTPV_ADD_QUEUED or RTPV_ADD_REJECTED. */
 int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_QUEUE_ENTRY packetEntry);
-/* Frame being assembled; packets of older frames need not be decrypted. */
-uint32_t RtpvGetCurrentFrameNumber(PRTP_VIDEO_QUEUE queue);
-/* False when the queue would reject every packet of this frame: it is older than the frame being
- * assembled and not one a requested key frame may still come under. */
+/* False when the queue would reject every packet of this frame: it is a little older than the
+ * frame being assembled (a late packet) and not one a requested key frame may still come under.
+ * Packets far from the stream's frames are looked at: they may begin a run the queue moves to. */
 bool RtpvMayTakeFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber);
+/* Bytes a video packet has at least: its RTP header and the video header. */
+static inline int RtpvMinimumPacketLength(const RTP_PACKET* packet)
+{
+    return ((packet->header & RTP_FLAG_EXTENSION) ? MAX_RTP_HEADER_SIZE : RTP_HEADER_SIZE) + (int)sizeof(NV_VIDEO_PACKET);
+}
 
 /* Called out by the queue: frame-loss feedback of the control stream. */
 void connectionSawFrame(uint32_t frameIndex);

@@ -58,6 +58,11 @@ static LINKED_BLOCKING_QUEUE decodeUnitQueue;
 static bool refInvalRequested;
 static bool frameDelivered;
 static uint32_t lastDeliveredFrameNumber;
+static uint32_t deliveredFrameCount;
+// The frame being assembled came by a jump the RTP queue has not seen confirmed: it ends no wait.
+static bool frameFromUnconfirmedJump;
+// After the queue went back: the next frame's first packet sets where the packet indexes are.
+static bool packetIndexUnknown;
 
 // The flags the decoder thread writes while the receive thread reads them.
 static inline bool loadFlag(bool* flag)
@@ -118,6 +123,9 @@ void initializeVideoDepacketizer(int pktSize)
     consecutiveFrameDrops = 0;
     frameDelivered = false;
     lastDeliveredFrameNumber = 0;
+    deliveredFrameCount = 0;
+    frameFromUnconfirmedJump = false;
+    packetIndexUnknown = false;
     refInvalRequested = false;
 }
 
@@ -242,6 +250,26 @@ bool takeRepairFrameBehindStream(uint32_t frameNumber, uint32_t streamPacketInde
     lastPacketInStream = (streamPacketIndex - 1) & 0xFFFFFF;
     cleanupFrameState();
     return true;
+}
+
+void notifyStreamMovedBack(uint32_t frameNumber)
+{
+    cleanupFrameState();
+    nextFrameNumber = frameNumber;
+    startFrameNumber = frameNumber;
+    packetIndexUnknown = true;
+    // Nothing from here on reached the decoder; what it had from the frames left behind may be
+    // anything, so only a key frame goes on.
+    frameDelivered = false;
+    storeFlag(&waitingForIdrFrame, true);
+    waitingForRefInvalFrame = false;
+    waitingForNextSuccessfulFrame = false;
+    SkRequestIdrFrame();
+}
+
+uint32_t videoFramesDelivered(void)
+{
+    return deliveredFrameCount;
 }
 
 void validateDecodeUnitForPlayback(PDECODE_UNIT decodeUnit)
@@ -421,9 +449,11 @@ static void processAvcHevcRtpPayloadSlow(PBUFFER_DESC current, PLENTRY_INTERNAL*
             continue;
         }
         if (isIdrSlice(type)) {
-            storeFlag(&waitingForIdrFrame, false);
-            waitingForRefInvalFrame = false;
-            waitingForNextSuccessfulFrame = false;
+            if (!frameFromUnconfirmedJump) {
+                storeFlag(&waitingForIdrFrame, false);
+                waitingForRefInvalFrame = false;
+                waitingForNextSuccessfulFrame = false;
+            }
             frameType = DECODE_UNIT_IDR_FRAME;
             queueFragment(existingEntry, current->data, current->offset, current->length);
             return;
@@ -471,11 +501,13 @@ static void parseFrameHeader(PBUFFER_DESC current, uint32_t frameIndex, unsigned
         case FRAME_TYPE_INTRA_REFRESH:
         case FRAME_TYPE_P_AFTER_RFI:
             if (p[3] == FRAME_TYPE_IDR && !isNalFormat()) {
-                storeFlag(&waitingForIdrFrame, false);
+                if (!frameFromUnconfirmedJump) {
+                    storeFlag(&waitingForIdrFrame, false);
                     waitingForNextSuccessfulFrame = false;
+                }
                 frameType = DECODE_UNIT_IDR_FRAME;
             }
-            if (waitingForRefInvalFrame) {
+            if (waitingForRefInvalFrame && !frameFromUnconfirmedJump) {
                 Sklog("Next post-invalidation frame is: %d (%s-frame)\n", (int)frameIndex,
                       p[3] == FRAME_TYPE_P_AFTER_RFI ? "P" : "I");
                 waitingForRefInvalFrame = false;
@@ -489,7 +521,7 @@ static void parseFrameHeader(PBUFFER_DESC current, uint32_t frameIndex, unsigned
             Sklog("Unrecognized frame type: %d", p[3]);
             break;
         }
-    } else if (waitingForRefInvalFrame) {
+    } else if (waitingForRefInvalFrame && !frameFromUnconfirmedJump) {
         // Older hosts do not mark post-invalidation frames: take the next one.
         reportFrameLoss(startFrameNumber, frameIndex - 1);
         waitingForRefInvalFrame = false;
@@ -568,15 +600,15 @@ static void reassembleFrame(uint32_t frameIndex)
     }
 
     connectionReceivedCompleteFrame(frameIndex);
-    notifyVideoFrameDelivered();
     consecutiveFrameDrops = 0;
     startFrameNumber = nextFrameNumber;
     frameDelivered = true;
     lastDeliveredFrameNumber = frameIndex;
+    deliveredFrameCount++;
 }
 
 static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t receiveTimeMs,
-                              uint32_t presentationTimeMs, PLENTRY_INTERNAL* existingEntry)
+                              uint32_t presentationTimeMs, bool unconfirmedJump, PLENTRY_INTERNAL* existingEntry)
 {
     const uint32_t streamPacketIndex = le32toh(videoPacket->streamPacketIndex) >> 8;
     const uint32_t frameIndex = le32toh(videoPacket->frameIndex);
@@ -591,6 +623,10 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
 
     if (isBefore32(frameIndex, nextFrameNumber)) {
         return;
+    }
+    if (packetIndexUnknown && firstPacket) {
+        lastPacketInStream = (streamPacketIndex - 1) & 0xFFFFFF;
+        packetIndexUnknown = false;
     }
 
     if (isBefore24(streamPacketIndex, lastPacketInStream + 1) ||
@@ -616,6 +652,7 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
         }
 
         frameType = DECODE_UNIT_P_FRAME;
+        frameFromUnconfirmedJump = unconfirmedJump;
         firstPacketReceiveTime = receiveTimeMs;
         if (syntheticPtsBase == 0) {
             syntheticPtsBase = receiveTimeMs;
@@ -716,6 +753,7 @@ void queueRtpPacket(PRTPV_QUEUE_ENTRY entry)
 {
     const uint64_t receiveTimeMs = entry->receiveTimeMs;
     const uint32_t presentationTimeMs = entry->presentationTimeMs;
+    const bool unconfirmedJump = entry->unconfirmedJump;
     PRTP_PACKET packet = entry->packet;
     const int length = entry->length;
 
@@ -725,7 +763,7 @@ void queueRtpPacket(PRTPV_QUEUE_ENTRY entry)
 
     int headerSize = (packet->header & RTP_FLAG_EXTENSION) ? MAX_RTP_HEADER_SIZE : RTP_HEADER_SIZE;
     processRtpPayload((PNV_VIDEO_PACKET)((char*)packet + headerSize), length - headerSize,
-                      receiveTimeMs, presentationTimeMs, &existingEntry);
+                      receiveTimeMs, presentationTimeMs, unconfirmedJump, &existingEntry);
 
     if (existingEntry != NULL) {
         RtpvFreeBuffer(packet);

@@ -54,6 +54,12 @@ void notifyFrameLost(uint32_t frameNumber, bool speculative);
  * and nothing from that frame on was delivered; the depacketizer then takes the stream back to
  * it. */
 bool takeRepairFrameBehindStream(uint32_t frameNumber, uint32_t streamPacketIndex, int hostFrameType);
+/* The RTP queue went back to this frame, behind frames it had handed on (a run it followed
+ * turned out to be no stream): the depacketizer takes frames from there on, and waits for a key
+ * frame, which it asks for. */
+void notifyStreamMovedBack(uint32_t frameNumber);
+/* Frames delivered to the decoder so far (receive thread). */
+uint32_t videoFramesDelivered(void);
 /* Decoder side: drop queued units and wait for an IDR frame. */
 void requestDecoderRefresh(void);
 
@@ -70,7 +76,6 @@ void connectionDetectedFrameLoss(uint32_t startFrame, uint32_t endFrame);
 void connectionReceivedCompleteFrame(uint32_t frameIndex);
 bool isReferenceFrameInvalidationEnabled(void);
 void notifyKeyFrameReceived(void);
-void notifyVideoFrameDelivered(void);
 
 #ifdef __cplusplus
 }

@@ -17,9 +17,11 @@
 #define VIDEO_RCVBUF_MAX_BYTES (64 * 1024 * 1024)
 #define VIDEO_FIRST_TRAFFIC_TIMEOUT_MS 10000
 #define VIDEO_FIRST_FRAME_TIMEOUT_MS 10000
-/* Datagrams keep coming but not one frame reached the decoder for this long: the stream is stuck
- * (the picture stands still) and ends as one that never showed a frame would. A silence longer
- * than the second value (the host paused video, the network went away) starts the count over. */
+/* Datagrams that could be video (whole headers and, sealed, decrypted) keep coming but not one
+ * frame reached the decoder for this long: the stream is stuck (the picture stands still) and ends
+ * as one that never showed a frame would. A silence of such datagrams longer than the second
+ * value (the host paused video, sends a still desktop, the network went away) starts the count
+ * over; junk that arrives meanwhile is no video. */
 #define VIDEO_STALLED_FRAME_TIMEOUT_MS 10000
 #define VIDEO_STALL_SILENCE_MS 1000
 #define FIRST_FRAME_PORT 47996
@@ -43,7 +45,6 @@ static bool decoderThreadStarted;
 static bool receivedDataFromPeer;
 static uint64_t firstDataTimeMs;
 static bool receivedFullFrame;
-static uint64_t lastFrameDeliveredMs;
 static uint32_t pingSequence;
 
 void initializeVideoStream(void)
@@ -54,7 +55,6 @@ void initializeVideoStream(void)
     receivedDataFromPeer = false;
     firstDataTimeMs = 0;
     __atomic_store_n(&receivedFullFrame, false, __ATOMIC_RELEASE);
-    __atomic_store_n(&lastFrameDeliveredMs, 0, __ATOMIC_RELEASE);
     decoderThreadStarted = false;
     pingSequence = 0;
 }
@@ -70,11 +70,6 @@ void destroyVideoStream(void)
 void notifyKeyFrameReceived(void)
 {
     __atomic_store_n(&receivedFullFrame, true, __ATOMIC_RELEASE);
-}
-
-void notifyVideoFrameDelivered(void)
-{
-    __atomic_store_n(&lastFrameDeliveredMs, PltGetMillis(), __ATOMIC_RELEASE);
 }
 
 static void VideoPingThreadProc(void* context)
@@ -104,6 +99,7 @@ typedef struct {
     unsigned char* sealedArea;
     int count;   // slots filled by the last receive
     int current; // slot being handed out
+    uint64_t receivedAtMs; // when the last receive returned: the time of every datagram it took
 } VIDEO_RECEIVE_BATCH;
 
 static bool initReceiveBatch(VIDEO_RECEIVE_BATCH* batch, bool encrypted, int receiveSize)
@@ -168,6 +164,8 @@ static int nextReceivedDatagram(VIDEO_RECEIVE_BATCH* batch, bool useSelect)
         batch->count = 0;
         return result;
     }
+    // One clock read per receive, not per datagram.
+    batch->receivedAtMs = PltGetMillis();
     return batch->slots[0].length;
 }
 
@@ -188,13 +186,13 @@ static void VideoReceiveThreadProc(void* context)
     const int packetSize = StreamConfig.packetSize;
     const int plainSize = packetSize + MAX_RTP_HEADER_SIZE;
     const int receiveSize = plainSize + (encrypted ? VIDEO_ENC_HEADER_SIZE : 0);
-    const int minimumSize = RTP_HEADER_SIZE + (encrypted ? VIDEO_ENC_HEADER_SIZE : 0);
     const size_t entryOffset = RtpvEntryOffset(packetSize);
     bool useSelect = setNonFatalRecvTimeoutMs(rtpSocket, VIDEO_RECV_TIMEOUT_MS) < 0;
     VIDEO_RECEIVE_BATCH batch;
     uint64_t startTime = PltGetMillis();
     uint64_t stallStartMs = 0;
-    uint64_t lastDatagramMs = 0;
+    uint64_t lastCountedMs = 0;
+    uint32_t stallFramesDelivered = 0;
 
     if (!initReceiveBatch(&batch, encrypted, receiveSize) || (encrypted && decryptionCtx == NULL)) {
         ListenerCallbacks.connectionTerminated(TERMINATION_GENERIC_FAILURE);
@@ -226,28 +224,10 @@ static void VideoReceiveThreadProc(void* context)
             ListenerCallbacks.connectionTerminated(err != 0 ? err : -1);
             break;
         }
-        // Every datagram of the host's counts, used or not: a stream that still arrives but
-        // yields no frame must not stand still without end.
-        if (__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE)) {
-            const uint64_t now = PltGetMillis();
-            const uint64_t lastFrame = __atomic_load_n(&lastFrameDeliveredMs, __ATOMIC_ACQUIRE);
-            // Counted from the first datagram after the last frame delivered.
-            if (stallStartMs < lastFrame || now - lastDatagramMs > VIDEO_STALL_SILENCE_MS) {
-                stallStartMs = now;
-            }
-            lastDatagramMs = now;
-            if (now - stallStartMs >= VIDEO_STALLED_FRAME_TIMEOUT_MS) {
-                Sklog("Terminating connection: no video frame for %d ms while video arrives\n",
-                      (int)(now - stallStartMs));
-                ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
-                break;
-            }
-        }
-        if (length < minimumSize) {
-            continue;
-        }
-
         if (encrypted) {
+            if (length < VIDEO_ENC_HEADER_SIZE + RTP_HEADER_SIZE) {
+                continue;
+            }
             uint32_t frameNumber = readLe32(encryptedBuffer + VIDEO_ENC_FRAME_OFFSET);
             // Packets of frames already given up on are not worth the decryption.
             if (frameNumber != 0 && !RtpvMayTakeFrame(&rtpQueue, frameNumber)) {
@@ -263,23 +243,41 @@ static void VideoReceiveThreadProc(void* context)
                 continue;
             }
             length = plainLength;
-            if (length < RTP_HEADER_SIZE) {
-                continue;
-            }
+        }
+        // Too short for the RTP and video headers: no video, whoever sent it.
+        if (length < RtpvMinimumPacketLength((PRTP_PACKET)buffer)) {
+            continue;
         }
 
-        // Only a packet the stream accepts is traffic of the host's.
+        // Only a datagram that can be video is traffic of the host's.
+        const uint64_t now = batch.receivedAtMs;
         if (!receivedDataFromPeer) {
             // The stop reads it before it joins this thread.
             __atomic_store_n(&receivedDataFromPeer, true, __ATOMIC_RELEASE);
-            firstDataTimeMs = PltGetMillis();
+            firstDataTimeMs = now;
             Sklog("Received first video packet after %d ms\n", (int)(firstDataTimeMs - startTime));
         }
-        if (!__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE) &&
-            PltGetMillis() - firstDataTimeMs >= VIDEO_FIRST_FRAME_TIMEOUT_MS) {
-            Sklog("Terminating connection due to lack of a successful video frame\n");
-            ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
-            break;
+        if (!__atomic_load_n(&receivedFullFrame, __ATOMIC_ACQUIRE)) {
+            if (now - firstDataTimeMs >= VIDEO_FIRST_FRAME_TIMEOUT_MS) {
+                Sklog("Terminating connection due to lack of a successful video frame\n");
+                ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
+                break;
+            }
+        } else {
+            // Counted from the first such datagram after the last frame delivered; frames are
+            // delivered on this thread, by the packets it hands the queue.
+            const uint32_t delivered = videoFramesDelivered();
+            if (delivered != stallFramesDelivered || now - lastCountedMs > VIDEO_STALL_SILENCE_MS) {
+                stallStartMs = now;
+                stallFramesDelivered = delivered;
+            }
+            lastCountedMs = now;
+            if (now - stallStartMs >= VIDEO_STALLED_FRAME_TIMEOUT_MS) {
+                Sklog("Terminating connection: no video frame for %d ms while video arrives\n",
+                      (int)(now - stallStartMs));
+                ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
+                break;
+            }
         }
 
         PRTP_PACKET packet = (PRTP_PACKET)buffer;

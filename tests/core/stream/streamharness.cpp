@@ -91,18 +91,7 @@ bool HostProcess::start(const std::string& profile, const std::vector<std::strin
     m_Stdout = out[0];
 
     // The first line on standard output says the host is ready and where.
-    std::string line;
-    for (int waited = 0; waited < 20000;) {
-        struct pollfd p = { m_Stdout, POLLIN, 0 };
-        if (poll(&p, 1, 100) <= 0) {
-            waited += 100;
-            continue;
-        }
-        char c;
-        if (read(m_Stdout, &c, 1) != 1) break;
-        if (c == '\n') break;
-        line += c;
-    }
+    const std::string line = readLine(20000);
     const QJsonObject ready = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
     if (!ready.value("ready").toBool()) {
         fprintf(stderr, "test host did not start: %s\n", line.c_str());
@@ -121,12 +110,32 @@ bool HostProcess::start(const std::string& profile, const std::vector<std::strin
     return true;
 }
 
+std::string HostProcess::readLine(int timeoutMs)
+{
+    std::string line;
+    for (int waited = 0; waited < timeoutMs;) {
+        struct pollfd p = { m_Stdout, POLLIN, 0 };
+        if (poll(&p, 1, 100) <= 0) {
+            waited += 100;
+            continue;
+        }
+        char c;
+        if (read(m_Stdout, &c, 1) != 1) break;
+        if (c == '\n') break;
+        line += c;
+    }
+    return line;
+}
+
 void HostProcess::command(const std::string& json)
 {
     if (m_Stdin < 0) return;
     std::string line = json + "\n";
     ssize_t ignored = write(m_Stdin, line.data(), line.size());
     (void)ignored;
+    // The host answers a command once it has carried it out: what the caller does next (start a
+    // client, count pings) finds it done.
+    readLine(10000);
 }
 
 QJsonObject HostProcess::stop()

@@ -33,7 +33,8 @@ public:
 
     // Starts the host with a profile and extra "--option value" arguments; ports are free ones.
     bool start(const std::string& profile, const std::vector<std::string>& extra = {});
-    // One JSON command on the host's standard input, e.g. {"action":"pauseVideo"}.
+    // One JSON command on the host's standard input, e.g. {"action":"pauseVideo"}; returns once the
+    // host answered that it carried it out.
     void command(const std::string& json);
     // Ends the host and returns its record.
     QJsonObject stop();
@@ -47,6 +48,9 @@ public:
     bool rtspOverReliableUdp = false;
 
 private:
+    // One line of the host's standard output, without its end; what came when timeoutMs passed.
+    std::string readLine(int timeoutMs);
+
     int m_Pid = -1;
     int m_Stdin = -1;
     int m_Stdout = -1;

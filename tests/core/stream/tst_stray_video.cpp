@@ -1,7 +1,8 @@
 // Live streams from the test host with one stray video datagram ahead of the stream, clear and
 // sealed: the client keeps showing the host's frames (far ahead, without a loss; near, from the
-// key frame it asks for). Real losses are still repaired, and a stream
-// whose frames all go for good ends with a reason the program shows.
+// key frame it asks for). Real losses are still repaired, an outage is followed whatever the host
+// stamps and however packets come late, junk during a pause ends nothing, and a stream whose
+// frames all go for good ends with a reason the program shows.
 #include "streamharness.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,20 @@ TEST_P(StrayVideo, StreamGoesOn)
     EXPECT_EQ(capture().terminations, 0);
     const bool machineLoss = udpReceiveDrops(clientVideoPort(record)) > 0 ||
                              log.find("Video decode unit queue overflow") != std::string::npos;
+    // Far ahead of the stream's frames or of its packets: held back.
+    const bool held = ahead > 64 || sequenceAhead >= 3000;
+    if (held) {
+        EXPECT_NE(log.find("Ignoring video frame " + std::to_string(strayFrame)), std::string::npos) << log;
+        // Nothing was lost for it: every frame around the stray was shown and no repair was
+        // asked for, unless this machine's kernel or the decode queue dropped some on its own.
+        if (!machineLoss) {
+            std::set<int> shown(frames.begin(), frames.end());
+            for (int n = after - 20; n <= after + 100; n++) EXPECT_TRUE(shown.count(n)) << "frame " << n;
+            EXPECT_EQ(record.value("video").toObject().value("keyFrames").toInteger(), 1) << log;
+        }
+        if (ahead > 64) EXPECT_EQ(std::count(frames.begin(), frames.end(), strayFrame), 0);
+        return;
+    }
     if (ahead == 1) {
         // The stray took the place of the host's next frame; the host's frames after it are shown
         // (its sequence number does not shut them out).
@@ -94,7 +109,7 @@ TEST_P(StrayVideo, StreamGoesOn)
         }
         return;
     }
-    if (ahead <= 64 && !machineLoss) {
+    if (!machineLoss) {
         // Close enough to be followed: the key frame the client then asked for comes under a
         // number below the stray's, and is the next frame shown.
         std::lock_guard<std::mutex> g(capture().lock);
@@ -104,17 +119,6 @@ TEST_P(StrayVideo, StreamGoesOn)
         EXPECT_LT(next->frameNumber, strayFrame) << log;
         EXPECT_EQ(next->frameType, DECODE_UNIT_IDR_FRAME);
         EXPECT_NE(log.find("arrives behind frame"), std::string::npos) << log;
-        return;
-    }
-    if (ahead <= 64) return;
-    EXPECT_NE(log.find("Ignoring video frame " + std::to_string(strayFrame)), std::string::npos) << log;
-    EXPECT_EQ(std::count(frames.begin(), frames.end(), strayFrame), 0);
-    // Nothing was lost for it: every frame around the stray was shown and no repair was asked
-    // for, unless this machine's kernel or the decode queue dropped some on its own.
-    if (!machineLoss) {
-        std::set<int> shown(frames.begin(), frames.end());
-        for (int n = after - 20; n <= after + 100; n++) EXPECT_TRUE(shown.count(n)) << "frame " << n;
-        EXPECT_EQ(record.value("video").toObject().value("keyFrames").toInteger(), 1) << log;
     }
 }
 
@@ -128,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(ClearAndSealed, StrayVideo,
                          ::testing::Combine(::testing::Values(false, true), ::testing::Values(30, 1000, 65600),
                                             ::testing::Values(0)),
                          strayName);
-// Numbered near the stream's frames but far ahead of its packets.
+// Numbered near the stream's frames but far ahead of its packets: held back as well.
 INSTANTIATE_TEST_SUITE_P(FarSequence, StrayVideo,
                          ::testing::Combine(::testing::Values(false, true), ::testing::Values(1, 30),
                                             ::testing::Values(32000)),
@@ -196,6 +200,113 @@ TEST(StrayVideoLoss, StreamWithoutFramesEnds)
     EXPECT_LE(lastShown, 39) << capture().logText();
     // No key frame went out after the first one, the client asked as it may.
     EXPECT_EQ(record.value("video").toObject().value("keyFrames").toInteger(), 1);
+}
+
+// An outage of 200 frames from a host whose video timestamps are 0, or with one late packet at
+// every 10th frame boundary (the next frame's first datagram before the last one of the frame
+// before), or both: the client follows the stream after it, and the frames the host sends after
+// the outage are shown again from its key frame on.
+TEST(StrayVideoLoss, OutageIsFollowed)
+{
+    struct Case
+    {
+        const char* name;
+        bool zeroTimestamps;
+        int reorderBoundary;
+    } cases[] = {
+        { "timestamps 0", true, 0 },
+        { "late packet every 10 frames", false, 10 },
+        { "both", true, 10 },
+    };
+    const int from = 40, to = 239, frames = to + 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string drops;
+        for (int n = from; n <= to; n++) drops += (drops.empty() ? "" : ",") + std::to_string(n);
+        HostProcess host;
+        ASSERT_TRUE(host.start("sunshine", { "--frames", std::to_string(frames), "--video-zero-timestamps",
+                                             c.zeroTimestamps ? "1" : "0", "--video-loss",
+                                             "{\"drop_frames\":[" + drops + "],\"reorder_boundary\":" +
+                                                 std::to_string(c.reorderBoundary) + "}" }));
+        capture().reset();
+        ASSERT_EQ(startClient(host, options(false)), 0) << capture().logText();
+        // Three seconds of frames past the outage, however long this machine takes for them.
+        const bool goesOn = waitFor([&] { return lastUnitFrame() >= to + 180 || capture().terminations > 0; }, 120000) &&
+                            lastUnitFrame() >= to + 180;
+        SkStopConnection();
+        const QJsonObject record = host.stop();
+        const std::string log = capture().logText();
+        EXPECT_TRUE(goesOn) << "last frame shown " << lastUnitFrame() << "\n" << log;
+        if (!goesOn) continue;
+        EXPECT_EQ(capture().terminations, 0);
+        EXPECT_NE(log.find("Video moves to frame"), std::string::npos) << log;
+        if (c.reorderBoundary != 0) {
+            EXPECT_GT(record.value("video").toObject().value("boundaryReorders").toInteger(), 10);
+        }
+        // From the first key frame after the outage every frame the host sent is shown, unless this
+        // machine's kernel dropped some on its own.
+        const std::vector<int> shown = unitFrames();
+        int keyFrame = 0;
+        for (auto& f : sentFrames(record)) {
+            if (f.first > to && f.second.keyFrame) {
+                keyFrame = f.first;
+                break;
+            }
+        }
+        ASSERT_GT(keyFrame, to) << log;
+        if (udpReceiveDrops(clientVideoPort(record)) == 0) {
+            std::set<int> got(shown.begin(), shown.end());
+            for (int n = keyFrame; n <= to + 180; n++) EXPECT_TRUE(got.count(n)) << "frame " << n;
+        }
+    }
+}
+
+// The host paused its video, and datagrams that are no video keep arriving from its address (too
+// short, or sealed ones that fail decryption): the stream stays, and goes on when video comes
+// back. So does a still desktop that sends two frames a second meanwhile (its datagrams come
+// too often for a silence; the frames they make keep it).
+TEST(StrayVideoLoss, JunkDuringAPauseKeepsTheStream)
+{
+    struct Case
+    {
+        const char* name;
+        bool encrypted;
+        int junkBytes;
+        bool stillDesktop;
+    } cases[] = {
+        { "clear", false, 20, false },
+        { "sealed", true, 20, false },
+        { "sealed, long enough to decrypt", true, 100, false },
+        { "still desktop", false, 20, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostProcess host;
+        ASSERT_TRUE(host.start("sunshine", { "--frames", "6000" }));
+        capture().reset();
+        ASSERT_EQ(startClient(host, options(c.encrypted)), 0) << capture().logText();
+        ASSERT_TRUE(waitFor([] { return lastUnitFrame() >= 30; }, 60000)) << capture().logText();
+        host.command(R"({"action":"pauseVideo","paused":true})");
+        auto pings = [](const QJsonObject& r) { return r.value("video").toObject().value("pings").toInteger(); };
+        const qint64 pingsAtPause = pings(host.record());
+        // Junk twice a second (the client pings every 500 ms: 24 more pings are 12 s, past the 10 s
+        // a stream may go without a frame while video arrives).
+        const std::string junk = R"({"action":"junkVideo","bytes":)" + std::to_string(c.junkBytes) + "}";
+        for (int i = 0; capture().terminations == 0 && pings(host.record()) < pingsAtPause + 24; i++) {
+            host.command(junk);
+            if (c.stillDesktop) host.command(R"({"action":"stepVideo","frames":1})");
+            waitFor([] { return capture().terminations > 0; }, 500);
+        }
+        const int shownAtResume = lastUnitFrame();
+        host.command(R"({"action":"pauseVideo","paused":false})");
+        const bool goesOn = waitFor([&] { return lastUnitFrame() >= shownAtResume + 60 || capture().terminations > 0; }, 60000);
+        SkStopConnection();
+        const QJsonObject record = host.stop();
+        EXPECT_TRUE(goesOn) << capture().logText();
+        EXPECT_EQ(capture().terminations, 0) << capture().logText();
+        EXPECT_GE(lastUnitFrame(), shownAtResume + 60) << capture().logText();
+        EXPECT_GE(record.value("video").toObject().value("junk").toInteger(), 20);
+    }
 }
 
 // The neighbouring case: video that stops (the host paused it) for longer than that and comes back

@@ -14,7 +14,6 @@ void connectionDetectedFrameLoss(uint32_t startFrame, uint32_t endFrame) { fakec
 void connectionReceivedCompleteFrame(uint32_t frameIndex) { fakecore::record().completeFrames.push_back(frameIndex); }
 bool isReferenceFrameInvalidationEnabled(void) { return fakecore::record().rfiEnabled; }
 void notifyKeyFrameReceived(void) { fakecore::record().keyFramesReceived++; }
-void notifyVideoFrameDelivered(void) {}
 void SkRequestIdrFrame(void) { __atomic_fetch_add(&fakecore::record().idrRequests, 1, __ATOMIC_RELAXED); }
 bool SkGetCurrentHostDisplayHdrMode(void) { return fakecore::record().hdrActive; }
 }

@@ -51,6 +51,8 @@ public:
     bool av1 = false;        // last payload length goes into the frame header
     // Shard-0 flags override for a block (to make corrupt recoveries); -1 = normal.
     int firstShardFlagsOverride = -1;
+    // Every RTP timestamp 0, as hosts that leave presentation times to the client.
+    bool zeroTimestamps = false;
 
     explicit Host(int packetSize_) : packetSize(packetSize_) { reed_solomon_init(); }
 
@@ -154,13 +156,13 @@ public:
     }
 
 private:
-    static void writeRtp(uint8_t* at, uint16_t seq, uint32_t frameIndex)
+    void writeRtp(uint8_t* at, uint16_t seq, uint32_t frameIndex) const
     {
         RTP_PACKET rtp{};
         rtp.header = 0x80;
         rtp.packetType = 0x61;
         rtp.sequenceNumber = seq;
-        rtp.timestamp = frameIndex * 1500u; // 60 fps at 90 kHz
+        rtp.timestamp = zeroTimestamps ? 0 : frameIndex * 1500u; // 60 fps at 90 kHz
         rtp.ssrc = 0x1234;
         memcpy(at, &rtp, sizeof(rtp));
     }

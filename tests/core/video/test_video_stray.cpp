@@ -29,17 +29,26 @@ Packets frame(videosim::Host& host, uint32_t n, char kind)
 enum StrayKind { Whole, FirstOfMany, SecondBlock };
 
 // The stray, its parity not sent, stamped with the stream's clock at frame sentAt (a source
-// sends it among the stream's own), and numbered seqAhead past the stream's next packet.
-Packet stray(videosim::Host& host, uint32_t n, uint32_t sentAt, StrayKind kind = Whole, uint16_t seqAhead = 0)
+// sends it among the stream's own), and numbered seqAhead past the stream's next packet. Its
+// frame type: 'P', or one that claims to be a repair: 'I' key frame, 'R' frame after invalidation.
+Packet stray(videosim::Host& host, uint32_t n, uint32_t sentAt, StrayKind kind = Whole, uint16_t seqAhead = 0, char type = 'P')
 {
     const uint16_t next = host.nextSeq;
     host.nextSeq = (uint16_t)(next + seqAhead);
-    Packets f = host.frame(n, h264P(kind == Whole ? 20 : 2287, n), kind == SecondBlock ? 2 : 1);
+    const size_t bytes = kind == Whole ? 20 : 2287;
+    Packets f = host.frame(n, type == 'I' ? h264Idr(bytes, n) : h264P(bytes, n, type == 'R' ? videosim::kFramePAfterRfi : videosim::kFrameP),
+                           kind == SecondBlock ? 2 : 1);
     host.nextSeq = seqAhead != 0 ? next : host.nextSeq;
     Packet p = kind == SecondBlock ? *std::find_if(f.begin(), f.end(), [](const Packet& q) { return q.block == 1; }) : f.front();
     const uint32_t timestamp = sentAt * 1500u;
     memcpy(p.bytes.data() + 4, &timestamp, sizeof(timestamp));
     return p;
+}
+
+void setSequence(Packet& p, uint16_t seq)
+{
+    p.seq = seq;
+    memcpy(p.bytes.data() + 2, &seq, sizeof(seq));
 }
 
 std::vector<std::pair<int, int>> got()
@@ -96,7 +105,9 @@ TEST(VideoStray, FarAheadFrameIsNotFollowed)
 }
 
 // Real jumps: a gap the queue follows at once, and an outage far longer, after which the queue
-// follows the new run once three of its frames came; in both the key frame after it is shown.
+// follows the new run once two of its packets came in sequence; in both the key frame after it
+// is shown. Whatever the host stamps: its clock, or 0 (hosts that leave presentation times to the
+// client).
 TEST(VideoStray, StreamThatMovedOnIsFollowed)
 {
     struct Case {
@@ -104,34 +115,36 @@ TEST(VideoStray, StreamThatMovedOnIsFollowed)
         uint32_t lostFrom, lostTo;
         std::set<uint32_t> keyFrames;
         uint32_t firstShown;
-        bool runWait;   // also: the key frame after the jump was lost, so one is asked for
+        bool far;       // the queue moves only once the new run showed itself
         uint32_t tail;  // frames sent after the loss
     } cases[] = {
         {"40 frames lost", 11, 50, {1, 51}, 51, false, 20},
-        // The key frame at 211 comes before the run is known to be one (its frames must span 32
-        // frame times): it goes, and the one after the request is shown.
-        {"200 frames lost", 11, 210, {1, 211, 250}, 250, true, 60},
+        // The key frame's first packet is held back; FEC rebuilds it.
+        {"200 frames lost", 11, 210, {1, 211, 250}, 211, true, 60},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Harness h;
-        Packets packets;
-        const uint32_t last = c.lostTo + c.tail;
-        for (uint32_t n = 1; n <= last; n++) {
-            Packets f = frame(h.host, n, c.keyFrames.count(n) ? 'I' : 'P');
-            if (n < c.lostFrom || n > c.lostTo) packets.insert(packets.end(), f.begin(), f.end());
+    for (bool zeroTimestamps : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (zeroTimestamps ? ", timestamps 0" : ""));
+            Harness h;
+            h.host.zeroTimestamps = zeroTimestamps;
+            Packets packets;
+            const uint32_t last = c.lostTo + c.tail;
+            for (uint32_t n = 1; n <= last; n++) {
+                Packets f = frame(h.host, n, c.keyFrames.count(n) ? 'I' : 'P');
+                if (n < c.lostFrom || n > c.lostTo) packets.insert(packets.end(), f.begin(), f.end());
+            }
+            h.feedAll(packets);
+            auto& r = fakecore::record();
+            EXPECT_EQ(got(), expected({{1, c.lostFrom - 1}, {c.firstShown, last}}, c.keyFrames)) << r.log;
+            EXPECT_EQ(r.log.find("Video moves to frame") != std::string::npos, c.far) << r.log;
         }
-        h.feedAll(packets);
-        auto& r = fakecore::record();
-        EXPECT_EQ(got(), expected({{1, c.lostFrom - 1}, {c.firstShown, last}}, c.keyFrames)) << r.log;
-        EXPECT_EQ(r.idrRequests >= 1, c.runWait);
-        EXPECT_EQ(r.log.find("Video moves to frame") != std::string::npos, c.runWait) << r.log;
     }
 }
 
 // A stray close enough to be followed: the repair the client then asks for comes under a number
 // below the stray's, and is taken. What it did not ask for is not: a P-frame, a frame after
-// invalidation while a key frame is awaited.
+// invalidation while a key frame is awaited. A stray numbered far ahead of the stream's packets
+// is held back whatever its frame number: the stream loses nothing.
 TEST(VideoStray, RequestedRepairBehindTheStreamIsTaken)
 {
     struct Case {
@@ -147,7 +160,7 @@ TEST(VideoStray, RequestedRepairBehindTheStreamIsTaken)
         {"after invalidation", true, 'R', true, Whole, 0, 30},
         {"key frame answering invalidation", true, 'I', true, Whole, 0, 30},
         {"invalidation answer while a key frame is awaited", false, 'R', false, Whole, 0, 30},
-        // Numbered far ahead of the stream's packets: the stream's next frames are not shut out.
+        // Numbered far ahead of the stream's packets: held back, so nothing is lost.
         {"key frame, stray numbered far ahead", false, 'I', true, Whole, 32000, 30},
         {"natural key frame, stray numbered far ahead", false, 'R', false, Whole, 32000, 30},
         {"next frame, stray numbered far ahead", false, 'R', false, Whole, 32000, 1},
@@ -171,9 +184,11 @@ TEST(VideoStray, RequestedRepairBehindTheStreamIsTaken)
         h.feedAll(packets);
         auto& r = fakecore::record();
         const std::set<uint32_t> keys = {1, naturalKeyFrame, c.repairKind == 'I' ? 8u : 1u};
-        if (c.strayAhead == 1) {
-            // The stray took the next frame's place; the stream's frames after it are shown.
+        if (c.seqAhead != 0) {
             EXPECT_EQ(got(), expected({{1, last}}, keys)) << r.log;
+            EXPECT_NE(r.log.find("Ignoring video frame " + std::to_string(strayFrame)), std::string::npos) << r.log;
+            // Frame 6 shown is the stream's, not the stray under its number.
+            EXPECT_EQ(delivered()[5].picture(), h264Slice(false, 2287, 6));
         } else if (c.taken) {
             EXPECT_EQ(got(), expected({{1, 5}, {8, last}}, keys)) << r.log;
             EXPECT_NE(r.log.find("Repair frame 8 arrives behind frame"), std::string::npos) << r.log;
@@ -249,24 +264,217 @@ TEST(VideoStray, FarStraysAmongLateFramesMakeNoRun)
 }
 
 // The neighbouring case of strays in steps: a stream that loses every other frame makes a jump at
-// each frame and never goes on in order, yet it is the stream (its numbers keep pace with its
-// clock): the queue follows it frame by frame, and its key frame is shown.
+// each frame, yet it is the stream (each jump goes on in sequence): the queue follows it frame by
+// frame, and its key frame is shown, whatever the host stamps.
 TEST(VideoStray, StreamLosingEveryOtherFrameIsFollowed)
+{
+    for (bool zeroTimestamps : {false, true}) {
+        SCOPED_TRACE(zeroTimestamps ? "timestamps 0" : "timestamps of the stream's clock");
+        Harness h;
+        h.host.zeroTimestamps = zeroTimestamps;
+        Packets packets;
+        const uint32_t last = 200, keyFrame = 150;
+        for (uint32_t n = 1; n <= last; n++) {
+            Packets f = frame(h.host, n, n == 1 || n == keyFrame ? 'I' : 'P');
+            if (n <= 10 || n % 2 == 0) packets.insert(packets.end(), f.begin(), f.end());
+        }
+        h.feedAll(packets);
+        auto& r = fakecore::record();
+        EXPECT_EQ(r.log.find("Ignoring video frame"), std::string::npos) << r.log;
+        const std::vector<std::pair<int, int>> shown = got();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), std::make_pair((int)keyFrame, I)), shown.end()) << r.log;
+        const std::set<uint32_t> seen(r.sawFrames.begin(), r.sawFrames.end());
+        for (uint32_t n = 12; n <= last; n += 2) EXPECT_TRUE(seen.count(n)) << "frame " << n;
+    }
+}
+
+// After an outage of 200 frames, one late packet every k frames (a packet of the frame before
+// sent after the next frame's first, a copy of it, or a copy of a frame's first packet): the
+// queue still follows the stream, and from the key frame after the outage every frame is shown.
+TEST(VideoStray, LatePacketsDuringRecoveryDoNotHoldItBack)
+{
+    enum Late { Reordered, DuplicatedLast, DuplicatedFirst };
+    const uint32_t lostFrom = 11, lostTo = 210, keyFrame = 260, last = 330;
+    for (bool zeroTimestamps : {false, true}) {
+        for (Late late : {Reordered, DuplicatedLast, DuplicatedFirst}) {
+            for (uint32_t k = 1; k <= 40; k++) {
+                SCOPED_TRACE(testing::Message() << (late == Reordered ? "reordered" : late == DuplicatedLast ? "duplicated last" : "duplicated first")
+                                                << " every " << k << " frames" << (zeroTimestamps ? ", timestamps 0" : ""));
+                Harness h;
+                h.host.zeroTimestamps = zeroTimestamps;
+                std::vector<Packets> frames(last + 1);
+                for (uint32_t n = 1; n <= last; n++) frames[n] = frame(h.host, n, n == 1 || n == keyFrame ? 'I' : 'P');
+                for (uint32_t n = lostFrom; n <= lostTo; n++) frames[n].clear();
+                Packets packets;
+                for (uint32_t n = 1; n <= last; n++) {
+                    Packets f = frames[n];
+                    const bool boundary = n > lostTo && (n - lostTo - 1) % k == 0;
+                    if (boundary && late == DuplicatedFirst) {
+                        f.insert(f.begin() + 1, f.front());
+                    } else if (boundary && !frames[n - 1].empty()) {
+                        if (late == Reordered) packets.pop_back();
+                        f.insert(f.begin() + 1, frames[n - 1].back());
+                    }
+                    packets.insert(packets.end(), f.begin(), f.end());
+                }
+                h.feedAll(packets);
+                auto& r = fakecore::record();
+                EXPECT_EQ(got(), expected({{1, lostFrom - 1}, {keyFrame, last}}, {1, keyFrame})) << r.log;
+            }
+        }
+    }
+}
+
+// A stray that claims to be the repair the client waits for (a key frame, a frame after
+// invalidation): near (followed as a jump, never confirmed by packets after it), behind a near
+// stray under a number it passed over (where a repair may come), or far (a run of three, 33
+// frames and frame times apart, the last one typed so). It ends no wait: the repair the host then
+// sends is taken, and no frame of a stray reaches the decoder.
+TEST(VideoStray, StrayClaimingToBeTheRepairEndsNoWait)
+{
+    enum Place { Near, Behind, Far };
+    for (char type : {'I', 'R'}) {
+        for (Place place : {Near, Behind, Far}) {
+            for (bool rfi : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "stray typed " << type
+                                                << (place == Near ? ", near" : place == Behind ? ", behind a near one" : ", far run")
+                                                << (rfi ? ", rfi" : ""));
+                Options o;
+                o.rfi = rfi;
+                Harness h(o);
+                const uint32_t last = 50, repair = 8, naturalKeyFrame = 45;
+                const char repairKind = rfi ? 'R' : 'I';
+                Packets packets;
+                for (uint32_t n = 1; n <= last; n++) {
+                    Packets f = frame(h.host, n, n == 1 || n == naturalKeyFrame ? 'I' : n == repair ? repairKind : 'P');
+                    if (n == 6) {
+                        Packets strays;
+                        if (place == Far) {
+                            for (uint32_t i = 0; i < 3; i++)
+                                strays.push_back(stray(h.host, 1005 + 33 * i, n + 33 * i, Whole, 0, i == 2 ? type : 'P'));
+                        } else {
+                            strays.push_back(stray(h.host, 35, n, Whole, 0, place == Near ? type : 'P'));
+                        }
+                        f.insert(f.begin(), strays.begin(), strays.end());
+                    }
+                    if (n == 7 && place == Behind) f.insert(f.begin(), stray(h.host, 7, n, Whole, 0, type));
+                    packets.insert(packets.end(), f.begin(), f.end());
+                }
+                h.feedAll(packets);
+                auto& r = fakecore::record();
+                const std::set<uint32_t> keys = {1, naturalKeyFrame, repairKind == 'I' ? repair : 1u};
+                if (place == Far) {
+                    EXPECT_EQ(got(), expected({{1, last}}, keys)) << r.log;
+                } else {
+                    EXPECT_EQ(got(), expected({{1, 5}, {repair, last}}, keys)) << r.log;
+                    // Behind the near stray, the one typed so took the queue back to 7 itself.
+                    if (place == Near) EXPECT_NE(r.log.find("Repair frame 8 arrives behind frame"), std::string::npos) << r.log;
+                }
+            }
+        }
+    }
+}
+
+// A forged run of a few datagrams far ahead, back to back, stamped 33 frame times apart, the last
+// one a key frame. Numbered so that each packet continues the one before (frames and sequence
+// numbers in a row), it is followed, and the stream's own packets take the queue back at once:
+// from the stream's next key frame every frame is shown. Numbered otherwise, it is held back and
+// the stream loses nothing.
+TEST(VideoStray, ForgedRunOfAFewDatagrams)
+{
+    for (uint32_t count : {3u, 5u}) {
+        for (bool framesInRow : {false, true}) {
+            for (bool sequenceInRow : {false, true}) {
+                for (bool rfi : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << count << " datagrams, frames " << (framesInRow ? "in a row" : "33 apart")
+                                                    << ", sequence numbers " << (sequenceInRow ? "in a row" : "the host's")
+                                                    << (rfi ? ", rfi" : ""));
+                    Options o;
+                    o.rfi = rfi;
+                    Harness h(o);
+                    const uint32_t last = 50, naturalKeyFrame = 45;
+                    Packets packets;
+                    for (uint32_t n = 1; n <= last; n++) {
+                        Packets f = frame(h.host, n, n == 1 || n == naturalKeyFrame ? 'I' : 'P');
+                        if (n == 6) {
+                            Packets run;
+                            for (uint32_t i = 0; i < count; i++) {
+                                run.push_back(stray(h.host, 1005 + (framesInRow ? i : 33 * i), n + 33 * i, Whole, 0,
+                                                    i + 1 == count ? 'I' : 'P'));
+                                if (sequenceInRow) setSequence(run.back(), (uint16_t)(run.front().seq + i));
+                            }
+                            f.insert(f.begin(), run.begin(), run.end());
+                        }
+                        packets.insert(packets.end(), f.begin(), f.end());
+                    }
+                    h.feedAll(packets);
+                    auto& r = fakecore::record();
+                    if (!(framesInRow && sequenceInRow)) {
+                        EXPECT_EQ(got(), expected({{1, last}}, {1, naturalKeyFrame})) << r.log;
+                        continue;
+                    }
+                    // The stream's frames before the run, whatever the run put in between, then the
+                    // stream again from its key frame on; none of its frames in between.
+                    std::vector<std::pair<int, int>> stream;
+                    for (auto& d : got())
+                        if (d.first <= (int)last) stream.push_back(d);
+                    EXPECT_EQ(stream, expected({{1, 5}, {naturalKeyFrame, last}}, {1, naturalKeyFrame})) << r.log;
+                    const auto shown = got();
+                    ASSERT_GE(shown.size(), last - naturalKeyFrame + 1);
+                    const std::vector<std::pair<int, int>> tail(shown.end() - (last - naturalKeyFrame + 1), shown.end());
+                    EXPECT_EQ(tail, expected({{naturalKeyFrame, last}}, {naturalKeyFrame})) << r.log;
+                }
+            }
+        }
+    }
+}
+
+// A stream whose frame numbers pass the 32-bit wrap (it starts far from where the queue does,
+// which follows it once two packets came in sequence): an outage across the wrap is followed, and
+// a stray far ahead across it is not.
+TEST(VideoStray, JumpsAcrossTheFrameNumberWrap)
+{
+    const uint32_t base = 0xFFFFFF00u, count = 500, lostFrom = 230, lostTo = 429, keyFrame = 460;
+    for (bool outage : {true, false}) {
+        SCOPED_TRACE(outage ? "outage of 200 frames across the wrap" : "stray 1000 frames ahead across the wrap");
+        Harness h;
+        Packets packets;
+        for (uint32_t i = 0; i < count; i++) {
+            Packets f = frame(h.host, base + i, i == 0 || i == keyFrame ? 'I' : 'P');
+            if (!outage && i == 250) f.insert(f.begin(), stray(h.host, base + i + 1000, base + i));
+            if (!outage || i < lostFrom || i > lostTo) packets.insert(packets.end(), f.begin(), f.end());
+        }
+        h.feedAll(packets);
+        auto& r = fakecore::record();
+        std::vector<std::pair<int, int>> want;
+        for (uint32_t i = 0; i < count; i++) {
+            if (!outage || i < lostFrom || i >= keyFrame) want.emplace_back((int)(base + i), i == 0 || i == keyFrame ? I : P);
+        }
+        EXPECT_EQ(got(), want) << r.log;
+    }
+}
+
+// Deep reordering inside one large FEC block (its second half first): every packet lies inside
+// the block being gathered, so none is taken for a far one, however far behind the highest
+// sequence number it comes.
+TEST(VideoStray, DeepReorderInsideABlockIsTheStream)
 {
     Harness h;
     Packets packets;
-    const uint32_t last = 200, keyFrame = 150;
-    for (uint32_t n = 1; n <= last; n++) {
-        Packets f = frame(h.host, n, n == 1 || n == keyFrame ? 'I' : 'P');
-        if (n <= 10 || n % 2 == 0) packets.insert(packets.end(), f.begin(), f.end());
+    for (uint32_t n = 1; n <= 4; n++) {
+        Packets f = n == 3 ? h.host.frame(n, h264P(200 * 240 - 13, n)) : frame(h.host, n, n == 1 ? 'I' : 'P');
+        // Frame 2 comes a little out of order, which turns loss prediction off.
+        if (n == 2) std::swap(f[3], f[4]);
+        if (n == 3) {
+            ASSERT_EQ(f.size(), 240u); // 200 data shards, 40 parity
+            std::rotate(f.begin(), f.begin() + 100, f.begin() + 200);
+        }
+        packets.insert(packets.end(), f.begin(), f.end());
     }
     h.feedAll(packets);
     auto& r = fakecore::record();
+    EXPECT_EQ(got(), expected({{1, 4}}, {1})) << r.log;
     EXPECT_EQ(r.log.find("Ignoring video frame"), std::string::npos) << r.log;
-    const std::vector<std::pair<int, int>> shown = got();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), std::make_pair((int)keyFrame, I)), shown.end()) << r.log;
-    const std::set<uint32_t> seen(r.sawFrames.begin(), r.sawFrames.end());
-    for (uint32_t n = 12; n <= last; n += 2) EXPECT_TRUE(seen.count(n)) << "frame " << n;
 }
 
 // Frame numbers wrap: a frame just past the wrap is ahead of one just before it.

@@ -33,6 +33,7 @@ const CliOption s_Options[] = {
     { "frames", "video frames to send, 0 = until stopped" },
     { "audio-packets", "audio packets to send, 0 = until stopped" },
     { "video-loss", "JSON loss schedule of the video stream" },
+    { "video-zero-timestamps", "1: every video RTP timestamp is 0" },
     { "audio-loss", "JSON loss schedule of the audio stream" },
     { "record", "file that receives the JSON record" },
     { "video-dump", "file that receives the encoded video (Annex B; IVF for AV1)" },
@@ -47,7 +48,7 @@ const CliOption s_Options[] = {
 };
 
 const char* s_NumericOptions[] = { "rtsp-port", "video-port", "audio-port", "control-port", "rikeyid", "fec-percent",
-                                   "max-shards", "frames", "audio-packets", "duration", "connect-data", "sealed-rtsp", nullptr };
+                                   "max-shards", "frames", "audio-packets", "video-zero-timestamps", "duration", "connect-data", "sealed-rtsp", nullptr };
 }
 
 const CliOption* streamCliOptions()

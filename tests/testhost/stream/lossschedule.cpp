@@ -15,6 +15,7 @@ LossSettings LossSettings::fromJson(const QJsonObject& o)
     s.delayMs = o.value("delay_ms").toInt(0);
     s.delayPercent = o.value("delay").toDouble(s.delayMs > 0 ? 100 : 0);
     s.corruptPercent = o.value("corrupt").toDouble(0);
+    s.reorderFrameBoundary = std::max(0, o.value("reorder_boundary").toInt(0));
     for (const QJsonValue& v : o.value("drop_frames").toArray()) s.videoFrameDrops.insert(uint32_t(v.toInteger()));
     for (const QJsonValue& v : o.value("drop").toArray()) {
         if (v.isObject()) {
@@ -36,7 +37,7 @@ LossSettings LossSettings::fromJson(const QJsonObject& o)
 bool LossSettings::active() const
 {
     return lossPercent > 0 || duplicatePercent > 0 || reorderPercent > 0 || (delayMs > 0 && delayPercent > 0)
-           || corruptPercent > 0 || !videoDrops.empty() || !videoFrameDrops.empty() || !audioDrops.empty();
+           || corruptPercent > 0 || reorderFrameBoundary > 0 || !videoDrops.empty() || !videoFrameDrops.empty() || !audioDrops.empty();
 }
 
 LossSchedule::LossSchedule(const LossSettings& s) : m_Settings(s), m_Rng(s.seed) {}

@@ -22,6 +22,9 @@ struct LossSettings
     int delayMs = 0;             // extra wait before each delayed datagram
     double delayPercent = 0;
     double corruptPercent = 0;   // one byte of the datagram flipped (a sealed one then fails its tag)
+    // Every this many frames (0: never), the video frame's first datagram goes out before the
+    // last datagram of the frame before it: one late packet at the frame boundary.
+    int reorderFrameBoundary = 0;
     // Exact drops: video (frame, block, shard index within the block), audio (sequence number).
     std::set<std::tuple<uint32_t, int, int>> videoDrops;
     std::set<uint32_t> videoFrameDrops;     // every datagram of these frames

@@ -5,6 +5,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace tstream {
@@ -158,6 +159,7 @@ std::string StreamHost::execute(const QJsonObject& c)
     }
     else if (action == "idr") m_Video.forceIdr();
     else if (action == "strayVideo") m_Video.sendStray(c.value("ahead").toInteger(1000), uint16_t(c.value("sequenceAhead").toInt(0)));
+    else if (action == "junkVideo") m_Video.sendJunk(size_t(std::clamp(c.value("bytes").toInt(20), 1, 1400)));
     else if (action == "ignoreRepairs") m_Video.ignoreRepairs(c.value("ignore").toBool(true));
     else if (action == "pauseVideo") m_Video.pause(c.value("paused").toBool(true));
     else if (action == "stepVideo") m_Video.step(c.value("frames").toInt(1));
@@ -241,6 +243,7 @@ bool streamOptionsFromJson(const QJsonObject& o, StreamHostOptions* out, std::st
     s.maxDataShardsPerBlock = o.value("max-shards").toInt(s.maxDataShardsPerBlock);
     s.videoFrames = o.value("frames").toInt(0);
     s.audioPackets = o.value("audio-packets").toInt(0);
+    s.videoZeroTimestamps = o.value("video-zero-timestamps").toInt(0) != 0;
     s.videoLoss = LossSettings::fromJson(o.value("video-loss").toObject());
     s.audioLoss = LossSettings::fromJson(o.value("audio-loss").toObject());
     s.recordPath = o.value("record").toString().toStdString();

@@ -35,6 +35,7 @@ struct StreamHostOptions
     int maxDataShardsPerBlock = 60;
     int videoFrames = 0;            // frames to send, 0: until stopped
     int audioPackets = 0;           // packets to send, 0: until stopped
+    bool videoZeroTimestamps = false;   // every video RTP timestamp 0, as hosts that leave them to the client
     LossSettings videoLoss, audioLoss;
     std::string recordPath;
     std::string videoDumpPath;      // the encoded video of the last stream (videodump.h), or none

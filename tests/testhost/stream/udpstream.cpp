@@ -201,6 +201,11 @@ void UdpStream::send(const Bytes& bytes, bool forceDrop, const char* label)
     flushHeld();
 }
 
+void UdpStream::sendOutside(const Bytes& bytes)
+{
+    rawSend(Outgoing { bytes, m_TargetGeneration });
+}
+
 void UdpStream::drain()
 {
     flushHeld();

@@ -40,6 +40,8 @@ public:
     // Sends one datagram of the session through the loss schedule; `forceDrop` drops it as an
     // exact drop.
     void send(const Bytes& bytes, bool forceDrop, const char* label);
+    // Sends one datagram to the session's client outside the stream: no loss schedule, not held.
+    void sendOutside(const Bytes& bytes);
     // Sends what the reorder step still holds.
     void flushHeld();
     // The end of a stream: flushHeld, then waits until every delayed datagram has left too.

@@ -50,6 +50,14 @@ void VideoSender::requestRfi(uint64_t first, uint64_t last)
     else m_IdrRequested = true;
 }
 
+void VideoSender::sendJunk(size_t bytes)
+{
+    Bytes junk(bytes);
+    for (size_t i = 0; i < bytes; i++) junk[i] = uint8_t(0xA5 ^ (i * 29));
+    m_Udp.sendOutside(junk);
+    m_Session.record().add("video", "junk");
+}
+
 bool VideoSender::sealDatagram(const Bytes& plain, uint32_t frame, Bytes* out)
 {
     // IV, frame number, tag, ciphertext; the IV only has to be unique per key.
@@ -134,6 +142,10 @@ void VideoSender::streamOnce(int generation)
     VideoPacketizer packetizer(ps);
 
     const auto& drops = m_Session.options().videoLoss.videoDrops;
+    const int reorderBoundary = m_Session.options().videoLoss.reorderFrameBoundary;
+    // The last datagram of a frame, held back until the next frame's first has gone.
+    Bytes heldLast;
+    bool haveHeldLast = false;
     const auto interval = std::chrono::microseconds(1000000 / es.fps);
     auto next = std::chrono::steady_clock::now();
     uint32_t frameIndex = 1;
@@ -171,7 +183,8 @@ void VideoSender::streamOnce(int generation)
         first = false;
         dump.write(bitstream);
         const FrameType type = rfi ? FrameTypeAfterInvalidation : key ? FrameTypeIdr : FrameTypeP;
-        const uint32_t timestamp = uint32_t(uint64_t(frameIndex) * 90000 / uint64_t(es.fps));
+        const uint32_t timestamp =
+            m_Session.options().videoZeroTimestamps ? 0 : uint32_t(uint64_t(frameIndex) * 90000 / uint64_t(es.fps));
         std::vector<VideoDatagram> datagrams = packetizer.packetize(frameIndex, timestamp, type, bitstream);
 
         QJsonObject f;
@@ -189,19 +202,30 @@ void VideoSender::streamOnce(int generation)
         rec.append("video", "frames", f);
         if (key) rec.add("video", "keyFrames");
 
-        for (const VideoDatagram& d : datagrams) {
+        for (size_t i = 0; i < datagrams.size(); i++) {
+            const VideoDatagram& d = datagrams[i];
             const bool drop = drops.count({ frameIndex, d.block, d.shard }) > 0
                               || m_Session.options().videoLoss.videoFrameDrops.count(frameIndex) > 0;
+            Bytes wire;
             if (a.videoEncrypted) {
-                Bytes sealed;
-                if (!sealDatagram(d.data, frameIndex, &sealed)) {
+                if (!sealDatagram(d.data, frameIndex, &wire)) {
                     rec.error("sealing a video datagram failed");
                     return;
                 }
-                m_Udp.send(sealed, drop, d.parity ? "parity" : "data");
             }
             else {
-                m_Udp.send(d.data, drop, d.parity ? "parity" : "data");
+                wire = d.data;
+            }
+            if (!drop && reorderBoundary > 0 && i + 1 == datagrams.size() && (frameIndex + 1) % reorderBoundary == 0) {
+                heldLast = wire;
+                haveHeldLast = true;
+                continue;
+            }
+            m_Udp.send(wire, drop, d.parity ? "parity" : "data");
+            if (i == 0 && haveHeldLast) {
+                m_Udp.send(heldLast, false, "late");
+                haveHeldLast = false;
+                rec.add("video", "boundaryReorders");
             }
         }
         if (const int64_t ahead = m_StrayAhead.exchange(0)) {
@@ -228,6 +252,7 @@ void VideoSender::streamOnce(int generation)
         rec.set("video", "framesSent", qint64(frameIndex));
         frameIndex++;
     }
+    if (haveHeldLast) m_Udp.send(heldLast, false, "late");
     m_Udp.drain();
     // Every datagram of the stream has left.
     rec.set("video", "finished", true);

@@ -38,6 +38,9 @@ public:
         m_StraySequenceAhead = sequenceAhead;
         m_StrayAhead = ahead;
     }
+    // One datagram of this many bytes that is no video (a fixed pattern), to the client's video
+    // port from the host's, at once.
+    void sendJunk(size_t bytes);
     // Key-frame requests and invalidations from the client go unanswered while set.
     void ignoreRepairs(bool ignore) { m_IgnoreRepairs = ignore; }
     // A key frame next, whatever ignoreRepairs says.
