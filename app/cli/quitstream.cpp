@@ -39,7 +39,7 @@ public:
                 return;
             }
             const CliHost::State host = CliHost::read(m_ComputerManager, event.computer);
-            if (!host.identityNote.isEmpty() || !host.paired()) {
+            if (!host.paired()) {
                 finish(StateFailure);
                 emit q->failed(!host.identityNote.isEmpty() ? host.identityNote
                                : host.identityChanged       ? CliStreamTexts::identityChanged(host.name, m_ComputerName)
