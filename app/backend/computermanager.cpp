@@ -551,8 +551,9 @@ QList<NvAddress> ComputerManager::reachedAddresses(const NvComputer& record)
     return reached;
 }
 
-// A MAC some hosts report where they have none: all zero bytes (a reply's all-zero text is no
-// MAC already, a record of an earlier version may hold the bytes).
+// Whether a MAC names a network card: not empty, and not the zero bytes some hosts report when
+// they have none (a reply's all-zero text reads as no MAC already; a record saved by an earlier
+// version may hold the bytes).
 static bool isKnownMac(const QByteArray& mac)
 {
     return std::any_of(mac.cbegin(), mac.cend(), [](char byte) { return byte != 0; });
