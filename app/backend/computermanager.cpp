@@ -461,47 +461,37 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
     }
 
     std::shared_ptr<NvComputer> paired = live;
-    if (!reportedUuid.isEmpty() && reportedUuid != liveUuid) {
-        if (!mayBeReinstallOf(*snapshot, *pairedHost)) {
-            // Another PC took the address: it is paired as itself, and the record, its stored
-            // accounts and power-on values stay with the PC they belong to.
-            qInfo() << "The PC paired at" << reachedAt.toString() << "is another PC than"
-                    << liveUuid << "- it gets a record of its own";
-            paired = keepPairedHostApart(pairedHost, serverCert);
-            if (!paired) {
-                emit pairingCompleted(live.get(),
-                                      tr("The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.")
-                                          .arg(addressText(reachedAt)));
-                return;
-            }
+    if (reportedUuid.isEmpty() || reportedUuid == liveUuid) {
+        QWriteLocker hostLock(&live->lock);
+        live->serverCert = serverCert;
+        live->identityChanged = false;
+    }
+    else if (!mayBeReinstallOf(*snapshot, *pairedHost)) {
+        // Nothing shows it is the record's PC: it is paired as itself, and the record, its
+        // stored accounts and power-on values stay with the PC they belong to.
+        qInfo() << "The PC paired at" << reachedAt.toString() << "is another PC than"
+                << liveUuid << "- it gets a record of its own";
+        QString refusal;
+        paired = keepPairedHostApart(pairedHost, serverCert, reachedAt, &refusal);
+        if (!paired) {
+            qWarning() << "The PC paired at" << reachedAt.toString() << "answers as" << reportedUuid << "-" << refusal;
+            emit pairingCompleted(live.get(), refusal);
+            return;
         }
-        else {
-            QString refusal;
-            {
-                QReadLocker lock(&m_Lock);
-                refusal = identityRefusalLocked(*live, reportedUuid, reachedAt, serverCert);
-            }
-            if (!refusal.isEmpty()) {
-                // The record keeps its certificate: taking the new one under the old id would
-                // leave it answering under an id no record has.
-                qWarning() << "Host" << liveUuid << "answers as" << reportedUuid << "after pairing:" << refusal;
-                emit pairingCompleted(live.get(), refusal);
-                return;
-            }
+    }
+    else {
+        // The certificate is pinned only with the id it belongs to: taking it under the old id
+        // would leave the record answering under an id no record has.
+        QString refusal;
+        if (!adoptHostIdentity(live, reportedUuid, reachedAt, serverCert, &refusal)) {
+            emit pairingCompleted(live.get(), !refusal.isEmpty() ? refusal
+                                                                 : QCoreApplication::translate("PendingPairingTask", "Pairing failed. Please try again."));
+            return;
         }
+        // Known by its new id now; the host's own answer makes it online and paired at once.
+        live->update(*pairedHost);
     }
 
-    if (paired == live) {
-        {
-            QWriteLocker hostLock(&live->lock);
-            live->serverCert = serverCert;
-            live->identityChanged = false;
-        }
-        if (adoptHostIdentity(live, reportedUuid, reachedAt)) {
-            // Known by its new id now; the host's own answer makes it online and paired at once.
-            live->update(*pairedHost);
-        }
-    }
     QString uuid;
     {
         QReadLocker hostLock(&paired->lock);
@@ -515,7 +505,8 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
 }
 
 std::shared_ptr<NvComputer> ComputerManager::keepPairedHostApart(const std::shared_ptr<NvComputer>& pairedHost,
-                                                                 const QSslCertificate& serverCert)
+                                                                 const QSslCertificate& serverCert,
+                                                                 const NvAddress& reachedAt, QString* refusal)
 {
     std::shared_ptr<NvComputer> fresh;
     {
@@ -526,16 +517,7 @@ std::shared_ptr<NvComputer> ComputerManager::keepPairedHostApart(const std::shar
     {
         QWriteLocker lock(&m_Lock);
         record = m_KnownHosts.value(fresh->uuid);
-        if (record) {
-            QWriteLocker hostLock(&record->lock);
-            // A record that pins another certificate is another PC's as well.
-            if (!record->serverCert.isNull() && record->serverCert != serverCert) {
-                return nullptr;
-            }
-            record->serverCert = serverCert;
-            record->identityChanged = false;
-        }
-        else {
+        if (!record) {
             fresh->serverCert = serverCert;
             // Where the user reached it.
             fresh->manualAddress = fresh->activeAddress;
@@ -543,6 +525,20 @@ std::shared_ptr<NvComputer> ComputerManager::keepPairedHostApart(const std::shar
             startPollingComputer(fresh.get());
             return fresh;
         }
+        // Listed already: only as itself, never another PC's record by naming its id.
+        if (!mayBeListedTwice(serverCert, *record, reachedAt)) {
+            QString listedName;
+            {
+                QReadLocker hostLock(&record->lock);
+                listedName = record->name;
+            }
+            *refusal = tr("The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.")
+                           .arg(addressText(reachedAt), listedName);
+            return nullptr;
+        }
+        QWriteLocker hostLock(&record->lock);
+        record->serverCert = serverCert;
+        record->identityChanged = false;
     }
     record->update(*fresh);
     return record;
@@ -552,7 +548,7 @@ QList<NvAddress> ComputerManager::reachedAddresses(const NvComputer& record)
 {
     QReadLocker hostLock(&record.lock);
     QList<NvAddress> reached;
-    for (const NvAddress& address : { record.manualAddress, record.ipv6Address }) {
+    for (const NvAddress& address : { record.manualAddress, record.discoveredAddress, record.ipv6Address }) {
         if (!address.isNull() && !reached.contains(address)) {
             reached.append(address);
         }
@@ -560,30 +556,28 @@ QList<NvAddress> ComputerManager::reachedAddresses(const NvComputer& record)
     return reached;
 }
 
+// Whether a MAC names a network card: not empty, and not the zero bytes some hosts report when
+// they have none (a reply's all-zero text reads as no MAC already; a record saved by an earlier
+// version may hold the bytes).
+static bool isKnownMac(const QByteArray& mac)
+{
+    return std::any_of(mac.cbegin(), mac.cend(), [](char byte) { return byte != 0; });
+}
+
 bool ComputerManager::mayBeReinstallOf(const NvComputer& record, const NvComputer& answering)
 {
     QByteArray mac;
-    QString name;
-    bool customName;
     {
         QReadLocker hostLock(&record.lock);
         mac = record.macAddress;
-        name = record.name;
-        customName = record.hasCustomName;
     }
     QReadLocker answeringLock(&answering.lock);
-    if (!mac.isEmpty() && !answering.macAddress.isEmpty() && mac != answering.macAddress) {
-        return false;
-    }
-    // A name of the user's own says nothing about the host's.
-    return customName || name == answering.name;
+    return isKnownMac(mac) && mac == answering.macAddress;
 }
 
-// Whether a record already listed under a host's new id can be that host listed twice: it pins
-// the certificate the host has just proved, or it pins none and was found where the client has
-// just reached the host (an address typed or discovered, not one a host reported). Anything
-// else is another PC, whose record and data a host must not take by naming its id.
-static bool mayBeListedTwice(const QSslCertificate& proven, const NvComputer& listed, const NvAddress& reachedAt)
+// An address typed or discovered, not one a host reported: anything else is another PC, whose
+// record and data a host must not take by naming its id.
+bool ComputerManager::mayBeListedTwice(const QSslCertificate& proven, const NvComputer& listed, const NvAddress& reachedAt)
 {
     QSslCertificate pinned;
     {
@@ -620,7 +614,7 @@ QString ComputerManager::identityRefusalLocked(const NvComputer& record, const Q
             QReadLocker hostLock(&listed->lock);
             listedName = listed->name;
         }
-        return tr("%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.")
+        return tr("%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.")
             .arg(name, listedName);
     }
     return QString();
@@ -641,9 +635,10 @@ static QStringList storedVmUuids(const NvComputer& record)
 }
 
 bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid,
-                                        const NvAddress& reachedAt, QString* refusal)
+                                        const NvAddress& reachedAt, const QSslCertificate& proven, QString* refusal)
 {
     QString oldUuid;
+    std::shared_ptr<NvComputer> listed;
     {
         QReadLocker lock(&m_Lock);
         if (!sharedRecordLocked(record.get())) {
@@ -656,20 +651,21 @@ bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& recor
         if (newUuid.isEmpty() || newUuid == oldUuid) {
             return false;
         }
-        const QString why = identityRefusalLocked(*record, newUuid, reachedAt);
-        if (!why.isEmpty()) {
-            qWarning() << "Host" << oldUuid << "answers as" << newUuid << "-" << why;
-            if (refusal) {
-                *refusal = why;
-            }
+        *refusal = identityRefusalLocked(*record, newUuid, reachedAt, proven);
+        if (!refusal->isEmpty()) {
+            qWarning() << "Host" << oldUuid << "answers as" << newUuid << "-" << *refusal;
             return false;
         }
+        listed = m_KnownHosts.value(newUuid);
     }
 
     // The data first, then the list: the flush thread writes the list whenever it runs, so
     // should the process end in between, the next start finds the list under the old id and
     // brings the data back to it (HostData::recoverMoves).
     HostData::move(oldUuid, newUuid, storedVmUuids(*record), m_Prefs);
+    if (m_DataMovedHook) {
+        m_DataMovedHook();
+    }
 
     std::shared_ptr<NvComputer> duplicate;
     ComputerPollingEntry* duplicateEntry = nullptr;
@@ -680,10 +676,15 @@ bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& recor
             QReadLocker hostLock(&record->lock);
             uuid = record->uuid;
         }
-        // The list may have changed while the data moved.
-        if (uuid != oldUuid || !identityRefusalLocked(*record, newUuid, reachedAt).isEmpty()) {
+        // Add tasks may have listed a record under the new id while the data moved.
+        if (uuid == oldUuid && m_KnownHosts.value(newUuid) != listed) {
+            *refusal = identityRefusalLocked(*record, newUuid, reachedAt, proven);
+        }
+        if (uuid != oldUuid || !refusal->isEmpty()) {
+            lock.unlock();
             qWarning() << "Host" << oldUuid << "changed while its data moved to" << newUuid
-                       << "- its record and its data keep the old id";
+                       << "- its record and its data keep the old id:" << *refusal;
+            // Nothing of it may stay under an id another record may have.
             HostData::undoMove(oldUuid, newUuid, m_Prefs);
             return false;
         }
@@ -696,6 +697,9 @@ bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& recor
         {
             QWriteLocker hostLock(&record->lock);
             record->uuid = newUuid;
+            if (!proven.isNull()) {
+                record->serverCert = proven;
+            }
             record->identityChanged = false;
         }
         m_KnownHosts.insert(newUuid, record);
@@ -741,7 +745,7 @@ void ComputerManager::handleHostIdentityMoved(NvComputer* computer, const QStrin
         return;
     }
     QString refusal;
-    if (adoptHostIdentity(record, newUuid, reachedAt, &refusal)) {
+    if (adoptHostIdentity(record, newUuid, reachedAt, QSslCertificate(), &refusal)) {
         handleComputerStateChanged(computer);
     }
     else if (!refusal.isEmpty() && m_IdentityNotes.value(computer) != refusal) {

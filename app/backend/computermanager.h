@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -76,9 +77,13 @@ public:
     // too (every host behind one NAT has the same external address).
     static QList<NvAddress> reachedAddresses(const NvComputer& record);
     // Whether the host that answers under another id and certificate can be the record's PC,
-    // reinstalled: no other MAC than the record knows, and the name the record knows it by
-    // unless the user gave it one. Takes both records' read locks.
+    // reinstalled: only when both report the same MAC (not empty, not all zero). Names, the
+    // user's or the host's, and addresses prove nothing. Takes both records' read locks.
     static bool mayBeReinstallOf(const NvComputer& record, const NvComputer& answering);
+    // Whether a record already listed under a host's new id can be that host listed twice: it
+    // pins the certificate the host proved, or pins none and was found at reachedAt, one of
+    // its reachedAddresses. Takes the listed record's read lock.
+    static bool mayBeListedTwice(const QSslCertificate& proven, const NvComputer& listed, const NvAddress& reachedAt);
     Q_INVOKABLE void setCredentialPersistencePreference(QString hostUuid, bool persist);
     Q_INVOKABLE bool takeFirstPairingSessionNotice();
     Q_INVOKABLE void cancelPairing();
@@ -104,6 +109,9 @@ public:
 
     // How many host-list writes have completed; lets tests see debouncing and change tests.
     int hostListWriteCount() const;
+    // Called on the main thread after a host's data moved to its new id and before its record
+    // takes that id, with no lock held: tests change the host list there.
+    void setDataMovedHookForTesting(std::function<void()> hook) { m_DataMovedHook = std::move(hook); }
     // Polling threads that have not ended yet, stopped ones included.
     int runningPollingThreadCount();
 
@@ -178,23 +186,27 @@ private:
                              const std::shared_ptr<NvComputer>& snapshot,
                              const std::shared_ptr<NvComputer>& pairedHost, const QString& pin,
                              const QString& error);
-    // The host of a record proved, over TLS with the record's pinned certificate, that it now
-    // has another unique id (a reinstall), at reachedAt: the record is known by that id from
-    // now on, with the host's data (HostData::move, before the list is re-keyed), and a record
-    // already listed under it that can be the same PC is folded into this one. False when
-    // nothing changed: also when the id names another PC of the list or cannot name stored
-    // data, so that nothing is orphaned under the old id.
+    // The host of a record proved, at reachedAt, that it now has another unique id: over TLS
+    // with the record's pinned certificate, or (a reinstall) the certificate proven by a
+    // pairing, which is pinned with the id. The record is known by that id from now on, with
+    // the host's data (HostData::move, before the list is re-keyed), and a record already
+    // listed under it that can be the same PC is folded into this one. False when nothing
+    // changed, with the reason in refusal when there is one to tell: the id names another PC of
+    // the list or cannot name stored data. Nothing is left under the new id then.
     bool adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid,
-                           const NvAddress& reachedAt, QString* refusal = nullptr);
+                           const NvAddress& reachedAt, const QSslCertificate& proven, QString* refusal);
     // Why a record may not take newUuid (empty when it may), its host having proved the
     // certificate proven (the record's own when null) at reachedAt; the caller holds m_Lock.
     QString identityRefusalLocked(const NvComputer& record, const QString& newUuid, const NvAddress& reachedAt,
                                   QSslCertificate proven = QSslCertificate()) const;
-    // A PIN pairing reached another PC than the record's (another name or MAC): that PC gets a
-    // record of its own, pinned with the certificate just proved, and the record is left as it
-    // was. Returns the paired PC's record, null when none could be made.
+    // A PIN pairing reached, at reachedAt, a PC that nothing shows to be the record's: that PC
+    // gets a record of its own, pinned with the certificate just proved, and the record is
+    // left as it was. A record listed under its id is taken only when it can be the same PC
+    // (mayBeListedTwice). Returns the paired PC's record, null with the reason in refusal when
+    // it names another PC's id.
     std::shared_ptr<NvComputer> keepPairedHostApart(const std::shared_ptr<NvComputer>& pairedHost,
-                                                    const QSslCertificate& serverCert);
+                                                    const QSslCertificate& serverCert, const NvAddress& reachedAt,
+                                                    QString* refusal);
     void handlePairingCredentialsRequired(const std::shared_ptr<RequestCancellation>& cancellation,
                                           const QString& hostUuid, const QString& probeAddress,
                                           const QString& message);
@@ -226,6 +238,7 @@ private:
     // request in flight, their retry pause and their reachability check, and start no other.
     std::shared_ptr<RequestCancellation> m_ShutdownCancellation;
     std::atomic<int> m_HostListWrites{0};
+    std::function<void()> m_DataMovedHook;
     std::mutex m_AddTaskMutex;
     std::condition_variable m_AddTasksDone;
     int m_RunningAddTasks = 0;

@@ -32,15 +32,19 @@ void ComputerSeeker::start(int timeoutMs)
     m_ComputerManager->startPolling();
 }
 
-bool ComputerSeeker::matchComputer(NvComputer* computer) const
+bool ComputerSeeker::namesComputer(NvComputer* computer) const
 {
     const QString sought = m_ComputerName.toLower();
-    {
-        QReadLocker locker(&computer->lock);
-        if (computer->name.toLower() == sought || computer->uuid.toLower() == sought) {
-            return true;
-        }
+    QReadLocker locker(&computer->lock);
+    return computer->name.toLower() == sought || computer->uuid.toLower() == sought;
+}
+
+bool ComputerSeeker::matchComputer(NvComputer* computer) const
+{
+    if (namesComputer(computer)) {
+        return true;
     }
+    const QString sought = m_ComputerName.toLower();
     for (const NvAddress& address : computer->uniqueAddresses()) {
         if (address.address().toLower() == sought || address.toString().toLower() == sought) {
             return true;
@@ -54,18 +58,22 @@ void ComputerSeeker::onComputerUpdated(NvComputer* computer)
     if (!m_TimeoutTimer->isActive() || !matchComputer(computer)) {
         return;
     }
+    bool online;
+    bool identityChanged;
     {
         QReadLocker locker(&computer->lock);
-        if (computer->state != NvComputer::CS_ONLINE) {
-            // A host that presents a new certificate answers but cannot be polled: found too, so
-            // that the action can say why instead of waiting for its time-out.
-            if (!computer->identityChanged) {
-                return;
-            }
-            const QString sought = m_ComputerName.toLower();
-            if (!m_AddCompleted && computer->name.toLower() != sought && computer->uuid.toLower() != sought) {
-                return;
-            }
+        online = computer->state == NvComputer::CS_ONLINE;
+        identityChanged = computer->identityChanged;
+    }
+    if (!online) {
+        // A host that presents a new certificate, or proves its own under another PC's id,
+        // answers but cannot be polled: found too, so that the action can say why instead of
+        // waiting for its time-out.
+        if (!identityChanged && m_ComputerManager->identityNote(computer).isEmpty()) {
+            return;
+        }
+        if (!m_AddCompleted && !namesComputer(computer)) {
+            return;
         }
     }
     m_ComputerManager->stopPollingAsync();

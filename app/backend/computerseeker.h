@@ -21,6 +21,8 @@ public:
     void start(int timeoutMs);
 
     bool matchComputer(NvComputer* computer) const;
+    // By its name or unique id, not only by an address.
+    bool namesComputer(NvComputer* computer) const;
 
 signals:
     void computerFound(NvComputer* computer);

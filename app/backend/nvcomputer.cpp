@@ -260,6 +260,7 @@ bool NvComputer::update(const NvComputer& that)
     ASSIGN_ADDRESS_IF_CHANGED(remoteAddress);
     ASSIGN_ADDRESS_IF_CHANGED(ipv6Address);
     ASSIGN_ADDRESS_IF_CHANGED(manualAddress);
+    ASSIGN_ADDRESS_IF_CHANGED(discoveredAddress);
     ASSIGN_IF_CHANGED(activeHttpsPort);
     ASSIGN_IF_CHANGED(externalPort);
     ASSIGN_IF_CHANGED(pairState);

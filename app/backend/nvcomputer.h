@@ -132,6 +132,10 @@ public:
     NvAddress remoteAddress;
     NvAddress ipv6Address;
     NvAddress manualAddress;
+    // The local address multicast DNS discovery found the host at, unlike localAddress, which
+    // the host reports about itself and polls overwrite. Kept for the run only (set by the add
+    // task): an address where the client itself reached the host.
+    NvAddress discoveredAddress;
     QByteArray macAddress;
     QString name;
     bool hasCustomName = false;

@@ -12,6 +12,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <exception>
 
 extern "C" {
@@ -48,8 +49,9 @@ bool PendingAddTask::claimedByKnownHost(NvHTTP& http, const NvComputer& answerin
 {
     const QString newUuid = answering.uuid;
     const NvAddress address = http.address();
-    // Every paired record that has the address: behind one NAT several report the same one.
-    QList<std::pair<std::shared_ptr<NvComputer>, QSslCertificate>> candidates;
+    // Every paired record that has the address (behind one NAT several report the same one),
+    // by the certificate it pins: the host there is asked once to prove each.
+    QList<std::pair<QSslCertificate, QList<std::shared_ptr<NvComputer>>>> candidates;
     {
         QReadLocker locker(&m_ComputerManager->m_Lock);
         for (const auto& known : std::as_const(m_ComputerManager->m_KnownHosts)) {
@@ -58,20 +60,27 @@ bool PendingAddTask::claimedByKnownHost(NvHTTP& http, const NvComputer& answerin
                 QReadLocker hostLock(&known->lock);
                 cert = known->serverCert;
             }
-            if (!cert.isNull() && known->uniqueAddresses().contains(address)) {
-                candidates.append({ known, cert });
+            if (cert.isNull() || !known->uniqueAddresses().contains(address)) {
+                continue;
+            }
+            auto same = std::find_if(candidates.begin(), candidates.end(),
+                                     [&cert](const auto& candidate) { return candidate.first == cert; });
+            if (same != candidates.end()) {
+                same->second.append(known);
+            } else {
+                candidates.append({ cert, { known } });
             }
         }
     }
 
-    for (const auto& [previous, pinned] : std::as_const(candidates)) {
+    for (const auto& [pinned, records] : std::as_const(candidates)) {
         NvHTTP pinnedHttp(address, http.httpsPort(), pinned);
         pinnedHttp.setCancellation(m_Shutdown);
         try {
             const QString provenUuid = pinnedHttp.getPinnedServerInfoReply(NvHTTP::NVLL_VERBOSE).text("uniqueid");
             if (provenUuid == newUuid) {
                 // The known host itself, under a new id: the manager renames its record.
-                emit hostIdentityMoved(previous.get(), newUuid, address);
+                emit hostIdentityMoved(records.first().get(), newUuid, address);
                 return true;
             }
             continue;
@@ -85,42 +94,52 @@ bool PendingAddTask::claimedByKnownHost(NvHTTP& http, const NvComputer& answerin
             continue;
         }
 
-        // Another certificate where the known host was. Its reinstall only when the address is
-        // one it was found at itself, not only the external one it reported, and the host
-        // there can be the same PC; anything else is another PC and is added as such.
-        QString previousName;
-        NvAddress reported;
-        {
-            QReadLocker hostLock(&previous->lock);
-            previousName = previous->name;
-            reported = previous->remoteAddress;
-        }
-        const bool ownAddress = address != reported || ComputerManager::reachedAddresses(*previous).contains(address);
-        if (!ownAddress || !ComputerManager::mayBeReinstallOf(*previous, answering)) {
-            qInfo() << ComputerManager::addressText(address) << "was an address of" << previousName
-                              << "- another PC answers there now and is added as a PC of its own";
-            continue;
-        }
-
-        // The record asks for a new pairing rather than a second record of the same PC
-        // appearing beside it, and the user is told which record the address belongs to.
-        {
-            QWriteLocker locker(&previous->lock);
-            if (previous->activeAddress.isNull()) {
-                previous->activeAddress = address;
+        for (const std::shared_ptr<NvComputer>& previous : records) {
+            if (claimReinstalled(http, *previous, answering)) {
+                return true;
             }
-            if (previous->activeHttpsPort == 0) {
-                previous->activeHttpsPort = http.httpsPort();
-            }
-            previous->identityChanged = true;
         }
-        emit computerStateChanged(previous.get());
-        if (!m_Mdns) {
-            emit addedHostIdentityChanged(addressText(), previousName);
-        }
-        return true;
     }
     return false;
+}
+
+bool PendingAddTask::claimReinstalled(NvHTTP& http, NvComputer& previous, const NvComputer& answering)
+{
+    // Another certificate where the known host was. Its reinstall only when the address is one
+    // it was found at itself, not only the external one it reported, and the host there
+    // reports the same MAC; anything else is another PC and is added as such.
+    const NvAddress address = http.address();
+    QString previousName;
+    NvAddress reported;
+    {
+        QReadLocker hostLock(&previous.lock);
+        previousName = previous.name;
+        reported = previous.remoteAddress;
+    }
+    const bool ownAddress = address != reported || ComputerManager::reachedAddresses(previous).contains(address);
+    if (!ownAddress || !ComputerManager::mayBeReinstallOf(previous, answering)) {
+        qInfo() << ComputerManager::addressText(address) << "was an address of" << previousName
+                << "- another PC answers there now and is added as a PC of its own";
+        return false;
+    }
+
+    // The record asks for a new pairing rather than a second record of the same PC appearing
+    // beside it, and the user is told which record the address belongs to.
+    {
+        QWriteLocker locker(&previous.lock);
+        if (previous.activeAddress.isNull()) {
+            previous.activeAddress = address;
+        }
+        if (previous.activeHttpsPort == 0) {
+            previous.activeHttpsPort = http.httpsPort();
+        }
+        previous.identityChanged = true;
+    }
+    emit computerStateChanged(&previous);
+    if (!m_Mdns) {
+        emit addedHostIdentityChanged(addressText(), previousName);
+    }
+    return true;
 }
 
 bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo)
@@ -245,6 +264,7 @@ void PendingAddTask::addComputer()
         if (m_Mdns) {
             if (http.address() == m_Address) {
                 newComputer->localAddress = m_Address;
+                newComputer->discoveredAddress = m_Address;
             }
             if (!m_MdnsIpv6Address.isNull()) {
                 newComputer->ipv6Address = m_MdnsIpv6Address;

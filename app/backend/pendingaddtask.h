@@ -43,6 +43,9 @@ private:
     // one that answered (under its new id, or reinstalled with a new certificate) and needs no
     // new record.
     bool claimedByKnownHost(NvHTTP& http, const NvComputer& answering);
+    // The known host's record, whose pinned certificate the host at the address no longer
+    // presents, is marked for a new pairing when the host there can be it reinstalled.
+    bool claimReinstalled(NvHTTP& http, NvComputer& previous, const NvComputer& answering);
     QString addressText() const;
     // False on failure (a manual add has then reported it).
     bool fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo);

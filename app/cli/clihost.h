@@ -19,6 +19,9 @@ struct State
     NvComputer::PairState pairState = NvComputer::PS_UNKNOWN;
     NvComputer::ComputerState state = NvComputer::CS_UNKNOWN;
     bool identityChanged = false;
+    // Why the host, which proved the record's certificate under another PC's id, keeps the
+    // record under its old one (ComputerManager::identityNote); empty when nothing is wrong.
+    QString identityNote;
 
     bool paired() const { return pairState == NvComputer::PS_PAIRED; }
 };
@@ -26,7 +29,14 @@ struct State
 inline State read(NvComputer* computer)
 {
     QReadLocker lock(&computer->lock);
-    return { computer->name, computer->pairState, computer->state, computer->identityChanged };
+    return { computer->name, computer->pairState, computer->state, computer->identityChanged, QString() };
+}
+
+inline State read(ComputerManager* manager, NvComputer* computer)
+{
+    State state = read(computer);
+    state.identityNote = manager->identityNote(computer);
+    return state;
 }
 
 // Polling held by an action until it ends: the seeker stops its polling once it found the

@@ -63,7 +63,13 @@ public:
             if (m_State != StateSeekComputer) {
                 return;
             }
-            const CliHost::State host = CliHost::read(event.computer);
+            const CliHost::State host = CliHost::read(m_ComputerManager, event.computer);
+            if (!host.identityNote.isEmpty()) {
+                m_State = StateFailure;
+                writeTo(stderr, host.identityNote + '\n');
+                QCoreApplication::exit(-1);
+                return;
+            }
             if (host.identityChanged) {
                 m_State = StateFailure;
                 writeTo(stderr, CliStreamTexts::identityChanged(host.name, m_ComputerName) + '\n');

@@ -46,11 +46,12 @@ public:
             if (m_State != StateSeekComputer) {
                 return;
             }
-            const CliHost::State host = CliHost::read(event.computer);
-            if (!host.paired()) {
+            const CliHost::State host = CliHost::read(m_ComputerManager, event.computer);
+            if (!host.identityNote.isEmpty() || !host.paired()) {
                 finish(StateFailure);
-                emit q->failed(host.identityChanged ? CliStreamTexts::identityChanged(host.name, m_ComputerName)
-                                                    : CliStreamTexts::notPaired(host.name));
+                emit q->failed(!host.identityNote.isEmpty() ? host.identityNote
+                               : host.identityChanged       ? CliStreamTexts::identityChanged(host.name, m_ComputerName)
+                                                            : CliStreamTexts::notPaired(host.name));
                 return;
             }
             m_Computer = event.computer;

@@ -169,7 +169,9 @@ CenteredGridView {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -10
                     visible: !tile.model.statusUnknown && (!tile.model.online || !tile.model.paired)
-                    source: !tile.model.online ? "qrc:/res/warning.svg" : "qrc:/res/lock.svg"
+                    // A host that answers as another PC does not look like one that is off.
+                    source: pcView.identityTrouble(tile.info) ? "qrc:/res/baseline-error_outline-24px.svg"
+                          : !tile.model.online ? "qrc:/res/warning.svg" : "qrc:/res/lock.svg"
                     sourceSize: Qt.size(56, 56)
                 }
 
@@ -203,6 +205,7 @@ CenteredGridView {
             }
 
             Label {
+                id: tileName
                 objectName: "tileName"
                 anchors.top: disc.bottom
                 anchors.topMargin: 12
@@ -213,6 +216,26 @@ CenteredGridView {
                 textFormat: Text.PlainText
                 font.pointSize: 22
                 color: "white"
+                elide: Text.ElideRight
+                // Room for the line below when there is one.
+                maximumLineCount: tileIdentity.visible ? 1 : 2
+                wrapMode: Text.Wrap
+            }
+
+            // What is wrong with the host's identity, on the tile itself, not only in its tip.
+            Label {
+                id: tileIdentity
+                objectName: "tileIdentity"
+                anchors.top: tileName.bottom
+                anchors.topMargin: 4
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                visible: !tile.webGames && !tile.model.statusUnknown && pcView.identityTrouble(tile.info)
+                text: visible ? pcView.statusText(tile.info) : ""
+                textFormat: Text.PlainText
+                font.pointSize: 12
+                font.bold: true
+                color: "#ffd18a"
                 elide: Text.ElideRight
                 maximumLineCount: 2
                 wrapMode: Text.Wrap

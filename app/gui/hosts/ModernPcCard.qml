@@ -12,7 +12,8 @@ Rectangle {
 
     property string name: ""
     property bool online: false
-    // The host answered with another certificate: it must be paired again with a PIN.
+    // The host at its address answers with another certificate: the PC reinstalled, to be
+    // paired again with a PIN, or another PC there.
     property bool identityChanged: false
     // Why the host keeps its old record though it proved its certificate (another PC's id).
     property string identityNote: ""
@@ -38,9 +39,9 @@ Rectangle {
 
     ModernPalette { id: modernPalette }
 
-    readonly property string identityChangedStatus: qsTr("Identity changed, pairing required")
+    readonly property string identityChangedStatus: qsTr("No longer answers with its certificate")
     readonly property string statusWord: statusUnknown ? qsTr("CHECKING")
-                                       : identityChanged ? qsTr("PAIRING REQUIRED")
+                                       : identityChanged ? qsTr("IDENTITY CHANGED")
                                        : identityNote !== "" ? qsTr("IDENTITY CONFLICT")
                                        : !online ? qsTr("OFFLINE")
                                        : !supported ? qsTr("COMPATIBILITY")

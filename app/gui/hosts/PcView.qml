@@ -136,13 +136,19 @@ FocusScope {
         showError(qsTr("The version of GeForce Experience on %1 is not supported by this build of Corvantis Client. You must update Corvantis Client to stream from %1.").arg(name))
     }
 
+    // The host answers, but not as the PC of its record: with another certificate, or with the
+    // identity of another PC of the list.
+    function identityTrouble(info) {
+        return info.identityChanged === true || (info.identityNote !== undefined && info.identityNote !== "")
+    }
+
     // Status dot of a host: colour and the words its tooltip and accessible name read.
     function statusColor(info) {
-        return info.checking || info.identityChanged ? "#f9a825" : !info.online ? "#e53935" : info.paired ? "#43a047" : "#f9a825"
+        return info.checking || identityTrouble(info) ? "#f9a825" : !info.online ? "#e53935" : info.paired ? "#43a047" : "#f9a825"
     }
     function statusText(info) {
         return info.checking ? qsTr("Checking host status")
-             : info.identityChanged ? qsTr("Identity changed, pairing required")
+             : info.identityChanged ? qsTr("No longer answers with its certificate")
              : info.identityNote ? qsTr("Answers as another PC of your list")
              : !info.online ? qsTr("Offline")
              : info.paired ? qsTr("Online and ready to stream")

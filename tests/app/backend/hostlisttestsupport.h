@@ -64,14 +64,16 @@ private:
 };
 
 // Starts a Sunshine-like test host on the given loopback address under its own identity.
-// No MAC is reported, so nothing ever tries to wake it.
+// Unless the configuration gives one, no MAC is reported, so nothing ever tries to wake it.
 inline bool startTestHost(TestHostProcess& host, const QString& address, const QString& uuid,
                           const QString& name, QJsonObject config = {},
                           const QStringList& extraArgs = {})
 {
     config["uuid"] = uuid;
     config["hostname"] = name;
-    config["mac"] = "";
+    if (!config.contains("mac")) {
+        config["mac"] = "";
+    }
     return host.start("sunshine", config, QStringList { "--address", address } + extraArgs);
 }
 

@@ -1,14 +1,17 @@
-// A paired host that comes back reinstalled, on the same address under the same name with a new
-// certificate and a new unique id (the test host's "reinstall"): pairing it again with a PIN
-// leaves one record, under the new id with the new certificate, online and paired, also after a
-// restart, and what the client keeps about the host under its id (stored credentials, power-on
+// A paired host that comes back reinstalled, on the same address and reporting the same MAC, with
+// a new certificate and a new unique id (the test host's "reinstall"): pairing it again with a
+// PIN leaves one record, under the new id with the new certificate, online and paired, also after
+// a restart, and what the client keeps about the host under its id (stored credentials, power-on
 // values, display setup, service token, last host streamed from) goes along; adding its address
-// again makes no second record and says which record it is; another PC that took the address
-// (another name or MAC, or the external address a paired PC reported) is added and paired as a
-// PC of its own, never folded into the old record with its data; a record that was listed under
-// the new id meanwhile is folded in, while one of another PC never is; an id that cannot name
-// stored data is refused; and a record whose pinned certificate the host still holds takes the
-// new id from polling, while one without it never does.
+// again makes no second record and says which record it is. The same MAC on both sides is the
+// only evidence: another PC that took the address (another MAC, none or an all-zero one on
+// either side whatever the names, or the external address a paired PC reported) is added and
+// paired as a PC of its own, never folded into the old record with its data. A record that was
+// listed under the new id meanwhile (by its typed address or by discovery) is folded in, while
+// one of another PC is never taken, pinned or not; an adoption refused while the data moved ends
+// the pairing with its sentence and pins nothing; an id that cannot name stored data is refused;
+// and a record whose pinned certificate the host still holds takes the new id from polling,
+// while one without it never does.
 #include "hostlisttestsupport.h"
 
 #include "backend/credentials/securestore.h"
@@ -34,6 +37,16 @@ const QString k_OldUuid = "55555555-eeee-4000-8000-000000000005";
 const QString k_NewUuid = "66666666-ffff-4000-8000-000000000006";
 // A virtual machine of the host, whose display setup is kept apart from the host's.
 const QString k_VmUuid = "77777777-aaaa-4000-8000-000000000007";
+// The MAC the host reports before and after its reinstall; another PC's; none at all, as some
+// hosts report it.
+const QString k_Mac = "02:00:00:00:00:07";
+const QString k_OtherMac = "02:00:00:00:00:08";
+const QString k_ZeroMac = "00:00:00:00:00:00";
+
+QByteArray macBytes(const QString& text)
+{
+    return NvComputer::parseMacAddress(text);
+}
 
 using StoredData = QMap<QString, QString>;
 
@@ -182,10 +195,11 @@ private:
     // the list is a fresh one, as after a restart.
     NvComputer* pairedHostReinstalled()
     {
-        if (!startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } })) {
+        if (!startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true }, { "mac", k_Mac } })) {
             return nullptr;
         }
-        const NvComputer record = withVm(storedRecord(m_Host, k_OldUuid, "Station", true));
+        NvComputer record = withVm(storedRecord(m_Host, k_OldUuid, "Station", true));
+        record.macAddress = macBytes(k_Mac);
         if (m_Host.reinstall(k_NewUuid) != k_NewUuid) {
             return nullptr;
         }
@@ -197,6 +211,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_CredentialDir;
     std::unique_ptr<SecureStore::IsolatedScope> m_Credentials;
+    // A second PC, for the cases that need one.
+    TestHostProcess m_Other;
 
 private slots:
     void initTestCase()
@@ -219,13 +235,14 @@ private slots:
     void cleanup()
     {
         cleanupHost();
+        m_Other.stop();
         m_Credentials.reset();
         m_CredentialDir.reset();
     }
 
     void pinPairingAfterReinstallKeepsOneRecordUnderTheNewId()
     {
-        NvComputer* computer = addHost({ { "requirePairing", true } });
+        NvComputer* computer = addHost({ { "requirePairing", true }, { "mac", k_Mac } });
         QVERIFY(computer);
         QVERIFY(pairByPin(computer));
         m_Manager->startPolling();
@@ -399,7 +416,7 @@ private slots:
 
     void addingTheAddressAgainMakesNoSecondRecord()
     {
-        NvComputer* computer = addHost({ { "requirePairing", true } });
+        NvComputer* computer = addHost({ { "requirePairing", true }, { "mac", k_Mac } });
         QVERIFY(computer);
         QVERIFY(pairByPin(computer));
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
@@ -419,35 +436,51 @@ private slots:
     }
 
     // An address of a paired PC is added while another id and certificate answer there: the
-    // paired PC reinstalled (same name, no other MAC, at an address it was found at) keeps its
-    // one record and the user is told which; any other PC gets a record of its own and pairs as
-    // itself, and the paired PC's record and data stay as they were.
+    // paired PC reinstalled (the same MAC on both sides, at an address it was found at) keeps its
+    // one record and the user is told which, whatever either name is; any other PC gets a record
+    // of its own and pairs as itself, and the paired PC's record, data and MAC stay as they were.
+    // No MAC, an all-zero one and a name the user gave prove nothing.
     void addingAnAddressWhereAnotherIdAnswers_data()
     {
         QTest::addColumn<QString>("hostName");
         QTest::addColumn<QString>("hostMac");
-        QTest::addColumn<QString>("recordMac");
+        QTest::addColumn<QString>("customName");
+        QTest::addColumn<QByteArray>("recordMac");
         QTest::addColumn<bool>("onlyReported");
         QTest::addColumn<bool>("sameRecord");
-        const QString mac = "02:00:00:00:00:07";
-        QTest::newRow("reinstalled") << "Station" << "" << "" << false << true;
-        QTest::newRow("reinstalled, same MAC") << "Station" << mac << mac << false << true;
-        QTest::newRow("another PC: another name") << "Den" << "" << "" << false << false;
-        QTest::newRow("another PC: same name, another MAC") << "Station" << "02:00:00:00:00:08" << mac << false << false;
-        QTest::newRow("the external address the paired PC reported") << "Station" << "" << "" << true << false;
+        const QByteArray mac = macBytes(k_Mac);
+        const QByteArray zeros(6, '\0');
+        QTest::newRow("reinstalled: the same MAC") << "Station" << k_Mac << "" << mac << false << true;
+        QTest::newRow("reinstalled under another name: the same MAC") << "Den" << k_Mac << "" << mac << false << true;
+        QTest::newRow("reinstalled, a name of the user's: the same MAC") << "Station" << k_Mac << "Living room" << mac << false << true;
+        QTest::newRow("a name of the user's, the host's MAC all zero") << "Station" << k_ZeroMac << "Living room" << mac << false << false;
+        QTest::newRow("a name of the user's, no MAC on either side") << "Station" << "" << "Living room" << QByteArray() << false << false;
+        QTest::newRow("the same name, no MAC on either side") << "Station" << "" << "" << QByteArray() << false << false;
+        QTest::newRow("the same name, the host's MAC all zero") << "Station" << k_ZeroMac << "" << mac << false << false;
+        QTest::newRow("the same name, the record's MAC all zero") << "Station" << k_OtherMac << "" << zeros << false << false;
+        QTest::newRow("the same name, the record without MAC") << "Station" << k_OtherMac << "" << QByteArray() << false << false;
+        QTest::newRow("the same name, another MAC") << "Station" << k_OtherMac << "" << mac << false << false;
+        QTest::newRow("another name, no MAC") << "Den" << "" << "" << QByteArray() << false << false;
+        QTest::newRow("the external address the paired PC reported, the same MAC") << "Station" << k_Mac << "" << mac << true << false;
     }
 
     void addingAnAddressWhereAnotherIdAnswers()
     {
         QFETCH(QString, hostName);
         QFETCH(QString, hostMac);
-        QFETCH(QString, recordMac);
+        QFETCH(QString, customName);
+        QFETCH(QByteArray, recordMac);
         QFETCH(bool, onlyReported);
         QFETCH(bool, sameRecord);
         QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
         const QSslCertificate oldCertificate = m_Host.certificate();
         NvComputer record = withVm(storedRecord(m_Host, k_OldUuid, "Station", true));
-        record.macAddress = NvComputer::parseMacAddress(recordMac);
+        record.macAddress = recordMac;
+        if (!customName.isEmpty()) {
+            record.name = customName;
+            record.hasCustomName = true;
+        }
+        const QString recordName = record.name;
         const NvAddress address(m_Host.address(), m_Host.httpPort());
         if (onlyReported) {
             record.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
@@ -471,7 +504,7 @@ private slots:
         QCOMPARE(told.size(), sameRecord ? 1 : 0);
         if (sameRecord) {
             QCOMPARE(told[0][0].toString(), typed);
-            QCOMPARE(told[0][1].toString(), QString("Station"));
+            QCOMPARE(told[0][1].toString(), recordName);
         }
         QCOMPARE(m_Manager->getComputers().size(), sameRecord ? 1 : 2);
         QCOMPARE(identityChanged(old), sameRecord);
@@ -493,27 +526,54 @@ private slots:
         QCOMPARE(m_Manager->getComputers().size(), sameRecord ? 1 : 2);
         if (sameRecord) {
             QCOMPARE(hostDataOf(k_NewUuid), oldData);
+            QCOMPARE(fieldOf(paired, &NvComputer::name), recordName == "Station" ? hostName : recordName);
         } else {
-            // The paired PC's record, accounts and power-on values stay its own.
+            // The paired PC's record, accounts, power-on values and MAC stay its own.
             QCOMPARE(findComputer(m_Manager, k_OldUuid), old);
             QCOMPARE(fieldOf(old, &NvComputer::serverCert), oldCertificate);
+            QCOMPARE(fieldOf(old, &NvComputer::name), recordName);
+            QCOMPARE(fieldOf(old, &NvComputer::macAddress), recordMac);
             QCOMPARE(hostDataOf(k_OldUuid), oldData);
             QCOMPARE(hostDataOf(k_NewUuid), StoredData());
         }
     }
 
-    // Another PC answers at a paired PC's address and the user pairs the old card again: the PC
-    // paired is another one (another name), so it gets a record of its own, and the old card,
-    // its certificate and its data stay as they were.
+    // Another PC answers at a paired PC's address and the user pairs the old card again: without
+    // the same MAC on both sides the PC paired is another one, so it gets a record of its own, and
+    // the old card, its certificate, MAC and data stay as they were.
+    void pairingTheOldCardWithAnotherPcKeepsThemApart_data()
+    {
+        QTest::addColumn<QString>("hostName");
+        QTest::addColumn<QString>("hostMac");
+        QTest::addColumn<QString>("customName");
+        QTest::addColumn<QByteArray>("recordMac");
+        const QByteArray mac = macBytes(k_Mac);
+        QTest::newRow("another name") << "Den" << "" << "" << QByteArray();
+        QTest::newRow("a name of the user's, the host's MAC all zero") << "Station" << k_ZeroMac << "Living room" << mac;
+        QTest::newRow("the same name, no MAC on either side") << "Station" << "" << "" << QByteArray();
+        QTest::newRow("the same name, the host's MAC all zero") << "Station" << k_ZeroMac << "" << mac;
+        QTest::newRow("the same name, the record's MAC all zero") << "Station" << k_OtherMac << "" << QByteArray(6, '\0');
+    }
+
     void pairingTheOldCardWithAnotherPcKeepsThemApart()
     {
+        QFETCH(QString, hostName);
+        QFETCH(QString, hostMac);
+        QFETCH(QString, customName);
+        QFETCH(QByteArray, recordMac);
         QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
         const QSslCertificate oldCertificate = m_Host.certificate();
-        writeHostArray("hosts", { storedRecord(m_Host, k_OldUuid, "Station", true) });
+        NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", true);
+        record.macAddress = recordMac;
+        if (!customName.isEmpty()) {
+            record.name = customName;
+            record.hasCustomName = true;
+        }
+        writeHostArray("hosts", { record });
         storeHostData(k_OldUuid, "old");
         const StoredData oldData = hostDataOf(k_OldUuid);
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
-        QVERIFY(m_Host.configure({ { "hostname", "Den" } }));
+        QVERIFY(m_Host.configure({ { "hostname", hostName }, { "mac", hostMac } }));
 
         m_Manager = m_Env->create();
         NvComputer* old = findComputer(m_Manager, k_OldUuid);
@@ -524,13 +584,15 @@ private slots:
         QVERIFY(pairByPin(old, &reported));
         QVERIFY(reported && reported != old);
         QCOMPARE(findComputer(m_Manager, k_NewUuid), reported);
-        QCOMPARE(fieldOf(reported, &NvComputer::name), QString("Den"));
+        QCOMPARE(fieldOf(reported, &NvComputer::name), hostName);
         QCOMPARE(fieldOf(reported, &NvComputer::serverCert), m_Host.certificate());
         QTRY_COMPARE_WITH_TIMEOUT(fieldOf(reported, &NvComputer::pairState), NvComputer::PS_PAIRED, 10000);
 
         QCOMPARE(m_Manager->getComputers().size(), 2);
         QCOMPARE(findComputer(m_Manager, k_OldUuid), old);
         QCOMPARE(fieldOf(old, &NvComputer::serverCert), oldCertificate);
+        QCOMPARE(fieldOf(old, &NvComputer::name), record.name);
+        QCOMPARE(fieldOf(old, &NvComputer::macAddress), recordMac);
         QVERIFY(identityChanged(old));
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), StoredData());
@@ -544,9 +606,11 @@ private slots:
     void aNewIdThatCannotNameStoredDataIsRefused()
     {
         const QString unsafe = "66666666_ffff";
-        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true }, { "mac", k_Mac } }));
         const QSslCertificate oldCertificate = m_Host.certificate();
-        writeHostArray("hosts", { storedRecord(m_Host, k_OldUuid, "Station", true) });
+        NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", true);
+        record.macAddress = macBytes(k_Mac);
+        writeHostArray("hosts", { record });
         storeHostData(k_OldUuid, "old");
         const StoredData oldData = hostDataOf(k_OldUuid);
         QCOMPARE(m_Host.reinstall(unsafe), unsafe);
@@ -568,18 +632,33 @@ private slots:
         m_Manager->stopPollingAsync();
     }
 
-    // Listed twice already (a second record under the new id, as adding the address again made
-    // before): pairing the old one again folds the other into it.
+    // Listed twice already (a second record under the new id, found where the pairing reaches
+    // the host: by its typed address, as adding the address again made before, or by discovery
+    // while the host reported no MAC): pairing the old one again, the host now reporting the
+    // old record's MAC, folds the other into it.
+    void aRecordListedUnderTheNewIdIsFoldedIn_data()
+    {
+        QTest::addColumn<bool>("discovered");
+        QTest::newRow("listed by its typed address") << false;
+        QTest::newRow("listed by discovery") << true;
+    }
+
     void aRecordListedUnderTheNewIdIsFoldedIn()
     {
-        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
+        QFETCH(bool, discovered);
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true }, { "mac", k_Mac } }));
         const QSslCertificate oldCertificate = m_Host.certificate();
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
         NvComputer old = storedRecord(m_Host, k_OldUuid, "Station", false);
         old.serverCert = oldCertificate;
         old.hasCustomName = true;
         old.name = "Living Room";
-        writeHostArray("hosts", { old, storedRecord(m_Host, k_NewUuid, "Station", false) });
+        old.macAddress = macBytes(k_Mac);
+        QList<NvComputer> records { old };
+        if (!discovered) {
+            records.append(storedRecord(m_Host, k_NewUuid, "Station", false));
+        }
+        writeHostArray("hosts", records);
 
         // Art cached for each record; the one that stays shows the new id's.
         const QDir art(Path::getBoxArtCacheDir());
@@ -594,14 +673,25 @@ private slots:
 
         m_Manager = m_Env->create();
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
-        NvComputer* duplicate = findComputer(m_Manager, k_NewUuid);
-        QVERIFY(computer && duplicate);
+        QVERIFY(computer);
         QSignalSpy removed(m_Manager, &ComputerManager::computerRemoved);
         m_Manager->startPolling();
         QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        if (discovered) {
+            // Found on the network while it named itself otherwise and reported no MAC: nothing
+            // tells it is the paired PC, so it is listed as a PC of its own.
+            QVERIFY(m_Host.configure({ { "hostname", "Den" }, { "mac", "" } }));
+            m_Manager->addNewHost(NvAddress(m_Host.address(), m_Host.httpPort()), true, NvAddress(), QString());
+            QTRY_VERIFY_WITH_TIMEOUT(findComputer(m_Manager, k_NewUuid) != nullptr, 15000);
+            QVERIFY(m_Host.configure({ { "hostname", "Station" }, { "mac", k_Mac } }));
+        }
+        NvComputer* duplicate = findComputer(m_Manager, k_NewUuid);
+        QVERIFY(duplicate);
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(duplicate), NvComputer::CS_ONLINE, 10000);
 
-        QVERIFY(pairByPin(computer));
+        QString error;
+        QVERIFY(pairToTheEnd(computer, error));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(removed.size(), 1);
         QCOMPARE(removed[0][0].value<NvComputer*>(), duplicate);
         verifyOneRecordUnderTheNewId(m_Manager, computer);
@@ -618,25 +708,38 @@ private slots:
 
     // A record listed under the host's new id that cannot be the same PC (it pins another
     // certificate, or pins none and was found elsewhere than where the client reached the host,
-    // sharing at most an address a host reported) belongs to another PC: the pairing says so,
+    // sharing at most an address a host reported) belongs to another PC. Whether the host that
+    // names its id can be the paired PC reinstalled (the same MAC) or is another PC (no MAC),
+    // the pairing says so, naming it, nothing of it is taken (not its certificate, name or data),
     // and after the polls that follow both records stand, each with its own data.
     void aRecordOfAnotherPcIsNeverTaken_data()
     {
         QTest::addColumn<QString>("other");
-        QTest::newRow("pins another certificate") << "pinned";
-        QTest::newRow("pins none, at another address") << "elsewhere";
-        QTest::newRow("pins none, reports the host's address as its own") << "local";
-        QTest::newRow("pins none, reports the host's address as its external one") << "external";
+        QTest::addColumn<bool>("sameMac");
+        for (const bool sameMac : { true, false }) {
+            const char* const evidence = sameMac ? "the same MAC" : "no MAC";
+            QTest::addRow("pins another certificate, %s", evidence) << "pinned" << sameMac;
+            QTest::addRow("pins none, at another address, %s", evidence) << "elsewhere" << sameMac;
+            QTest::addRow("pins none, reports the host's address as its own, %s", evidence) << "local" << sameMac;
+            QTest::addRow("pins none, reports the host's address as its external one, %s", evidence) << "external" << sameMac;
+        }
     }
 
     void aRecordOfAnotherPcIsNeverTaken()
     {
         QFETCH(QString, other);
-        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
+        QFETCH(bool, sameMac);
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station",
+                              { { "requirePairing", true }, { "mac", sameMac ? k_Mac : QString() } }));
         const QSslCertificate oldCertificate = m_Host.certificate();
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
+        if (!sameMac) {
+            // As the impostor of a user's report named itself.
+            QVERIFY(m_Host.configure({ { "hostname", "Other" } }));
+        }
         NvComputer old = storedRecord(m_Host, k_OldUuid, "Station", false);
         old.serverCert = oldCertificate;
+        old.macAddress = sameMac ? macBytes(k_Mac) : QByteArray();
         NvComputer listed = storedRecord(m_Host, k_NewUuid, "Den", false);
         // The user's name for it: polls of the host at an address it shares leave it.
         listed.hasCustomName = true;
@@ -664,8 +767,12 @@ private slots:
         m_Manager->startPolling();
         QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
         QString error;
-        QVERIFY(pairToTheEnd(computer, error));
+        NvComputer* reported = nullptr;
+        QVERIFY(pairToTheEnd(computer, error, &reported));
         QVERIFY2(error.contains("Den"), qPrintable(error));
+        // Never the advice to delete a PC that may still prove its own certificate.
+        QVERIFY2(!error.contains("Delete"), qPrintable(error));
+        QCOMPARE(reported, computer);
         QVERIFY(severalPollsLater());
 
         QCOMPARE(removed.size(), 0);
@@ -675,8 +782,56 @@ private slots:
         NvComputer* listedRecord = findComputer(m_Manager, k_NewUuid);
         QVERIFY(listedRecord);
         QCOMPARE(fieldOf(listedRecord, &NvComputer::name), QString("Den"));
+        QCOMPARE(fieldOf(listedRecord, &NvComputer::serverCert), listed.serverCert);
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), otherData);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_NewUuid), listed.serverCert.toPem(), 10000);
+        m_Manager->stopPollingAsync();
+    }
+
+    // The reinstalled PC's adoption of its new id is refused after its data moved, as another
+    // PC was listed under that id meanwhile: the pairing ends with the refusal, the record keeps
+    // its id and certificate (none of the new id's is pinned under the old one), its data is back
+    // under its id, and nothing of it is left under the other PC's.
+    void anAdoptionRefusedWhileTheDataMovesEndsThePairing()
+    {
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true }, { "mac", k_Mac } }));
+        const QSslCertificate oldCertificate = m_Host.certificate();
+        NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", true);
+        record.macAddress = macBytes(k_Mac);
+        writeHostArray("hosts", { record });
+        storeHostData(k_OldUuid, "old");
+        const StoredData oldData = hostDataOf(k_OldUuid);
+        QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
+        // Another PC that names the same id, at an address of its own.
+        QVERIFY(startTestHost(m_Other, "127.0.0.2", k_NewUuid, "Den"));
+
+        m_Manager = m_Env->create();
+        NvComputer* computer = findComputer(m_Manager, k_OldUuid);
+        QVERIFY(computer);
+        m_Manager->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        bool listedMeanwhile = false;
+        m_Manager->setDataMovedHookForTesting([this, &listedMeanwhile] {
+            QSignalSpy added(m_Manager, &ComputerManager::computerAddCompleted);
+            m_Manager->addNewHostManually(m_Other.address() + ":" + QString::number(m_Other.httpPort()));
+            listedMeanwhile = added.wait(15000) && findComputer(m_Manager, k_NewUuid) != nullptr;
+        });
+        QString error;
+        NvComputer* reported = nullptr;
+        QVERIFY(pairToTheEnd(computer, error, &reported));
+        m_Manager->setDataMovedHookForTesting({});
+        QVERIFY(listedMeanwhile);
+        QVERIFY2(error.contains("Station") && error.contains("Den"), qPrintable(error));
+        QCOMPARE(reported, computer);
+        QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
+        QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
+        NvComputer* den = findComputer(m_Manager, k_NewUuid);
+        QVERIFY(den && den != computer);
+        QVERIFY(fieldOf(den, &NvComputer::serverCert).isNull());
+        QCOMPARE(hostDataOf(k_OldUuid), oldData);
+        QCOMPARE(hostDataOf(k_NewUuid), StoredData());
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_OldUuid), oldCertificate.toPem(), 10000);
         m_Manager->stopPollingAsync();
     }
 

@@ -99,6 +99,40 @@ class TestCliHosts : public QObject
         return pem;
     }
 
+    struct StoredHost
+    {
+        QString name;
+        QByteArray certificate;
+        QByteArray mac;
+    };
+
+    // The folder's host list: uuid -> what the record keeps.
+    static QMap<QString, StoredHost> storedHosts(const ProgramFolder& folder)
+    {
+        QSettings settings(folder.iniPath(), QSettings::IniFormat);
+        QMap<QString, StoredHost> hosts;
+        const int count = settings.beginReadArray("hosts");
+        for (int i = 0; i < count; i++) {
+            settings.setArrayIndex(i);
+            hosts.insert(settings.value("uuid").toString(),
+                         { settings.value("hostname").toString(), settings.value("srvcert").toByteArray(),
+                           settings.value("mac").toByteArray() });
+        }
+        settings.endArray();
+        return hosts;
+    }
+
+    // Pairs the folder with the host at its address, with that PIN typed on the host.
+    ProgramRun pairByPin(const ProgramFolder& folder, const QString& host, const QString& pin)
+    {
+        auto program = startCorvantis(folder, { "pair", host, "--pin", pin });
+        // A pairing that fails before the PIN is asked for ends all the same.
+        if (m_Host.waitForPinPrompt(30000)) {
+            m_Host.submitPin(pin);
+        }
+        return finish(*program);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -491,8 +525,8 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         QCOMPARE(listed.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo Lines\n100% %1 Done\n"));
     }
 
-    // After that: another PC (another name) takes the paired PC's address. Pairing the address
-    // pairs that PC as a record of its own; the paired PC's record stays as it was.
+    // After that: another PC (another name and MAC) takes the paired PC's address. Pairing the
+    // address pairs that PC as a record of its own; the paired PC's record stays as it was.
     void anotherPcOnThePairedAddressPairsAsItself()
     {
         QSettings before(m_Paired->iniPath(), QSettings::IniFormat);
@@ -504,7 +538,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
 
         const QString otherUuid = m_Host.reinstall();
         QVERIFY2(!otherUuid.isEmpty(), qPrintable(m_Host.lastError()));
-        QVERIFY(m_Host.configure({ { "hostname", "OTHERPC" } }));
+        QVERIFY(m_Host.configure({ { "hostname", "OTHERPC" }, { "mac", "02:00:00:00:00:03" } }));
         auto program = startCorvantis(*m_Paired, { "pair", k_Host, "--pin", "4321" });
         QVERIFY(m_Host.waitForPinPrompt(30000));
         QVERIFY(m_Host.submitPin("4321"));
@@ -524,6 +558,167 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         QCOMPARE(records.size(), 2);
         QCOMPARE(records.value(pairedUuid), qMakePair(QString("TESTHOST"), pairedCert));
         QCOMPARE(records.value(otherUuid), qMakePair(QString("OTHERPC"), m_Host.certificate().toPem()));
+    }
+
+    // Another PC at a paired PC's address, or the paired PC reinstalled there: list and pair act
+    // on the record of the PC that answers. Only the same MAC reported on both sides makes it the
+    // paired PC, whose record then says its identity changed and pairs again with its data; a
+    // name of the user's, the same host name, no MAC or an all-zero one leave it a PC of its own,
+    // listed as not paired and paired as itself, while the paired PC's record, certificate, MAC
+    // and power-on values stay as they were. A host that proves a paired PC's certificate under
+    // the id of another PC of the list is named by list, not taken for one that never answered;
+    // one that names the id of an unpaired PC of the list when the paired PC's record is paired
+    // again is refused, and that record is not taken.
+    void anotherPcAtAPairedAddress_data()
+    {
+        QTest::addColumn<QString>("customName"); // the user's name for the paired PC, or none
+        QTest::addColumn<QString>("oldMac");     // what the paired PC reported
+        // "reinstall"; "uuid": the same PC under another PC's id; "zulu": reinstalled under the id
+        // of an unpaired PC of the list.
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("newMac");     // what the PC at the address reports now
+        QTest::addColumn<QString>("outcome");    // "same" PC, another PC "apart", a "conflict", "refused"
+        const QString mac = "02:00:00:00:00:01";
+        const QString zero = "00:00:00:00:00:00";
+        QTest::newRow("reinstalled: the same MAC, a name of the user's") << "Living room" << mac << "reinstall" << mac << "same";
+        QTest::newRow("a name of the user's, the new PC's MAC all zero") << "Living room" << mac << "reinstall" << zero << "apart";
+        QTest::newRow("the same name, the new PC's MAC all zero") << "" << mac << "reinstall" << zero << "apart";
+        QTest::newRow("the same name, the paired PC reported no MAC") << "" << "" << "reinstall" << "02:00:00:00:00:02" << "apart";
+        QTest::newRow("the paired PC's certificate under another PC's id") << "" << mac << "uuid" << mac << "conflict";
+        QTest::newRow("another PC under the id of an unpaired PC of the list") << "" << "" << "zulu" << "" << "refused";
+    }
+
+    void anotherPcAtAPairedAddress()
+    {
+        QFETCH(QString, customName);
+        QFETCH(QString, oldMac);
+        QFETCH(QString, change);
+        QFETCH(QString, newMac);
+        QFETCH(QString, outcome);
+        const QString denUuid = "9d9d9d9d-0000-4000-8000-00000000009d";
+        const QString zuluUuid = "2a2a2a2a-0000-4000-8000-00000000002a";
+        const QSslCertificate earlier = m_Host.certificate();
+        const QString oldUuid = m_Host.reinstall();
+        QVERIFY2(!oldUuid.isEmpty(), qPrintable(m_Host.lastError()));
+        QVERIFY(m_Host.configure({ { "hostname", "TESTHOST" }, { "mac", oldMac } }));
+        const auto restore = qScopeGuard([this] { m_Host.configure({ { "mac", "02:00:00:00:00:01" } }); });
+        ProgramFolder folder;
+        QVERIFY(folder.isValid());
+        const ProgramRun first = pairByPin(folder, k_Host, "1357");
+        QVERIFY2(first.exitCode == 0, first.err.constData());
+        const StoredHost paired = storedHosts(folder).value(oldUuid);
+        QVERIFY(!paired.certificate.isEmpty());
+        {
+            QSettings settings(folder.iniPath(), QSettings::IniFormat);
+            settings.beginWriteArray("hosts");
+            settings.setArrayIndex(0);
+            if (!customName.isEmpty()) {
+                settings.setValue("hostname", customName);
+                settings.setValue("customname", true);
+            }
+            if (outcome == "conflict") {
+                // Another PC of the list, paired elsewhere with a certificate of its own.
+                settings.setArrayIndex(1);
+                settings.setValue("hostname", "Den");
+                settings.setValue("customname", true);
+                settings.setValue("uuid", denUuid);
+                settings.setValue("manualaddress", "127.0.0.98");
+                settings.setValue("manualport", 47989);
+                settings.setValue("srvcert", earlier.toPem());
+            } else if (outcome == "refused") {
+                // An unpaired PC of the list, elsewhere, with power-on values of its own.
+                settings.setArrayIndex(1);
+                settings.setValue("hostname", "Zulu");
+                settings.setValue("uuid", zuluUuid);
+                settings.setValue("manualaddress", "127.0.0.97");
+                settings.setValue("manualport", 47989);
+            }
+            settings.endArray();
+            settings.setValue("poweron/" + oldUuid + "/vid", "42");
+            if (outcome == "refused") {
+                settings.setValue("poweron/" + zuluUuid + "/vid", "77");
+            }
+            settings.sync();
+            QCOMPARE(settings.status(), QSettings::NoError);
+        }
+        const QMap<QString, StoredHost> before = storedHosts(folder);
+        const QString oldName = customName.isEmpty() ? QString("TESTHOST") : customName;
+
+        QString newUuid;
+        if (change == "reinstall") {
+            newUuid = m_Host.reinstall();
+            QVERIFY2(!newUuid.isEmpty(), qPrintable(m_Host.lastError()));
+            QVERIFY(m_Host.configure({ { "mac", newMac } }));
+        } else if (change == "zulu") {
+            QCOMPARE(m_Host.reinstall(zuluUuid), zuluUuid);
+            QVERIFY(m_Host.configure({ { "hostname", "Other" }, { "mac", newMac } }));
+        } else {
+            QVERIFY(m_Host.configure({ { "uuid", denUuid } }));
+        }
+        const auto restoreUuid = qScopeGuard([&] {
+            if (change == "uuid") {
+                m_Host.configure({ { "uuid", oldUuid } });
+            } else if (change == "zulu") {
+                m_Host.configure({ { "hostname", "TESTHOST" } });
+            }
+        });
+
+        // The paired PC's record by its name, where another PC names another record's id.
+        const QString target = outcome == "refused" ? oldName : k_Host;
+        const ProgramRun listed = runCorvantis(folder, { "list", target }, folder.environment());
+        QVERIFY(listed.out.isEmpty());
+        if (outcome == "same" || outcome == "refused") {
+            QVERIFY(listed.exitCode != 0);
+            QVERIFY2(listed.err.contains("The identity of " + oldName.toUtf8() + " has changed"), listed.err.constData());
+        } else if (outcome == "apart") {
+            QCOMPARE(listed.exitCode, 255);
+            QCOMPARE(listed.err, k_NotPaired);
+        } else {
+            QCOMPARE(listed.exitCode, 255);
+            QVERIFY2(listed.err.startsWith(oldName.toUtf8() + " now answers with the identity of Den") &&
+                         listed.err.endsWith(".\n") && listed.err.count('\n') == 1,
+                     listed.err.constData());
+            QCOMPARE(storedHosts(folder).keys(), before.keys());
+            QCOMPARE(storedHosts(folder).value(oldUuid).certificate, paired.certificate);
+            QCOMPARE(storedHosts(folder).value(denUuid).certificate, earlier.toPem());
+            return;
+        }
+
+        const ProgramRun again = pairByPin(folder, target, "2468");
+        if (outcome == "refused") {
+            QCOMPARE(again.exitCode, 1);
+            QVERIFY2(again.err.contains("PairingCompleted: FAILED - The PC at 127.0.0.1 answers with the identity of Zulu"),
+                     again.err.constData());
+            QCOMPARE(storedHosts(folder).keys(), before.keys());
+            QCOMPARE(storedHosts(folder).value(oldUuid).certificate, paired.certificate);
+            QCOMPARE(storedHosts(folder).value(zuluUuid).name, QString("Zulu"));
+            QVERIFY(storedHosts(folder).value(zuluUuid).certificate.isEmpty());
+            QCOMPARE(QSettings(folder.iniPath(), QSettings::IniFormat).value("poweron/" + zuluUuid + "/vid").toString(),
+                     QString("77"));
+            return;
+        }
+        QVERIFY2(again.exitCode == 0, again.err.constData());
+        const QByteArray found = outcome == "same" ? oldName.toUtf8() : QByteArray("TESTHOST");
+        QVERIFY2(again.err.contains("ComputerFound: name='" + found + "'"), again.err.constData());
+        const QMap<QString, StoredHost> after = storedHosts(folder);
+        const QString oldVid = QSettings(folder.iniPath(), QSettings::IniFormat).value("poweron/" + oldUuid + "/vid").toString();
+        const QString newVid = QSettings(folder.iniPath(), QSettings::IniFormat).value("poweron/" + newUuid + "/vid").toString();
+        if (outcome == "same") {
+            QCOMPARE(after.keys(), QStringList { newUuid });
+            QCOMPARE(after.value(newUuid).name, oldName);
+            QCOMPARE(after.value(newUuid).certificate, m_Host.certificate().toPem());
+            QCOMPARE(newVid, QString("42"));
+            QVERIFY(oldVid.isEmpty());
+        } else {
+            QCOMPARE(after.size(), 2);
+            QCOMPARE(after.value(oldUuid).name, oldName);
+            QCOMPARE(after.value(oldUuid).certificate, paired.certificate);
+            QCOMPARE(after.value(oldUuid).mac, paired.mac);
+            QCOMPARE(after.value(newUuid).name, QString("TESTHOST"));
+            QCOMPARE(after.value(newUuid).certificate, m_Host.certificate().toPem());
+            QCOMPARE(oldVid, QString("42"));
+            QVERIFY(newVid.isEmpty());
+        }
     }
 };
 

@@ -510,6 +510,60 @@ private slots:
         QVERIFY(key("Return"));
         QCOMPARE(program.finish(), 1);
     }
+
+    // Last, as it changes the host's identity. stream acts on the record of the PC that answers
+    // at the address: another PC there, with nothing to show it is the paired one (an all-zero
+    // MAC), is a PC of its own and not paired; the paired PC proving its certificate under the
+    // id of another PC of the list is named as such, not taken for a host that never answered.
+    void streamActsOnThePcAtTheAddress_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("under another PC's id") << "uuid";
+        QTest::newRow("another PC") << "reinstall";
+    }
+
+    void streamActsOnThePcAtTheAddress()
+    {
+        QFETCH(QString, change);
+        const QString denUuid = QStringLiteral("9d9d9d9d-0000-4000-8000-00000000009d");
+        const QSslCertificate earlier = m_Host.certificate();
+        const QString oldUuid = m_Host.reinstall();
+        QVERIFY2(!oldUuid.isEmpty(), qPrintable(m_Host.lastError()));
+        ProgramFolder folder;
+        QVERIFY(preparePaired(folder));
+        {
+            // Another PC of the list, paired elsewhere with a certificate of its own.
+            QSettings settings(folder.iniPath(), QSettings::IniFormat);
+            settings.beginWriteArray("hosts");
+            settings.setArrayIndex(1);
+            settings.setValue("hostname", "Den");
+            settings.setValue("uuid", denUuid);
+            settings.setValue("manualaddress", "127.0.0.98");
+            settings.setValue("manualport", 47989);
+            settings.setValue("srvcert", earlier.toPem());
+            settings.endArray();
+        }
+        QString expected;
+        if (change == "uuid") {
+            QVERIFY(m_Host.configure(QJsonObject { { "uuid", denUuid } }));
+            expected = "TESTHOST now answers with the identity of Den, another PC of your list";
+        } else {
+            QVERIFY(!m_Host.reinstall().isEmpty());
+            QVERIFY(m_Host.configure(QJsonObject { { "mac", "00:00:00:00:00:00" } }));
+            expected = k_NotPaired;
+        }
+        Program program(folder, { "stream", k_Host, "Desktop" }, environment(folder));
+        QVERIFY(waitForWindow(program));
+        // What the page shows is logged as an error; the host list's own warning is not it.
+        const bool named = program.logged("Qt Critical: " + expected);
+        m_Host.configure(QJsonObject { { "uuid", oldUuid } });
+        QVERIFY2(named, program.tail().constData());
+        QVERIFY2(!program.err().contains("Failed to connect") && !program.err().contains("The identity of"),
+                 program.tail().constData());
+        QVERIFY(screenshot("stream-" + change));
+        QVERIFY(key("Return"));
+        QCOMPARE(program.finish(), 1);
+    }
 };
 
 int main(int argc, char** argv)

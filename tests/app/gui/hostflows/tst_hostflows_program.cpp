@@ -10,6 +10,10 @@
 //     address without asking;
 //   - adding the reinstalled host's address names the card it is of;
 //   - a host name with a bidi override leaves the delete prompt in the program's own order;
+//   - another PC at the paired PC's address (the user's name for the paired PC, the same host
+//     name, and the new PC's MAC all zero) pairs as a PC of its own from the old card, which
+//     keeps its certificate and power-on values; one that names the id of an unpaired PC of
+//     the list is refused in a sentence that names that PC, which keeps its record; both looks;
 //   - a typed address where nothing answers shows that it is tried, then names the address;
 //   - a host that goes away under its application page is named when the page closes;
 //   - a host that answers the pairing with a status line of 200,000 characters is named in one
@@ -26,6 +30,7 @@
 #include "testhostprocess.h"
 #include "xdotool.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -36,6 +41,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -55,6 +61,7 @@ const QString k_Silent = QStringLiteral("127.0.0.77");
 const QString k_Offline = QStringLiteral("127.0.0.78");
 const char k_ServiceUser[] = "player@example.org";
 const char k_ServicePassword[] = "Service-Pw-1";
+const char k_Mac[] = "02:00:00:00:00:01";
 // The test host's web interface takes another account than the service's.
 const char k_WebUser[] = "sunshine";
 const char k_WebPassword[] = "Web-Pw-2";
@@ -199,6 +206,19 @@ class TestHostFlowsProgram : public QObject
         return settings.status() == QSettings::NoError;
     }
 
+    // The host's display kept as it is when the program pairs with it, as pairWithManualDisplay
+    // does, for a host id the folder does not know yet.
+    bool keepDisplayOf(const QString& hostUuid)
+    {
+        QSettings settings(m_Folder->iniPath(), QSettings::IniFormat);
+        const QString uniqueId = settings.value("uniqueid").toString();
+        const QByteArray digest =
+            QCryptographicHash::hash((uniqueId + '/' + hostUuid).toUtf8(), QCryptographicHash::Sha256).toHex();
+        settings.setValue("displayMatch/v1/" + QString::fromLatin1(digest) + "/policy", "manual");
+        settings.sync();
+        return !uniqueId.isEmpty() && settings.status() == QSettings::NoError;
+    }
+
     // A host that is off: its record points where nothing answers.
     bool addOfflineHost() { return addHostRecord("Den PC", "0f5e2c1a-7b3d-4e8f-9a6b-1c2d3e4f5a60", k_Offline); }
 
@@ -248,6 +268,20 @@ class TestHostFlowsProgram : public QObject
         }
         settings.endArray();
         return uuids;
+    }
+
+    // A value of the stored record of that host; empty when it has none.
+    QString storedHostValue(const QString& uuid, const QString& key) const
+    {
+        QSettings settings(m_Folder->iniPath(), QSettings::IniFormat);
+        const int count = settings.beginReadArray("hosts");
+        for (int i = 0; i < count; i++) {
+            settings.setArrayIndex(i);
+            if (settings.value("uuid").toString() == uuid) {
+                return settings.value(key).toString();
+            }
+        }
+        return QString();
     }
 
     QString trace() const
@@ -327,8 +361,9 @@ private slots:
             const QByteArray chunk = m_Program.readAllStandardError();
             m_Err += chunk;
         });
+        // The MAC stays through a reinstall: the one sign that the host is the PC paired before.
         QVERIFY2(m_Host.start("gfe7",
-                              QJsonObject { { "requirePairing", true }, { "mac", "" },
+                              QJsonObject { { "requirePairing", true }, { "mac", k_Mac },
                                             { "apps", QJsonArray { QJsonObject { { "ID", 1 }, { "AppTitle", "Desktop" } } } },
                                             { "webApi", QJsonObject { { "user", k_WebUser }, { "password", k_WebPassword } } } },
                               { "--http-port", "47989", "--https-port", "47984" }),
@@ -359,6 +394,8 @@ private slots:
     void cleanup()
     {
         stopProgram();
+        // A case that gave the host another name or MAC leaves it as the next one expects it.
+        QVERIFY(m_Host.configure({ { "hostname", "TESTHOST" }, { "mac", k_Mac } }));
         // A case that failed half-way leaves the host as the next one expects it.
         QVERIFY(m_Host.setListenerOpen("http", true));
         QVERIFY(m_Host.setListenerOpen("https", true));
@@ -492,6 +529,95 @@ private slots:
         QVERIFY(screenshot(look + "-add-reinstalled-address"));
         QCOMPARE(storedHostUuids(), before);
         QVERIFY(key("Escape"));
+    }
+
+    // Another PC answers at the paired PC's address with nothing to show it is that PC (no MAC of
+    // its own, all zero): "Pair Again with PIN" on the old card pairs it as a PC of its own, with
+    // its own card, and the old card keeps its certificate, its name and its power-on values. One
+    // that names the id of an unpaired PC of the list (Zulu, elsewhere) is refused in a sentence
+    // that names Zulu, and Zulu keeps its record. The old card is marked on the page meanwhile.
+    void anotherPcAtAPairedAddress_data()
+    {
+        QTest::addColumn<bool>("modern");
+        QTest::addColumn<QString>("kind");
+        for (const bool modern : { false, true }) {
+            const char* const look = modern ? "modern" : "classic";
+            QTest::addRow("%s, a name of the user's", look) << modern << "renamed";
+            QTest::addRow("%s, the same name", look) << modern << "same name";
+            QTest::addRow("%s, the id of an unpaired PC", look) << modern << "zulu";
+        }
+    }
+
+    void anotherPcAtAPairedAddress()
+    {
+        QFETCH(bool, modern);
+        QFETCH(QString, kind);
+        const QString shot = QString(modern ? "modern" : "classic") + "-another-" + QString(kind).replace(' ', '-');
+        const QString zuluUuid = "2a2a2a2a-0000-4000-8000-00000000002a";
+        QVERIFY(prepareFolder(modern, true));
+        const QString oldUuid = storedHostUuids().value(0);
+        QVERIFY(!oldUuid.isEmpty());
+        const QString oldCert = storedHostValue(oldUuid, "srvcert");
+        QVERIFY(!oldCert.isEmpty());
+        const QString oldName = kind == "renamed" ? "Living room" : "TESTHOST";
+        {
+            QSettings settings(m_Folder->iniPath(), QSettings::IniFormat);
+            settings.setValue("hosts/1/hostname", oldName);
+            settings.setValue("hosts/1/customname", kind == "renamed");
+            settings.setValue("poweron/" + oldUuid + "/vid", "42");
+        }
+        if (kind == "zulu") {
+            QVERIFY(addHostRecord("Zulu", zuluUuid, "127.0.0.79"));
+            QVERIFY(configure(modern, { { "poweron/" + zuluUuid + "/vid", "77" } }));
+        }
+        const QStringList before = storedHostUuids();
+        const QString newUuid = m_Host.reinstall(kind == "zulu" ? zuluUuid : QString());
+        QVERIFY(!newUuid.isEmpty());
+        QVERIFY(m_Host.configure({ { "hostname", kind == "zulu" ? "Other" : "TESTHOST" },
+                                   { "mac", kind == "zulu" ? "" : "00:00:00:00:00:00" } }));
+        QVERIFY(keepDisplayOf(newUuid));
+
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("presents another certificate"); }), m_Err.constData());
+        QVERIFY(screenshot(shot + "-marked"));
+        QVERIFY(openHostMenu(modern));
+        QVERIFY(screenshot(shot + "-menu"));
+        QVERIFY(key("Return"));
+        QVERIFY(m_Host.waitForPinPrompt(30000));
+        const QString pin = pinOnScreen(shot + "-pin");
+        QVERIFY2(!pin.isEmpty(), "no PIN on the screen");
+        QVERIFY(m_Host.submitPin(pin));
+
+        if (kind == "zulu") {
+            QString text;
+            QVERIFY2(QTest::qWaitFor([&] {
+                         text = screenText(shot + "-refused").simplified();
+                         return reads(text, "answers with the identity of Zulu, another PC of your list");
+                     }, 60000),
+                     qPrintable(text));
+            QVERIFY(screenshot(shot + "-refused"));
+            QVERIFY2(!text.contains("Delete"), qPrintable(text));
+            QVERIFY(key("Escape"));
+            QCOMPARE(QSet<QString>(before.begin(), before.end()), QSet<QString>({ oldUuid, zuluUuid }));
+            const QStringList after = storedHostUuids();
+            QCOMPARE(QSet<QString>(after.begin(), after.end()), QSet<QString>({ oldUuid, zuluUuid }));
+            QCOMPARE(storedValue("poweron/" + zuluUuid + "/vid"), QString("77"));
+            QCOMPARE(storedHostValue(zuluUuid, "hostname"), QString("Zulu"));
+            QVERIFY(storedHostValue(zuluUuid, "srvcert").isEmpty());
+            QCOMPARE(storedHostValue(oldUuid, "srvcert"), oldCert);
+        } else {
+            QVERIFY2(waitFor([&] { return storedHostUuids().size() == 2; }, 30000), qPrintable(storedHostUuids().join(',')));
+            QVERIFY(leaveApplicationPage(shot + "-apps"));
+            QVERIFY(screenshot(shot + "-two-cards"));
+            const QStringList after = storedHostUuids();
+            QCOMPARE(QSet<QString>(after.begin(), after.end()), QSet<QString>({ oldUuid, newUuid }));
+            QCOMPARE(storedHostValue(oldUuid, "srvcert"), oldCert);
+            QCOMPARE(storedHostValue(oldUuid, "hostname"), oldName);
+            QVERIFY(!storedHostValue(newUuid, "srvcert").isEmpty());
+            QCOMPARE(storedValue("poweron/" + oldUuid + "/vid"), QString("42"));
+            QVERIFY(storedValue("poweron/" + newUuid + "/vid").isEmpty());
+        }
+        QVERIFY(!m_Err.contains("now answers as"));
     }
 
     // The reinstalled host, paired again, keeps what the client stored for it under its old id:

@@ -985,6 +985,24 @@ TestCase {
         MarkupCheck.expectNothingFetched(testCase, markupProbe, win.contentItem)
     }
 
+    // A classic tile whose host answers, but not as the PC of its record, says so under its name
+    // and looks unlike an offline tile: another sign over the disc, and not the offline red.
+    function verifyIdentityOnTheTile(uuid, words) {
+        if (modern) {
+            return
+        }
+        const tile = hostItem(uuid)
+        const caption = findChild(tile, "tileIdentity")
+        tryVerify(function() { return caption.visible && caption.text === words }, 30000,
+                  "the tile does not say it: " + caption.text)
+        compare(String(findChild(tile, "tileOverlayIcon").source), "qrc:/res/baseline-error_outline-24px.svg")
+        verify(!Qt.colorEqual(findChild(tile, "statusDot").color, "#e53935"), "the tile looks offline")
+        verify(caption.y + caption.height <= tile.height, "the words do not fit the tile")
+        const offline = hostItem(fixture.offlineUuid())
+        verify(!findChild(offline, "tileIdentity").visible)
+        compare(String(findChild(offline, "tileOverlayIcon").source), "qrc:/res/warning.svg")
+    }
+
     // The paired host comes back with another certificate: the page says what happened and what
     // to do, and its menu offers a PIN pairing (which takes the new certificate) and deletion
     // instead of a start.
@@ -992,17 +1010,18 @@ TestCase {
         const uuid = fixture.pairedUuid()
         verify(fixture.rotatePairedHostCertificate())
         tryVerify(function() { return info(uuid).identityChanged }, 60000, "the host was not marked")
-        compare(page.statusText(info(uuid)), "Identity changed, pairing required")
+        compare(page.statusText(info(uuid)), "No longer answers with its certificate")
         verify(!page.canStartHost(uuid))
+        verifyIdentityOnTheTile(uuid, "No longer answers with its certificate")
         page.activateHost(uuid, false)
         compare(page.credentialNotificationText, "Paired Rig: The host's identity has changed: it no longer presents "
                 + "the certificate it was paired with. Pair it again with a PIN, or delete it.")
         if (modern) {
             // The model's row changes once the polling thread's signal arrives, after the record.
-            tryVerify(function() { return hostItem(uuid).statusWord === "PAIRING REQUIRED" }, 30000,
-                      "the card does not say that pairing is required")
+            tryVerify(function() { return hostItem(uuid).statusWord === "IDENTITY CHANGED" }, 30000,
+                      "the card does not say that its identity changed")
             const card = hostItem(uuid)
-            compare(card.compactStatus, "Identity changed, pairing required")
+            compare(card.compactStatus, "No longer answers with its certificate")
             compare(card.primaryText, "Pair PC")
         }
         screenshot("identity-changed")
@@ -1031,6 +1050,7 @@ TestCase {
         tryVerify(function() { return info(uuid).identityNote !== "" }, 60000, "the card says nothing")
         verify(info(uuid).identityNote.indexOf("another PC of your list") >= 0)
         compare(page.statusText(info(uuid)), "Answers as another PC of your list")
+        verifyIdentityOnTheTile(uuid, "Answers as another PC of your list")
         if (modern) {
             tryVerify(function() { return hostItem(uuid).statusWord === "IDENTITY CONFLICT" }, 30000,
                       "the card does not name the conflict")
