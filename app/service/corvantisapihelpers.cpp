@@ -170,19 +170,18 @@ QString keptText(const QString& text, int maxChars)
 QString shownFileName(const QString& name, int maxChars)
 {
     // Escaped rather than dropped: a name is how the user tells two files apart, and
-    // "report<ZWSP>.pdf" must not pass for "report.pdf". The opening bracket is escaped as
-    // well, so a name that spells out an escape never looks like one that holds the character.
-    constexpr char32_t k_Open = 0x27e8;
-    constexpr char32_t k_Close = 0x27e9;
+    // "report<ZWSP>.pdf" must not pass for "report.pdf". Every escape begins with the
+    // replacement character, and one in the name is escaped too, so a name that spells out an
+    // escape never looks like one that holds the character. Backslashes and brackets stay as
+    // they are: a Windows host's folder is full of them.
     QString shown;
     shown.reserve(qMin(name.size(), qsizetype(maxChars) + 1));
     qsizetype fits = -1;
     forEachCharacter(name, [&](char32_t c, QStringView units) {
         QString escape;
-        if (isControlCharacter(c) || c == k_Open || QChar::isSurrogate(c)) {
-            escape = QString::fromUcs4(&k_Open, 1) + QLatin1String("U+") +
-                     QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
-                     QString::fromUcs4(&k_Close, 1);
+        if (isControlCharacter(c) || QChar::isSurrogate(c) || c == QChar::ReplacementCharacter) {
+            escape = QString(QChar(QChar::ReplacementCharacter)) + QLatin1String("[U+") +
+                     QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) + QLatin1Char(']');
         }
         const QStringView unit = escape.isEmpty() ? units : QStringView(escape);
         // The longest run of whole characters and escapes that leaves room for the "…".

@@ -39,8 +39,8 @@ QString keptText(const QString& text, int maxChars = kMaxKeptTextChars);
 constexpr int kMaxShownFileNameChars = 1024;
 
 // A host's file or folder name (or a path of them) as it is shown, never as it is used: every
-// control character (as isControlCharacter), a lone surrogate half and the escape's own opening
-// bracket become the visible escape "⟨U+202E⟩", so nothing reorders or hides and two
+// control character (as isControlCharacter), a lone surrogate half and the replacement
+// character itself become a visible escape, "�[U+202E]", so nothing reorders or hides and two
 // different names never look the same; at most maxChars characters, a cut one ending in "…"
 // (an escape is never cut). Requests, local paths and records keep the name as it came.
 QString shownFileName(const QString& name, int maxChars = kMaxShownFileNameChars);

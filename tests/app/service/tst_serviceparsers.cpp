@@ -212,7 +212,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
 
-        const auto esc = [](const char* code) { return QString(QChar(0x27e8)) + "U+" + code + QChar(0x27e9); };
+        const auto esc = [](const char* code) { return QString(QChar(0xfffd)) + "[U+" + code + "]"; };
         const QString cut = QString(QChar(0x2026));
         QTest::newRow("plain name") << "report 2024 (final).pdf" << "report 2024 (final).pdf";
         QTest::newRow("markup as written") << "<b>Evil<b> &amp; clip.txt" << "<b>Evil<b> &amp; clip.txt";
@@ -246,13 +246,12 @@ private slots:
         QTest::newRow("tag character") << QString("a") + QString::fromUcs4(U"\U000E0041") + "b" << "a" + esc("E0041") + "b";
         QTest::newRow("lone surrogate halves")
             << QString(QChar(0xd800)) + "a" + QChar(0xdc00) << esc("D800") + "a" + esc("DC00");
-        // The escape's own bracket written in a name is escaped too, so the name that holds the
-        // escape's text never looks like the one that holds the character.
+        // A replacement character of the name is escaped too, so the name that spells out an
+        // escape never looks like the one that holds the character.
         QTest::newRow("the escape's text written out")
-            << QString("a") + QChar(0x27e8) + "U+202E" + QChar(0x27e9) + "b"
-            << "a" + esc("27E8") + "U+202E" + QChar(0x27e9) + "b";
-        QTest::newRow("closing bracket alone as written")
-            << QString("a") + QChar(0x27e9) + "b" << QString("a") + QChar(0x27e9) + "b";
+            << QString("a") + QChar(0xfffd) + "[U+202E]b" << "a" + esc("FFFD") + "[U+202E]b";
+        QTest::newRow("brackets as written") << "a[U+202E]b" << "a[U+202E]b";
+        QTest::newRow("a Windows folder as written") << "C:\\Users\\Ana\\Downloads" << "C:\\Users\\Ana\\Downloads";
         QTest::newRow("exactly the limit") << QString(1024, 'n') << QString(1024, 'n');
         QTest::newRow("long name cut") << QString(2000, 'n') << QString(1023, 'n') + cut;
         // An escape is never cut in half: the whole of it goes.
@@ -277,7 +276,8 @@ private slots:
             QString("photo") + QChar(0x200b) + ".jpg",
             QString("photo") + QChar(0x200c) + ".jpg",
             QString("photo") + QChar(0x202e) + ".jpg",
-            QString("photo") + QChar(0x27e8) + "U+200B" + QChar(0x27e9) + ".jpg",
+            "photo[U+200B].jpg",
+            QString("photo") + QChar(0xfffd) + "[U+200B].jpg",
             QString("photo") + QChar(0xfffd) + ".jpg",
             QString("photo") + QChar(0xd800) + ".jpg",
             QString("photo") + QChar(0xdbff) + ".jpg",
@@ -292,9 +292,9 @@ private slots:
         }
         QCOMPARE(shown.size(), names.size());
         // A bounded form shows a short name whole.
-        QCOMPARE(CorvantisApiHelpers::shownFileName(QString("ab") + QChar(0x202e), 12),
-                 QString("ab") + QChar(0x27e8) + "U+202E" + QChar(0x27e9));
-        QCOMPARE(CorvantisApiHelpers::shownFileName(QString("ab") + QChar(0x202e), 9), QString("ab") + QChar(0x2026));
+        QCOMPARE(CorvantisApiHelpers::shownFileName(QString("ab") + QChar(0x202e), 11),
+                 QString("ab") + QChar(0xfffd) + "[U+202E]");
+        QCOMPARE(CorvantisApiHelpers::shownFileName(QString("ab") + QChar(0x202e), 10), QString("ab") + QChar(0x2026));
     }
 
     // The one test that readers with a check of their own (the update page, SonoBus inputs)
