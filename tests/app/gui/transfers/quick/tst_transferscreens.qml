@@ -10,7 +10,8 @@ import "../../controls/FocusCheck.js" as FocusCheck
 // The transfer screens over a real queue and the simulated host: a file sent by the dialog (with
 // review and approval) and by a drop, the fallback browser (also in a home folder filled after the
 // page was built), the queue-full notice, the bandwidth field, browsing and downloading a file and
-// a folder, pausing and resuming a download, clearing the history, and the activity bar's texts.
+// a folder, host file names with markup and with control characters, pausing and resuming a
+// download, clearing the history, and the activity bar's texts.
 TestCase {
     id: testCase
     name: "TransferScreens"
