@@ -167,6 +167,37 @@ QString keptText(const QString& text, int maxChars)
     return kept.size() > maxChars ? cutText(kept, maxChars) + QChar(0x2026) : kept;
 }
 
+QString shownFileName(const QString& name, int maxChars)
+{
+    // Escaped rather than dropped: a name is how the user tells two files apart, and
+    // "report<ZWSP>.pdf" must not pass for "report.pdf". Every escape begins with the
+    // replacement character, and one in the name is escaped too, so a name that spells out an
+    // escape never looks like one that holds the character. Backslashes and brackets stay as
+    // they are: a Windows host's folder is full of them.
+    QString shown;
+    shown.reserve(qMin(name.size(), qsizetype(maxChars) + 1));
+    qsizetype fits = -1;
+    forEachCharacter(name, [&](char32_t c, QStringView units) {
+        QString escape;
+        if (isControlCharacter(c) || QChar::isSurrogate(c) || c == QChar::ReplacementCharacter) {
+            escape = QString(QChar(QChar::ReplacementCharacter)) + QLatin1String("[U+") +
+                     QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) + QLatin1Char(']');
+        }
+        const QStringView unit = escape.isEmpty() ? units : QStringView(escape);
+        // The longest run of whole characters and escapes that leaves room for the "…".
+        if (fits < 0 && shown.size() + unit.size() > maxChars - 1) {
+            fits = shown.size();
+        }
+        shown += unit;
+        return shown.size() <= maxChars;
+    });
+    if (shown.size() > maxChars) {
+        shown.truncate(fits);
+        shown += QChar(0x2026);
+    }
+    return shown;
+}
+
 QString loggedMessage(const QString& text)
 {
     return foldedLine(QStringView(text).left(k_MaxReadChars), kMaxLoggedMessageChars);

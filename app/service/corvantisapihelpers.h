@@ -35,6 +35,16 @@ constexpr int kMaxKeptTextChars = 256;
 // leaves one space), at most maxChars characters; a cut one ends in "…".
 QString keptText(const QString& text, int maxChars = kMaxKeptTextChars);
 
+// The most of a file or folder name, or a path of them, that is shown.
+constexpr int kMaxShownFileNameChars = 1024;
+
+// A host's file or folder name (or a path of them) as it is shown, never as it is used: every
+// control character (as isControlCharacter), a lone surrogate half and the replacement
+// character itself become a visible escape, "�[U+202E]", so nothing reorders or hides and two
+// different names never look the same; at most maxChars characters, a cut one ending in "…"
+// (an escape is never cut). Requests, local paths and records keep the name as it came.
+QString shownFileName(const QString& name, int maxChars = kMaxShownFileNameChars);
+
 // The most of a service text that is shown or logged.
 constexpr int kMaxShownMessageChars = 300;
 

@@ -36,7 +36,8 @@ void FileTransferManager::clearFinished()
         if (!clearsFinished(job.state) || job.id == m_active) {
             continue;
         }
-        if (job.direction == QLatin1String("download")) {
+        // The row of a refused host name never opened any local download state.
+        if (job.direction == QLatin1String("download") && job.kind != QLatin1String("selection")) {
             try {
                 FileDownloadStorage storage(job.id, job.localRoot, job.groupId.isEmpty() ? job.remoteName : job.relativePath,
                                             job.conflict, job.groupId, job.groupName,

@@ -1,5 +1,7 @@
 #include "filetransferjob.h"
 
+#include "service/corvantisapihelpers.h"
+
 #include <QHash>
 
 namespace transfer_job {
@@ -41,7 +43,9 @@ QVariant roleValue(const FileTransferJob& job, int role)
 {
     switch (role) {
     case R_TransferId: return job.id;
-    case R_FileName: return job.name;
+    // Names and paths a host may have given are shown with their control characters made
+    // visible; the record keeps them as they came.
+    case R_FileName: return CorvantisApiHelpers::shownFileName(job.name);
     case R_HostName: return job.host;
     case R_TransferState: return job.state;
     case R_Message: return job.message;
@@ -50,7 +54,7 @@ QVariant roleValue(const FileTransferJob& job, int role)
     case R_BytesPerSecond: return job.speed;
     case R_SecondsRemaining:
         return job.speed > 0 ? double(job.total - job.sent) / job.speed : -1.0;
-    case R_Destination: return job.destination;
+    case R_Destination: return CorvantisApiHelpers::shownFileName(job.destination);
     case R_Resumable: return job.resumable;
     case R_EntryKind: return job.kind;
     case R_FolderGroup: return job.groupId;

@@ -75,7 +75,8 @@ enum Role {
 };
 
 QHash<int, QByteArray> roleNames();
-// The value of one role; invalid for a role outside 257..270.
+// The value of one role, the name and destination in their shown form; invalid for a role
+// outside 257..270.
 QVariant roleValue(const FileTransferJob& job, int role);
 
 } // namespace transfer_job

@@ -107,6 +107,9 @@ public:
     Q_INVOKABLE void download(const QString& uuid, const QVariantMap& entry, const QString& destination,
                               const QString& policy);
     Q_INVOKABLE QString defaultDownloadDirectory() const;
+    // A host's file or folder name, or a path of them, as the screens show it
+    // (CorvantisApiHelpers::shownFileName); every operation takes the name as listed.
+    Q_INVOKABLE QString shownName(const QString& name) const;
 
     // Control.
     // Whether a job in that state still runs or waits to run; the panel reads its rows by it.

@@ -7,6 +7,7 @@
 #include "backend/identitymanager.h"
 #include "filedownloadstorage.h"
 #include "filetransferworker.h"
+#include "service/corvantisapihelpers.h"
 #include "transferprotocol.h"
 
 #include <QDir>
@@ -38,8 +39,8 @@ constexpr int k_MaxRefusedName = 1024;
 QString unportableEntry(const QVariantMap& entry)
 {
     try {
-        FileDownloadStorage::parts(entry.value(QStringLiteral("path")).toString());
-        FileDownloadStorage::parts(entry.value(QStringLiteral("name")).toString());
+        FileDownloadStorage::offeredParts(entry.value(QStringLiteral("path")).toString());
+        FileDownloadStorage::offeredParts(entry.value(QStringLiteral("name")).toString());
     }
     catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
@@ -387,21 +388,22 @@ void FileTransferManager::queueFolderDownload(const QVariantMap& folder, const Q
     const QString groupName = entry.value(QStringLiteral("name")).toString();
     const QString prefix = root + QLatin1Char('/');
 
-    // Every entry is checked before anything is added: a refused one queues nothing.
-    const bool portable = versionFits(entry) && portableManifest(manifest, root);
-    if (!portable) {
+    const QString groupId = freshId();
+    const QVariantMap target = resolve(uuid);
+    const QString destination = folder.value(QStringLiteral("destination")).toString();
+    const QString policy = folder.value(QStringLiteral("policy")).toString();
+    // Every entry is checked before anything is added, the folder itself too (an empty folder
+    // has no entry whose path would carry its name): a refused one queues nothing.
+    const std::optional<Job> folderJob = downloadJob(uuid, target, entry, destination, policy, groupId, groupName, QString());
+    if (!folderJob || !portableManifest(manifest, root)) {
         m_browseMessage = tr("Invalid or non-portable Host folder manifest.");
         emit changed();
         return;
     }
 
-    const QString groupId = freshId();
-    const QVariantMap target = resolve(uuid);
-    const QString destination = folder.value(QStringLiteral("destination")).toString();
-    const QString policy = folder.value(QStringLiteral("policy")).toString();
     // Every entry was accepted above, so each becomes a job.
     QList<Job> added;
-    added.append(*downloadJob(uuid, target, entry, destination, policy, groupId, groupName, QString()));
+    added.append(*folderJob);
     for (const QVariant& value : manifest) {
         const QVariantMap item = value.toMap();
         added.append(*downloadJob(uuid, target, item, destination, policy, groupId, groupName,
@@ -435,6 +437,11 @@ void FileTransferManager::queueFolderDownload(const QVariantMap& folder, const Q
     m_browseMessage = tr("Folder downloads queued.");
     emit changed();
     startNext();
+}
+
+QString FileTransferManager::shownName(const QString& name) const
+{
+    return CorvantisApiHelpers::shownFileName(name);
 }
 
 QString FileTransferManager::defaultDownloadDirectory() const

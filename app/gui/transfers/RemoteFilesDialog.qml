@@ -49,6 +49,11 @@ NavigableDialog {
         }
     }
 
+    // A host's name or path as it is shown; requests take it as listed.
+    function shown(name) {
+        return manager ? manager.shownName(name) : ""
+    }
+
     function browseTo(path) {
         remotePath = path
         selectedIndex = -1
@@ -113,10 +118,9 @@ NavigableDialog {
                 text: qsTr("Up")
                 onClicked: dialog.goUp()
             }
-            Label {
+            PlainLabel {
                 objectName: "remoteFilesPath"
-                text: "/" + dialog.remotePath
-                textFormat: Text.PlainText
+                text: "/" + dialog.shown(dialog.remotePath)
                 elide: Text.ElideMiddle
                 Layout.fillWidth: true
             }
@@ -204,9 +208,9 @@ NavigableDialog {
                 onClicked: dialog.selectedIndex = index
 
                 contentItem: RowLayout {
-                    Label {
-                        text: entryRow.modelData.name + (entryRow.folder ? "/" : "")
-                        textFormat: Text.PlainText
+                    PlainLabel {
+                        objectName: "remoteEntryName-" + entryRow.index
+                        text: dialog.shown(entryRow.modelData.name) + (entryRow.folder ? "/" : "")
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }

@@ -274,9 +274,9 @@ NavigableDialog {
 
                     RowLayout {
                         Layout.fillWidth: true
-                        Label {
+                        PlainLabel {
+                            objectName: "transferTitle-" + row.transferId
                             text: row.download ? row.hostName + " → " + row.fileName : row.fileName + " → " + row.hostName
-                            textFormat: Text.PlainText
                             font.bold: true
                             elide: Text.ElideRight
                             Layout.fillWidth: true
@@ -301,17 +301,16 @@ NavigableDialog {
                         font.pixelSize: 12
                         Layout.fillWidth: true
                     }
-                    Label {
+                    PlainLabel {
                         visible: text !== ""
                         text: row.message
-                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         Layout.fillWidth: true
                     }
-                    Label {
+                    PlainLabel {
+                        objectName: "transferDestination-" + row.transferId
                         visible: row.destination !== ""
                         text: qsTr("Destination: %1").arg(row.destination)
-                        textFormat: Text.PlainText
                         wrapMode: Text.WrapAnywhere
                         font.pixelSize: 12
                         Layout.fillWidth: true

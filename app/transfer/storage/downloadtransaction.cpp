@@ -25,6 +25,7 @@ constexpr int k_NameBytes = 240;
 constexpr int k_NameCollisions = 10000;
 
 const QString k_StateDirectory = QStringLiteral(".corvantis-download-state");
+const QString k_UnsafeName = QStringLiteral("Unsafe download filename");
 
 const QStringList k_Policies = {QStringLiteral("keep-both"), QStringLiteral("skip"),
                                 QStringLiteral("replace")};
@@ -185,7 +186,20 @@ QStringList FileDownloadStorage::parts(const QString& path)
     }
     for (const QString& name : names) {
         if (unsafeName(name)) {
-            fail(QStringLiteral("Unsafe download filename"));
+            fail(k_UnsafeName);
+        }
+    }
+    return names;
+}
+
+QStringList FileDownloadStorage::offeredParts(const QString& path)
+{
+    // "photo<U+202E>gpj.exe" reads "photoexe.jpg" in a file manager, and ls prints it as it is.
+    // Marks and joiners stay: right-to-left and joined scripts need them.
+    const QStringList names = parts(path);
+    for (QChar c : path) {
+        if ((c.unicode() >= 0x202a && c.unicode() <= 0x202e) || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069)) {
+            fail(k_UnsafeName);
         }
     }
     return names;

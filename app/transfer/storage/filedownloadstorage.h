@@ -51,6 +51,10 @@ public:
     // Splits a host-supplied relative path into portable names; throws "Invalid relative
     // download path", "Download path is too deep" or "Unsafe download filename".
     static QStringList parts(const QString& path);
+    // parts, for a path a host offers for a new download: a name with a bidi embedding,
+    // override or isolate is refused as well ("Unsafe download filename"), for on the user's
+    // disk it turns round wherever it is shown. Saved downloads keep the names parts accepts.
+    static QStringList offeredParts(const QString& path);
 
     // The policy is "skip" and the destination name was taken when the download was created.
     bool skipped() const;

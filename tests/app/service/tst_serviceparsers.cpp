@@ -204,6 +204,99 @@ private slots:
         QTEST(CorvantisApiHelpers::keptText(text), "kept");
     }
 
+    // A host's file name as it is shown: every control and format character a visible escape,
+    // so none turns the name round ("photo<RLO>gpj.exe" showing as "photoexe.jpg"), none hides,
+    // and two names that differ never look the same.
+    void shownFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+
+        const auto esc = [](const char* code) { return QString(QChar(0xfffd)) + "[U+" + code + "]"; };
+        const QString cut = QString(QChar(0x2026));
+        QTest::newRow("plain name") << "report 2024 (final).pdf" << "report 2024 (final).pdf";
+        QTest::newRow("markup as written") << "<b>Evil<b> &amp; clip.txt" << "<b>Evil<b> &amp; clip.txt";
+        QTest::newRow("right-to-left name")
+            << QString::fromUtf8("\u05d3\u05d5\u05d7 \u0633\u0646\u0648\u064a.pdf")
+            << QString::fromUtf8("\u05d3\u05d5\u05d7 \u0633\u0646\u0648\u064a.pdf");
+        QTest::newRow("emoji, accents and a no-break space")
+            << QString::fromUtf8("caf\u00e9\u00a0") + QString::fromUcs4(U"\U0001F600") + ".txt"
+            << QString::fromUtf8("caf\u00e9\u00a0") + QString::fromUcs4(U"\U0001F600") + ".txt";
+        QTest::newRow("right-to-left override")
+            << QString("photo") + QChar(0x202e) + "gpj.exe" << "photo" + esc("202E") + "gpj.exe";
+        QTest::newRow("embeddings and their pop")
+            << QString(QChar(0x202a)) + "a" + QChar(0x202b) + "b" + QChar(0x202c) + QChar(0x202d)
+            << esc("202A") + "a" + esc("202B") + "b" + esc("202C") + esc("202D");
+        QTest::newRow("isolates")
+            << QString(QChar(0x2066)) + "a" + QChar(0x2067) + "b" + QChar(0x2068) + "c" + QChar(0x2069)
+            << esc("2066") + "a" + esc("2067") + "b" + esc("2068") + "c" + esc("2069");
+        QTest::newRow("zero-width characters and marks")
+            << QString("re") + QChar(0x200b) + "port" + QChar(0x200c) + QChar(0x200d) + QChar(0x200e) + QChar(0x200f) +
+                   QChar(0x061c) + QChar(0xfeff) + ".pdf"
+            << "re" + esc("200B") + "port" + esc("200C") + esc("200D") + esc("200E") + esc("200F") + esc("061C") +
+                   esc("FEFF") + ".pdf";
+        QTest::newRow("C0: tab, line break, escape, NUL")
+            << QString("a\tb\nc") + QChar(0x1b) + "[31m" + QChar(0)
+            << "a" + esc("0009") + "b" + esc("000A") + "c" + esc("001B") + "[31m" + esc("0000");
+        QTest::newRow("DEL, C1 CSI, next line and separators")
+            << QString("x") + QChar(0x7f) + QChar(0x9b) + "2J" + QChar(0x85) + QChar(0x2028) + QChar(0x2029)
+            << "x" + esc("007F") + esc("009B") + "2J" + esc("0085") + esc("2028") + esc("2029");
+        // Outside the first plane a character is one escape, not two halves; a half alone is
+        // shown as what it is.
+        QTest::newRow("tag character") << QString("a") + QString::fromUcs4(U"\U000E0041") + "b" << "a" + esc("E0041") + "b";
+        QTest::newRow("lone surrogate halves")
+            << QString(QChar(0xd800)) + "a" + QChar(0xdc00) << esc("D800") + "a" + esc("DC00");
+        // A replacement character of the name is escaped too, so the name that spells out an
+        // escape never looks like the one that holds the character.
+        QTest::newRow("the escape's text written out")
+            << QString("a") + QChar(0xfffd) + "[U+202E]b" << "a" + esc("FFFD") + "[U+202E]b";
+        QTest::newRow("brackets as written") << "a[U+202E]b" << "a[U+202E]b";
+        QTest::newRow("a Windows folder as written") << "C:\\Users\\Ana\\Downloads" << "C:\\Users\\Ana\\Downloads";
+        QTest::newRow("exactly the limit") << QString(1024, 'n') << QString(1024, 'n');
+        QTest::newRow("long name cut") << QString(2000, 'n') << QString(1023, 'n') + cut;
+        // An escape is never cut in half: the whole of it goes.
+        QTest::newRow("escape at the cut")
+            << QString(1020, 'n') + QChar(0x202e) + "abc" << QString(1020, 'n') + cut;
+        QTest::newRow("pair at the cut")
+            << QString(1022, 'n') + QString::fromUcs4(U"\U0001F600") + "bb" << QString(1022, 'n') + cut;
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void shownFileNames()
+    {
+        QFETCH(QString, name);
+        QTEST(CorvantisApiHelpers::shownFileName(name), "shown");
+    }
+
+    // Two names that differ only by a control character, or by which one, never look the same.
+    void shownFileNamesStayApart()
+    {
+        const QStringList names = {
+            "photo.jpg",
+            QString("photo") + QChar(0x200b) + ".jpg",
+            QString("photo") + QChar(0x200c) + ".jpg",
+            QString("photo") + QChar(0x202e) + ".jpg",
+            "photo[U+200B].jpg",
+            QString("photo") + QChar(0xfffd) + "[U+200B].jpg",
+            QString("photo") + QChar(0xfffd) + ".jpg",
+            QString("photo") + QChar(0xd800) + ".jpg",
+            QString("photo") + QChar(0xdbff) + ".jpg",
+        };
+        // Each shown form holds only characters that are seen, and no two are the same text.
+        QSet<QString> shown;
+        for (const QString& name : names) {
+            const QString form = CorvantisApiHelpers::shownFileName(name);
+            QVERIFY2(!CorvantisApiHelpers::hasControlCharacter(form), qPrintable(name));
+            QVERIFY2(std::none_of(form.begin(), form.end(), [](QChar c) { return c.isSurrogate(); }), qPrintable(name));
+            shown.insert(form);
+        }
+        QCOMPARE(shown.size(), names.size());
+        // A bounded form shows a short name whole.
+        QCOMPARE(CorvantisApiHelpers::shownFileName(QString("ab") + QChar(0x202e), 11),
+                 QString("ab") + QChar(0xfffd) + "[U+202E]");
+        QCOMPARE(CorvantisApiHelpers::shownFileName(QString("ab") + QChar(0x202e), 10), QString("ab") + QChar(0x2026));
+    }
+
     // The one test that readers with a check of their own (the update page, SonoBus inputs)
     // call: a surrogate pair is one character.
     void controlCharacters_data()

@@ -145,6 +145,12 @@ private slots:
         QTest::newRow("escaped markup") << "&lt;b&gt;Evil&lt;b&gt; &amp; clip.txt" << true;
         QTest::newRow("brackets, hash and percent") << "[b]clip[b] #1 100%.txt" << true;
         QTest::newRow("non-ASCII") << QString::fromUtf8("\u00fcn\u00efcode \u2713 clip.txt") << true;
+        // An override would read "photoexe.jpg" on the user's disk as it would in the list.
+        QTest::newRow("right-to-left override") << QString("photo") + QChar(0x202e) + "gpj.exe" << false;
+        QTest::newRow("isolate") << QString("clip") + QChar(0x2067) + ".txt" << false;
+        // Shown with a visible escape in the screens, and kept as it is on the disk.
+        QTest::newRow("zero-width space") << QString("clip") + QChar(0x200b) + ".txt" << true;
+        QTest::newRow("right-to-left letters") << QString::fromUtf8("\u05d3\u05d5\u05d7.txt") << true;
     }
 
     void hostFileNames()
@@ -187,6 +193,9 @@ private slots:
         TransferQueue again(store.path());
         QCOMPARE(again.manager->storageError(), QString());
         QCOMPARE(again.state(id), portable ? QString("done") : QString("failed"));
+        // Clearing the finished rows takes a refused one as well.
+        again.manager->clearFinished();
+        QCOMPARE(again.manager->count(), 0);
     }
 
     void badPiecesAppendNothing_data()
@@ -482,6 +491,43 @@ private slots:
         QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, k_TransferWaitMs));
         QCOMPARE(queue.manager->browseMessage(), message);
         QCOMPARE(queue.manager->count(), queued);
+    }
+
+    // A host folder whose own name the local storage refuses queues nothing, whether or not
+    // it holds anything; its files are never asked for.
+    void unportableFolderNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("question mark, empty") << "what?" << true;
+        QTest::newRow("question mark, with a file") << "what?" << false;
+        QTest::newRow("isolate, empty") << QString("Ab") + QChar(0x2067) + "cd" << true;
+        QTest::newRow("override, with a file") << QString("Ab") + QChar(0x202e) + "cd" << false;
+    }
+
+    void unportableFolderNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, empty);
+        TransferHost host;
+        QTemporaryDir root;
+        QTemporaryDir destination;
+        QTemporaryDir store;
+        QVERIFY(QDir().mkpath(root.filePath(name)));
+        if (!empty) {
+            QVERIFY(writeText(root.filePath(name + "/inside.txt"), "inside"));
+        }
+        QVERIFY(host.start({ { "browseRoot", root.path() } }));
+        TransferQueue queue(store.path());
+        queue.target = host.target();
+        QVERIFY(list(queue, ""));
+        QVERIFY(!entry(queue, name).isEmpty());
+        queue.manager->download(TransferHost::k_Uuid, entry(queue, name), destination.path(), "keep-both");
+        QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, k_TransferWaitMs));
+        QCOMPARE(queue.manager->browseMessage(), QString("Invalid or non-portable Host folder manifest."));
+        QCOMPARE(queue.manager->count(), 0);
+        QCOMPARE(host.requests("/download").size(), 0);
+        QVERIFY(QDir(destination.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
     }
 
     // A folder whose records pass what one folder plan may hold is refused before anything is

@@ -6,6 +6,7 @@
 #include "transfertestsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickWindow>
 
 class TransferScreensFixture : public QObject
@@ -62,14 +63,20 @@ public:
         writeRandomFile(path, size);
         return path;
     }
-    // A file of that size in the host's browse area.
+    // A file of that size in the host's browse area, in new folders where the path names them.
     Q_INVOKABLE QString writeHostFile(const QString& relative, int size)
     {
         const QString path = m_Root->filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
         writeRandomFile(path, size);
         return path;
     }
     Q_INVOKABLE QString localFolder() const { return m_Local->path(); }
+    // Whether anything, of any kind, lies at that path below the local folder.
+    Q_INVOKABLE bool localExists(const QString& relative) const
+    {
+        return QFileInfo(m_Local->filePath(relative)).exists() || QFileInfo(m_Local->filePath(relative)).isSymLink();
+    }
 
     // An empty home folder of the test's own; HOME points at it until the next reset.
     Q_INVOKABLE QString useTestHome()

@@ -181,6 +181,52 @@ private slots:
         QCOMPARE(failure([&] { FileDownloadStorage::parts(path); }), error);
     }
 
+    // What a host offers for a new download: a bidi embedding, override or isolate would turn
+    // the name round on the user's disk and is refused; a download saved with one still opens.
+    void offeredPathRules_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("error");
+        const QString unsafe = QStringLiteral("Unsafe download filename");
+        QTest::newRow("right-to-left override") << QString("photo") + QChar(0x202e) + "gpj.exe" << unsafe;
+        QTest::newRow("left-to-right override") << QString("a") + QChar(0x202d) + "b" << unsafe;
+        QTest::newRow("embedding and its pop") << QString("a") + QChar(0x202a) + "b" + QChar(0x202c) << unsafe;
+        QTest::newRow("right-to-left embedding") << QString("a") + QChar(0x202b) + "b" << unsafe;
+        QTest::newRow("isolate in a folder")
+            << QString("Fold") + QChar(0x2067) + "er" + QChar(0x2069) + "/x.txt" << unsafe;
+        QTest::newRow("left-to-right isolate") << QString("a") + QChar(0x2066) + "b" << unsafe;
+        QTest::newRow("first strong isolate") << QString("a") + QChar(0x2068) + "b" << unsafe;
+        QTest::newRow("what parts refuses") << "a//b" << unsafe;
+        QTest::newRow("too deep") << QString("d/").repeated(32) + "d" << "Download path is too deep";
+        // Right-to-left and joined scripts need their letters, marks and joiners.
+        QTest::newRow("right-to-left letters and a mark")
+            << QString::fromUtf8("\u05d3\u05d5\u05d7\u200f (1).pdf") << QString();
+        QTest::newRow("Persian zero-width non-joiner")
+            << QString::fromUtf8("\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645.txt") << QString();
+        QTest::newRow("emoji joiner") << QString::fromUcs4(U"\U0001F469\u200D\U0001F4BB notes.txt") << QString();
+        QTest::newRow("a plain path") << "Fotos/one.jpg" << QString();
+    }
+
+    void offeredPathRules()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        QCOMPARE(failure([&] { FileDownloadStorage::offeredParts(path); }), error);
+    }
+
+    // A download saved before its name was refused for new downloads resumes, publishes
+    // under its own name and is forgotten as before.
+    void savedOverrideNameStillOpens()
+    {
+        const QString name = QString("photo") + QChar(0x202e) + "gpj.exe";
+        const Download d = file(name);
+        runDownload(m_W, d, 1000, 2);
+        QCOMPARE(runDownload(m_W, d, 1000), root(name));
+        QCOMPARE(readFile(root(name)), d.content);
+        open(m_W, d)->forget();
+        QVERIFY(!QFileInfo::exists(record()));
+    }
+
     void identityAndPolicyAreChecked()
     {
         for (const auto& [id, policy] : {std::pair{QStringLiteral("not-a-uuid"), QStringLiteral("skip")},

@@ -10,7 +10,8 @@ import "../../controls/FocusCheck.js" as FocusCheck
 // The transfer screens over a real queue and the simulated host: a file sent by the dialog (with
 // review and approval) and by a drop, the fallback browser (also in a home folder filled after the
 // page was built), the queue-full notice, the bandwidth field, browsing and downloading a file and
-// a folder, pausing and resuming a download, clearing the history, and the activity bar's texts.
+// a folder, host file names with markup and with control characters, pausing and resuming a
+// download, clearing the history, and the activity bar's texts.
 TestCase {
     id: testCase
     name: "TransferScreens"
@@ -488,6 +489,95 @@ TestCase {
 
         dialog.close()
         MarkupCheck.expectNothingFetched(testCase, markupProbe, window.contentItem)
+    }
+
+    // Host file and folder names with control and format characters: the listing, the path and
+    // the transfer rows show each such character as a visible escape, so "photo<RLO>gpj.exe"
+    // never reads "photoexe.jpg" and "notes<ZWSP>.txt" never passes for "notes.txt"; the request,
+    // the local file and the record keep the name as the host gave it. A name whose override
+    // would turn round on the user's desktop is not written there.
+    function test_controlCharacterFileNames() {
+        const esc = function(code) { return "\ufffd[U+" + code + "]" }
+        const trick = "photo\u202egpj.exe"
+        const hidden = "notes\u200b.txt"
+        const folder = "Ab\u2067cd"
+        const hebrew = "\u05d3\u05d5\u05d7 2024.pdf"
+        transferFixture.writeHostFile("Shared/" + trick, 4000)
+        transferFixture.writeHostFile("Shared/" + hebrew, 4000)
+        transferFixture.writeHostFile("Shared/" + hidden, 4000)
+        transferFixture.writeHostFile("Shared/" + folder + "/in\tner.txt", 100)
+        const dialog = window.remoteFilesDialog
+        dialog.showFor(transferFixture.hostUuid)
+        tryCompare(dialog, "opened", true)
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, 30000)
+        part(dialog.contentItem, "downloadDestination").text = transferFixture.downloads()
+        click(dialog.contentItem, "remoteOpen-0")
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 6 }, 30000)
+        const index = function(name) {
+            let found = -1
+            manager.remoteEntries.forEach(function(e, i) { if (e.name === name) { found = i } })
+            verify(found >= 0, name)
+            return found
+        }
+        for (const [name, shown] of [[trick, "photo" + esc("202E") + "gpj.exe"],
+                                     [hidden, "notes" + esc("200B") + ".txt"],
+                                     [folder, "Ab" + esc("2067") + "cd/"],
+                                     ["report.pdf", "report.pdf"],
+                                     [hebrew, hebrew]]) {
+            const label = part(dialog.contentItem, "remoteEntryName-" + index(name))
+            compare(label.text, shown)
+            compare(label.textFormat, Text.PlainText)
+        }
+        shoot("control-remote-files")
+        // The right-to-left name, last in the list, in the other look.
+        window.modernInterface = true
+        const list = part(dialog.contentItem, "remoteFileList")
+        waitForRendering(list)
+        list.positionViewAtEnd()
+        shoot("control-remote-files-modern")
+        list.positionViewAtBeginning()
+        window.modernInterface = false
+
+        // A hidden character: the file downloads under the host's name, and its row and
+        // destination show the character.
+        click(dialog.contentItem, "remoteDownload-" + index(hidden))
+        tryCompare(window.transfersDialog, "opened", true)
+        waitForState(0, "done")
+        compare(transferFixture.sha256(transferFixture.downloads() + "/" + hidden),
+                transferFixture.sha256(transferFixture.hostFile("Shared/" + hidden)))
+        const done = transferFixture.jobId(0)
+        compare(transferFixture.jobDestination(0), transferFixture.downloads() + "/" + hidden)
+        tryCompare(part(panel(), "transferTitle-" + done), "text", "TESTHOST → notes" + esc("200B") + ".txt")
+        compare(part(panel(), "transferDestination-" + done).text,
+                "Destination: " + transferFixture.downloads() + "/notes" + esc("200B") + ".txt")
+        window.transfersDialog.close()
+        tryCompare(window.transfersDialog, "visible", false)
+
+        // The override would turn round on the user's desktop as in the list: the local storage
+        // refuses the name, and the row says so with the name shown as it is.
+        click(dialog.contentItem, "remoteDownload-" + index(trick))
+        tryCompare(window.transfersDialog, "opened", true)
+        tryCompare(manager, "count", 2)
+        waitForState(1, "failed")
+        compare(transferFixture.jobMessage(1), "Unsafe download filename")
+        const refused = transferFixture.jobId(1)
+        tryCompare(part(panel(), "transferTitle-" + refused), "text", "TESTHOST → photo" + esc("202E") + "gpj.exe")
+        verify(!transferFixture.localExists("downloads/" + trick), "nothing written under the override")
+        for (const id of [done, refused]) {
+            compare(part(panel(), "transferTitle-" + id).textFormat, Text.PlainText)
+        }
+        shoot("control-transfers")
+        window.transfersDialog.close()
+        tryCompare(window.transfersDialog, "visible", false)
+
+        // A folder's path and its entries.
+        click(dialog.contentItem, "remoteOpen-" + index(folder))
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 1 }, 30000)
+        compare(dialog.remotePath, "Shared/" + folder)
+        compare(part(dialog.contentItem, "remoteFilesPath").text, "/Shared/Ab" + esc("2067") + "cd")
+        compare(part(dialog.contentItem, "remoteEntryName-0").text, "in" + esc("0009") + "ner.txt")
+        shoot("control-remote-folder")
+        dialog.close()
     }
 
     function test_pauseAndResumeThenClearHistory() {
