@@ -478,6 +478,10 @@ static bool isFarFromStream(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint8_t
     if (isBefore32(frameIndex, queue->currentFrameNumber)) {
         return !isLateFrame(queue, frameIndex);
     }
+    // A block of this frame already done with: late, as a packet of an earlier frame is.
+    if (frameIndex == queue->currentFrameNumber && block < queue->multiFecCurrentBlockNumber) {
+        return false;
+    }
     if (queue->pendingFecBlockList.head != NULL && frameIndex == queue->currentFrameNumber &&
         block == queue->multiFecCurrentBlockNumber &&
         !isBefore16(sequenceNumber, queue->bufferLowestSequenceNumber) &&
