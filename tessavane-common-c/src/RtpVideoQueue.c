@@ -469,6 +469,11 @@ static int classifySequence(PRTP_VIDEO_QUEUE queue, uint16_t sequenceNumber)
     return delta < MAX_DROPOUT ? SEQUENCE_AHEAD : SEQUENCE_FAR;
 }
 
+bool RtpvIsInSequenceWindow(PRTP_VIDEO_QUEUE queue, uint16_t sequenceNumber)
+{
+    return classifySequence(queue, sequenceNumber) != SEQUENCE_FAR;
+}
+
 // Far outside the window the stream expects: by frame, ahead of it or behind it, or by sequence
 // number for a frame that is not late. A packet inside the block being gathered is the stream's
 // however late it comes.

@@ -164,6 +164,9 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
  * frame being assembled (a late packet) and not one a requested key frame may still come under.
  * Packets far from the stream's frames are looked at: they may begin a run the queue moves to. */
 bool RtpvMayTakeFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber);
+/* True when the sequence number (host order) lies in the window of the stream's: not far ahead of
+ * the highest one taken in order nor far behind it, or no number was taken yet. */
+bool RtpvIsInSequenceWindow(PRTP_VIDEO_QUEUE queue, uint16_t sequenceNumber);
 /* Bytes a video packet has at least: its RTP header and the video header. */
 static inline int RtpvMinimumPacketLength(const RTP_PACKET* packet)
 {
