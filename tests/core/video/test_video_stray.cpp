@@ -199,6 +199,35 @@ TEST(VideoStray, RequestedRepairBehindTheStreamIsTaken)
     }
 }
 
+// A still desktop: every frame one packet (its parity after it), and a host that answers each
+// request of the client's with the repair at its next frame. A stray close enough to be followed
+// takes the queue past that repair, whose one packet cannot show it is no stray's: it is asked
+// for again, and the stream goes on.
+TEST(VideoStray, OnePacketRepairBehindTheStreamIsShown)
+{
+    for (bool rfi : {false, true}) {
+        SCOPED_TRACE(rfi ? "rfi" : "key frames");
+        Options o;
+        o.rfi = rfi;
+        Harness h(o);
+        auto& r = fakecore::record();
+        const uint32_t last = 30;
+        size_t answered = 0;
+        for (uint32_t n = 1; n <= last; n++) {
+            const size_t requests = rfi ? r.lossRanges.size() + (size_t)r.idrRequests : (size_t)r.idrRequests;
+            const bool repair = n == 1 || requests > answered;
+            answered = requests;
+            Packets f = h.host.frame(n, !repair ? h264P(20, n) : rfi && n != 1 ? h264P(20, n, videosim::kFramePAfterRfi) : h264Idr(20, n));
+            ASSERT_EQ(f.size(), 2u);
+            if (n == 6) f.insert(f.begin(), stray(h.host, 25, n));
+            h.feedAll(f);
+        }
+        const auto shown = got();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().first, (int)last) << r.log;
+    }
+}
+
 // Strays one after the other, each close to the one before: the queue follows the first only.
 // The key frame asked for after it is still taken; when none comes, the stream's next frames
 // reach the queue soon enough to ask again.
