@@ -626,6 +626,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
             if (frameIndex != queue->currentFrameNumber) {
                 // Back behind frames the queue went on to (a run it followed was no stream).
                 notifyStreamMovedBack(frameIndex);
+                connectionStreamRestarted(frameIndex);
             } else if (queue->pendingFecBlockList.head != NULL || queue->completedFecBlockList.head != NULL) {
                 reportLossOfCurrentFrame(queue);
             }

@@ -440,8 +440,11 @@ TEST(VideoStray, ForgedRunOfAFewDatagrams)
                     auto& r = fakecore::record();
                     if (!(framesInRow && sequenceInRow)) {
                         EXPECT_EQ(got(), expected({{1, last}}, {1, naturalKeyFrame})) << r.log;
+                        EXPECT_TRUE(r.restarts.empty());
                         continue;
                     }
+                    // Frames are counted again from the stream's frame the queue started over at.
+                    EXPECT_EQ(r.restarts, std::vector<uint32_t>{6}) << r.log;
                     // The stream's frames before the run, whatever the run put in between, then the
                     // stream again from its key frame on; none of its frames in between.
                     std::vector<std::pair<int, int>> stream;
