@@ -193,6 +193,13 @@ void connectionSawFrame(uint32_t frameIndex)
     __atomic_store_n(&lastSeenFrame, frameIndex, __ATOMIC_RELEASE);
 }
 
+void connectionStreamRestarted(uint32_t frameIndex)
+{
+    // The frames the queue had gone on to were no stream's: counting (and the key-frame
+    // fallback's range) go on from here, not from them.
+    __atomic_store_n(&lastSeenFrame, frameIndex - 1, __ATOMIC_RELEASE);
+}
+
 void connectionReceivedCompleteFrame(uint32_t frameIndex)
 {
     __atomic_fetch_add(&intervalGoodFrameCount, 1, __ATOMIC_ACQ_REL);

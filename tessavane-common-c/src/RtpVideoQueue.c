@@ -469,6 +469,11 @@ static int classifySequence(PRTP_VIDEO_QUEUE queue, uint16_t sequenceNumber)
     return delta < MAX_DROPOUT ? SEQUENCE_AHEAD : SEQUENCE_FAR;
 }
 
+bool RtpvIsInSequenceWindow(PRTP_VIDEO_QUEUE queue, uint16_t sequenceNumber)
+{
+    return classifySequence(queue, sequenceNumber) != SEQUENCE_FAR;
+}
+
 // Far outside the window the stream expects: by frame, ahead of it or behind it, or by sequence
 // number for a frame that is not late. A packet inside the block being gathered is the stream's
 // however late it comes.
@@ -477,6 +482,10 @@ static bool isFarFromStream(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint8_t
 {
     if (isBefore32(frameIndex, queue->currentFrameNumber)) {
         return !isLateFrame(queue, frameIndex);
+    }
+    // A block of this frame already done with: late, as a packet of an earlier frame is.
+    if (frameIndex == queue->currentFrameNumber && block < queue->multiFecCurrentBlockNumber) {
+        return false;
     }
     if (queue->pendingFecBlockList.head != NULL && frameIndex == queue->currentFrameNumber &&
         block == queue->multiFecCurrentBlockNumber &&
@@ -617,6 +626,7 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
             if (frameIndex != queue->currentFrameNumber) {
                 // Back behind frames the queue went on to (a run it followed was no stream).
                 notifyStreamMovedBack(frameIndex);
+                connectionStreamRestarted(frameIndex);
             } else if (queue->pendingFecBlockList.head != NULL || queue->completedFecBlockList.head != NULL) {
                 reportLossOfCurrentFrame(queue);
             }

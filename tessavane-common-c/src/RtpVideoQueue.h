@@ -164,6 +164,9 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
  * frame being assembled (a late packet) and not one a requested key frame may still come under.
  * Packets far from the stream's frames are looked at: they may begin a run the queue moves to. */
 bool RtpvMayTakeFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameNumber);
+/* True when the sequence number (host order) lies in the window of the stream's: not far ahead of
+ * the highest one taken in order nor far behind it, or no number was taken yet. */
+bool RtpvIsInSequenceWindow(PRTP_VIDEO_QUEUE queue, uint16_t sequenceNumber);
 /* Bytes a video packet has at least: its RTP header and the video header. */
 static inline int RtpvMinimumPacketLength(const RTP_PACKET* packet)
 {
@@ -172,6 +175,9 @@ static inline int RtpvMinimumPacketLength(const RTP_PACKET* packet)
 
 /* Called out by the queue: frame-loss feedback of the control stream. */
 void connectionSawFrame(uint32_t frameIndex);
+/* The queue started over at this frame, behind frames it had seen (a far run it followed was no
+ * stream): frames from here on are the stream's own again. */
+void connectionStreamRestarted(uint32_t frameIndex);
 void connectionSendFrameFecStatus(PSS_FRAME_FEC_STATUS fecStatus);
 
 #ifdef __cplusplus

@@ -726,7 +726,9 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
         nextFrameNumber = frameIndex + 1;
         if (loadFlag(&waitingForIdrFrame)) {
             Sklog("Waiting for IDR frame\n");
-            if (waitingForNextSuccessfulFrame) {
+            // A key frame by a jump not confirmed may have been the one asked for (a frame of one
+            // packet cannot show it is no stray's): asked for again, it comes in order.
+            if (waitingForNextSuccessfulFrame || (frameFromUnconfirmedJump && frameType == DECODE_UNIT_IDR_FRAME)) {
                 SkRequestIdrFrame();
             }
             waitingForNextSuccessfulFrame = false;

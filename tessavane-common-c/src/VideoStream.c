@@ -17,11 +17,11 @@
 #define VIDEO_RCVBUF_MAX_BYTES (64 * 1024 * 1024)
 #define VIDEO_FIRST_TRAFFIC_TIMEOUT_MS 10000
 #define VIDEO_FIRST_FRAME_TIMEOUT_MS 10000
-/* Datagrams that could be video (whole headers and, sealed, decrypted) keep coming but not one
- * frame reached the decoder for this long: the stream is stuck (the picture stands still) and ends
- * as one that never showed a frame would. A silence of such datagrams longer than the second
- * value (the host paused video, sends a still desktop, the network went away) starts the count
- * over; junk that arrives meanwhile is no video. */
+/* Datagrams that could be video (whole headers, sealed ones decrypted, sequence numbers in the
+ * window of the stream's) keep coming but not one frame reached the decoder for this long: the
+ * stream is stuck (the picture stands still) and ends as one that never showed a frame would. A
+ * silence of such datagrams longer than the second value (the host paused video, sends a still
+ * desktop, the network went away) starts the count over; junk that arrives meanwhile is no video. */
 #define VIDEO_STALLED_FRAME_TIMEOUT_MS 10000
 #define VIDEO_STALL_SILENCE_MS 1000
 #define FIRST_FRAME_PORT 47996
@@ -249,6 +249,11 @@ static void VideoReceiveThreadProc(void* context)
             continue;
         }
 
+        PRTP_PACKET packet = (PRTP_PACKET)buffer;
+        packet->sequenceNumber = ntohs(packet->sequenceNumber);
+        packet->timestamp = ntohl(packet->timestamp);
+        packet->ssrc = ntohl(packet->ssrc);
+
         // Only a datagram that can be video is traffic of the host's.
         const uint64_t now = batch.receivedAtMs;
         if (!receivedDataFromPeer) {
@@ -263,9 +268,10 @@ static void VideoReceiveThreadProc(void* context)
                 ListenerCallbacks.connectionTerminated(TERMINATION_NO_SUCCESSFUL_FRAME);
                 break;
             }
-        } else {
-            // Counted from the first such datagram after the last frame delivered; frames are
-            // delivered on this thread, by the packets it hands the queue.
+        } else if (RtpvIsInSequenceWindow(&rtpQueue, packet->sequenceNumber)) {
+            // Counted from the first such datagram after the last frame delivered, numbered as
+            // the stream's (junk that merely has the length is not); frames are delivered on this
+            // thread, by the packets it hands the queue.
             const uint32_t delivered = videoFramesDelivered();
             if (delivered != stallFramesDelivered || now - lastCountedMs > VIDEO_STALL_SILENCE_MS) {
                 stallStartMs = now;
@@ -280,10 +286,6 @@ static void VideoReceiveThreadProc(void* context)
             }
         }
 
-        PRTP_PACKET packet = (PRTP_PACKET)buffer;
-        packet->sequenceNumber = ntohs(packet->sequenceNumber);
-        packet->timestamp = ntohl(packet->timestamp);
-        packet->ssrc = ntohl(packet->ssrc);
         if (RtpvAddPacket(&rtpQueue, packet, length, (PRTPV_QUEUE_ENTRY)(buffer + entryOffset)) == RTPV_ADD_QUEUED) {
             *currentPacketBuffer(&batch) = NULL;
         }

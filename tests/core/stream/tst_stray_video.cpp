@@ -275,6 +275,8 @@ TEST(StrayVideoLoss, JunkDuringAPauseKeepsTheStream)
         bool stillDesktop;
     } cases[] = {
         { "clear", false, 20, false },
+        // Long enough for the RTP and video headers, and still no video of the stream's.
+        { "clear, long enough for the headers", false, 100, false },
         { "sealed", true, 20, false },
         { "sealed, long enough to decrypt", true, 100, false },
         { "still desktop", false, 20, true },

@@ -9,6 +9,7 @@ extern "C" {
 #include "VideoDepacketizer.h"
 
 void connectionSawFrame(uint32_t frameIndex) { fakecore::record().sawFrames.push_back(frameIndex); }
+void connectionStreamRestarted(uint32_t frameIndex) { fakecore::record().restarts.push_back(frameIndex); }
 void connectionSendFrameFecStatus(PSS_FRAME_FEC_STATUS fecStatus) { fakecore::record().fecStatus.push_back(*fecStatus); }
 void connectionDetectedFrameLoss(uint32_t startFrame, uint32_t endFrame) { fakecore::record().lossRanges.emplace_back(startFrame, endFrame); }
 void connectionReceivedCompleteFrame(uint32_t frameIndex) { fakecore::record().completeFrames.push_back(frameIndex); }

@@ -17,6 +17,7 @@ namespace fakecore {
 
 struct Record {
     std::vector<uint32_t> sawFrames;
+    std::vector<uint32_t> restarts;                   // frames the queue started over at, behind
     std::vector<SS_FRAME_FEC_STATUS> fecStatus;       // as sent (big-endian fields)
     std::vector<std::pair<uint32_t, uint32_t>> lossRanges;
     std::vector<uint32_t> completeFrames;

@@ -199,6 +199,35 @@ TEST(VideoStray, RequestedRepairBehindTheStreamIsTaken)
     }
 }
 
+// A still desktop: every frame one packet (its parity after it), and a host that answers each
+// request of the client's with the repair at its next frame. A stray close enough to be followed
+// takes the queue past that repair, whose one packet cannot show it is no stray's: it is asked
+// for again, and the stream goes on.
+TEST(VideoStray, OnePacketRepairBehindTheStreamIsShown)
+{
+    for (bool rfi : {false, true}) {
+        SCOPED_TRACE(rfi ? "rfi" : "key frames");
+        Options o;
+        o.rfi = rfi;
+        Harness h(o);
+        auto& r = fakecore::record();
+        const uint32_t last = 30;
+        size_t answered = 0;
+        for (uint32_t n = 1; n <= last; n++) {
+            const size_t requests = rfi ? r.lossRanges.size() + (size_t)r.idrRequests : (size_t)r.idrRequests;
+            const bool repair = n == 1 || requests > answered;
+            answered = requests;
+            Packets f = h.host.frame(n, !repair ? h264P(20, n) : rfi && n != 1 ? h264P(20, n, videosim::kFramePAfterRfi) : h264Idr(20, n));
+            ASSERT_EQ(f.size(), 2u);
+            if (n == 6) f.insert(f.begin(), stray(h.host, 25, n));
+            h.feedAll(f);
+        }
+        const auto shown = got();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().first, (int)last) << r.log;
+    }
+}
+
 // Strays one after the other, each close to the one before: the queue follows the first only.
 // The key frame asked for after it is still taken; when none comes, the stream's next frames
 // reach the queue soon enough to ask again.
@@ -411,8 +440,11 @@ TEST(VideoStray, ForgedRunOfAFewDatagrams)
                     auto& r = fakecore::record();
                     if (!(framesInRow && sequenceInRow)) {
                         EXPECT_EQ(got(), expected({{1, last}}, {1, naturalKeyFrame})) << r.log;
+                        EXPECT_TRUE(r.restarts.empty());
                         continue;
                     }
+                    // Frames are counted again from the stream's frame the queue started over at.
+                    EXPECT_EQ(r.restarts, std::vector<uint32_t>{6}) << r.log;
                     // The stream's frames before the run, whatever the run put in between, then the
                     // stream again from its key frame on; none of its frames in between.
                     std::vector<std::pair<int, int>> stream;
@@ -454,27 +486,44 @@ TEST(VideoStray, JumpsAcrossTheFrameNumberWrap)
     }
 }
 
-// Deep reordering inside one large FEC block (its second half first): every packet lies inside
-// the block being gathered, so none is taken for a far one, however far behind the highest
-// sequence number it comes.
-TEST(VideoStray, DeepReorderInsideABlockIsTheStream)
+// Deep reordering in a large frame: inside one FEC block (its second half first), or behind a
+// block FEC already completed (40 of its data packets come after its parity, before or among the
+// next block's packets, late or twice). Every packet is the stream's, however far behind the
+// highest sequence number it comes: none is taken for a far one and every frame is shown.
+TEST(VideoStray, DeepReorderInALargeFrameIsTheStream)
 {
-    Harness h;
-    Packets packets;
-    for (uint32_t n = 1; n <= 4; n++) {
-        Packets f = n == 3 ? h.host.frame(n, h264P(200 * 240 - 13, n)) : frame(h.host, n, n == 1 ? 'I' : 'P');
-        // Frame 2 comes a little out of order, which turns loss prediction off.
-        if (n == 2) std::swap(f[3], f[4]);
-        if (n == 3) {
-            ASSERT_EQ(f.size(), 240u); // 200 data shards, 40 parity
-            std::rotate(f.begin(), f.begin() + 100, f.begin() + 200);
+    enum Reorder { InsideBlock, BehindCompletedBlock, BehindCompletedBlockAmongNext, DuplicatedBehindCompletedBlock };
+    for (Reorder reorder : {InsideBlock, BehindCompletedBlock, BehindCompletedBlockAmongNext, DuplicatedBehindCompletedBlock}) {
+        SCOPED_TRACE(reorder == InsideBlock ? "inside a block" : reorder == BehindCompletedBlock ? "behind a completed block"
+                     : reorder == BehindCompletedBlockAmongNext ? "behind a completed block, among the next block's packets"
+                                                                : "copies behind a completed block");
+        Harness h;
+        Packets packets;
+        for (uint32_t n = 1; n <= 4; n++) {
+            const int blocks = reorder == InsideBlock ? 1 : 2;
+            Packets f = n == 3 ? h.host.frame(n, h264P(blocks * 200 * 240 - 13, n), blocks) : frame(h.host, n, n == 1 ? 'I' : 'P');
+            // Frame 2 comes a little out of order, which turns loss prediction off.
+            if (n == 2) std::swap(f[3], f[4]);
+            if (n == 3) {
+                ASSERT_EQ(f.size(), 240u * blocks); // 200 data shards, 40 parity per block
+                if (reorder == InsideBlock) {
+                    std::rotate(f.begin(), f.begin() + 100, f.begin() + 200);
+                } else {
+                    // Data shards 100 to 139 of block 0 after its parity (and 30 packets of block 1).
+                    const bool copies = reorder == DuplicatedBehindCompletedBlock;
+                    const Packets late(f.begin() + 100, f.begin() + 140);
+                    if (!copies) f.erase(f.begin() + 100, f.begin() + 140);
+                    const size_t afterParity = copies ? 240 : 200;
+                    f.insert(f.begin() + afterParity + (reorder == BehindCompletedBlockAmongNext ? 30 : 0), late.begin(), late.end());
+                }
+            }
+            packets.insert(packets.end(), f.begin(), f.end());
         }
-        packets.insert(packets.end(), f.begin(), f.end());
+        h.feedAll(packets);
+        auto& r = fakecore::record();
+        EXPECT_EQ(got(), expected({{1, 4}}, {1})) << r.log;
+        EXPECT_EQ(r.log.find("Ignoring video frame"), std::string::npos) << r.log;
     }
-    h.feedAll(packets);
-    auto& r = fakecore::record();
-    EXPECT_EQ(got(), expected({{1, 4}}, {1})) << r.log;
-    EXPECT_EQ(r.log.find("Ignoring video frame"), std::string::npos) << r.log;
 }
 
 // Frame numbers wrap: a frame just past the wrap is ahead of one just before it.
