@@ -87,9 +87,7 @@ QQC2.Dialog {
     // cancels opens so, and a Return or Space typed before the user saw it presses nothing. Tab
     // then reaches the first control, its focus shown.
     function takeKeyboard() {
-        if (support.popupItem) {
-            support.popupItem.forceActiveFocus()
-        }
+        support.takeKeyboard()
     }
 
     DialogSupport {

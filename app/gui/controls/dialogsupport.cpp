@@ -125,6 +125,27 @@ bool DialogSupport::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void DialogSupport::takeKeyboard()
+{
+    if (!m_PopupItem) {
+        return;
+    }
+    // Innermost first: each scope down the chain forgets the item it would give the focus to.
+    QList<QQuickItem*> chain;
+    QQuickItem* scope = m_PopupItem;
+    while (QQuickItem* held = scope->scopedFocusItem()) {
+        chain.prepend(held);
+        if (!held->isFocusScope()) {
+            break;
+        }
+        scope = held;
+    }
+    for (QQuickItem* item : std::as_const(chain)) {
+        item->setFocus(false);
+    }
+    m_PopupItem->forceActiveFocus(Qt::OtherFocusReason);
+}
+
 void DialogSupport::retranslateButtons(QQuickItem* buttonBox)
 {
     if (buttonBox && buttonBox->inherits("QQuickDialogButtonBox")) {
