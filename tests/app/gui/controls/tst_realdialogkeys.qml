@@ -268,7 +268,7 @@ TestCase {
         NavigableMessageDialog {
             property int cancels: 0
             modal: true
-            closePolicy: QQC2.Popup.NoAutoClose
+            closePolicy: QQC2.Popup.CloseOnEscape
             standardButtons: QQC2.Dialog.Cancel
             text: "Please enter 1234 on your host PC. This dialog will close when pairing is completed."
             onRejected: cancels++
