@@ -145,7 +145,11 @@ QQC2.Dialog {
         }
     }
 
-    onOpened: orderFooterTabs()
+    // Before the dialog's own handler, which gives the focus where that dialog wants it.
+    onOpened: {
+        orderFooterTabs()
+        support.dropUnmarkedFocus()
+    }
 
     onAboutToShow: {
         markFooterButtons()

@@ -1,4 +1,5 @@
 #include "gui/controls/dialogsupport.h"
+#include "gui/controls/presskeyguard.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -144,6 +145,15 @@ void DialogSupport::takeKeyboard()
         item->setFocus(false);
     }
     m_PopupItem->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void DialogSupport::dropUnmarkedFocus()
+{
+    QQuickItem* focus = m_PopupItem && m_PopupItem->window() ? m_PopupItem->window()->activeFocusItem() : nullptr;
+    if (focus && focus != m_PopupItem && m_PopupItem->isAncestorOf(focus) && focus->inherits("QQuickAbstractButton")
+        && !PressKeyGuard::focusShows(focus)) {
+        takeKeyboard();
+    }
 }
 
 void DialogSupport::retranslateButtons(QQuickItem* buttonBox)

@@ -38,6 +38,10 @@ public:
     // that control the focus again, with no reason, so unmarked.
     Q_INVOKABLE void takeKeyboard();
 
+    // At an opening: the control Qt gave the focus back to, unmarked, loses it (takeKeyboard),
+    // so a dialog starts each time with no button focused or with one whose focus shows.
+    Q_INVOKABLE void dropUnmarkedFocus();
+
 signals:
     void popupItemChanged();
     // Return or Enter reached the dialog itself. `button` is the enabled push button (not a check

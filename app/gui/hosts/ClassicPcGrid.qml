@@ -235,7 +235,14 @@ CenteredGridView {
             }
         }
         onPressAndHold: openMenu()
-        Keys.onMenuPressed: openMenu()
+        // The Web Games cell has no menu: the key goes on to the window, which opens the settings.
+        Keys.onMenuPressed: (event) => {
+            if (webGames) {
+                event.accepted = false
+            } else {
+                openMenu()
+            }
+        }
         Keys.onDeletePressed: {
             if (!webGames) {
                 pcView.performHostAction("delete", model.uuid)

@@ -171,6 +171,8 @@ TestCase {
             rows.push({ tag: "hard shutdown, " + key[0], key: key[1], screen: "HardShutdownDialog", button: "hardShutdownButton" })
             rows.push({ tag: "VM start, " + key[0], key: key[1], screen: "VmStartingSegue", button: "actionButton" })
             rows.push({ tag: "mode change, " + key[0], key: key[1], screen: "ModeTransitionSegue", button: "cancelButton" })
+            // No focus of its own at opening: what Qt hands back is dropped.
+            rows.push({ tag: "quit prompt, " + key[0], key: key[1], screen: "HostShutdownQuitDialog", button: "hostShutdownConfirm" })
         }
         return rows
     }
@@ -181,7 +183,7 @@ TestCase {
         const model = { hardShutdownTarget: function(uuid) {
             return { uuid: uuid, name: "Living Room PC", address: "192.0.2.4", vid: "42", apiBase: "https://127.0.0.1:1" } } }
         let d = null
-        if (data.screen === "DisplayMatchDialog") {
+        if (data.screen === "DisplayMatchDialog" || data.screen === "HostShutdownQuitDialog") {
             d = make(data.screen)
         } else if (data.screen === "HardShutdownDialog") {
             d = make(data.screen, { manager: shutdown })
@@ -194,6 +196,8 @@ TestCase {
                 d.showFor(function() { return { uuid: "host-1", scope: "display-test-scope" } }, window, true)
             } else if (data.screen === "HardShutdownDialog") {
                 d.showFor(model, "host-1", false)
+            } else if (data.screen === "HostShutdownQuitDialog") {
+                d.offer()
             } else {
                 d.open()
             }
@@ -224,6 +228,23 @@ TestCase {
         d.close()
         tryVerify(function() { return !d.visible })
         configured.destroy()
+    }
+
+    // A hard shutdown's answer opens on Close, its focus shown, at every opening: the button Qt
+    // hands back unmarked takes it again with its mark, and Return closes.
+    function test_reopenedResultShowsClose() {
+        const d = make("HardShutdownDialog", { manager: null })
+        const none = { hardShutdownTarget: function(uuid) { return {} } }
+        for (let opening = 0; opening < 2; opening++) {
+            d.showFor(none, "host-1", false)
+            tryVerify(function() { return d.opened })
+            compare(d.stage, "result")
+            const close = findChild(d.footer, "otherButton")
+            tryVerify(function() { return close.activeFocus })
+            verify(focusShown(close), "opening " + (opening + 1) + ": Close holds the focus unmarked")
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return !d.visible }, 5000, "Return closes the answer")
+        }
     }
 
     // A Return that no shown focus aims leaves the PC in the list; Tab to Yes and Return
