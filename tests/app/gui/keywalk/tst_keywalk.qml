@@ -370,6 +370,7 @@ TestCase {
         grid.focus = false
         grid.forceActiveFocus(Qt.TabFocusReason)
         const unseen = []
+        const unmarked = []
         const stops = []
         for (let i = 0; i < 60; i++) {
             keyClick(Qt.Key_Tab)
@@ -388,9 +389,14 @@ TestCase {
                 unseen.push(FocusCheck.describe(item))
                 screenshot("apps-below-fold-" + i)
             }
+            // Once the grid has followed, the stop still shows its mark.
+            if (!tryVerifyQuietly(function() { return focused() === item && FocusCheck.shown(item) })) {
+                unmarked.push(FocusCheck.describe(item) + " (focus on " + FocusCheck.describe(focused()) + ")")
+            }
         }
         verify(stops.length > 4, "Tab reached " + stops.length + " stops on the applications")
         compare(unseen, [], "stops out of sight")
+        compare(unmarked, [], "stops that lost their mark")
         screenshot("apps-scrolled")
     }
 
