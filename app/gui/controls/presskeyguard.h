@@ -16,6 +16,8 @@ class PressKeyGuard : public QObject
     Q_OBJECT
 
 public:
+    using QObject::QObject;
+
     // Guards every window of the application, now or once the application exists.
     static void install();
 
@@ -25,7 +27,4 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    using QObject::QObject;
 };
