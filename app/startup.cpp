@@ -11,6 +11,7 @@
 #include "gui/appmodel.h"
 #include "gui/computermodel.h"
 #include "gui/controls/dialogsupport.h"
+#include "gui/controls/presskeyguard.h"
 #include "gui/hostgridmodel.h"
 #include "gui/screenindex.h"
 #include "gui/sdlgamepadkeynavigation.h"
@@ -408,6 +409,8 @@ void registerQmlTypes()
     qmlRegisterType<DisplayMatchController>("DisplayMatching", 1, 0, "DisplayMatchController");
     // The shared Dialog control's keys, button names and tool tips.
     qmlRegisterType<DialogSupport>("DialogSupport", 1, 0, "DialogSupport");
+    // Return, Enter and Space press only a control whose focus shows, on every screen.
+    PressKeyGuard::install();
     qmlRegisterType<ComputerModel>("ComputerModel", 1, 0, "ComputerModel");
     qmlRegisterType<HostGridModel>("ComputerModel", 1, 0, "HostGridModel");
     // The power flows and the trace are one per process, whatever engine asks for them.

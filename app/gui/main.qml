@@ -366,9 +366,15 @@ ApplicationWindow {
         // The one shared tool tip wraps at 400 pixels.
         ToolTip.toolTip.contentWidth: Math.min(ToolTip.toolTip.implicitContentWidth, 400)
 
+        // The page takes the focus with its mark: the control it held, when it comes back, shows
+        // that it has it, so a key that presses never acts on a button nobody sees.
         onCurrentItemChanged: {
             if (currentItem) {
-                currentItem.forceActiveFocus()
+                // The stack may have handed it the focus already, with no reason.
+                if (currentItem.activeFocus) {
+                    currentItem.focus = false
+                }
+                currentItem.forceActiveFocus(Qt.TabFocusReason)
             }
         }
 

@@ -217,7 +217,8 @@ Item {
                 launchOrResumeSelectedApp(directIndex, false)
             }
         }
-        appGrid.forceActiveFocus()
+        // Marked: the first card's button takes the focus with it, in sight.
+        appGrid.forceActiveFocus(Qt.TabFocusReason)
     }
 
     StackView.onDeactivating: {
@@ -414,6 +415,10 @@ Item {
         delegate: appView.modern ? modernDelegate : classicDelegate
 
         Keys.onMenuPressed: if (currentItem) appView.openAppMenu(currentIndex, currentItem)
+
+        // Tab walks the cards' buttons past the fold too: the grid follows the focus, and the
+        // card it reaches becomes the current one.
+        FlickableFocusHandler { flickable: appGrid; syncCurrentIndex: true; margin: 8 }
     }
 
     Component {

@@ -207,8 +207,6 @@ FocusScope {
                 width: actions.stacked ? actions.width : implicitWidth
                 modernWrapMode: Text.Wrap
                 onClicked: card.activateRequested()
-                Keys.onReturnPressed: card.activateRequested()
-                Keys.onEnterPressed: card.activateRequested()
                 Keys.onMenuPressed: card.menuRequested()
             }
             Button {

@@ -87,9 +87,7 @@ QQC2.Dialog {
     // cancels opens so, and a Return or Space typed before the user saw it presses nothing. Tab
     // then reaches the first control, its focus shown.
     function takeKeyboard() {
-        if (support.popupItem) {
-            support.popupItem.forceActiveFocus()
-        }
+        support.takeKeyboard()
     }
 
     DialogSupport {
@@ -147,7 +145,11 @@ QQC2.Dialog {
         }
     }
 
-    onOpened: orderFooterTabs()
+    // Before the dialog's own handler, which gives the focus where that dialog wants it.
+    onOpened: {
+        orderFooterTabs()
+        support.dropUnmarkedFocus()
+    }
 
     onAboutToShow: {
         markFooterButtons()

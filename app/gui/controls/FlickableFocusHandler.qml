@@ -40,8 +40,14 @@ QtObject {
             const centre = item.mapToItem(flickable.contentItem, item.width / 2, item.height / 2)
             const index = flickable.indexAt(centre.x, centre.y)
             if (index >= 0 && index !== flickable.currentIndex) {
+                // The row made current takes the focus for its own item, and the item reached
+                // gets it back with no reason Qt counts as visual: it is given again, with the
+                // reason it came with.
                 const reason = item.focusReason !== undefined ? item.focusReason : Qt.OtherFocusReason
                 flickable.currentIndex = index
+                if (item.activeFocus && item.focusReason !== undefined && item.focusReason !== reason) {
+                    item.focus = false
+                }
                 item.forceActiveFocus(reason)
             }
         }

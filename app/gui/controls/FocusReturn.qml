@@ -26,6 +26,17 @@ QtObject {
         return false
     }
 
+    // Whether the item lies in this popup.
+    function holds(item) {
+        const popupItem = popup.contentItem ? popup.contentItem.parent : null
+        for (let p = item; p && popupItem; p = p.parent) {
+            if (p === popupItem) {
+                return true
+            }
+        }
+        return false
+    }
+
     Component.onDestruction: FocusReturnChain.waiting = FocusReturnChain.waiting.filter(function(r) { return r !== focusReturn })
 
     function record() {
@@ -38,12 +49,14 @@ QtObject {
     }
 
     // A menu closes after the dialog its entry opened has shown, with the focus on no control
-    // by then: that dialog takes the menu's opener for its own.
+    // by then; a dialog closes after the one its button opened (pairing's PIN prompt): that
+    // dialog takes the closing one's opener for its own, which it gives the focus back to.
     function handOver() {
         for (const other of FocusReturnChain.waiting) {
             // A popup taken apart while open leaves an entry without its properties.
-            if (other && other !== focusReturn && other.opener && other.opener.visualFocus === undefined
-                    && other.opener.focusReason === undefined) {
+            if (other && other !== focusReturn && other.opener
+                    && ((other.opener.visualFocus === undefined && other.opener.focusReason === undefined)
+                        || holds(other.opener))) {
                 other.opener = opener
                 other.keyboard = keyboard
             }

@@ -3,7 +3,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Controls.Material as M
 
 // The stock button with the modern look while the main window's modern theme is on, and Return
-// or Enter clicking it there.
+// or Enter clicking it while its focus shows.
 QQC2.Button {
     id: control
 
@@ -105,8 +105,9 @@ QQC2.Button {
     Binding { target: control; property: "topInset"; value: 0; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: control; property: "bottomInset"; value: 0; when: control.modern; restoreMode: Binding.RestoreBindingOrValue }
 
-    // In a dialog or a menu the popup decides what Return presses; on a page it presses the
-    // button that shows the focus, in either look.
+    // Return presses the button only while its focus shows (the application's key guard sees
+    // to that first). In a dialog or a menu the popup then decides, unless the modern look
+    // takes the key here; on a page it presses the button, in either look.
     function onPage() {
         const overlay = QQC2.Overlay.overlay
         for (let p = parent; p; p = p.parent) {
@@ -118,7 +119,7 @@ QQC2.Button {
     }
 
     function handleReturn(event) {
-        if (enabled && ((modern && handleReturnKey) || (visualFocus && onPage()))) {
+        if (enabled && visualFocus && ((modern && handleReturnKey) || onPage())) {
             clicked()
             event.accepted = true
         } else {

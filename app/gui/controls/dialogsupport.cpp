@@ -1,4 +1,5 @@
 #include "gui/controls/dialogsupport.h"
+#include "gui/controls/presskeyguard.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -123,6 +124,36 @@ bool DialogSupport::eventFilter(QObject* watched, QEvent* event)
     emit returnPressed(button ? focus : nullptr);
     event->accept();
     return true;
+}
+
+void DialogSupport::takeKeyboard()
+{
+    if (!m_PopupItem) {
+        return;
+    }
+    // Innermost first: each scope down the chain forgets the item it would give the focus to.
+    QList<QQuickItem*> chain;
+    QQuickItem* scope = m_PopupItem;
+    while (QQuickItem* held = scope->scopedFocusItem()) {
+        chain.prepend(held);
+        if (!held->isFocusScope()) {
+            break;
+        }
+        scope = held;
+    }
+    for (QQuickItem* item : std::as_const(chain)) {
+        item->setFocus(false);
+    }
+    m_PopupItem->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void DialogSupport::dropUnmarkedFocus()
+{
+    QQuickItem* focus = m_PopupItem && m_PopupItem->window() ? m_PopupItem->window()->activeFocusItem() : nullptr;
+    if (focus && focus != m_PopupItem && m_PopupItem->isAncestorOf(focus) && focus->inherits("QQuickAbstractButton")
+        && !PressKeyGuard::focusShows(focus)) {
+        takeKeyboard();
+    }
 }
 
 void DialogSupport::retranslateButtons(QQuickItem* buttonBox)

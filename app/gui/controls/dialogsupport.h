@@ -33,6 +33,15 @@ public:
     // Closes every tool tip shown in the window's overlay.
     Q_INVOKABLE static void closeToolTips(QQuickItem* overlay);
 
+    // Gives the keyboard to the popup's own item, no control inside. The item is a focus scope
+    // that remembers the control it held last time: forcing the focus on it alone would hand
+    // that control the focus again, with no reason, so unmarked.
+    Q_INVOKABLE void takeKeyboard();
+
+    // At an opening: the control Qt gave the focus back to, unmarked, loses it (takeKeyboard),
+    // so a dialog starts each time with no button focused or with one whose focus shows.
+    Q_INVOKABLE void dropUnmarkedFocus();
+
 signals:
     void popupItemChanged();
     // Return or Enter reached the dialog itself. `button` is the enabled push button (not a check

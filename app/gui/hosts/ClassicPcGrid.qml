@@ -32,11 +32,13 @@ CenteredGridView {
     ScrollBar.vertical: ScrollBar {}
 
     // Reached with Tab, the grid marks its first cell at once rather than on the first arrow.
-    // A control the focus leaves by Tab keeps that as its focus reason.
+    // A control the focus leaves by Tab keeps that as its focus reason. So it does when the
+    // focus comes back to it from a dialog or menu that closed (the start-up warnings), unless
+    // a click closed it: the grid has no focus reason of its own to be given back.
     property Item focusBefore: null
-    function holds(item) {
+    function holds(item, ancestor) {
         for (let p = item; p; p = p.parent) {
-            if (p === pcGrid) {
+            if (p === ancestor) {
                 return true
             }
         }
@@ -46,9 +48,15 @@ CenteredGridView {
         target: pcGrid.Window.window
         function onActiveFocusItemChanged() {
             const item = pcGrid.Window.window.activeFocusItem
+            // The window's root holds the focus in between, as a popup goes.
+            if (item !== null && item.parent === null) {
+                return
+            }
             const before = pcGrid.focusBefore
-            if (pcGrid.holds(item) && before && !pcGrid.holds(before) && before.focusReason !== undefined
-                    && (before.focusReason === Qt.TabFocusReason || before.focusReason === Qt.BacktabFocusReason)
+            const reason = before && before.focusReason !== undefined ? before.focusReason : Qt.OtherFocusReason
+            const byTab = reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason
+            const fromPopup = before !== null && pcGrid.holds(before, pcGrid.Overlay.overlay) && reason !== Qt.MouseFocusReason
+            if (pcGrid.holds(item, pcGrid) && before && !pcGrid.holds(before, pcGrid) && (byTab || fromPopup)
                     && pcGrid.currentIndex < 0 && pcGrid.count > 0) {
                 pcGrid.currentIndex = 0
             }
@@ -250,7 +258,14 @@ CenteredGridView {
             }
         }
         onPressAndHold: openMenu()
-        Keys.onMenuPressed: openMenu()
+        // The Web Games cell has no menu: the key goes on to the window, which opens the settings.
+        Keys.onMenuPressed: (event) => {
+            if (webGames) {
+                event.accepted = false
+            } else {
+                openMenu()
+            }
+        }
         Keys.onDeletePressed: {
             if (!webGames) {
                 pcView.performHostAction("delete", model.uuid)

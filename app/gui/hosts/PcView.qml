@@ -649,7 +649,8 @@ FocusScope {
         objectName: "pinDialog"
         property string pin: ""
         modal: true
-        closePolicy: Popup.NoAutoClose
+        // Escape cancels wherever the focus is (on Cancel too); a click beside it does not.
+        closePolicy: Popup.CloseOnEscape
         standardButtons: Dialog.Cancel
         text: qsTr("Please enter %1 on your host PC. This dialog will close when pairing is completed.").arg(pin) + "\n\n" +
               qsTr("If your host PC is running Corvantis, navigate to the Corvantis web UI to enter the PIN.")

@@ -43,12 +43,15 @@ TestCase {
         const rows = []
         for (const key of [Qt.Key_Return, Qt.Key_Enter]) {
             const k = key === Qt.Key_Return ? "Return" : "Enter"
-            rows.push({ tag: "ThemeButton, modern, " + k, component: themeButton, modern: true, enabled: true, handle: true, key: key, clicks: 1 })
-            rows.push({ tag: "ThemeButton, classic, " + k, component: themeButton, modern: false, enabled: true, handle: true, key: key, clicks: 0 })
-            rows.push({ tag: "ThemeButton, modern, disabled, " + k, component: themeButton, modern: true, enabled: false, handle: true, key: key, clicks: 0 })
-            rows.push({ tag: "ThemeButton, modern, handleReturnKey off, " + k, component: themeButton, modern: true, enabled: true, handle: false, key: key, clicks: 0 })
-            rows.push({ tag: "Button, modern, " + k, component: plainButton, modern: true, enabled: true, handle: null, key: key, clicks: 0 })
-            rows.push({ tag: "Button, classic, " + k, component: plainButton, modern: false, enabled: true, handle: null, key: key, clicks: 0 })
+            rows.push({ tag: "ThemeButton, modern, " + k, component: themeButton, modern: true, enabled: true, handle: true, shown: true, key: key, clicks: 1 })
+            rows.push({ tag: "ThemeButton, classic, " + k, component: themeButton, modern: false, enabled: true, handle: true, shown: true, key: key, clicks: 1 })
+            rows.push({ tag: "ThemeButton, modern, unmarked, " + k, component: themeButton, modern: true, enabled: true, handle: true, shown: false, key: key, clicks: 0 })
+            rows.push({ tag: "ThemeButton, classic, unmarked, " + k, component: themeButton, modern: false, enabled: true, handle: true, shown: false, key: key, clicks: 0 })
+            rows.push({ tag: "ThemeButton, modern, disabled, " + k, component: themeButton, modern: true, enabled: false, handle: true, shown: true, key: key, clicks: 0 })
+            rows.push({ tag: "ThemeButton, modern, handleReturnKey off, unmarked, " + k, component: themeButton, modern: true, enabled: true, handle: false, shown: false, key: key, clicks: 0 })
+            rows.push({ tag: "Button, modern, " + k, component: plainButton, modern: true, enabled: true, handle: null, shown: true, key: key, clicks: 1 })
+            rows.push({ tag: "Button, modern, unmarked, " + k, component: plainButton, modern: true, enabled: true, handle: null, shown: false, key: key, clicks: 0 })
+            rows.push({ tag: "Button, classic, unmarked, " + k, component: plainButton, modern: false, enabled: true, handle: null, shown: false, key: key, clicks: 0 })
         }
         return rows
     }
@@ -62,8 +65,11 @@ TestCase {
             b.handleReturnKey = data.handle
         }
         harness.forceActiveFocus()
-        b.forceActiveFocus()
+        // Focused already, the button would keep the reason it had.
+        b.focus = false
+        b.forceActiveFocus(data.shown ? Qt.TabFocusReason : Qt.OtherFocusReason)
         verify(b.activeFocus)
+        compare(b.visualFocus, data.shown)
         b.enabled = data.enabled
         if (!data.enabled) {
             // A disabled button gives up focus; its parent still gets the key first-hand.

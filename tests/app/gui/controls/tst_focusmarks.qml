@@ -161,12 +161,17 @@ TestCase {
     }
 
     // Return and Enter press a page button that shows the focus, in both looks; Space does too.
+    // A focus that shows nothing takes none of them.
     function test_returnPressesPageButton_data() {
         return [
             { tag: "Return, button", name: "plain", key: Qt.Key_Return },
             { tag: "Enter, primary", name: "primary", key: Qt.Key_Enter },
-            { tag: "Return, theme button", name: "theme", key: Qt.Key_Return, unseen: false },
-            { tag: "Space, button", name: "plain", key: Qt.Key_Space, unseen: false },
+            { tag: "Return, theme button", name: "theme", key: Qt.Key_Return },
+            { tag: "Enter, theme button", name: "theme", key: Qt.Key_Enter },
+            { tag: "Space, button", name: "plain", key: Qt.Key_Space },
+            { tag: "Space, theme button", name: "theme", key: Qt.Key_Space },
+            { tag: "Space, grid cell", name: "cells", cell: true, key: Qt.Key_Space },
+            { tag: "Return, grid cell", name: "cells", cell: true, key: Qt.Key_Return },
         ]
     }
 
@@ -175,20 +180,36 @@ TestCase {
     function test_returnPressesPageButton(data) {
         const r = createTemporaryObject(row, window.contentItem)
         verify(r)
-        const target = r[data.name]
+        let target = r[data.name]
+        // A grid's current cell shows the focus while the grid holds it, whatever the reason.
+        if (data.cell) {
+            target.forceActiveFocus(Qt.TabFocusReason)
+            target.currentIndex = 0
+            tryVerify(function() { return target.currentItem !== null })
+            target = target.currentItem
+            verify(FocusCheck.shown(focusItem()), FocusCheck.describe(focusItem()) + " shows no focus")
+        }
         const spy = createTemporaryObject(clickSpy, testCase, { target: target })
-        target.forceActiveFocus(Qt.TabFocusReason)
-        verify(target.visualFocus)
+        if (!data.cell) {
+            target.forceActiveFocus(Qt.TabFocusReason)
+            verify(target.visualFocus)
+        }
         keyClick(data.key)
         tryCompare(spy, "count", 1)
         // Unseen focus is no aim: the key does nothing there.
-        if (data.unseen !== false) {
-            target.focus = false
+        const holder = data.cell ? r.cells : target
+        holder.focus = false
+        if (data.cell) {
+            r.first.forceActiveFocus(Qt.TabFocusReason)
+            target.forceActiveFocus(Qt.OtherFocusReason)
+            r.cells.currentIndex = -1
+            verify(!FocusCheck.shown(focusItem()), FocusCheck.describe(focusItem()) + " shows the focus")
+        } else {
             target.forceActiveFocus(Qt.OtherFocusReason)
             verify(!target.visualFocus)
-            keyClick(data.key)
-            wait(0)
-            compare(spy.count, 1, "Return pressed a button that shows no focus")
         }
+        keyClick(data.key)
+        wait(0)
+        compare(spy.count, 1, "the key pressed a control that shows no focus")
     }
 }

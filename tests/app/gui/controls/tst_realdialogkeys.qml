@@ -142,6 +142,111 @@ TestCase {
         closed.destroy()
     }
 
+    // What the hard shutdown dialog drives: a forced-shutdown manager that counts its starts.
+    Component {
+        id: fakeHardShutdown
+        QtObject {
+            property bool busy: false
+            property bool awaitingCredentials: false
+            property bool commandSent: false
+            property int begun: 0
+            signal readyToSend()
+            signal completed(string uuid, bool accepted, string message)
+            function begin(uuid, address, vid, apiBase) { begun++ }
+            function cancelPreparation() {}
+        }
+    }
+
+    function isButton(item) {
+        return item !== null && item.clicked !== undefined && item.toggle !== undefined
+    }
+
+    // The dialogs whose buttons start, cancel or shut down, opened again after the user tabbed to
+    // such a button and left with Escape: the key typed right after the new opening presses
+    // nothing, and no button holds the focus unless its mark shows.
+    function test_reopenedDialogTakesNoEarlyKey_data() {
+        const rows = []
+        for (const key of [["Return", Qt.Key_Return], ["Enter", Qt.Key_Enter], ["Space", Qt.Key_Space]]) {
+            rows.push({ tag: "Display Setup, " + key[0], key: key[1], screen: "DisplayMatchDialog", button: "displayMatchManual" })
+            rows.push({ tag: "hard shutdown, " + key[0], key: key[1], screen: "HardShutdownDialog", button: "hardShutdownButton" })
+            rows.push({ tag: "VM start, " + key[0], key: key[1], screen: "VmStartingSegue", button: "actionButton" })
+            rows.push({ tag: "mode change, " + key[0], key: key[1], screen: "ModeTransitionSegue", button: "cancelButton" })
+            // No focus of its own at opening: what Qt hands back is dropped.
+            rows.push({ tag: "quit prompt, " + key[0], key: key[1], screen: "HostShutdownQuitDialog", button: "hostShutdownConfirm" })
+        }
+        return rows
+    }
+
+    function test_reopenedDialogTakesNoEarlyKey(data) {
+        const transition = createTemporaryObject(fakeTransition, testCase)
+        const shutdown = createTemporaryObject(fakeHardShutdown, testCase)
+        const model = { hardShutdownTarget: function(uuid) {
+            return { uuid: uuid, name: "Living Room PC", address: "192.0.2.4", vid: "42", apiBase: "https://127.0.0.1:1" } } }
+        let d = null
+        if (data.screen === "DisplayMatchDialog" || data.screen === "HostShutdownQuitDialog") {
+            d = make(data.screen)
+        } else if (data.screen === "HardShutdownDialog") {
+            d = make(data.screen, { manager: shutdown })
+        } else {
+            d = make(data.screen, { transitionManager: transition, hostName: "Living Room PC" })
+        }
+        const configured = spy.createObject(testCase, { target: d, signalName: d.configured !== undefined ? "configured" : "opened" })
+        function open() {
+            if (data.screen === "DisplayMatchDialog") {
+                d.showFor(function() { return { uuid: "host-1", scope: "display-test-scope" } }, window, true)
+            } else if (data.screen === "HardShutdownDialog") {
+                d.showFor(model, "host-1", false)
+            } else if (data.screen === "HostShutdownQuitDialog") {
+                d.offer()
+            } else {
+                d.open()
+            }
+            tryVerify(function() { return d.opened })
+        }
+        function state() {
+            return JSON.stringify({ visible: d.visible, stage: d.stage !== undefined ? d.stage : "", begun: shutdown.begun,
+                                    cancels: transition.cancels, configured: d.configured !== undefined ? configured.count : 0 })
+        }
+
+        open()
+        const button = findChild(d.contentItem, data.button) || findChild(d.footer, data.button)
+        verify(button && button.visible, data.button)
+        tabTo(button)
+        verify(focusShown(button), "the button's focus shows")
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !d.visible }, 5000, "Escape closes " + data.screen)
+
+        open()
+        const before = state()
+        keyClick(data.key)
+        compare(state(), before, "the key pressed a button nobody saw")
+        const focus = window.activeFocusItem
+        verify(!isButton(focus) || focusShown(focus), "the reopened dialog gives " + focus + " the focus, unmarked")
+        if (data.key === Qt.Key_Space) {
+            shoot("reopened-" + data.screen)
+        }
+        d.close()
+        tryVerify(function() { return !d.visible })
+        configured.destroy()
+    }
+
+    // A hard shutdown's answer opens on Close, its focus shown, at every opening: the button Qt
+    // hands back unmarked takes it again with its mark, and Return closes.
+    function test_reopenedResultShowsClose() {
+        const d = make("HardShutdownDialog", { manager: null })
+        const none = { hardShutdownTarget: function(uuid) { return {} } }
+        for (let opening = 0; opening < 2; opening++) {
+            d.showFor(none, "host-1", false)
+            tryVerify(function() { return d.opened })
+            compare(d.stage, "result")
+            const close = findChild(d.footer, "otherButton")
+            tryVerify(function() { return close.activeFocus })
+            verify(focusShown(close), "opening " + (opening + 1) + ": Close holds the focus unmarked")
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return !d.visible }, 5000, "Return closes the answer")
+        }
+    }
+
     // A Return that no shown focus aims leaves the PC in the list; Tab to Yes and Return
     // removes it. A click on No leaves the focus there unseen: Return then still says no Yes.
     function test_removePromptNeedsAnAimedYes_data() {
@@ -184,7 +289,7 @@ TestCase {
         NavigableMessageDialog {
             property int cancels: 0
             modal: true
-            closePolicy: QQC2.Popup.NoAutoClose
+            closePolicy: QQC2.Popup.CloseOnEscape
             standardButtons: QQC2.Dialog.Cancel
             text: "Please enter 1234 on your host PC. This dialog will close when pairing is completed."
             onRejected: cancels++

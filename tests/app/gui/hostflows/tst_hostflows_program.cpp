@@ -318,12 +318,24 @@ class TestHostFlowsProgram : public QObject
         return type(k_ServiceUser) && key("Tab") && type(password) && key("Return");
     }
 
-    // The host tile by the keyboard: in the classic grid Right selects the Web Games cell, then
-    // the host's (and stays on the last); on the modern dashboard Down reaches the featured card
-    // and Up comes back to it from below.
+    // The first host's tile by the keyboard: in the classic grid from whatever cell is current
+    // (none yet, or the Web Games cell it marks once a dialog gives it the focus back) Right and
+    // Left go to the Web Games cell, and Right on to the first host's; on the modern dashboard
+    // Down reaches the featured card and Up comes back to it from below.
     bool selectHost(bool modern)
     {
-        return modern ? key("Down") && key("Up") : key("Right") && key("Right");
+        if (modern) {
+            return key("Down") && key("Up");
+        }
+        if (!key("Right")) {
+            return false;
+        }
+        for (int i = 0; i < 4; i++) {
+            if (!key("Left")) {
+                return false;
+            }
+        }
+        return key("Right");
     }
 
     bool openHostMenu(bool modern) { return selectHost(modern) && ProgramScreen::pressKeysChangingScreen("Menu"); }

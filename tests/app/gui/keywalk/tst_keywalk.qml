@@ -52,6 +52,20 @@ TestCase {
         }, 60000, "the hosts did not reach their states")
     }
 
+    // Each case starts on the host page, whatever the one before left open or changed.
+    property bool appsChanged: false
+    function init() {
+        win.height = 1000
+        if (appsChanged) {
+            verify(fixture.setPairedHostApps(0))
+            appsChanged = false
+        }
+        if (win && win.stackView.depth > 1) {
+            win.stackView.pop(null, StackView.Immediate)
+            tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, 20000)
+        }
+    }
+
     function screenshot(name) {
         waitForRendering(win.contentItem)
         verify(fixture.screenshot(win, artifactsDir + "/" + themeName + "-keys-" + name + ".png"))
@@ -275,5 +289,183 @@ TestCase {
         tryVerify(function() { return button.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(focused()))
         verify(FocusCheck.shown(focused()), "the button has the focus back, unmarked")
         screenshot("back-" + data.button)
+    }
+    function isButton(item) {
+        return item !== null && item.clicked !== undefined && item.toggle !== undefined
+    }
+
+    function appPage() {
+        const current = win.stackView.currentItem
+        return current !== page && current !== null && findChild(current, "appGrid") !== null ? current : null
+    }
+
+    // The paired host's applications, opened as a keyboard user does: its card's or tile's main
+    // action, reached with Tab, and Return.
+    function openAppsWithKeys() {
+        if (modern) {
+            const open = findChild(findChild(page, "featuredCard_" + fixture.pairedUuid()), "primaryButton")
+            tryVerify(function() { return open.enabled }, 20000)
+            open.focus = false
+            open.forceActiveFocus(Qt.TabFocusReason)
+        } else {
+            const grid = findChild(page, "pcGrid")
+            grid.currentIndex = findChild(page, "pcTile_" + fixture.pairedUuid()).index
+            grid.focus = false
+            grid.forceActiveFocus(Qt.TabFocusReason)
+        }
+        verify(FocusCheck.shown(focused()), FocusCheck.describe(focused()) + " shows no focus")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return appPage() !== null && !win.stackView.busy }, 20000, "the applications did not open")
+        const grid = findChild(appPage(), "appGrid")
+        tryVerify(function() { return grid.count > 0 }, 30000, "no applications listed")
+        return appPage()
+    }
+
+    function goBackWithKeys() {
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, 20000, "Escape did not go back")
+    }
+
+    // What a page holds right after it opens: no button, or one whose focus shows. A key that
+    // presses then starts nothing unless its target shows.
+    function checkFreshPage(where) {
+        const item = focused()
+        verify(!isButton(item) || FocusCheck.shown(item), where + ": " + FocusCheck.describe(item) + " holds the focus unmarked")
+        screenshot("fresh-" + where)
+        if (FocusCheck.shown(item)) {
+            return
+        }
+        const current = win.stackView.currentItem
+        const popups = openPopups().length
+        for (const key of [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter]) {
+            keyClick(key)
+            compare(win.stackView.currentItem, current, where + ": a key pressed something nobody saw")
+            compare(openPopups().length, popups, where + ": a key opened something nobody saw")
+        }
+    }
+
+    function test_5_pageJustOpened() {
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        openAppsWithKeys()
+        checkFreshPage("applications")
+        goBackWithKeys()
+        checkFreshPage("back-on-hosts")
+    }
+
+    // Tab through the applications below the fold: each stop scrolls into sight.
+    function test_6_appsPageScrolls() {
+        if (!modern) {
+            skip("the classic tiles are walked with the arrows, and the grid keeps its current tile in sight")
+        }
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        verify(fixture.setPairedHostApps(12))
+        appsChanged = true
+        const apps = openAppsWithKeys()
+        const grid = findChild(apps, "appGrid")
+        tryVerify(function() { return grid.count === 12 }, 60000, "the host's new applications are not listed: " + grid.count)
+        win.height = 640
+        tryVerify(function() { return !win.stackView.busy })
+        grid.focus = false
+        grid.forceActiveFocus(Qt.TabFocusReason)
+        const unseen = []
+        const unmarked = []
+        const stops = []
+        for (let i = 0; i < 60; i++) {
+            keyClick(Qt.Key_Tab)
+            const item = focused()
+            if (!inside(item, grid.contentItem)) {
+                if (stops.length > 0) {
+                    break
+                }
+                continue
+            }
+            if (stops.indexOf(item) >= 0) {
+                break
+            }
+            stops.push(item)
+            if (!tryInSight(item, grid)) {
+                unseen.push(FocusCheck.describe(item))
+                screenshot("apps-below-fold-" + i)
+            }
+            // Once the grid has followed, the stop still shows its mark.
+            if (!tryVerifyQuietly(function() { return focused() === item && FocusCheck.shown(item) })) {
+                unmarked.push(FocusCheck.describe(item) + " (focus on " + FocusCheck.describe(focused()) + ")")
+            }
+        }
+        verify(stops.length > 4, "Tab reached " + stops.length + " stops on the applications")
+        compare(unseen, [], "stops out of sight")
+        compare(unmarked, [], "stops that lost their mark")
+        screenshot("apps-scrolled")
+    }
+
+    // The classic grid holds the focus from the start, no cell marked; once a dialog over it
+    // closes (the start-up decoder warning), the focus it gets back shows.
+    function test_7_gridAfterDialog() {
+        if (modern) {
+            skip("the classic grid")
+        }
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        const grid = findChild(page, "pcGrid")
+        grid.currentIndex = -1
+        grid.focus = false
+        grid.forceActiveFocus()
+        // As at the start: the grid itself holds the focus, no tile in it.
+        if (focused() !== grid) {
+            focused().focus = false
+        }
+        compare(focused(), grid)
+        const warning = findChild(win, "noHwDecoderDialog")
+        const closed = closedSpy.createObject(testCase, { target: warning })
+        warning.open()
+        tryVerify(function() { return warning.opened }, 10000)
+        keyClick(Qt.Key_Return)
+        tryCompare(closed, "count", 1, 10000, "the warning closes")
+        closed.destroy()
+        tryVerify(function() { return inside(focused(), grid) }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        tryVerify(function() { return FocusCheck.shown(focused()) }, 5000, FocusCheck.describe(focused()) + " shows no focus")
+        screenshot("grid-after-warning")
+    }
+
+    // Pair PC, Start pairing with PIN, Cancel: the focus comes back to the button that opened the
+    // first dialog, marked, though that dialog closed while the second opened.
+    function test_8_focusBackAfterDialogThatOpenedAnother() {
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        let opener = null
+        if (modern) {
+            opener = findChild(findChild(page, "compactCard_" + fixture.unpairedUuid()), "compactPrimaryButton")
+            opener.focus = false
+            opener.forceActiveFocus(Qt.TabFocusReason)
+        } else {
+            opener = findChild(page, "pcGrid")
+            opener.currentIndex = findChild(page, "pcTile_" + fixture.unpairedUuid()).index
+            opener.focus = false
+            opener.forceActiveFocus(Qt.TabFocusReason)
+        }
+        keyClick(Qt.Key_Return)
+        const options = findChild(win, "pairingOptionsDialog")
+        tryVerify(function() { return options.opened }, 20000, "pairing options did not open")
+        const start = findChild(options, "startPinPairingButton")
+        for (let i = 0; i < 12 && !start.activeFocus; i++) {
+            keyClick(Qt.Key_Tab)
+        }
+        verify(start.activeFocus && FocusCheck.shown(focused()), "Tab reaches Start pairing with PIN")
+        keyClick(Qt.Key_Return)
+        const pin = findChild(win, "pinDialog")
+        tryVerify(function() { return pin.opened }, 20000, "the PIN dialog did not open")
+        const cancel = pin.standardButton(Dialog.Cancel)
+        for (let i = 0; i < 6 && !cancel.activeFocus; i++) {
+            keyClick(Qt.Key_Tab)
+        }
+        verify(cancel.activeFocus && FocusCheck.shown(focused()), "Tab reaches Cancel")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return !pin.visible }, 20000, "Cancel did not close the PIN dialog")
+        tryVerify(function() { return !fixture.unpairedHostWaitsForPin() }, 20000, "the pairing goes on")
+        tryVerify(function() { return inside(focused(), opener) }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        verify(FocusCheck.shown(focused()), FocusCheck.describe(focused()) + " has the focus back, unmarked")
+        screenshot("back-after-pin-cancel")
     }
 }

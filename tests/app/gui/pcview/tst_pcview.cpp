@@ -126,6 +126,19 @@ public:
 
     // The PIN the user types on the unpaired host, once it waits for one.
     Q_INVOKABLE bool typePinOnHost(const QString& pin) { return m_Unpaired.waitForPinPrompt(20000) && m_Unpaired.submitPin(pin); }
+    // The paired host's applications: count of them, or its two usual ones for 0.
+    Q_INVOKABLE bool setPairedHostApps(int count)
+    {
+        QJsonArray apps;
+        const QStringList usual { QStringLiteral("Desktop"), QStringLiteral("Steam Big Picture") };
+        for (int i = 0; i < (count > 0 ? count : usual.size()); i++) {
+            apps.append(QJsonObject { { "ID", i + 1 }, { "IsHdrSupported", "0" },
+                                      { "AppTitle", count > 0 ? QStringLiteral("Game %1").arg(i + 1, 2, 10, QLatin1Char('0')) : usual.at(i) } });
+        }
+        return m_Paired.configure(QJsonObject { { "apps", apps } });
+    }
+    // Whether a PIN pairing of the unpaired host still waits for its PIN.
+    Q_INVOKABLE bool unpairedHostWaitsForPin() { return m_Unpaired.pairingStatus().value("waitingForPin").toBool(); }
     // A reinstall of the paired host: same UUID, new certificate.
     Q_INVOKABLE bool rotatePairedHostCertificate() { return m_Paired.rotateCertificate(); }
     // The paired host answers under another unique id, with its certificate.

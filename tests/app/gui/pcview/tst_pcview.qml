@@ -325,6 +325,21 @@ TestCase {
         waitClosed(error)
         verify(!info(fixture.unpairedUuid()).paired)
 
+        // Escape cancels the prompt and the pairing behind it, wherever its focus is: here on
+        // Cancel, reached with Tab.
+        pin = startPinPairing()
+        tryVerify(function() { return fixture.unpairedHostWaitsForPin() }, 20000, "the host waits for no PIN")
+        const cancel = pin.standardButton(Dialog.Cancel)
+        for (let i = 0; i < 6 && !cancel.activeFocus; i++) {
+            keyClick(Qt.Key_Tab)
+        }
+        verify(cancel.activeFocus && cancel.visualFocus, "Tab reaches Cancel")
+        screenshot("pin-cancel-focused")
+        keyClick(Qt.Key_Escape)
+        waitClosed(pin)
+        tryVerify(function() { return !fixture.unpairedHostWaitsForPin() }, 20000, "the pairing goes on behind the closed prompt")
+        verify(!info(fixture.unpairedUuid()).paired)
+
         pin = startPinPairing()
         screenshot("pin-dialog")
         // The prompt has nothing to accept: Return and Enter neither close it nor end the
