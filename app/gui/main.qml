@@ -363,9 +363,6 @@ ApplicationWindow {
         anchors.rightMargin: window.modernInterface ? window.modernContentRight : 0
         focus: true
 
-        // The one shared tool tip wraps at 400 pixels.
-        ToolTip.toolTip.contentWidth: Math.min(ToolTip.toolTip.implicitContentWidth, 400)
-
         onCurrentItemChanged: {
             if (currentItem) {
                 currentItem.forceActiveFocus()

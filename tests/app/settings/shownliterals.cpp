@@ -26,8 +26,8 @@ namespace {
 // What the stock items show: the start of every shown value.
 const QStringList k_ShownProperties = { "text", "title", "placeholderText", "displayText", "model",
                                         "ToolTip.text", "Accessible.name", "Accessible.description" };
-// Stock calls that show an argument.
-const QHash<QString, int> k_ShownCalls = { { "ToolTip.show", 0 } };
+// Stock calls that show an argument: a tool tip's show (text, timeout).
+const QHash<QString, int> k_ShownCalls = { { "show", 0 } };
 
 const QStringList k_QmlMarks = { "qsTr", "qsTranslate", "qsTrId", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TRID_NOOP" };
 const QStringList k_CppMarks = { "tr", "translate", "qtTrId", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_N_NOOP", "QT_TRID_NOOP" };
@@ -173,6 +173,16 @@ struct State
     {
         if (!name.isEmpty() && !names.contains(name)) {
             names.insert(name);
+            changed = true;
+        }
+    }
+
+    // Names whose values reach only object names (lookups, or a page's title).
+    QSet<QString> lookupNames;
+    void markLookup(const QString& name)
+    {
+        if (!name.isEmpty() && !names.contains(name) && !lookupNames.contains(name)) {
+            lookupNames.insert(name);
             changed = true;
         }
     }
@@ -566,8 +576,9 @@ class Flow
 public:
     Flow(File& file, State& state) : m_File(file), m_State(state) {}
 
-    // The property the values go to, while a binding's value is followed.
-    QString sink;
+    // While the values followed go to object names only: a literal written as an identifier
+    // is no text there, and what they read reaches object names too.
+    bool lookup = false;
 
     void value(ExpressionNode* e)
     {
@@ -633,9 +644,18 @@ private:
     File& m_File;
     State& m_State;
 
+    void mark(const QString& name)
+    {
+        if (lookup) {
+            m_State.markLookup(name);
+        } else {
+            m_State.markName(name);
+        }
+    }
+
     void leaf(ExpressionNode* e, const QString& text)
     {
-        if (sink == QLatin1String("objectName") && isLookupName(text)) {
+        if (lookup && isLookupName(text)) {
             return;
         }
         const SourceLocation at = e->firstSourceLocation();
@@ -653,11 +673,11 @@ private:
         if (auto* base = cast<IdentifierExpression*>(unnested(m->base))) {
             const QString type = m_File.ids.value(base->name.toString());
             if (!type.isEmpty() && m_State.declared.value(type).contains(name)) {
-                m_State.markName(typed(type, name));
+                mark(typed(type, name));
                 return;
             }
         }
-        m_State.markName(name);
+        mark(name);
     }
 
     void read(IdentifierExpression* id)
@@ -671,7 +691,7 @@ private:
             return;
         }
         if (m_File.locals.contains(id)) {
-            m_State.markName(m_File.locals.value(id));
+            mark(m_File.locals.value(id));
             return;
         }
         if (m_File.injected.contains(id)) {
@@ -683,9 +703,9 @@ private:
         }
         const QString type = m_File.readIn.value(id);
         if (m_State.declared.value(type).contains(name)) {
-            m_State.markName(typed(type, name));
+            mark(typed(type, name));
         }
-        m_State.markName(name);
+        mark(name);
     }
 
     void called(CallExpression* call)
@@ -706,7 +726,7 @@ private:
                 }
                 return;
             }
-            m_State.markName(name);
+            mark(name);
             return;
         }
         auto* m = cast<FieldMemberExpression*>(callee);
@@ -734,7 +754,7 @@ private:
                 }
             }
         } else {
-            m_State.markName(name);
+            mark(name);
         }
     }
 };
@@ -960,16 +980,24 @@ QList<Finding> scan(const QList<Source>& sources, QStringList* errors)
             Flow flow(*file, state);
             for (const Site& site : std::as_const(file->sites)) {
                 if (shown(state, site.name, site.objectType, site.declaringType)) {
-                    flow.sink = site.name;
+                    flow.lookup = site.name == QLatin1String("objectName");
                     flow.value(site.value);
-                    flow.sink.clear();
+                } else if (state.lookupNames.contains(site.name) && site.objectType.isEmpty()) {
+                    flow.lookup = true;
+                    flow.value(site.value);
                 }
+                flow.lookup = false;
             }
             for (const auto& function : file->functions) {
                 if (!function->name.isEmpty()
                     && shown(state, function->name, function->objectType, function->declaringType)) {
+                    flow.lookup = function->name == QLatin1String("objectName");
+                    flow.returnsOf(function.get());
+                } else if (state.lookupNames.contains(function->name)) {
+                    flow.lookup = true;
                     flow.returnsOf(function.get());
                 }
+                flow.lookup = false;
             }
             for (const Call& call : std::as_const(file->calls)) {
                 const QSet<int> indices = state.params.value(call.name) + state.params.value(call.dotted);
