@@ -395,8 +395,9 @@ private slots:
     }
 
     // The program quit after a stream, as a user quits it: Escape back to the host page, Escape
-    // again, and Yes, in both looks. Nothing of its QML logs an error meanwhile, Qt's own style
-    // included (a stock tool tip that the stream's page had shown once failed at such quits).
+    // again, and Yes, in both looks, after a stream whose page showed a launch warning in its tip.
+    // Nothing of any QML logs an error meanwhile, Qt's own style included (a binding of the stock
+    // Material tool tip was seen failing at such quits).
     void quitAfterStreamLogsNoQmlError_data()
     {
         QTest::addColumn<int>("theme");
