@@ -419,6 +419,8 @@ private:
     QString m_Component;
     // The Binding element being read: its target property, and its value.
     QHash<int, QPair<QString, ExpressionNode*>> m_BindingElements;
+    // Function expressions named by what they are bound to.
+    QHash<FunctionExpression*, QString> m_Names;
 
     Ref resolve(const QString& name) const
     {
@@ -477,8 +479,6 @@ private:
         }
         m_Objects.removeLast();
     }
-    // Function expressions named by what they are bound to.
-    QHash<FunctionExpression*, QString> m_Names;
 
     Function* newFunction(Node* node, const QString& name)
     {
