@@ -5,9 +5,9 @@
   export LANG OUT.json    the unfinished entries of one catalogue, for a translator
   import LANG IN.json...  fills translations in from files written by export's readers
   check                   fails when a catalogue lacks an entry, has one unfinished, or a
-                          translation's placeholders differ from its source; when the sources
-                          no longer mark an entry it holds; or when an interface file shows
-                          a literal text that no qsTr marks
+                          translation's placeholders differ from its source; or when the
+                          sources no longer mark an entry it holds (a shown text that no qsTr
+                          marks at all is the test tst_shownliterals's to find)
 
 An entry's id is a short hash of its context, source and comment, so exports and imports
 stay matched while the sources move. An import file maps ids to a text, or to a list of
@@ -187,115 +187,12 @@ def placeholders(text):
     return sorted(PLACEHOLDER.findall(text.replace("%%", "")))
 
 
-# Properties, and the JS names ending so, that a user reads.
-SHOWN = r"(?:text|title|placeholderText|ToolTip\.text|label|subtitle|description|Accessible\.name|Accessible\.description|message|informativeText|detailedText|\w*(?:Text|Title|Message|Error|Label))"
-BINDING = re.compile(r"^\s*(?:readonly\s+)?(?:property\s+\w+\s+)?" + SHOWN + r"\s*:\s*(?P<expr>\S.*)$")
-ASSIGNMENT = re.compile(r"^\s*(?:[\w.]+\.)?" + SHOWN + r"\s*=(?!=)\s*(?P<expr>\S.*)$")
-LITERAL = re.compile(r"\"((?:[^\"\\]|\\.)*)\"|'((?:[^'\\]|\\.)*)'")
-MARKED = re.compile(r"\b(?:qsTr|qsTranslate|qsTrId|QT_TR_NOOP|QT_TRANSLATE_NOOP|QT_TRID_NOOP)\s*\(")
-# Names that stay as they are in every language: the product's, codecs' and graphics APIs'.
-NOT_TRANSLATED = {"CORVANTIS", "Corvantis Client ", "H.264", "H.265 / HEVC", "AV1", "WEBGPU", "WEBGL2"}
-# Texts shown in English on purpose, by file: another program's own words.
-FIXED = {
-    # The host's refusal, matched as it arrives.
-    "app/gui/power/AutoPairFlow.qml": {"Pairing failed: Invalid username or password. Please check your credentials and try again."},
-    # The fallback of the VM manager's status line, which the manager writes in English.
-    "app/gui/power/VmStartingSegue.qml": {"Starting VM..."},
-}
-
-
-def without_marked(expr):
-    out, i = "", 0
-    while True:
-        m = MARKED.search(expr, i)
-        if not m:
-            return out + expr[i:]
-        out += expr[i:m.start()] + "0"
-        j, depth, quote = m.end(), 1, None
-        while j < len(expr) and depth:
-            c = expr[j]
-            if quote:
-                if c == "\\":
-                    j += 1
-                elif c == quote:
-                    quote = None
-            elif c in "\"'":
-                quote = c
-            elif c == "(":
-                depth += 1
-            elif c == ")":
-                depth -= 1
-            j += 1
-        i = j
-
-
-def shown_literals(expr):
-    """The literals of expr that end up in the value: not compared, not a call's argument."""
-    expr = without_marked(re.sub(r"\s//.*$", "", expr))
-    for m in LITERAL.finditer(expr):
-        text = m.group(1) if m.group(1) is not None else m.group(2)
-        before = expr[:m.start()].rstrip()
-        after = expr[m.end():].lstrip()
-        if re.search(r"[=!]==?$|[<>]=?$", before) or re.match(r"[=!]==?|[<>]", after):
-            continue
-        if before.endswith("(") and re.search(r"[\w.\]]$", before[:-1].rstrip()) \
-                or before.endswith(",") or re.match(r"\.(?!arg\b)\w", after) or after.startswith(","):
-            continue
-        if re.search(r"[^\W\d_]{2}", text) and text not in NOT_TRANSLATED:
-            yield text
-
-
-def continued(line, next_line):
-    line, next_line = line.rstrip(), next_line.lstrip()
-    return bool(re.search(r"[?:+(,]$|&&$|\|\|$", line) or re.match(r"[?:+)]|&&|\|\|", next_line)) \
-        and not next_line.startswith("}")
-
-
-def unmarked_literals(root):
-    found = []
-    for folder, _dirs, files in os.walk(root):
-        for name in sorted(files):
-            if not name.endswith((".qml", ".js")):
-                continue
-            path = os.path.join(folder, name)
-            with open(path, encoding="utf-8") as f:
-                lines = f.read().split("\n")
-            for n, line in enumerate(lines):
-                m = BINDING.match(line) or ASSIGNMENT.match(line)
-                if not m or line.lstrip().startswith("//"):
-                    continue
-                expr, k = m.group("expr"), n
-                if expr.rstrip() == "{":
-                    # A binding block: what its returns give is shown.
-                    expr, depth = "", 1
-                    while k + 1 < len(lines) and depth > 0:
-                        k += 1
-                        depth += lines[k].count("{") - lines[k].count("}")
-                        returned = re.match(r"\s*return\s+(\S.*)$", lines[k])
-                        if returned:
-                            part, j = returned.group(1), k
-                            while j + 1 < len(lines) and continued(lines[j], lines[j + 1]):
-                                j += 1
-                                part += " " + lines[j].strip()
-                            expr += " + " + part if expr else part
-                else:
-                    while k + 1 < len(lines) and continued(lines[k], lines[k + 1]):
-                        k += 1
-                        expr += " " + lines[k].strip()
-                rel = os.path.relpath(path, ROOT)
-                for text in shown_literals(expr):
-                    if text in FIXED.get(rel, ()):
-                        continue
-                    found.append("%s:%d: %r is shown but not marked for translation" % (rel, n + 1, text))
-    return found
-
-
 def keys(tree):
     return {(name, text_of(msg, "source"), text_of(msg, "comment")) for name, msg in messages(tree)}
 
 
 def cmd_check(_args):
-    failures = unmarked_literals(SOURCES)
+    failures = []
     with tempfile.TemporaryDirectory() as tmp:
         copies = []
         for lang in languages():

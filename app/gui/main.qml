@@ -363,9 +363,6 @@ ApplicationWindow {
         anchors.rightMargin: window.modernInterface ? window.modernContentRight : 0
         focus: true
 
-        // The one shared tool tip wraps at 400 pixels.
-        ToolTip.toolTip.contentWidth: Math.min(ToolTip.toolTip.implicitContentWidth, 400)
-
         // The page takes the focus with its mark: the control it held, when it comes back, shows
         // that it has it, so a key that presses never acts on a button nobody sees.
         onCurrentItemChanged: {

@@ -80,6 +80,31 @@ QStringList ownLines(const QByteArray& output)
     return lines;
 }
 
+QStringList anyQmlLines(const QByteArray& output)
+{
+    static const QRegularExpression place(QStringLiteral("(qrc:|file:)/[^\\s:()]*\\.(qml|js|mjs)(:\\d+|: )"));
+    QStringList lines;
+    for (const QString& line : QString::fromLocal8Bit(output).split(QLatin1Char('\n'))) {
+        if (!line.contains(QLatin1String("Qt Debug: ")) && !line.contains(QLatin1String("Qt Info: ")) && place.match(line).hasMatch()) {
+            lines.append(line.trimmed());
+        }
+    }
+    return lines;
+}
+
+bool verifyNoQmlLines(const QByteArray& output, const char* file, int line)
+{
+    const QStringList lines = anyQmlLines(output);
+    if (lines.isEmpty()) {
+        return true;
+    }
+    const QString text = QStringLiteral("the program logged %1 warning(s) from QML:\n  %2")
+                             .arg(lines.size())
+                             .arg(lines.join(QStringLiteral("\n  ")));
+    QTest::qFail(qPrintable(text), file, line);
+    return false;
+}
+
 bool verifyNone(const QByteArray& output, const char* file, int line)
 {
     const QStringList own = ownLines(output);

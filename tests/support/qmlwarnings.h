@@ -19,6 +19,13 @@ QStringList ownLines(const QByteArray& output);
 // Records a test failure listing each such line of a child's output; false when there was one.
 bool verifyNone(const QByteArray& output, const char* file, int line);
 
+// The warning and error lines of a child's output that name a place in any QML or script file,
+// Qt's own included (a stock control of the style fails on what our screens left it).
+QStringList anyQmlLines(const QByteArray& output);
+
+// Records a test failure listing each such line; false when there was one.
+bool verifyNoQmlLines(const QByteArray& output, const char* file, int line);
+
 // In a Qt Test's init() (and initTestCase() when it loads QML): the current test function
 // fails on each warning from our QML that it logs.
 void failOnOwnWarnings();

@@ -52,27 +52,33 @@ NavigableMenu {
         onTriggered: appView.doQuitGame(appContextMenu.appIndex)
     }
     NavigableMenuItem {
+        id: directLaunchItem
         objectName: "directLaunchMenuItem"
         parentMenu: appContextMenu
         checkable: true
         checked: appContextMenu.directLaunch
         enabled: !appContextMenu.hiddenApp && !appContextMenu.unavailable
         text: qsTr("Direct Launch")
-        ToolTip.visible: hovered
-        ToolTip.delay: 1000
-        ToolTip.text: qsTr("Launch this app immediately when the host is selected, bypassing the app selection grid.")
+        PlainToolTip {
+            visible: directLaunchItem.hovered
+            delay: 1000
+            text: qsTr("Launch this app immediately when the host is selected, bypassing the app selection grid.")
+        }
         onTriggered: appModel.setAppDirectLaunch(appContextMenu.appIndex, !appContextMenu.directLaunch)
     }
     NavigableMenuItem {
+        id: hideItem
         objectName: "hideMenuItem"
         parentMenu: appContextMenu
         checkable: true
         checked: appContextMenu.hiddenApp
         enabled: appContextMenu.hiddenApp || (!appContextMenu.running && !appContextMenu.directLaunch)
         text: qsTr("Hide Game")
-        ToolTip.visible: hovered
-        ToolTip.delay: 1000
-        ToolTip.text: qsTr("Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.").arg(qsTr("View All Apps"))
+        PlainToolTip {
+            visible: hideItem.hovered
+            delay: 1000
+            text: qsTr("Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.").arg(qsTr("View All Apps"))
+        }
         onTriggered: appModel.setAppHidden(appContextMenu.appIndex, !appContextMenu.hiddenApp)
     }
     NavigableMenuItem {

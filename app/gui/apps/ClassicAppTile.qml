@@ -69,8 +69,7 @@ NavigableItemDelegate {
         border.color: "#202020"
         Accessible.name: tile.dot.text
         HoverHandler { id: dotHover }
-        ToolTip.visible: dotHover.hovered
-        ToolTip.text: tile.dot.text
+        HoverToolTip { shown: dotHover.hovered; text: tile.dot.text }
     }
 
     Label {
@@ -84,8 +83,10 @@ NavigableItemDelegate {
         color: "white"
         background: Rectangle { color: "#b71c1c"; radius: 4 }
         HoverHandler { id: badgeHover }
-        ToolTip.visible: badgeHover.hovered
-        ToolTip.text: qsTr("The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.")
+        HoverToolTip {
+            shown: badgeHover.hovered
+            text: qsTr("The host must be shut down before launching this app in bare-metal mode. After shutting down, wait 6 minutes before starting the Bare Metal host again.")
+        }
     }
 
     Label {
@@ -116,9 +117,7 @@ NavigableItemDelegate {
             text: "▶"
             font.pointSize: 20
             Accessible.name: qsTr("Resume Game")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Resume Game")
-            FocusFrame { owner: resumeButton }
+            HoverToolTip { shown: resumeButton.hovered; text: qsTr("Resume Game") }
             onClicked: {
                 appGrid.currentIndex = index
                 appView.launchOrResumeSelectedApp(index, true)
@@ -132,9 +131,7 @@ NavigableItemDelegate {
             text: "✕"
             font.pointSize: 20
             Accessible.name: qsTr("Quit Game")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Quit Game")
-            FocusFrame { owner: quitButton }
+            HoverToolTip { shown: quitButton.hovered; text: qsTr("Quit Game") }
             onClicked: {
                 appGrid.currentIndex = index
                 appView.doQuitGame(index)

@@ -140,14 +140,10 @@ FocusScope {
             Layout.fillWidth: true
 
             HoverHandler { id: nameHover }
-            // Made only while it shows: a grid of cards keeps no popup per card.
-            Loader {
+            HoverToolTip {
                 objectName: "cardNameToolTip"
-                active: nameHover.hovered && nameLabel.truncated
-                sourceComponent: PlainToolTip {
-                    visible: true
-                    text: card.appName
-                }
+                shown: nameHover.hovered && nameLabel.truncated
+                text: card.appName
             }
         }
 

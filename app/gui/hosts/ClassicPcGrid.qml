@@ -205,10 +205,13 @@ CenteredGridView {
                     Accessible.name: pcView.statusText(tile.info)
 
                     HoverHandler { id: dotHover }
-                    ToolTip.visible: dotHover.hovered
-                    ToolTip.delay: 500
-                    ToolTip.timeout: 4000
-                    ToolTip.text: pcView.statusText(tile.info)
+                    HoverToolTip {
+                        objectName: "statusToolTip"
+                        shown: dotHover.hovered
+                        delay: 500
+                        timeout: 4000
+                        text: pcView.statusText(tile.info)
+                    }
                 }
             }
 

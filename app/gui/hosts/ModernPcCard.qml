@@ -80,10 +80,13 @@ Rectangle {
         Accessible.role: Accessible.Indicator
         Accessible.name: card.statusDescription
         HoverHandler { id: dotHover }
-        ToolTip.visible: dotHover.hovered
-        ToolTip.delay: 500
-        ToolTip.timeout: 4000
-        ToolTip.text: card.statusDescription
+        HoverToolTip {
+            objectName: "statusToolTip"
+            shown: dotHover.hovered
+            delay: 500
+            timeout: 4000
+            text: card.statusDescription
+        }
     }
 
     component MoreButton: Button {

@@ -52,8 +52,10 @@ Item {
     property bool awaitingCredentialOverride: false
     property string lastCredentialErrorMessage: ""
 
-    // The host backend's text for refused web-interface credentials.
-    readonly property string overrideMessage: "Pairing failed: Invalid username or password. Please check your credentials and try again."
+    // The host backend's text for refused web-interface credentials, in its words: the same
+    // source and context, so both paths show the same translation and a message that comes
+    // back from the backend is recognised in every language.
+    readonly property string overrideMessage: qsTranslate("PendingPairingTask", "Pairing failed: Invalid username or password. Please check your credentials and try again.")
 
     readonly property alias progressDialog: progress
     readonly property alias credentialPrompt: prompt

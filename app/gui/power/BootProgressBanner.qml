@@ -80,13 +80,16 @@ Rectangle {
                     onClicked: banner.controller.requestConnect()
                 }
                 Button {
+                    id: stopButton
                     objectName: "stopButton"
                     focusPolicy: Qt.NoFocus
                     enabled: banner.controller !== null && banner.controller.phase !== "stopping"
                     text: banner.controllerActive ? qsTr("Stop") : qsTr("Dismiss")
-                    ToolTip.visible: hovered
-                    ToolTip.text: banner.controllerActive ? qsTr("Hard shut down this Gaming PC (confirmation required).")
-                                                          : qsTr("Dismiss this notification.")
+                    PlainToolTip {
+                        visible: stopButton.hovered
+                        text: banner.controllerActive ? qsTr("Hard shut down this Gaming PC (confirmation required).")
+                                                      : qsTr("Dismiss this notification.")
+                    }
                     onClicked: {
                         if (banner.controllerActive) {
                             banner.controller.requestStop()

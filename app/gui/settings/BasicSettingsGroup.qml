@@ -244,8 +244,6 @@ SettingsGroup {
                 StreamingPreferences.bitrateKbps = value
             }
             onMoved: StreamingPreferences.autoAdjustBitrate = false
-
-            FocusFrame { owner: bitrateSlider; target: bitrateSlider; outset: 0 }
         }
 
         Button {

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Corvantis.Controls
 
 // The tool tip of a setting, shown while the pointer rests on it.
-ToolTip {
+PlainToolTip {
     delay: 1000
     timeout: 5000
 }

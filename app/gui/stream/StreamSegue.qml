@@ -75,7 +75,7 @@ Item {
     function displayLaunchWarning(text) {
         console.warn(text)
         // The session waits a little longer than this between warnings.
-        ToolTip.show(text, 3000)
+        launchWarningTip.show(text, 3000)
     }
 
     function quitStarting() {
@@ -212,6 +212,11 @@ Item {
         id: spinnerDelay
         interval: 100
         onTriggered: busyRow.running = true
+    }
+
+    PlainToolTip {
+        id: launchWarningTip
+        objectName: "launchWarningTip"
     }
 
     // Loaded asynchronously so that the page has drawn before exec takes over.

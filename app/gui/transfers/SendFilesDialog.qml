@@ -274,7 +274,6 @@ NavigableDialog {
                 text: "✕"
                 Accessible.name: qsTr("Close")
                 onClicked: fallback.close()
-                FocusFrame { owner: closeUploadFallback; target: closeUploadFallback; outset: -4 }
             }
         }
 
@@ -381,13 +380,6 @@ NavigableDialog {
 
                     width: ListView.view.width
                     highlighted: ListView.isCurrentItem
-                    // The list holds the focus; its current row is where the keys act.
-                    FocusFrame {
-                        owner: fileRow
-                        target: fileRow
-                        outset: -2
-                        shown: fileRow.ListView.isCurrentItem && fallbackList.activeFocus
-                    }
                     onClicked: {
                         fallbackList.currentIndex = index
                         fallback.activateRow(index)

@@ -422,7 +422,6 @@ NavigableDialog {
                 editable: true
                 value: dialog.manager ? dialog.manager.bandwidthKiB : 0
                 onValueModified: dialog.manager.bandwidthKiB = value
-                FocusFrame { owner: transferBandwidthBox; target: transferBandwidthBox; outset: 0 }
             }
             CheckBox {
                 text: qsTr("Reduce while streaming")
@@ -437,7 +436,6 @@ NavigableDialog {
                 editable: true
                 value: dialog.manager ? dialog.manager.streamingBandwidthKiB : 1024
                 onValueModified: dialog.manager.streamingBandwidthKiB = value
-                FocusFrame { owner: transferStreamingBandwidthBox; target: transferStreamingBandwidthBox; outset: 0 }
             }
         }
     }

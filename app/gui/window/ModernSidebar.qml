@@ -90,9 +90,13 @@ Rectangle {
         Accessible.name: modelData.label
         Accessible.description: transfers ? qsTr("%1 pending").arg(sidebar.transferCount) : ""
 
-        ToolTip.delay: 1000
-        ToolTip.visible: sidebar.compact && hovered
-        ToolTip.text: text
+        // Its background marks the focus.
+        markFocus: false
+        PlainToolTip {
+            delay: 1000
+            visible: sidebar.compact && entry.hovered
+            text: entry.text
+        }
 
         background: Rectangle {
             radius: 10
@@ -185,8 +189,10 @@ Rectangle {
                     color: modernPalette.secondary
 
                     HoverHandler { id: versionHover }
-                    ToolTip.visible: versionHover.hovered
-                    ToolTip.text: sidebar.versionTitle
+                    PlainToolTip {
+                        visible: versionHover.hovered
+                        text: sidebar.versionTitle
+                    }
                 }
 
                 Column {
@@ -197,7 +203,7 @@ Rectangle {
                     HoverHandler { id: compactVersionHover }
                     // Beside the sidebar: it lies above the window's pop-ups and would hide a tip
                     // placed over it.
-                    ToolTip {
+                    PlainToolTip {
                         objectName: "compactVersionTip"
                         visible: compactVersionHover.hovered
                         text: sidebar.versionTitle

@@ -19,13 +19,18 @@ NavigableToolButton {
     iconSource: "qrc:/res/update.svg"
     visible: availableVersion !== ""
 
-    ToolTip.delay: 1000
-    ToolTip.timeout: 3000
-    // Also true while merely visible, so the hint shows by itself when the button appears.
-    ToolTip.visible: hovered || visible
-    ToolTip.text: qsTr("Update available for Corvantis Client: Version %1").arg(availableVersion)
+    readonly property alias toolTip: tip
+    PlainToolTip {
+        id: tip
+        objectName: "updateToolTip"
+        delay: 1000
+        timeout: 3000
+        // Also while merely visible, so the hint shows by itself when the button appears.
+        visible: button.hovered || button.visible
+        text: qsTr("Update available for Corvantis Client: Version %1").arg(button.availableVersion)
+    }
 
-    Accessible.name: ToolTip.text
+    Accessible.name: tip.text
 
     Connections {
         target: button.checker

@@ -32,6 +32,18 @@ ToolBar {
         color: window.modernInterface ? modernPalette.window : "#001b29"
     }
 
+    // A tool-bar button with its tip, a second after the pointer comes to rest on it.
+    component TipButton: NavigableToolButton {
+        id: tipButton
+        property string tip: ""
+        PlainToolTip {
+            delay: 1000
+            timeout: 3000
+            visible: tipButton.hovered
+            text: tipButton.tip
+        }
+    }
+
     // Down from a tool-bar button goes into the page.
     function focusPage() {
         if (stackView.currentItem) {
@@ -101,67 +113,52 @@ ToolBar {
             Layout.rightMargin: 5
         }
 
-        NavigableToolButton {
+        TipButton {
             objectName: "communityButton"
             visible: window.onSettingsView && SystemProperties.hasBrowser
             iconSource: "qrc:/res/chat.svg"
-            ToolTip.delay: 1000
-            ToolTip.timeout: 3000
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Join our community on Discord")
-            Accessible.name: ToolTip.text
+            tip: qsTr("Join our community on Discord")
+            Accessible.name: tip
             onClicked: window.openExternalUrl(window.communityUrl)
             Keys.onDownPressed: toolBar.focusPage()
         }
 
-        NavigableToolButton {
+        TipButton {
             objectName: "addPcButton"
             visible: window.onPcView
             iconSource: "qrc:/res/add.svg"
-            ToolTip.delay: 1000
-            ToolTip.timeout: 3000
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Add Gaming PC") + window.shortcutSuffix(newPcShortcut)
+            tip: qsTr("Add Gaming PC") + window.shortcutSuffix(newPcShortcut)
             Accessible.name: qsTr("Add Gaming PC")
             onClicked: window.addGamingPc()
             Keys.onDownPressed: toolBar.focusPage()
         }
 
-        NavigableToolButton {
+        TipButton {
             objectName: "openTransfers"
             text: "⇅"
             font.pointSize: 16
-            ToolTip.delay: 1000
-            ToolTip.timeout: 3000
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("File transfers (%1 pending)").arg(FileTransfers.activeCount)
+            tip: qsTr("File transfers (%1 pending)").arg(FileTransfers.activeCount)
             Accessible.name: qsTr("File transfers")
             onClicked: window.openTransfers()
             Keys.onDownPressed: toolBar.focusPage()
         }
 
-        NavigableToolButton {
+        TipButton {
             objectName: "portalButton"
             visible: SystemProperties.hasBrowser
             iconSource: "qrc:/res/portal.svg"
-            ToolTip.delay: 1000
-            ToolTip.timeout: 3000
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Customer Portal")
-            Accessible.name: ToolTip.text
+            tip: qsTr("Customer Portal")
+            Accessible.name: tip
             onClicked: window.openExternalUrl(window.portalUrl)
             Keys.onDownPressed: toolBar.focusPage()
         }
 
-        NavigableToolButton {
+        TipButton {
             objectName: "speedTestButton"
             visible: SystemProperties.hasBrowser
             iconSource: "qrc:/res/speedtest.svg"
-            ToolTip.delay: 1000
-            ToolTip.timeout: 3000
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Connection Test")
-            Accessible.name: ToolTip.text
+            tip: qsTr("Connection Test")
+            Accessible.name: tip
             onClicked: window.openExternalUrl(window.speedTestUrl)
             Keys.onDownPressed: toolBar.focusPage()
         }
@@ -173,26 +170,20 @@ ToolBar {
             Keys.onDownPressed: toolBar.focusPage()
         }
 
-        NavigableToolButton {
+        TipButton {
             objectName: "helpButton"
             visible: SystemProperties.hasBrowser
             iconSource: "qrc:/res/baseline-help_outline-24px.svg"
-            ToolTip.delay: 1000
-            ToolTip.timeout: 3000
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Help") + window.shortcutSuffix(helpShortcut)
+            tip: qsTr("Help") + window.shortcutSuffix(helpShortcut)
             Accessible.name: qsTr("Help")
             onClicked: window.openExternalUrl(window.helpUrl)
             Keys.onDownPressed: toolBar.focusPage()
         }
 
-        NavigableToolButton {
+        TipButton {
             objectName: "settingsButton"
             iconSource: "qrc:/res/settings.svg"
-            ToolTip.delay: 1000
-            ToolTip.timeout: 3000
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Settings") + window.shortcutSuffix(settingsShortcut)
+            tip: qsTr("Settings") + window.shortcutSuffix(settingsShortcut)
             Accessible.name: qsTr("Settings")
             onClicked: window.openSettings()
             Keys.onDownPressed: toolBar.focusPage()

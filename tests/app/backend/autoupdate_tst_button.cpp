@@ -76,11 +76,11 @@ private slots:
         QCOMPARE(button->property("availableVersion").toString(), QStringLiteral("1.0.281"));
         QCOMPARE(button->property("browserUrl").toString(), QStringLiteral("https://corvantis-client.org/download"));
         QCOMPARE(button->property("visible").toBool(), true);
-        QCOMPARE(evaluate(button.get(), "ToolTip.text").toString(),
+        QCOMPARE(evaluate(button.get(), "toolTip.text").toString(),
                  QStringLiteral("Update available for Corvantis Client: Version 1.0.281"));
-        QTRY_COMPARE(evaluate(button.get(), "ToolTip.visible").toBool(), true);
-        QCOMPARE(evaluate(button.get(), "ToolTip.delay").toInt(), 1000);
-        QCOMPARE(evaluate(button.get(), "ToolTip.timeout").toInt(), 3000);
+        QTRY_COMPARE(evaluate(button.get(), "toolTip.visible").toBool(), true);
+        QCOMPARE(evaluate(button.get(), "toolTip.delay").toInt(), 1000);
+        QCOMPARE(evaluate(button.get(), "toolTip.timeout").toInt(), 3000);
         QCOMPARE(evaluate(button.get(), "Accessible.name").toString(),
                  QStringLiteral("Update available for Corvantis Client: Version 1.0.281"));
 

@@ -56,7 +56,8 @@ public:
         m_Process.closeWriteChannel();
     }
 
-    // Ends inside the test function that ran it, which fails on a warning from the QML.
+    // Ends inside the test function that ran it, which fails on a warning from any QML, Qt's
+    // own included: a stream ends the program, and nothing may fail on its way out.
     ~Program()
     {
         if (m_Process.state() != QProcess::NotRunning) {
@@ -64,7 +65,7 @@ public:
             m_Process.waitForFinished(10000);
         }
         m_Err += m_Process.readAllStandardError();
-        QmlWarnings::verifyNone(m_Err, __FILE__, __LINE__);
+        QmlWarnings::verifyNoQmlLines(m_Err, __FILE__, __LINE__);
     }
 
     bool logged(const QString& text)

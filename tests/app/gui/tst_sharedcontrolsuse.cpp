@@ -1,17 +1,23 @@
-// Every screen builds its dialogs, buttons, fields, boxes and menus from the shared controls
-// (Corvantis.Controls): a stock one has neither the dialogs' Return rule nor their tool tip,
-// transition and focus rules, nor the modern look. Each QML file of the interface is read as
-// the QML engine resolves its names: a bare name is the shared control only when
-// Corvantis.Controls is imported without a qualifier after every module that also has it, and a
-// qualified one only under the qualifier of Corvantis.Controls.
+// Every screen builds its dialogs, buttons, fields, boxes, menus, lists and tool tips from the
+// shared controls (Corvantis.Controls): a stock one has neither the dialogs' Return rule nor
+// their tool tip, transition and focus rules, nor the focus ring, the plain label or the modern
+// look. Each QML file of the interface is read as the QML engine resolves its names: a bare name
+// is the shared control only when Corvantis.Controls is imported without a qualifier after every
+// module that also has it, and a qualified one only under the qualifier of Corvantis.Controls.
+// The tool tip has no shared control of its name: a declared ToolTip is always the stock one, and
+// so is the attached one (ToolTip.text, ToolTip.show), whose one shared tip the window never
+// makes; PlainToolTip and HoverToolTip stand in for both.
 #include <QDirIterator>
+#include <algorithm>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 
 namespace {
 
-const QStringList k_Shadowed = { "Dialog", "Button", "CheckBox", "ComboBox", "TextField", "GroupBox", "Menu", "MenuItem" };
+const QStringList k_Shadowed = { "Dialog",   "Button",     "CheckBox",    "ComboBox", "TextField", "TextArea", "GroupBox",
+                                  "Menu",     "MenuItem",   "ToolButton",  "RoundButton", "SpinBox", "Slider",
+                                  "ItemDelegate" };
 
 QString withoutComments(QString text)
 {
@@ -53,20 +59,26 @@ QStringList stockControls(const QString& source)
     const bool bareIsShared = sharedAt >= 0 && sharedAt > stockAt;
 
     QStringList found;
+    const auto lineOf = [&](qsizetype at) { return int(text.left(at).count(QLatin1Char('\n'))) + 1; };
     static const QRegularExpression object(QStringLiteral("(?<![\\w.])(?:(\\w+)\\.)?(\\w+)\\s*\\{"));
     for (auto it = object.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString name = m.captured(2);
-        if (!k_Shadowed.contains(name)) {
-            continue;
-        }
         const QString qualifier = m.captured(1);
-        const bool shared = qualifier.isEmpty() ? bareIsShared : qualifier == sharedAlias;
-        if (!shared) {
-            const int lineNumber = int(text.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
-            found << QStringLiteral("%1: %2").arg(lineNumber).arg(m.captured(0).chopped(1).trimmed());
+        const bool shared = name != QLatin1String("ToolTip")
+                         && (qualifier.isEmpty() ? bareIsShared : qualifier == sharedAlias);
+        if ((k_Shadowed.contains(name) || name == QLatin1String("ToolTip")) && !shared) {
+            found << QStringLiteral("%1: %2").arg(lineOf(m.capturedStart())).arg(m.captured(0).chopped(1).trimmed());
         }
     }
+    static const QRegularExpression attached(QStringLiteral("(?<![\\w.])(?:\\w+\\.)?ToolTip\\.\\w+"));
+    for (auto it = attached.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        found << QStringLiteral("%1: %2").arg(lineOf(m.capturedStart())).arg(m.captured(0));
+    }
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
+        return a.section(QLatin1Char(':'), 0, 0).toInt() < b.section(QLatin1Char(':'), 0, 0).toInt();
+    });
     return found;
 }
 
@@ -95,6 +107,17 @@ private slots:
         QTest::newRow("stock qualified")
             << "import QtQuick.Controls as QQC2\nimport Corvantis.Controls\nItem { QQC2.Button { } Button { } }\n"
             << QStringList { "3: QQC2.Button" };
+        QTest::newRow("new shared names")
+            << "import QtQuick.Controls\nimport Corvantis.Controls\nItem { TextArea { } SpinBox { } ItemDelegate { } }\n"
+            << QStringList();
+        QTest::newRow("stock list row and slider")
+            << "import QtQuick.Controls\nItem {\n  ItemDelegate { }\n  Slider { }\n}\n" << QStringList { "3: ItemDelegate", "4: Slider" };
+        QTest::newRow("declared tool tip, even after the shared import")
+            << "import QtQuick.Controls\nimport Corvantis.Controls\nItem {\n  ToolTip { }\n  PlainToolTip { }\n}\n"
+            << QStringList { "4: ToolTip" };
+        QTest::newRow("attached tool tip, bare and qualified")
+            << "import QtQuick.Controls as QQC2\nimport Corvantis.Controls\nButton {\n  ToolTip.text: \"Help\"\n  QQC2.ToolTip.visible: hovered\n  onClicked: ToolTip.show(text, 3000)\n}\n"
+            << QStringList { "4: ToolTip.text", "5: QQC2.ToolTip.visible", "6: ToolTip.show" };
         QTest::newRow("enum, property, comment, text")
             << "import QtQuick.Controls\nItem {\n  // Dialog {\n  property string t: \"Button {\"\n  property int b: Dialog.Ok\n  NavigableDialog { }\n}\n"
             << QStringList();

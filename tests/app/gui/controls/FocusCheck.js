@@ -4,14 +4,18 @@
 // near ancestors, a view's current row for a list or grid that holds it) has its focus frame up
 // with a size, or a modern background that draws the 2 px focus border.
 
+// The item's frame: its child, or for a text area in a ScrollView a child of the view's holder,
+// drawn round the view.
 function frameOf(item) {
-    if (!item || !item.children) {
-        return null
-    }
-    for (let i = 0; i < item.children.length; i++) {
-        const child = item.children[i]
-        if (child.objectName === "focusFrame" && child.owner === item) {
-            return child
+    for (let holder = item, depth = 0; holder && depth < 4; holder = holder.parent, depth++) {
+        if (!holder.children) {
+            continue
+        }
+        for (let i = 0; i < holder.children.length; i++) {
+            const child = holder.children[i]
+            if (child.objectName === "focusFrame" && child.owner === item) {
+                return child
+            }
         }
     }
     return null

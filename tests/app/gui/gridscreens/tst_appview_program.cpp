@@ -257,8 +257,9 @@ private slots:
         // The quit combination ends the stream and the grid comes back, Desktop still running.
         QVERIFY(focusStreamWindow());
         QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
-        // The stream window goes; the main window with the grid is the program's only one again.
-        QVERIFY2(waitFor([&] { return visibleWindows().size() == 1; }), m_Err.constData());
+        // The stream window goes; the main window with the grid is the program's only one again
+        // (while the stream runs, the stream's window is the only one).
+        QVERIFY2(waitFor([&] { return visibleWindows() == QStringList { m_Window }; }), m_Err.constData());
         QVERIFY2(waitFor([&] { return m_Err.contains("Cleaning up platform"); }), m_Err.constData());
         QVERIFY(focusMainWindow());
         // Polls after the stream bring the running application to the grid.
@@ -308,7 +309,8 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
-        QVERIFY2(waitFor([&] { return visibleWindows().size() == 1; }), m_Err.constData());
+        // The main window alone: while the stream runs, its window is the only one too.
+        QVERIFY2(waitFor([&] { return visibleWindows() == QStringList { m_Window }; }), m_Err.constData());
         // Polling comes back with the keyboard; a focus given while the window is still being
         // shown again can go unnoticed, so it is given again until polls arrive.
         m_Host.clearRequests();
@@ -390,6 +392,73 @@ private slots:
         QCOMPARE(place(), wanted);
 
         stopProgram();
+    }
+
+    // The program quit after a stream, as a user quits it: Escape back to the host page, Escape
+    // again, and Yes, in both looks, after a stream whose page showed a launch warning in its tip.
+    // Nothing of any QML logs an error meanwhile, Qt's own style included (a binding of the stock
+    // Material tool tip was seen failing at such quits).
+    void quitAfterStreamLogsNoQmlError_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("classic") << 0;
+        QTest::newRow("modern") << 1;
+    }
+
+    void quitAfterStreamLogsNoQmlError()
+    {
+        QFETCH(int, theme);
+        stopProgram();
+        {
+            // HDR over H.264: the stream's page shows the launch warning that HDR needs another
+            // codec in its tool tip, as a stream without a hardware decoder does.
+            QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+            settings.setValue("interfacetheme", theme);
+            settings.setValue("hdr", true);
+            settings.setValue("videocfg", 1);
+            settings.sync();
+        }
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 0 } }));
+        QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
+        const qsizetype from = m_Err.size();
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
+        if (theme == 0) {
+            QVERIFY(key("Right"));
+            QVERIFY(key("Right"));
+            QVERIFY(key("Return"));
+        } else {
+            QVERIFY(key("Down"));
+            QVERIFY(key("space"));
+        }
+        QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
+        streamSelectedThenQuitKeys();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY2(m_Err.mid(from).contains("HDR is not supported using the H.264 codec."), "the stream gave no warning");
+        // The stream has ended and the main window is back, alone.
+        QVERIFY2(waitFor([&] { return m_Err.mid(from).contains("Cleaning up platform") && visibleWindows() == QStringList { m_Window }; }),
+                 m_Err.constData());
+        QVERIFY(focusMainWindow());
+
+        // Escape until the quit question shows, then Yes: the program ends by itself.
+        const QString shot = m_Artifacts + "/program-quit-question-after-stream-" + QTest::currentDataTag();
+        QString read;
+        for (int escapes = 0; escapes < 4 && m_Program.state() == QProcess::Running; escapes++) {
+            QVERIFY(key("Escape"));
+            read = ProgramScreen::screenText(shot);
+            if (read.contains(QStringLiteral("want to quit"), Qt::CaseInsensitive)) {
+                break;
+            }
+        }
+        QVERIFY2(read.contains(QStringLiteral("want to quit"), Qt::CaseInsensitive), qPrintable(read));
+        QVERIFY(key("Return"));
+        QVERIFY2(m_Program.waitForFinished(60000), "the program did not end after Yes");
+        m_Err += m_Program.readAllStandardError();
+        QCOMPARE(m_Program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_Program.exitCode(), 0);
+        QmlWarnings::verifyNoQmlLines(m_Err.mid(from), __FILE__, __LINE__);
     }
 };
 

@@ -460,6 +460,42 @@ TestCase {
         goBackAndCheckStored({})
     }
 
+    // With wheel forwarding on, the diagnostics report is a stop of the Tab walk like the
+    // others: it shows its ring, and Tab and Backtab pass on from it.
+    function test_joystickDiagnosticsTakeTab() {
+        StreamingPreferences.genericJoystick = true
+        try {
+            const page = openSettings()
+            win.requestActivate()
+            tryVerify(function() { return win.active }, 10000)
+            const report = control(page, "joystickDiagnostics")
+            tryVerify(function() { return report.visible })
+            const before = report.nextItemInFocusChain(false)
+            const after = report.nextItemInFocusChain(true)
+            before.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            tryVerify(function() { return report.activeFocus }, 5000, "Tab went to " + FocusCheck.describe(win.activeFocusItem))
+            verify(FocusCheck.shown(win.activeFocusItem), "the report shows no focus")
+            // The page brings it into sight.
+            const view = report.parent.parent
+            tryVerify(function() {
+                const at = view.mapToItem(page, 0, 0)
+                return !page.revealing && at.y >= 0 && at.y + view.height <= page.height
+            }, 5000, "the report stays out of sight")
+            screenshot("focus-joystick-diagnostics")
+            keyClick(Qt.Key_Tab)
+            tryVerify(function() { return after.activeFocus }, 5000, "Tab stayed at " + FocusCheck.describe(win.activeFocusItem))
+            keyClick(Qt.Key_Backtab)
+            tryVerify(function() { return report.activeFocus }, 5000)
+            keyClick(Qt.Key_Backtab)
+            tryVerify(function() { return before.activeFocus }, 5000, "Backtab stayed at " + FocusCheck.describe(win.activeFocusItem))
+            goBackAndCheckStored({})
+        } finally {
+            StreamingPreferences.genericJoystick = false
+            StreamingPreferences.save()
+        }
+    }
+
     // The window's own rules, in the same run.
 
     function test_modernGeometry_data() {

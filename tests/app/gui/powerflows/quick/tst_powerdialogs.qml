@@ -607,6 +607,47 @@ TestCase {
         verify(trace.indexOf("Web-Secret") < 0)
     }
 
+    // The refused web-interface login reads in the language chosen, whichever way it comes: as
+    // the host's refusal, or as the host backend's own message, which the flow must still know
+    // for the refusal it is (else it ends the pairing with an error).
+    function test_autoPairFlowRefusedLoginInTheLanguageChosen_data() {
+        return [
+            { tag: "the host's refusal", backendMessage: false },
+            { tag: "the backend's message", backendMessage: true }
+        ]
+    }
+
+    function test_autoPairFlowRefusedLoginInTheLanguageChosen(data) {
+        fakeService.clear()
+        fakeService.addAccount("player2", "Pw-Secret-77")
+        verify(fakeService.setHostListening(true))
+        const model = createTemporaryObject(fakeModelComponent, testCase)
+        model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
+        const flow = startFlow(model, {})
+        flow.startAutomaticPairing("player2", "Pw-Secret-77", "sunshine", "Web-Secret-1", false, "")
+        tryVerify(function() { return model.paired.length === 1 }, 20000)
+
+        const german = "Kopplung fehlgeschlagen: Ungültiger Benutzername oder ungültiges Passwort. " +
+                       "Bitte prüfen Sie Ihre Zugangsdaten und versuchen Sie es erneut."
+        StreamingPreferences.language = StreamingPreferences.LANG_DE
+        verify(StreamingPreferences.retranslate())
+        try {
+            model.pairingCompleted(data.backendMessage ? german : "Pairing failed: INVALID credentials (HTTP 401)", hostUuid)
+            const prompt = shown("credentialPrompt")
+            compare(part(prompt, "promptMessage").text, german)
+            verify(flow.awaitingCredentialOverride)
+            compare(flow.lastCredentialErrorMessage, german)
+            if (!data.backendMessage) {
+                shootBoth(prompt, "autopair-credential-prompt-german")
+            }
+            prompt.close()
+            tryVerify(function() { return !prompt.visible })
+        } finally {
+            StreamingPreferences.language = StreamingPreferences.LANG_AUTO
+            StreamingPreferences.retranslate()
+        }
+    }
+
     function traceCount(event) {
         return fakeService.traceText(AutoPairTraceLogger.logPath()).split(event).length - 1
     }

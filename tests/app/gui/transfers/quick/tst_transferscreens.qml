@@ -125,6 +125,38 @@ TestCase {
         shoot("transfers-sent")
     }
 
+    // The paths field is a field like the others in both looks: Tab and Backtab pass through it,
+    // typing nothing, and reached with the keyboard it shows its ring.
+    function test_sendDialogPathsTakeTab_data() {
+        return [{ tag: "classic", modern: false }, { tag: "modern", modern: true }]
+    }
+
+    function test_sendDialogPathsTakeTab(data) {
+        window.modernInterface = data.modern
+        const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
+        dialog.showFor(transferFixture.hostUuid, "Living Room PC")
+        tryCompare(dialog, "opened", true)
+        const area = part(dialog.contentItem, "transferPaths")
+        const browse = part(dialog.contentItem, "browseTransferFiles")
+        tryVerify(function() { return area.activeFocus })
+        area.text = "/home/user/holiday.bin"
+
+        keyClick(Qt.Key_Tab)
+        tryVerify(function() { return browse.activeFocus }, 3000,
+                  "Tab leaves the paths for Browse…, not " + FocusCheck.describe(window.activeFocusItem))
+        keyClick(Qt.Key_Backtab)
+        tryVerify(function() { return area.activeFocus }, 3000, "Backtab comes back to the paths")
+        verify(FocusCheck.shown(window.activeFocusItem), "the paths field shows no ring")
+        verify(FocusCheck.unclipped(FocusCheck.shownFrame(window.activeFocusItem)), "the ring is cut")
+        shoot("send-dialog-paths-focus-" + data.tag)
+        keyClick(Qt.Key_Backtab)
+        tryVerify(function() { return !area.activeFocus }, 3000, "Backtab leaves the paths")
+        verify(FocusCheck.shown(window.activeFocusItem), FocusCheck.describe(window.activeFocusItem) + " shows no focus")
+        compare(area.text, "/home/user/holiday.bin")
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+    }
+
     function test_fallbackBrowser() {
         const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
         dialog.showFor(transferFixture.hostUuid, "Living Room PC")
