@@ -6,6 +6,7 @@
 // that sends what a test tells it to (tests/mdns/linkpeer.py).
 
 #include "childprocess.h"
+#include "namespaces.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,16 +16,12 @@
 #include <QtTest>
 
 #include <dirent.h>
-#include <sched.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace mdnstest {
-
-// ctest reports this exit code as a skip: without a private namespace nothing may be sent.
-constexpr int k_ExitNoNamespace = 77;
 
 inline int threadCount()
 {
@@ -40,14 +37,16 @@ inline int threadCount()
     return count;
 }
 
-// A namespace belongs to a thread; only a single-threaded process moves whole into it.
+// A namespace belongs to a thread; only a single-threaded process moves whole into it. The
+// set-up runs ip and writes the network's settings, so without root the test is root in a user
+// namespace of its own.
 inline bool enterPrivateNetwork()
 {
     if (threadCount() != 1) {
         fprintf(stderr, "cannot enter a private network: the process already has threads\n");
         return false;
     }
-    if (unshare(CLONE_NEWNET) != 0) {
+    if (corvantis_unshare(CLONE_NEWNET, CORVANTIS_AS_ROOT) != 0) {
         fprintf(stderr, "cannot enter a private network: %s\n", strerror(errno));
         return false;
     }

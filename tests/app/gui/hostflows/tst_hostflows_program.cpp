@@ -713,6 +713,13 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    // The private view of the certificate folder: an empty tmpfs over it, in a mount namespace
+    // of the test's own, made while the process has its one thread.
+    if (corvantis_unshare(CLONE_NEWNS, CORVANTIS_KEEP_UID) != 0 ||
+        mount("tmpfs", "/etc/ssl/certs", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755") != 0) {
+        std::fprintf(stderr, "cannot make a private /etc/ssl/certs: %s\n", std::strerror(errno));
+        return 1;
+    }
     return execOnOwnXvfb<TestHostFlowsProgram>(argc, argv);
 }
 
