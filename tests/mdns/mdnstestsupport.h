@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QtTest>
@@ -74,11 +73,7 @@ inline void setUpPrivateLink()
     QCOMPARE(before.first().name(), QStringLiteral("lo"));
 
     // Link-local IPv6 addresses are usable at once without duplicate detection.
-    for (const char* path : { "/proc/sys/net/ipv6/conf/all/accept_dad", "/proc/sys/net/ipv6/conf/default/accept_dad" }) {
-        QFile file(QString::fromLatin1(path));
-        QVERIFY2(file.open(QIODevice::WriteOnly), path);
-        file.write("0\n");
-    }
+    QVERIFY2(corvantis_skip_duplicate_address_detection() == 0, strerror(errno));
     const QString ip = QStringLiteral("ip");
     runCommand(ip, { "link", "set", "lo", "up" });
     runCommand(ip, { "link", "add", "v0", "type", "veth", "peer", "name", "v1" });

@@ -83,6 +83,16 @@ static inline int corvantis_bring_lo_up(void)
     return result;
 }
 
+// In a network namespace of the process's own: IPv6 addresses of links made from now on are
+// usable at once, without duplicate address detection.
+static inline int corvantis_skip_duplicate_address_detection(void)
+{
+    return corvantis_write_file("/proc/sys/net/ipv6/conf/all/accept_dad", "0") == 0 &&
+                   corvantis_write_file("/proc/sys/net/ipv6/conf/default/accept_dad", "0") == 0
+               ? 0
+               : -1;
+}
+
 // A network namespace of the process's own with lo up; the other kinds in flags with it.
 static inline int corvantis_enter_private_network(int flags, int as)
 {

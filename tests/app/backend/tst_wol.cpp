@@ -113,7 +113,7 @@ void TestWol::initTestCase()
     QVERIFY(mount(qPrintable(resolv.fileName()), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) == 0);
     QVERIFY(mount(qPrintable(hosts.fileName()), "/etc/hosts", nullptr, MS_BIND, nullptr) == 0);
 
-    QVERIFY(sh("sysctl -qw net.ipv6.conf.all.accept_dad=0 net.ipv6.conf.default.accept_dad=0"));
+    QVERIFY(corvantis_skip_duplicate_address_detection() == 0);
     QVERIFY(sh("ip link set lo up"));
     // Once the holder has said so, it is in the peer's namespace.
     endWithParent(m_PeerHolder);
@@ -328,6 +328,11 @@ void TestWol::reachability()
 {
     QFETCH(ReachCase, c);
 
+    // Debian opens the tun device to everyone; a machine that keeps it for root leaves no way
+    // to make one without root.
+    if (c.setup.contains("tuntap") && access("/dev/net/tun", R_OK | W_OK) != 0) {
+        QSKIP(qPrintable(QString("/dev/net/tun is closed to this user: ") + strerror(errno)));
+    }
     if (!c.setup.isEmpty()) {
         QVERIFY(sh(c.setup));
     }
