@@ -282,7 +282,8 @@ static int groupExists(pid_t group)
 }
 
 // Waits until nothing is left of the test's process group. What still runs a minute after the
-// test itself ended (a time-out stops only the test) is killed: the test is over.
+// test itself ended (a time-out stops the test, not always all it started) is killed: the test
+// is over.
 static void waitForGroup(pid_t group)
 {
     const int tick = 50 * 1000;
