@@ -2,6 +2,12 @@
 # Installs the Debian packages, builds everything and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Every test runs in mount namespaces of its own, and many in a network of their own: root
+# makes them, anyone else inside a user namespace.
+if ! unshare --mount --net true 2>/dev/null && ! unshare --map-root-user --mount --net true 2>/dev/null; then
+  echo "The tests need private mount and network namespaces: run them as root, or as a user allowed to make user namespaces." >&2
+  exit 1
+fi
 bash scripts/install-deps.sh --tests
 BUILD_DIR="${BUILD_DIR:-build}"
 LAUNCHER=()
@@ -11,5 +17,6 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTIS_BUILD_TESTS=ON "${LAUNCHER[@]}"
 cmake --build "$BUILD_DIR" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-# Tests that want a private network namespace or a display start those themselves.
+# Tests that want a private network namespace get it from the launcher or make it; those that
+# want a display start their own.
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600 "$@"

@@ -105,8 +105,11 @@ void printSpread(const char* what, std::vector<double> values, const char* unit,
 
 int main(int argc, char** argv)
 {
-    if (!enterPrivateNetwork()) {
-        return k_ExitNoNamespace;
+    // Benchmarks run without the test launcher: the program may multicast, so the process
+    // moves into a network of its own while it has its one thread.
+    if (corvantis_enter_private_network(0, CORVANTIS_KEEP_UID) != 0) {
+        std::fprintf(stderr, "cannot enter a private network: %s\n", std::strerror(errno));
+        return 1;
     }
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 5;

@@ -19,13 +19,12 @@
 #include <vector>
 
 #include <arpa/inet.h>
-#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "../../tests/support/namespaces.h"
 
 extern "C" {
 #include "PlatformCrypto.h"
@@ -44,19 +43,6 @@ enum : uint8_t {
 };
 
 const unsigned char kKey[16] = { 0xA0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0xAF };
-
-bool enterPrivateNetwork()
-{
-    if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) {
-        return false;
-    }
-    int s = socket(AF_INET, SOCK_DGRAM, 0);
-    ifreq request {};
-    strcpy(request.ifr_name, "lo");
-    bool up = ioctl(s, SIOCGIFFLAGS, &request) == 0 && ((request.ifr_flags |= IFF_UP), ioctl(s, SIOCSIFFLAGS, &request) == 0);
-    close(s);
-    return up;
-}
 
 // The host's sealed reply: marker and length, sequence number, tag, ciphertext ("HR" IV).
 std::string seal(uint32_t seq, const std::string& text)
@@ -167,7 +153,7 @@ bool setUp()
     static bool tried;
     if (!tried) {
         tried = true;
-        if (enterPrivateNetwork()) {
+        if (corvantis_enter_private_network(0, CORVANTIS_KEEP_UID) == 0) {
             s_Host = new ScriptedHost();
             s_Ready = s_Host->start();
         }

@@ -28,7 +28,8 @@ corvantis_add_qt_test(tst_wmutils
 target_compile_definitions(tst_wmutils PRIVATE ${CORVANTIS_APP_TEST_DEFS})
 add_dependencies(tst_wmutils corvantis-appchild)
 
-corvantis_add_qt_test(tst_startup
+# Starts the real program, which may multicast: in a private network namespace.
+corvantis_add_qt_test(tst_startup NETNS
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startup.cpp
   TIMEOUT 60 LABELS app)
 target_compile_definitions(tst_startup PRIVATE ${CORVANTIS_APP_TEST_DEFS})

@@ -51,7 +51,7 @@ const QString k_ModeInfo =
 // Said only once a mode wants a window (Startup::reportNoDisplay), so nothing here.
 const QStringList k_NoDeviceMessages {};
 
-// Runs the real program in a private network namespace.
+// Runs the real program (ctest runs the test in a private network namespace).
 struct ProgramRun
 {
     int exitCode = -1;
@@ -63,7 +63,7 @@ ProgramRun runProgram(const QStringList &args, const QProcessEnvironment &env)
 {
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral("unshare"), QStringList { "-n", "--", CORVANTIS_PROGRAM_PATH } + args);
+    program.start(QStringLiteral(CORVANTIS_PROGRAM_PATH), args);
     ProgramRun run;
     if (!program.waitForFinished(30000)) {
         program.kill();

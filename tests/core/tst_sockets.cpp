@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/namespaces.h"
 #include "SkarvaInternal.h"
 #include "corelog.h"
 
@@ -171,7 +172,7 @@ TEST_F(Sockets, Nat64TestNeedsAnIpv6AddressAndAResolvableWellKnownName)
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (unshare(CLONE_NEWNET) != 0) {
+        if (corvantis_unshare(CLONE_NEWNET, CORVANTIS_KEEP_UID) != 0) {
             _exit(2);
         }
         corelog::install();
@@ -184,9 +185,7 @@ TEST_F(Sockets, Nat64TestNeedsAnIpv6AddressAndAResolvableWellKnownName)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2) {
-        GTEST_SKIP() << "cannot create a network namespace";
-    }
+    ASSERT_NE(WEXITSTATUS(status), 2) << "cannot create a network namespace";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

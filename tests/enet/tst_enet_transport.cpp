@@ -1,14 +1,12 @@
 // The transport against itself: address handling, dual-stack and IPv4-mapped connections,
 // replies from the address the peer wrote to, retransmission back-off, quality-of-service
 // fallback and delivery under loss.
+#include "../support/namespaces.h"
 #include "EnetTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <net/if.h>
 #include <netinet/ip.h>
-#include <sys/ioctl.h>
-#include <sched.h>
 
 #include <map>
 #include <random>
@@ -91,7 +89,7 @@ TEST(EnetSocket, TransientSendErrorsReportNothingSent)
     // a broken descriptor is a real failure.
     pid_t child = fork();
     if (child == 0) {
-        if (unshare(CLONE_NEWNET) != 0) {
+        if (corvantis_unshare(CLONE_NEWNET, CORVANTIS_KEEP_UID) != 0) {
             _exit(10);
         }
         char byte = 0;
@@ -101,12 +99,7 @@ TEST(EnetSocket, TransientSendErrorsReportNothingSent)
         int unreachable = enet_socket_send(s4, &to4, nullptr, &buffer, 1);
         int fatal = enet_socket_send(-1, &to4, nullptr, &buffer, 1);
 
-        int control = socket(AF_INET, SOCK_DGRAM, 0);
-        ifreq request{};
-        strcpy(request.ifr_name, "lo");
-        ioctl(control, SIOCGIFFLAGS, &request);
-        request.ifr_flags |= IFF_UP;
-        if (ioctl(control, SIOCSIFFLAGS, &request) != 0) {
+        if (corvantis_bring_lo_up() != 0) {
             _exit(11);
         }
         ENetSocket s6 = enet_socket_create(AF_INET6, ENET_SOCKET_TYPE_DATAGRAM);

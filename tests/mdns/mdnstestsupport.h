@@ -6,25 +6,21 @@
 // that sends what a test tells it to (tests/mdns/linkpeer.py).
 
 #include "childprocess.h"
+#include "namespaces.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QtTest>
 
 #include <dirent.h>
-#include <sched.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace mdnstest {
-
-// ctest reports this exit code as a skip: without a private namespace nothing may be sent.
-constexpr int k_ExitNoNamespace = 77;
 
 inline int threadCount()
 {
@@ -40,14 +36,16 @@ inline int threadCount()
     return count;
 }
 
-// A namespace belongs to a thread; only a single-threaded process moves whole into it.
+// A namespace belongs to a thread; only a single-threaded process moves whole into it. The
+// set-up runs ip and writes the network's settings, so without root the test is root in a user
+// namespace of its own.
 inline bool enterPrivateNetwork()
 {
     if (threadCount() != 1) {
         fprintf(stderr, "cannot enter a private network: the process already has threads\n");
         return false;
     }
-    if (unshare(CLONE_NEWNET) != 0) {
+    if (corvantis_unshare(CLONE_NEWNET, CORVANTIS_AS_ROOT) != 0) {
         fprintf(stderr, "cannot enter a private network: %s\n", strerror(errno));
         return false;
     }
@@ -75,11 +73,7 @@ inline void setUpPrivateLink()
     QCOMPARE(before.first().name(), QStringLiteral("lo"));
 
     // Link-local IPv6 addresses are usable at once without duplicate detection.
-    for (const char* path : { "/proc/sys/net/ipv6/conf/all/accept_dad", "/proc/sys/net/ipv6/conf/default/accept_dad" }) {
-        QFile file(QString::fromLatin1(path));
-        QVERIFY2(file.open(QIODevice::WriteOnly), path);
-        file.write("0\n");
-    }
+    QVERIFY2(corvantis_skip_duplicate_address_detection() == 0, strerror(errno));
     const QString ip = QStringLiteral("ip");
     runCommand(ip, { "link", "set", "lo", "up" });
     runCommand(ip, { "link", "add", "v0", "type", "veth", "peer", "name", "v1" });

@@ -444,7 +444,7 @@ void TestMdnsDiscovery::acceptsResponsesOnlyFromTheLocalLink()
 int main(int argc, char** argv)
 {
     if (!mdnstest::enterPrivateNetwork()) {
-        return mdnstest::k_ExitNoNamespace;
+        return 1;
     }
     QCoreApplication app(argc, argv);
     TestMdnsDiscovery test;

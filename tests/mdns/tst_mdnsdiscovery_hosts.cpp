@@ -483,7 +483,7 @@ private slots:
 int main(int argc, char** argv)
 {
     if (!mdnstest::enterPrivateNetwork()) {
-        return mdnstest::k_ExitNoNamespace;
+        return 1;
     }
     QCoreApplication app(argc, argv);
     TestMdnsDiscoveryHosts test;

@@ -2,8 +2,9 @@
 # against simulated hosts on loopback addresses.
 foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tasks_pairing_retries
              tst_hostreinstall tst_boxart tst_seeker tst_tasks_whilepolling tst_hostrecordraces)
-  # tst_tasks listens on the fixed STUN port, which another run on the machine may hold.
-  if(name STREQUAL "tst_tasks")
+  # tst_tasks listens on the fixed STUN port, which another run on the machine may hold; the
+  # seeker sends wake-on-LAN packets.
+  if(name STREQUAL "tst_tasks" OR name STREQUAL "tst_seeker")
     set(netns NETNS)
   else()
     set(netns "")
@@ -14,9 +15,8 @@ foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tas
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_dependencies(${name} corvantis-testhost)
 endforeach()
-# Without a private network namespace the seeker test cannot send its wake packets safely.
 # Two test hosts per case, each making its RSA key: minutes on a loaded machine.
-set_tests_properties(tst_seeker PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+set_tests_properties(tst_seeker PROPERTIES TIMEOUT 300)
 # Each case starts a test host that makes its RSA keys, and reinstalls it.
 set_tests_properties(tst_hostreinstall PROPERTIES TIMEOUT 300)
 # Request copies of a host record while merges write it: also run under ThreadSanitizer.

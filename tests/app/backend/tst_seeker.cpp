@@ -7,18 +7,10 @@
 #include "backend/pcmonitorthread.h"
 #include "hosttestsupport.h"
 
-#include <dirent.h>
-#include <sched.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
 
-constexpr int k_ExitNoNamespace = 77;
 const QString k_UuidA = "77777777-aaaa-4000-8000-000000000007";
 const QString k_UuidB = "88888888-bbbb-4000-8000-000000000008";
 // The command line's time-outs: 30 s for list and stream, 10 s for pair and quit. Polls and the
@@ -26,34 +18,6 @@ const QString k_UuidB = "88888888-bbbb-4000-8000-000000000008";
 constexpr int k_SeekMs = 30000;
 constexpr int k_OfflineSeekMs = 10000;
 constexpr int k_SlackMs = 30000;
-
-int threadCount()
-{
-    int count = 0;
-    if (DIR* dir = opendir("/proc/self/task")) {
-        while (dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] != '.') {
-                count++;
-            }
-        }
-        closedir(dir);
-    }
-    return count;
-}
-
-// A namespace belongs to a thread; only a single-threaded process moves whole into it.
-bool enterPrivateNetwork()
-{
-    if (threadCount() != 1) {
-        fprintf(stderr, "cannot enter a private network: the process already has threads\n");
-        return false;
-    }
-    if (unshare(CLONE_NEWNET) != 0) {
-        fprintf(stderr, "cannot enter a private network: %s\n", strerror(errno));
-        return false;
-    }
-    return system("ip link set lo up") == 0;
-}
 
 }
 
@@ -193,9 +157,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (!enterPrivateNetwork()) {
-        return k_ExitNoNamespace;
-    }
     QCoreApplication app(argc, argv);
     TestSeeker test;
     return QTest::qExec(&test, argc, argv);

@@ -1,12 +1,14 @@
 // Wake-on-LAN and reachability. The whole test process moves into network and mount namespaces
 // of its own before anything else runs, so every packet it sends (broadcasts and multicast
-// included) stays on interfaces it created: a veth pair to a peer namespace where a capture
-// sees exactly what arrived. Name look-ups go to a private hosts file and a resolver that
-// points at the test's own loopback.
+// included) stays on interfaces it created: a veth pair to a peer namespace (held by a process
+// of its own, entered through its pid) where a capture sees exactly what arrived. Name look-ups
+// go to a private hosts file and a resolver that points at the test's own loopback. The set-up
+// runs ip and sysctl, so without root the test is root in a user namespace of its own.
 
 #include "backend/nvcomputer.h"
 #include "childprocess.h"
 #include "hosttestsupport.h"
+#include "namespaces.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -18,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -49,7 +50,9 @@ private:
     QProcess* startPeer(const QStringList& args);
 
     QTemporaryDir m_Dir;
-    QString m_PeerNs;
+    QProcess m_PeerHolder;
+    // Runs the command after it in the peer's namespace.
+    QString m_InPeer;
     QString m_PeerScript;
 };
 
@@ -75,7 +78,8 @@ QProcess* TestWol::startPeer(const QStringList& args)
     auto* p = new QProcess(this);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     endWithParent(*p);
-    p->start("ip", QStringList { "netns", "exec", m_PeerNs, "/usr/bin/python3", m_PeerScript } + args);
+    const QString holder = QString::number(m_PeerHolder.processId());
+    p->start("nsenter", QStringList { "-t", holder, "-n", "/usr/bin/python3", m_PeerScript } + args);
     QDeadlineTimer deadline(10000);
     while (!p->canReadLine() && !deadline.hasExpired() && p->state() != QProcess::NotRunning) {
         p->waitForReadyRead(100);
@@ -91,13 +95,11 @@ QProcess* TestWol::startPeer(const QStringList& args)
 
 void TestWol::initTestCase()
 {
-    if (!s_Isolated) {
-        QSKIP(qPrintable("no private network namespace (" + s_IsolationError + "); nothing may be sent"));
-    }
+    // Nothing may be sent outside a private network.
+    QVERIFY2(s_Isolated, qPrintable("no private network namespace: " + s_IsolationError));
     useTemporarySettings(m_Dir);
     m_PeerScript = qEnvironmentVariable("CORVANTIS_SOURCE_DIR", CORVANTIS_SOURCE_DIR) +
                    "/tests/app/backend/netns_peer.py";
-    m_PeerNs = QString("corvantis-wol-%1").arg(getpid());
 
     // Resolver and hosts file of our own, visible only in this mount namespace.
     QFile resolv(m_Dir.filePath("resolv.conf"));
@@ -111,17 +113,23 @@ void TestWol::initTestCase()
     QVERIFY(mount(qPrintable(resolv.fileName()), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) == 0);
     QVERIFY(mount(qPrintable(hosts.fileName()), "/etc/hosts", nullptr, MS_BIND, nullptr) == 0);
 
-    QVERIFY(sh("sysctl -qw net.ipv6.conf.all.accept_dad=0 net.ipv6.conf.default.accept_dad=0"));
+    QVERIFY(corvantis_skip_duplicate_address_detection() == 0);
     QVERIFY(sh("ip link set lo up"));
-    QVERIFY(sh("ip netns add " + m_PeerNs));
-    QVERIFY(sh("ip link add veth0 type veth peer name veth1 netns " + m_PeerNs));
+    // Once the holder has said so, it is in the peer's namespace.
+    endWithParent(m_PeerHolder);
+    m_PeerHolder.start("unshare", { "-n", "sh", "-c", "echo started && exec sleep infinity" });
+    QVERIFY2(m_PeerHolder.waitForReadyRead(10000) && m_PeerHolder.readLine().trimmed() == "started",
+             "the peer's namespace was not made");
+    const QString peer = QString::number(m_PeerHolder.processId());
+    m_InPeer = "nsenter -t " + peer + " -n ";
+    QVERIFY(sh("ip link add veth0 type veth peer name veth1 netns " + peer));
     QVERIFY(sh("ip addr add 10.77.0.1/24 dev veth0 && ip link set veth0 up"));
-    QVERIFY(sh("ip -n " + m_PeerNs + " link set lo up && ip -n " + m_PeerNs + " addr add 10.77.0.2/24 dev veth1 && " +
-               "ip -n " + m_PeerNs + " addr add 10.77.0.3/24 dev veth1 && ip -n " + m_PeerNs + " link set veth1 up"));
+    QVERIFY(sh(m_InPeer + "ip link set lo up && " + m_InPeer + "ip addr add 10.77.0.2/24 dev veth1 && " + m_InPeer +
+               "ip addr add 10.77.0.3/24 dev veth1 && " + m_InPeer + "ip link set veth1 up"));
     // The limited broadcast needs a route; the peer is the only way out.
     QVERIFY(sh("ip route add default via 10.77.0.2"));
     // A host beyond the local subnet, behind the peer.
-    QVERIFY(sh("ip -n " + m_PeerNs + " addr add 172.31.9.9/32 dev lo"));
+    QVERIFY(sh(m_InPeer + "ip addr add 172.31.9.9/32 dev lo"));
 
     QString links;
     QDeadlineTimer deadline(5000);
@@ -137,9 +145,8 @@ void TestWol::initTestCase()
 
 void TestWol::cleanupTestCase()
 {
-    if (!m_PeerNs.isEmpty()) {
-        sh("ip netns del " + m_PeerNs);
-    }
+    m_PeerHolder.kill();
+    m_PeerHolder.waitForFinished();
 }
 
 void TestWol::magicPacket()
@@ -321,6 +328,11 @@ void TestWol::reachability()
 {
     QFETCH(ReachCase, c);
 
+    // Debian opens the tun device to everyone; a machine that keeps it for root leaves no way
+    // to make one without root.
+    if (c.setup.contains("tuntap") && access("/dev/net/tun", R_OK | W_OK) != 0) {
+        QSKIP(qPrintable(QString("/dev/net/tun is closed to this user: ") + strerror(errno)));
+    }
     if (!c.setup.isEmpty()) {
         QVERIFY(sh(c.setup));
     }
@@ -364,8 +376,7 @@ void TestWol::reachability()
 int main(int argc, char** argv)
 {
     // Before any thread exists: the namespaces then cover the whole process.
-    if (unshare(CLONE_NEWNET | CLONE_NEWNS) == 0 &&
-        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) {
+    if (corvantis_unshare(CLONE_NEWNET | CLONE_NEWNS, CORVANTIS_AS_ROOT) == 0) {
         s_Isolated = true;
     }
     else {

@@ -1,8 +1,10 @@
-// Shared by the command-line and start-up tests: a private network for the whole test process
-// (the program may send wake-on-LAN and multicast packets), and runs of the real program in a
-// fresh portable working folder with its own HOME.
+// Shared by the command-line and start-up tests, which run in a private network namespace (the
+// program may send wake-on-LAN and multicast packets): runs of the real program in a fresh
+// portable working folder with its own HOME.
 #pragma once
 
+#include "childprocess.h"
+#include "namespaces.h"
 #include "qmlwarnings.h"
 #include "testhostprocess.h"
 
@@ -17,9 +19,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <dirent.h>
-#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -28,37 +30,6 @@
 #include <memory>
 
 namespace CliTest {
-
-constexpr int k_ExitNoNamespace = 77;
-
-inline int threadCount()
-{
-    int count = 0;
-    if (DIR* dir = opendir("/proc/self/task")) {
-        while (dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] != '.') {
-                count++;
-            }
-        }
-        closedir(dir);
-    }
-    return count;
-}
-
-// A namespace belongs to a thread; only a single-threaded process moves whole into it, and
-// every child it starts stays inside.
-inline bool enterPrivateNetwork()
-{
-    if (threadCount() != 1) {
-        fprintf(stderr, "cannot enter a private network: the process already has threads\n");
-        return false;
-    }
-    if (unshare(CLONE_NEWNET) != 0) {
-        fprintf(stderr, "cannot enter a private network: %s\n", strerror(errno));
-        return false;
-    }
-    return system("ip link set lo up") == 0;
-}
 
 struct ProgramRun
 {
@@ -139,15 +110,22 @@ private:
 // purpose reads the errors itself.
 enum class QmlLog { MustBeClean, MayHaveErrors };
 
-// Runs a program in the folder; stdin gets input and is then closed.
+// Runs a program in the folder; stdin gets input and is then closed. inChild runs in the child
+// before its exec.
 inline ProgramRun runIn(const ProgramFolder& folder, const QString& program, const QStringList& args,
                         const QProcessEnvironment& env, int timeoutMs = 45000, const QByteArray& input = {},
-                        QmlLog qmlLog = QmlLog::MustBeClean)
+                        QmlLog qmlLog = QmlLog::MustBeClean, void (*inChild)() = nullptr)
 {
     QProcess process;
     process.setWorkingDirectory(folder.path());
     process.setProcessEnvironment(env);
-    endWithParent(process);
+    const pid_t parent = getpid();
+    process.setChildProcessModifier([parent, inChild] {
+        endWithParentInChild(parent);
+        if (inChild != nullptr) {
+            inChild();
+        }
+    });
     process.start(program, args);
     ProgramRun run;
     if (!process.waitForStarted(10000)) {
@@ -180,21 +158,28 @@ inline ProgramRun runCorvantis(const ProgramFolder& folder, const QStringList& a
                  timeoutMs, input);
 }
 
+// In a child before its exec: an empty /dev/dri in a mount namespace of its own.
+inline void hideDrmDevices()
+{
+    if (corvantis_unshare(CLONE_NEWNS, CORVANTIS_KEEP_UID) != 0 ||
+        mount("tmpfs", "/dev/dri", "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "mode=0755") != 0) {
+        static const char message[] = "cannot hide /dev/dri from the program\n";
+        (void)!write(STDERR_FILENO, message, sizeof message - 1);
+        _exit(126);
+    }
+}
+
 // The real program as on a server or in an ssh session: no X11, no Wayland, no platform chosen
-// and no DRM device. A DRM device of this machine is hidden from the run in a mount namespace
-// of its own.
+// and no DRM device. A DRM device of this machine is hidden from the run.
 inline ProgramRun runCorvantisWithoutDisplay(const ProgramFolder& folder, const QStringList& args,
                                              int timeoutMs = 45000,
                                              const QProcessEnvironment& extraEnv = QProcessEnvironment())
 {
     QProcessEnvironment env = folder.environment(QString());
     env.insert(extraEnv);
-    QStringList command { "-w" };
-    if (QFileInfo::exists(QStringLiteral("/dev/dri"))) {
-        command << "unshare" << "-m" << "--" << "sh" << "-c" << "mount -t tmpfs tmpfs /dev/dri && exec \"$0\" \"$@\"";
-    }
-    command << CORVANTIS_PROGRAM_PATH << args;
-    return runIn(folder, QStringLiteral("setsid"), command, env, timeoutMs);
+    return runIn(folder, QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH } + args, env,
+                 timeoutMs, {}, QmlLog::MustBeClean,
+                 QFileInfo::exists(QStringLiteral("/dev/dri")) ? hideDrmDevices : nullptr);
 }
 
 // Pairs the program (another build of it when given) in the folder with the test host at the

@@ -724,9 +724,6 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
 
 int main(int argc, char** argv)
 {
-    if (!enterPrivateNetwork()) {
-        return k_ExitNoNamespace;
-    }
     QCoreApplication app(argc, argv);
     TestCliHosts test;
     return QTest::qExec(&test, argc, argv);

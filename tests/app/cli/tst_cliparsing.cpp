@@ -490,9 +490,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (!enterPrivateNetwork()) {
-        return k_ExitNoNamespace;
-    }
     QCoreApplication app(argc, argv);
     TestCliParsing test;
     return QTest::qExec(&test, argc, argv);

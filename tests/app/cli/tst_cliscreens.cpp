@@ -331,9 +331,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (!enterPrivateNetwork()) {
-        return k_ExitNoNamespace;
-    }
     QGuiApplication app(argc, argv);
     TestCliScreens test;
     return QTest::qExec(&test, argc, argv);

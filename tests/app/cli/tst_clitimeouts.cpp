@@ -55,9 +55,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (!enterPrivateNetwork()) {
-        return k_ExitNoNamespace;
-    }
     QCoreApplication app(argc, argv);
     TestCliTimeouts test;
     return QTest::qExec(&test, argc, argv);

@@ -366,9 +366,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (!enterPrivateNetwork()) {
-        return k_ExitNoNamespace;
-    }
     QCoreApplication app(argc, argv);
     TestStartupModes test;
     return QTest::qExec(&test, argc, argv);

@@ -10,8 +10,7 @@ target_compile_definitions(tst_bootprogress PRIVATE BOOTPROGRESS_QML_DIR="${CMAK
 target_sources(tst_bootprogress PRIVATE ${CMAKE_CURRENT_LIST_DIR}/bootprogress/tst_bootprogress.qml)
 
 foreach(theme classic modern)
-  corvantis_add_test(NAME tst_bootprogress_${theme}
-    COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_bootprogress>)
+  corvantis_add_test(NAME tst_bootprogress_${theme} NETNS COMMAND $<TARGET_FILE:tst_bootprogress>)
   set_tests_properties(tst_bootprogress_${theme} PROPERTIES TIMEOUT 180 LABELS gui
     ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;BOOTPROGRESS_THEME=${theme};QTWEBENGINE_DISABLE_SANDBOX=1")
 endforeach()

@@ -5,7 +5,6 @@ add_executable(tst_computermodel ${CMAKE_CURRENT_LIST_DIR}/computermodel/tst_com
 target_link_libraries(tst_computermodel PRIVATE corvantis-client corvantis-testsupport Qt6::Test)
 target_include_directories(tst_computermodel PRIVATE ${CMAKE_SOURCE_DIR}/tests/app/backend)
 add_dependencies(tst_computermodel corvantis-testhost)
-corvantis_add_test(NAME tst_computermodel
-  COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_computermodel>)
+corvantis_add_test(NAME tst_computermodel NETNS COMMAND $<TARGET_FILE:tst_computermodel>)
 set_tests_properties(tst_computermodel PROPERTIES TIMEOUT 180 LABELS "gui;hostlist"
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR}")

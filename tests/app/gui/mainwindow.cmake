@@ -8,8 +8,7 @@ target_link_libraries(tst_mainwindow_program PRIVATE corvantis-client corvantis-
 target_include_directories(tst_mainwindow_program PRIVATE ${CMAKE_SOURCE_DIR}/tests/app)
 target_compile_definitions(tst_mainwindow_program PRIVATE CORVANTIS_PROGRAM_PATH="$<TARGET_FILE:corvantis>")
 add_dependencies(tst_mainwindow_program corvantis corvantis-testhost)
-corvantis_add_test(NAME tst_mainwindow_program
-  COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_mainwindow_program>)
+corvantis_add_test(NAME tst_mainwindow_program NETNS COMMAND $<TARGET_FILE:tst_mainwindow_program>)
 # Several starts of the program, each 35 to 50 s until its window shows on a machine loaded 4
 # times over (a first start makes the identity, probes the decoders and compiles the screens).
 set_tests_properties(tst_mainwindow_program PROPERTIES TIMEOUT 1200 LABELS gui)

@@ -9,7 +9,6 @@ target_compile_definitions(tst_microphonesettings PRIVATE
   MICROPHONESETTINGS_QML_DIR="${CMAKE_CURRENT_LIST_DIR}/microphonesettings")
 target_sources(tst_microphonesettings PRIVATE ${CMAKE_CURRENT_LIST_DIR}/microphonesettings/tst_microphonesettings.qml)
 # No host is reached: polling and downloads stay in a private network namespace.
-corvantis_add_test(NAME tst_microphonesettings
-  COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_microphonesettings>)
+corvantis_add_test(NAME tst_microphonesettings NETNS COMMAND $<TARGET_FILE:tst_microphonesettings>)
 set_tests_properties(tst_microphonesettings PROPERTIES TIMEOUT 180 LABELS "gui;sonobus"
   ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR}")

@@ -12,17 +12,15 @@ target_sources(tst_pcview PRIVATE ${PCVIEW_TEST_QML})
 add_dependencies(tst_pcview corvantis-testhost)
 
 foreach(theme classic modern)
-  corvantis_add_test(NAME tst_pcview_${theme}
-    COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_pcview>)
+  corvantis_add_test(NAME tst_pcview_${theme} NETNS COMMAND $<TARGET_FILE:tst_pcview>)
   set_tests_properties(tst_pcview_${theme} PROPERTIES TIMEOUT 900 LABELS gui
     ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;PCVIEW_THEME=${theme};CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-background-networking")
 endforeach()
 
 # The same page walked with the keyboard, in each theme: cases under keywalk/.
 foreach(theme classic modern)
-  corvantis_add_test(NAME tst_keywalk_${theme}
-    COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\" -input \"$1\"" $<TARGET_FILE:tst_pcview>
-            ${CMAKE_CURRENT_LIST_DIR}/keywalk/tst_keywalk.qml)
+  corvantis_add_test(NAME tst_keywalk_${theme} NETNS
+    COMMAND $<TARGET_FILE:tst_pcview> -input ${CMAKE_CURRENT_LIST_DIR}/keywalk/tst_keywalk.qml)
   set_tests_properties(tst_keywalk_${theme} PROPERTIES TIMEOUT 600 LABELS gui
     ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;PCVIEW_THEME=${theme};CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-background-networking")
 endforeach()

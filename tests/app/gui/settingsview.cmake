@@ -11,8 +11,7 @@ target_sources(tst_settingsview PRIVATE ${SETTINGSVIEW_TEST_QML})
 add_dependencies(tst_settingsview corvantis-testhost)
 
 foreach(theme classic modern)
-  corvantis_add_test(NAME tst_settingsview_${theme}
-    COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:tst_settingsview>)
+  corvantis_add_test(NAME tst_settingsview_${theme} NETNS COMMAND $<TARGET_FILE:tst_settingsview>)
   set_tests_properties(tst_settingsview_${theme} PROPERTIES TIMEOUT 1200 LABELS gui
     ENVIRONMENT "HAS_DESKTOP_ENVIRONMENT=1;SETTINGSVIEW_THEME=${theme};CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endforeach()

@@ -1,5 +1,5 @@
 // AutoPairManager against the fake service over real TLS and the simulated host, in a private
-// network namespace of the test's own (ctest starts it under "unshare -n"): a new host found
+// network namespace of the test's own (ctest starts it in one): a new host found
 // by the sign-in reply's address, powered on, probed and paired for real with the web-interface
 // login through the host backend; a refused web-interface login; the time-out after which
 // nothing more is sent; the addresses a reply may name; the pairing text and the known-host

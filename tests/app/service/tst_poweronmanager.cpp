@@ -1,5 +1,5 @@
 // PowerOnManager against the fake service over real TLS and the simulated host, in a private
-// network namespace of the test's own (ctest starts it under "unshare -n"): the statuses of a
+// network namespace of the test's own (ctest starts it in one): the statuses of a
 // flow in order up to the host opening its port, the retries of a machine that was shut down
 // moments ago, the time-out, a missing, refused or cleared login, the deferred save of a login
 // (also after its flow ended), and a cancel while a probe is under way. The countdown ticks

@@ -1,16 +1,20 @@
-// corvantis-testhome COMMAND [ARG...]: runs one test with a home of its own. It makes a fresh
-// folder under $TMPDIR (or /tmp) with home/ and runtime/ (mode 0700), points HOME and the XDG
-// base folders at them, and execs COMMAND in its own place, so that ctest sees the test's own
-// exit status, signal and time-out. A detached helper waits for that process to end (also when
-// ctest kills it) and removes the folder.
+// corvantis-testhome [--private-network] COMMAND [ARG...]: runs one test with a home of its own.
+// It makes a fresh folder under $TMPDIR (or /tmp) with home/ and runtime/ (mode 0700), points
+// HOME and the XDG base folders at them, and execs COMMAND in its own place, so that ctest sees
+// the test's own exit status, signal and time-out. The test heads a process group of its own;
+// a detached helper waits for that group to end (also when ctest kills the test) and removes
+// the folder.
 //
 // The test gets none of the user's desktop: no display, and a session bus and sound server
 // address in its own runtime folder, where nothing listens unless the test starts its own.
+// With --private-network it runs in a network namespace of its own where only lo is up and
+// any port may be taken.
 //
-// The user's real home (from the password database, and $HOME as ctest passed it) is hidden
-// behind an empty tmpfs in a private mount namespace for the test and all it starts; only the
-// folders named in $CORVANTIS_TESTHOME_KEEP (colon-separated), the working folder and $TMPDIR
-// are mounted back where they lie inside it. When the test has ended, whatever landed on the
+// The user's real home (the one in the password database) is hidden behind an empty tmpfs in
+// a private mount namespace for the test and all it starts; only the folders named in
+// $CORVANTIS_TESTHOME_KEEP (colon-separated), the working folder and the test's own folder are
+// mounted back where they lie inside it. Without root, the namespaces lie in a user namespace
+// that maps the user to itself. When the test's process group has ended, whatever landed on the
 // tmpfs is written to $CORVANTIS_TESTHOME_REPORTS/PID.landed; PID.running marks a test whose
 // check is not done yet (see cmake/TestHomeReports.cmake).
 
@@ -22,15 +26,19 @@
 #include <limits.h>
 #include <poll.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sched.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "../namespaces.h"
 
 static const char k_Prefix[] = "corvantis-testhome: ";
 
@@ -108,39 +116,17 @@ static struct {
     pid_t test;
 } g_Hidden = { .fd = -1 };
 
-static int writeFile(const char* path, const char* text)
+// Private mounts, and with network a network of the test's own where only lo is up and any
+// port may be taken, as root may anywhere.
+static int enterNamespaces(int network)
 {
-    const int fd = open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
+    if (!network) {
+        return corvantis_unshare(CLONE_NEWNS, CORVANTIS_KEEP_UID);
+    }
+    if (corvantis_enter_private_network(CLONE_NEWNS, CORVANTIS_KEEP_UID) != 0) {
         return -1;
     }
-    const ssize_t n = write(fd, text, strlen(text));
-    close(fd);
-    return n == (ssize_t)strlen(text) ? 0 : -1;
-}
-
-// A mount namespace of this process's own whose mounts stay in it; without the right to make
-// one, in a user namespace that maps the user to itself.
-static int enterPrivateMounts(void)
-{
-    if (unshare(CLONE_NEWNS) != 0) {
-        const uid_t uid = getuid();
-        const gid_t gid = getgid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-            return -1;
-        }
-        char map[64];
-        writeFile("/proc/self/setgroups", "deny");
-        snprintf(map, sizeof map, "%u %u 1", (unsigned)uid, (unsigned)uid);
-        if (writeFile("/proc/self/uid_map", map) != 0) {
-            return -1;
-        }
-        snprintf(map, sizeof map, "%u %u 1", (unsigned)gid, (unsigned)gid);
-        if (writeFile("/proc/self/gid_map", map) != 0) {
-            return -1;
-        }
-    }
-    return mount(NULL, "/", NULL, MS_REC | MS_PRIVATE, NULL);
+    return corvantis_write_file("/proc/sys/net/ipv4/ip_unprivileged_port_start", "0");
 }
 
 // Whether path lies strictly inside folder (both resolved).
@@ -290,10 +276,32 @@ static void checkHiddenHome(void)
     unlink(running);
 }
 
-// Starts the helper that removes root once the process behind pidFd has ended. It runs
-// detached from the test (its own session, parent init), so that neither ctest's kill of the
-// test's process tree nor its wait for the test's output includes it.
-static int startRemover(const char* root, int pidFd)
+static int groupExists(pid_t group)
+{
+    return kill(-group, 0) == 0 || errno == EPERM;
+}
+
+// Waits until nothing is left of the test's process group. What still runs a minute after the
+// test itself ended (a time-out stops the test, not always all it started) is killed: the test
+// is over.
+static void waitForGroup(pid_t group)
+{
+    const int tick = 50 * 1000;
+    const int killAt = 60 * 1000 * 1000 / tick;
+    const int giveUpAt = killAt + 10 * 1000 * 1000 / tick;
+    for (int ticks = 0; group > 0 && groupExists(group) && ticks < giveUpAt; ticks++) {
+        if (ticks == killAt) {
+            kill(-group, SIGKILL);
+        }
+        usleep(tick);
+    }
+}
+
+// Starts the helper that removes root once the process behind pidFd and then the rest of its
+// process group (0: none of its own) have ended. It runs detached from the test (its own
+// session, parent init), so that neither ctest's kill of the test's process tree nor its wait
+// for the test's output includes it.
+static int startRemover(const char* root, int pidFd, pid_t group)
 {
     const pid_t first = fork();
     if (first < 0) {
@@ -316,6 +324,7 @@ static int startRemover(const char* root, int pidFd)
         struct pollfd wait = { .fd = pidFd, .events = POLLIN };
         while (poll(&wait, 1, -1) < 0 && errno == EINTR) {
         }
+        waitForGroup(group);
         checkHiddenHome();
         removeTree(root);
         _exit(0);
@@ -385,8 +394,11 @@ static int markRunning(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    const int network = argc > 1 && strcmp(argv[1], "--private-network") == 0;
+    argc -= network;
+    argv += network;
     if (argc < 2) {
-        fprintf(stderr, "usage: corvantis-testhome COMMAND [ARG...]\n");
+        fprintf(stderr, "usage: corvantis-testhome [--private-network] COMMAND [ARG...]\n");
         return 2;
     }
 
@@ -410,16 +422,39 @@ int main(int argc, char** argv)
         addKept(keep, &keepCount, item);
     }
     const struct passwd* user = getpwuid(getuid());
-    if (markRunning(argc, argv) != 0 || enterPrivateMounts() != 0 ||
-        hideHome(user != NULL ? user->pw_dir : NULL, keep, keepCount) != 0) {
+    if (markRunning(argc, argv) != 0 || enterNamespaces(network) != 0) {
+        fprintf(stderr,
+                "%scannot make private mounts%s for the test (%s): the tests need root or the right to make user "
+                "namespaces\n",
+                k_Prefix, network ? " and a private network" : "", strerror(errno));
+        checkHiddenHome();
+        removeTree(root);
+        return 1;
+    }
+    if (hideHome(user != NULL ? user->pw_dir : NULL, keep, keepCount) != 0) {
         fprintf(stderr, "%scannot hide the real home from the test: %s\n", k_Prefix, strerror(errno));
         checkHiddenHome();
         removeTree(root);
         return 1;
     }
 
+    // The test heads a process group of its own, so that the check can wait for all it started
+    // that stays in it. Out of ctest's group, an interrupted ctest no longer reaches the test:
+    // it ends with its parent instead.
+    const pid_t parent = getppid();
+    pid_t group = getpid();
+    if (getpgrp() != group && setpgid(0, 0) != 0) {
+        group = 0;
+    }
+    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) {
+        fprintf(stderr, "%sthe test's parent ended before it started\n", k_Prefix);
+        checkHiddenHome();
+        removeTree(root);
+        return 1;
+    }
+
     const int pidFd = (int)syscall(SYS_pidfd_open, getpid(), 0);
-    if (pidFd < 0 || startRemover(root, pidFd) != 0) {
+    if (pidFd < 0 || startRemover(root, pidFd, group) != 0) {
         fprintf(stderr, "%scannot start the clean-up of %s: %s\n", k_Prefix, root, strerror(errno));
         checkHiddenHome();
         removeTree(root);

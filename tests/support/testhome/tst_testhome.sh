@@ -1,6 +1,7 @@
 #!/bin/bash
 # corvantis-testhome LAUNCHER: what a test gets of the user's session, the report when a test
-# writes into the user's real home, and the clean-up of folders a test made read-only.
+# or a child it left writes into the user's real home, the end of a killed or orphaned test,
+# the private network, and the clean-up of folders a test made read-only.
 set -u
 launcher=$1
 failed=0
@@ -43,8 +44,39 @@ grep -qx "  $real/corvantis-testhome-stray" <<<"$report" || fail "the write into
 grep '^  ' <<<"$report" | grep -q "own" && fail "the test's own home is reported: '$report'"
 [ "$(grep -c '^  ' <<<"$report")" = 1 ] || fail "the report lists more than what landed: '$report'"
 
-# Clean-up removes folders a test made read-only. Root passes every write bit check, so the
-# test runs as nobody there.
+# What a test's child writes after the test's main process ended is caught too: the check
+# waits for the test's process group.
+mkdir "$work/late"
+CORVANTIS_TESTHOME_REPORTS="$work/late" "$launcher" sh -c \
+  '(sleep 2; touch "$0/corvantis-testhome-late") >/dev/null 2>&1 &' "$real"
+waitUntil '! ls "$work"/late/*.running >/dev/null 2>&1' || fail "the home check never ended"
+[ -e "$real/corvantis-testhome-late" ] && fail "the late write reached the real home"
+grep -qx "  $real/corvantis-testhome-late" "$work"/late/*.landed 2>/dev/null ||
+  fail "a write after the test's main process ended is not reported: '$(cat "$work"/late/*.landed 2>/dev/null)'"
+
+# A test killed as ctest kills one on a time-out: what it left running in its group is stopped,
+# the check ends and the folder goes.
+mkdir "$work/killed" "$work/killedtmp"
+TMPDIR="$work/killedtmp" CORVANTIS_TESTHOME_REPORTS="$work/killed" "$launcher" sh -c \
+  'sleep 1000 >/dev/null 2>&1 & echo $! > "$0"; exec sleep 1000' "$work/straggler" &
+test=$!
+waitUntil '[ -s "$work/straggler" ]' || fail "the killed test did not start"
+kill -9 "$test"
+wait "$test" 2>/dev/null
+waitUntil '! ls "$work"/killed/*.running >/dev/null 2>&1' || fail "the home check of a killed test never ended"
+kill -0 "$(cat "$work/straggler")" 2>/dev/null && fail "what the killed test left running still runs"
+waitUntil '[ -z "$(ls -A "$work/killedtmp")" ]' || fail "the killed test's folder was left: $(ls -A "$work/killedtmp")"
+
+# A test whose parent ends (ctest stopped with Ctrl+C) ends too, though it heads a group of its own.
+sh -c '"$0" sh -c "echo \$\$ > $1; exec sleep 1000" & wait' "$launcher" "$work/orphan" &
+parent=$!
+waitUntil '[ -s "$work/orphan" ]' || fail "the orphaned test did not start"
+kill -9 "$parent"
+wait "$parent" 2>/dev/null
+waitUntil '! kill -0 "$(cat "$work/orphan")" 2>/dev/null' || fail "a test whose parent ended still runs"
+
+# Root passes every write bit check and may make namespaces anywhere, so the next tests run
+# as nobody there too.
 as=()
 tmp="$work/tmp"
 mkdir "$tmp"
@@ -53,6 +85,22 @@ if [ "$(id -u)" = 0 ]; then
   chmod 755 "$work"
   chown 65534:65534 "$tmp"
 fi
+
+# --private-network: a network of the test's own with only lo, up, where any port may be taken.
+for who in self other; do
+  run=()
+  [ "$who" = other ] && run=("${as[@]}")
+  [ "$who" = other ] && [ ${#run[@]} = 0 ] && continue
+  TMPDIR="$tmp" "${run[@]}" "$launcher" --private-network sh -c \
+    'readlink /proc/self/ns/net; ip -o link show; python3 -c "import socket; socket.socket().bind((\"127.0.0.1\", 80))" && echo bound' \
+    > "$work/network" 2>&1 || fail "the private network test failed ($who): $(cat "$work/network")"
+  [ "$(head -1 "$work/network")" != "$(readlink /proc/self/ns/net)" ] || fail "the test shares the network ($who)"
+  [ "$(grep -c '^[0-9]*: ' "$work/network")" = 1 ] || fail "more than lo in the private network ($who): $(cat "$work/network")"
+  grep -q '^1: lo: <LOOPBACK,UP,LOWER_UP>' "$work/network" || fail "lo is not up ($who): $(cat "$work/network")"
+  grep -qx bound "$work/network" || fail "port 80 cannot be taken ($who): $(cat "$work/network")"
+done
+
+# Clean-up removes folders a test made read-only.
 TMPDIR="$tmp" "${as[@]}" "$launcher" sh -c \
   'mkdir -p "$HOME/locked/inner" && touch "$HOME/locked/inner/file" && chmod 500 "$HOME/locked/inner" "$HOME/locked" && chmod 000 "$HOME/.cache"' \
   || fail "the read-only folders were not made"

@@ -79,6 +79,9 @@ class TestHostFlowsProgram : public QObject
     QByteArray m_Err;
     QString m_Window;
     QString m_Artifacts;
+    // Of this run alone: the two halves of the test run side by side, and other users' runs
+    // share the machine's temporary folder.
+    QTemporaryDir m_FakeBinDir;
     QString m_FakeBin;
 
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
@@ -391,8 +394,8 @@ private slots:
 
         // Openers that fail as on a desktop without a browser: xdg-open finds no method, gio
         // has no handler.
-        m_FakeBin = QDir::tempPath() + "/corvantis-hostflows-bin";
-        QVERIFY(QDir().mkpath(m_FakeBin));
+        QVERIFY(m_FakeBinDir.isValid());
+        m_FakeBin = m_FakeBinDir.path();
         for (const auto& [name, body] : { std::pair { "xdg-open", "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n" },
                                           std::pair { "gio", "echo \"gio: $2: Operation not supported\" >&2\nexit 2\n" } }) {
             QFile script(m_FakeBin + "/" + name);
@@ -421,8 +424,6 @@ private slots:
         m_Service.clearAccounts();
         m_Service.clearFaults();
     }
-
-    void cleanupTestCase() { QDir(m_FakeBin).removeRecursively(); }
 
     void reinstalledHostPairsAgain_data() { bothLooks(); }
 
@@ -887,6 +888,13 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    // The private view of the certificate folder: an empty tmpfs over it, in a mount namespace
+    // of the test's own, made while the process has its one thread.
+    if (corvantis_unshare(CLONE_NEWNS, CORVANTIS_KEEP_UID) != 0 ||
+        mount("tmpfs", "/etc/ssl/certs", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755") != 0) {
+        std::fprintf(stderr, "cannot make a private /etc/ssl/certs: %s\n", std::strerror(errno));
+        return 1;
+    }
     return execOnOwnXvfb<TestHostFlowsProgram>(argc, argv);
 }
 

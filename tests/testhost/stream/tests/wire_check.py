@@ -6,7 +6,7 @@
                                       packets with `openssl enc -aes-128-cbc` and its padding check
   wire_check.py launch TESTHOST       corvantis-testhost --stream: a launch over HTTP hands its
                                       rikey to the stream side, whose sealed RTSP then opens with it
-  wire_check.py tshark HOST_BINARY    run inside a private network namespace (unshare -n): a
+  wire_check.py tshark HOST_BINARY    run inside a private network namespace (unshare -rn): a
                                       capture on lo is dissected by tshark as valid RTSP and RTP
 """
 import json
