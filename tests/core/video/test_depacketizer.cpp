@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -19,13 +20,25 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// The encoder's files, in a folder that goes with the process.
+struct TempDir {
+    std::string path;
+    TempDir()
+    {
+        const char* base = getenv("TMPDIR");
+        std::string tmpl = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/corvantis-depacketizer-XXXXXX";
+        if (mkdtemp(tmpl.data()) != nullptr) path = tmpl;
+    }
+    ~TempDir()
+    {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+};
+
 std::string tempDir()
 {
-    static std::string dir = [] {
-        char tmpl[] = "/tmp/corvantis-depacketizer-XXXXXX";
-        return std::string(mkdtemp(tmpl));
-    }();
-    return dir;
+    static TempDir dir;
+    return dir.path;
 }
 
 bool haveFfmpeg() { return std::system("ffmpeg -hide_banner -loglevel quiet -version >/dev/null 2>&1") == 0; }
