@@ -527,13 +527,7 @@ std::shared_ptr<NvComputer> ComputerManager::keepPairedHostApart(const std::shar
         }
         // Listed already: only as itself, never another PC's record by naming its id.
         if (!mayBeListedTwice(serverCert, *record, reachedAt)) {
-            QString listedName;
-            {
-                QReadLocker hostLock(&record->lock);
-                listedName = record->name;
-            }
-            *refusal = tr("The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.")
-                           .arg(addressText(reachedAt), listedName);
+            *refusal = listedIdRefusal(addressText(reachedAt), *record);
             return nullptr;
         }
         QWriteLocker hostLock(&record->lock);
@@ -588,6 +582,17 @@ bool ComputerManager::mayBeListedTwice(const QSslCertificate& proven, const NvCo
         return pinned == proven;
     }
     return !reachedAt.isNull() && ComputerManager::reachedAddresses(listed).contains(reachedAt);
+}
+
+QString ComputerManager::listedIdRefusal(const QString& address, const NvComputer& listed)
+{
+    QString listedName;
+    {
+        QReadLocker hostLock(&listed.lock);
+        listedName = listed.name;
+    }
+    return tr("The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.")
+        .arg(address, listedName);
 }
 
 QString ComputerManager::identityRefusalLocked(const NvComputer& record, const QString& newUuid,
