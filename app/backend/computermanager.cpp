@@ -463,6 +463,16 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
     std::shared_ptr<NvComputer> paired = live;
     if (reportedUuid.isEmpty() || reportedUuid == liveUuid) {
         QWriteLocker hostLock(&live->lock);
+        // The host's own answer could not be read: nothing tells which PC was paired, and the
+        // certificate of another PC pinned under the record would give it the record's id, and
+        // then its data, at the next poll.
+        if (reportedUuid.isEmpty() && !live->serverCert.isNull() && live->serverCert != serverCert) {
+            hostLock.unlock();
+            qWarning() << "The PC paired at" << reachedAt.toString() << "did not say which PC it is -"
+                       << liveUuid << "keeps its certificate";
+            emit pairingCompleted(live.get(), QCoreApplication::translate("PendingPairingTask", "Pairing failed. Please try again."));
+            return;
+        }
         live->serverCert = serverCert;
         live->identityChanged = false;
     }
@@ -527,13 +537,7 @@ std::shared_ptr<NvComputer> ComputerManager::keepPairedHostApart(const std::shar
         }
         // Listed already: only as itself, never another PC's record by naming its id.
         if (!mayBeListedTwice(serverCert, *record, reachedAt)) {
-            QString listedName;
-            {
-                QReadLocker hostLock(&record->lock);
-                listedName = record->name;
-            }
-            *refusal = tr("The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.")
-                           .arg(addressText(reachedAt), listedName);
+            *refusal = listedIdRefusal(addressText(reachedAt), *record);
             return nullptr;
         }
         QWriteLocker hostLock(&record->lock);
@@ -588,6 +592,17 @@ bool ComputerManager::mayBeListedTwice(const QSslCertificate& proven, const NvCo
         return pinned == proven;
     }
     return !reachedAt.isNull() && ComputerManager::reachedAddresses(listed).contains(reachedAt);
+}
+
+QString ComputerManager::listedIdRefusal(const QString& address, const NvComputer& listed)
+{
+    QString listedName;
+    {
+        QReadLocker hostLock(&listed.lock);
+        listedName = listed.name;
+    }
+    return tr("The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.")
+        .arg(address, listedName);
 }
 
 QString ComputerManager::identityRefusalLocked(const NvComputer& record, const QString& newUuid,

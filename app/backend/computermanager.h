@@ -84,6 +84,9 @@ public:
     // pins the certificate the host proved, or pins none and was found at reachedAt, one of
     // its reachedAddresses. Takes the listed record's read lock.
     static bool mayBeListedTwice(const QSslCertificate& proven, const NvComputer& listed, const NvAddress& reachedAt);
+    // Why the PC at the address, which names the id of a listed PC it cannot be, was not added.
+    // Takes the listed record's read lock.
+    static QString listedIdRefusal(const QString& address, const NvComputer& listed);
     Q_INVOKABLE void setCredentialPersistencePreference(QString hostUuid, bool persist);
     Q_INVOKABLE bool takeFirstPairingSessionNotice();
     Q_INVOKABLE void cancelPairing();
@@ -146,6 +149,9 @@ signals:
     // An added address is that of a known PC whose identity has changed: the host there can
     // be it reinstalled; pairing it again on its card takes it, or the user deletes the card.
     void addedHostIdentityChanged(QString address, QString name);
+    // The address added answers under the id of another PC of the list: nothing was added or
+    // taken, for the reason given.
+    void addedHostRefused(QString address, QString reason);
     void quitAppCompleted(QVariant error);
 
 public slots:

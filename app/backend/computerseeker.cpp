@@ -23,12 +23,13 @@ ComputerSeeker::ComputerSeeker(ComputerManager* manager, QString computerName, Q
             this, &ComputerSeeker::onComputerUpdated);
     connect(m_ComputerManager, &ComputerManager::computerAddCompleted,
             this, &ComputerSeeker::onAddCompleted);
+    connect(m_ComputerManager, &ComputerManager::addedHostRefused, this, &ComputerSeeker::onAddRefused);
 }
 
 void ComputerSeeker::start(int timeoutMs)
 {
     m_TimeoutTimer->start(timeoutMs);
-    m_ComputerManager->addNewHostManually(m_ComputerName);
+    m_Added = m_ComputerManager->addNewHostManually(m_ComputerName);
     m_ComputerManager->startPolling();
 }
 
@@ -55,30 +56,62 @@ bool ComputerSeeker::matchComputer(NvComputer* computer) const
 
 void ComputerSeeker::onComputerUpdated(NvComputer* computer)
 {
-    if (!m_TimeoutTimer->isActive() || !matchComputer(computer)) {
-        return;
+    if (m_TimeoutTimer->isActive() && matchComputer(computer)) {
+        seek();
     }
-    bool online;
-    bool identityChanged;
-    {
-        QReadLocker locker(&computer->lock);
-        online = computer->state == NvComputer::CS_ONLINE;
-        identityChanged = computer->identityChanged;
-    }
-    if (!online) {
-        // A host that presents a new certificate, or proves its own under another PC's id,
-        // answers but cannot be polled: found too, so that the action can say why instead of
-        // waiting for its time-out.
-        if (!identityChanged && m_ComputerManager->identityNote(computer).isEmpty()) {
+}
+
+void ComputerSeeker::seek()
+{
+    // A host that presents a new certificate, or proves its own under another PC's id, answers
+    // but cannot be polled: found too, so that the action can say why instead of waiting for its
+    // time-out. Not while another record sought may still answer: the PC at its address or under
+    // its name can be a record of its own, and that one is the host sought.
+    NvComputer* troubled = nullptr;
+    bool unpolled = false;
+    for (NvComputer* candidate : m_ComputerManager->getComputers()) {
+        if (!matchComputer(candidate)) {
+            continue;
+        }
+        NvComputer::ComputerState state;
+        bool identityChanged;
+        {
+            QReadLocker locker(&candidate->lock);
+            state = candidate->state;
+            identityChanged = candidate->identityChanged;
+        }
+        if (state == NvComputer::CS_ONLINE) {
+            found(candidate);
             return;
         }
-        if (!m_AddCompleted && !namesComputer(computer)) {
-            return;
+        unpolled = unpolled || state == NvComputer::CS_UNKNOWN;
+        // One found only by the typed address waits for the address to be added: another PC
+        // that took the address gets its own record.
+        if (!troubled && (identityChanged || !m_ComputerManager->identityNote(candidate).isEmpty()) &&
+            (m_AddCompleted || namesComputer(candidate))) {
+            troubled = candidate;
         }
     }
+    if (troubled && !unpolled) {
+        found(troubled);
+    }
+}
+
+void ComputerSeeker::found(NvComputer* computer)
+{
     m_ComputerManager->stopPollingAsync();
     m_TimeoutTimer->stop();
     emit computerFound(computer);
+}
+
+void ComputerSeeker::onAddRefused(const QString& address, const QString& reason)
+{
+    if (!m_TimeoutTimer->isActive() || address != m_Added) {
+        return;
+    }
+    m_ComputerManager->stopPollingAsync();
+    m_TimeoutTimer->stop();
+    emit errorRefused(reason);
 }
 
 void ComputerSeeker::onAddCompleted()
@@ -87,22 +120,8 @@ void ComputerSeeker::onAddCompleted()
         return;
     }
     m_AddCompleted = true;
-    // A host online at the address comes before a record whose host there changed identity.
-    const QList<NvComputer*> computers = m_ComputerManager->getComputers();
-    for (bool online : { true, false }) {
-        for (NvComputer* computer : computers) {
-            bool isOnline;
-            {
-                QReadLocker locker(&computer->lock);
-                isOnline = computer->state == NvComputer::CS_ONLINE;
-            }
-            if (isOnline == online) {
-                onComputerUpdated(computer);
-                if (!m_TimeoutTimer->isActive()) {
-                    return;
-                }
-            }
-        }
+    if (m_TimeoutTimer->isActive()) {
+        seek();
     }
 }
 

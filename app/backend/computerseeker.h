@@ -10,7 +10,8 @@ class ComputerManager;
 
 // Turns a host name, uuid or address typed on the command line into an online host record:
 // wakes matching known hosts, adds the text as a manual address, polls and reports the first
-// matching host that comes online, or a time-out.
+// matching host that comes online, a matching record whose host answers under another identity
+// once no other match can still come online, the refusal of the address, or a time-out.
 class ComputerSeeker : public QObject
 {
     Q_OBJECT
@@ -27,16 +28,25 @@ public:
 signals:
     void computerFound(NvComputer* computer);
     void errorTimeout();
+    // The typed address answers under the id of another PC of the list: nothing was added.
+    void errorRefused(QString reason);
 
 private slots:
     void onComputerUpdated(NvComputer* computer);
     void onAddCompleted();
+    void onAddRefused(const QString& address, const QString& reason);
     void onTimeout();
 
 private:
+    // Reports the host sought once the records that match tell which it is.
+    void seek();
+    void found(NvComputer* computer);
+
     ComputerManager* m_ComputerManager;
     QString m_ComputerName;
     QTimer* m_TimeoutTimer;
+    // The address the typed text was added as.
+    QString m_Added;
     // A record found only by the typed address while its host presents another identity waits
     // for the address to be added: another PC that took the address gets its own record, and
     // that one is the host sought.

@@ -38,6 +38,7 @@ PendingAddTask::PendingAddTask(ComputerManager* computerManager, NvAddress addre
             computerManager, &ComputerManager::handleHostIdentityMoved);
     connect(this, &PendingAddTask::addedHostIdentityChanged,
             computerManager, &ComputerManager::addedHostIdentityChanged);
+    connect(this, &PendingAddTask::addedHostRefused, computerManager, &ComputerManager::addedHostRefused);
 }
 
 QString PendingAddTask::addressText() const
@@ -232,31 +233,43 @@ void PendingAddTask::addComputer()
 
     auto newComputer = std::make_shared<NvComputer>(http, serverInfo);
 
-    bool known;
+    std::shared_ptr<NvComputer> listed;
     {
         QReadLocker locker(&m_ComputerManager->m_Lock);
-        auto it = m_ComputerManager->m_KnownHosts.constFind(newComputer->uuid);
-        known = it != m_ComputerManager->m_KnownHosts.constEnd();
-        if (known) {
-            QReadLocker hostLocker(&(*it)->lock);
-            http.setServerCert((*it)->serverCert);
+        listed = m_ComputerManager->m_KnownHosts.value(newComputer->uuid);
+        if (listed) {
+            QReadLocker hostLocker(&listed->lock);
+            http.setServerCert(listed->serverCert);
         }
     }
 
-    if (!known && claimedByKnownHost(http, *newComputer)) {
+    if (!listed && claimedByKnownHost(http, *newComputer)) {
         if (!m_Mdns) {
             emit computerAddCompleted(true, false, addressText());
         }
         return;
     }
 
-    if (known) {
+    if (listed) {
         // Now over HTTPS with the pinned certificate, so the pair state is the real one.
         if (!fetchServerInfo(http, serverInfo)) {
             return;
         }
         NvComputer pinned(http, serverInfo);
         newComputer->update(pinned);
+        // A record that pins no certificate is the host's only where the client reached that
+        // record's PC itself, or when both report the same MAC: naming its id is no evidence.
+        if (!ComputerManager::mayBeListedTwice(http.serverCert(), *listed, http.address()) &&
+            !ComputerManager::mayBeReinstallOf(*listed, *newComputer)) {
+            const QString reason = ComputerManager::listedIdRefusal(addressText(), *listed);
+            qInfo() << ComputerManager::addressText(http.address()) << "answers under the id of a PC of the list"
+                    << "it cannot be - nothing is added or taken";
+            if (!m_Mdns) {
+                emit addedHostRefused(addressText(), reason);
+                emit computerAddCompleted(true, false, addressText());
+            }
+            return;
+        }
     }
 
     {

@@ -36,6 +36,8 @@ signals:
     void hostIdentityMoved(NvComputer* computer, QString newUuid, NvAddress reachedAt);
     // name: the record whose host can be the one that answered, under a new identity.
     void addedHostIdentityChanged(QString address, QString name);
+    // A manual add reached a PC under the id of another PC of the list: nothing was added.
+    void addedHostRefused(QString address, QString reason);
 
 private:
     void addComputer();

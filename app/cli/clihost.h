@@ -67,7 +67,8 @@ private:
 
 // What every action's private part holds, and the start of its Executed event. The states of
 // every action begin with StateInit = 0 and StateSeekComputer = 1; the launcher's events reach
-// handleEvent as the action's Executed, ComputerFound and TimedOut.
+// handleEvent as the action's Executed, ComputerFound and TimedOut; a refused address is a
+// TimedOut that carries the reason as its error.
 template <class Launcher, class State, class Event, typename Event::Type TimedOut>
 struct ActionPrivate : ActionEvents
 {
@@ -81,6 +82,10 @@ struct ActionPrivate : ActionEvents
         handleEvent(makeEvent<Event>(Event::ComputerFound, nullptr, computer));
     }
     void timedOut() override { handleEvent(Event(TimedOut)); }
+    void refused(const QString& reason) override
+    {
+        handleEvent(makeEvent<Event>(TimedOut, nullptr, nullptr, reason));
+    }
     bool isExecuted() const override { return m_State != State(0); }
 
     // Executed is taken once, in StateInit: the action seeks the host with the manager from here.

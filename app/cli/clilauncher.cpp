@@ -10,6 +10,7 @@ ComputerSeeker* seek(ActionLauncher* launcher, ComputerManager* manager, const Q
     auto* seeker = new ComputerSeeker(manager, text, launcher);
     QObject::connect(seeker, &ComputerSeeker::computerFound, launcher, &ActionLauncher::onComputerFound);
     QObject::connect(seeker, &ComputerSeeker::errorTimeout, launcher, &ActionLauncher::onTimeout);
+    QObject::connect(seeker, &ComputerSeeker::errorRefused, launcher, &ActionLauncher::onRefused);
     if (polling != nullptr) {
         polling->take(manager);
     }
@@ -44,6 +45,11 @@ void ActionLauncher::onComputerFound(NvComputer* computer)
 void ActionLauncher::onTimeout()
 {
     d_ptr->timedOut();
+}
+
+void ActionLauncher::onRefused(const QString& reason)
+{
+    d_ptr->refused(reason);
 }
 
 } // namespace CliHost

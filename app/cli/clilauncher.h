@@ -20,6 +20,8 @@ public:
     virtual void executed(ComputerManager* manager) = 0;
     virtual void computerFound(NvComputer* computer) = 0;
     virtual void timedOut() = 0;
+    // The typed address answers under the id of another PC of the list, for that reason.
+    virtual void refused(const QString& reason) = 0;
     virtual bool isExecuted() const = 0;
 };
 
@@ -54,6 +56,7 @@ protected slots:
     void onComputerFound(NvComputer* computer);
     // The seeker's time-out, and the stream action's application time-out.
     void onTimeout();
+    void onRefused(const QString& reason);
 
 private:
     friend ComputerSeeker* seek(ActionLauncher*, ComputerManager*, const QString&, int, PollingHold*);

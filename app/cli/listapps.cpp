@@ -55,7 +55,9 @@ public:
                 return;
             }
             m_State = StateFailure;
-            writeTo(stderr, QStringLiteral("Failed to connect to %1\n").arg(m_ComputerName));
+            writeTo(stderr, (event.errorMessage.isEmpty() ? QStringLiteral("Failed to connect to %1").arg(m_ComputerName)
+                                                          : event.errorMessage) +
+                                '\n');
             QCoreApplication::exit(-1);
             break;
 

@@ -84,9 +84,12 @@ public:
             if (m_State != StateSeekComputer) {
                 return;
             }
-            debugLine(QStringLiteral("[PAIR-DEBUG] Seek timed out for '%1'\n").arg(m_ComputerName));
+            if (event.errorMessage.isEmpty()) {
+                debugLine(QStringLiteral("[PAIR-DEBUG] Seek timed out for '%1'\n").arg(m_ComputerName));
+            }
             m_State = StateFailure;
-            emit q->failed(Launcher::tr("Failed to connect to %1").arg(m_ComputerName));
+            emit q->failed(event.errorMessage.isEmpty() ? Launcher::tr("Failed to connect to %1").arg(m_ComputerName)
+                                                        : event.errorMessage);
             break;
 
         case Event::PairingCompleted:

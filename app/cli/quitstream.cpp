@@ -69,7 +69,8 @@ public:
                 return;
             }
             finish(StateFailure);
-            emit q->failed(Launcher::tr("Failed to connect to %1").arg(m_ComputerName));
+            emit q->failed(event.errorMessage.isEmpty() ? Launcher::tr("Failed to connect to %1").arg(m_ComputerName)
+                                                        : event.errorMessage);
             break;
         }
     }

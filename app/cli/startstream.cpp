@@ -84,7 +84,8 @@ public:
         case Event::Timedout:
             if (m_State == StateSeekComputer) {
                 finish(StateFailure);
-                emit q->failed(Launcher::tr("Failed to connect to %1").arg(m_ComputerName));
+                emit q->failed(event.errorMessage.isEmpty() ? Launcher::tr("Failed to connect to %1").arg(m_ComputerName)
+                                                            : event.errorMessage);
             } else if (m_State == StateSeekApp) {
                 finish(StateFailure);
                 emit q->failed(Launcher::tr("Failed to find application %1").arg(m_AppName));

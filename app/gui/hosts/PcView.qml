@@ -405,6 +405,12 @@ FocusScope {
                 pcView.showError(qsTr("%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.").arg(address).arg(name))
             }
         }
+        // The PC at the address added names the id of another PC of the list: nothing was added.
+        function onAddedHostRefused(address, reason) {
+            if (pcView.StackView.status === StackView.Active) {
+                pcView.showError(reason)
+            }
+        }
     }
 
     // The application page of a host closed because the host went away: say which and why.

@@ -8,7 +8,9 @@
 // either side whatever the names, or the external address a paired PC reported) is added and
 // paired as a PC of its own, never folded into the old record with its data. A record that was
 // listed under the new id meanwhile (by its typed address or by discovery) is folded in, while
-// one of another PC is never taken, pinned or not; an adoption refused while the data moved ends
+// one of another PC is never taken, pinned or not, nor an unpaired PC's record by adding an
+// address where another PC names its id; a pairing that cannot read which PC it paired pins
+// nothing over another PC's certificate; an adoption refused while the data moved ends
 // the pairing with its sentence and pins nothing; an id that cannot name stored data is refused;
 // and a record whose pinned certificate the host still holds takes the new id from polling,
 // while one without it never does.
@@ -18,6 +20,7 @@
 #include "backend/displaymatch/displaymatchcontroller.h"
 #include "backend/displaymatch/displaymatchtarget.h"
 #include "backend/hostdata.h"
+#include "backend/networkservices.h"
 #include "backend/nvhttp.h"
 #include "backend/pcmonitorthread.h"
 #include "path.h"
@@ -228,6 +231,9 @@ private slots:
     void init()
     {
         QVERIFY(initEnvironment());
+        // A discovered host's external address is asked of a STUN server: one on loopback, where
+        // nothing answers, and never one on the Internet.
+        QSettings().setValue(NetworkServices::kStunServerKey, "127.0.0.1");
         m_CredentialDir = std::make_unique<QTemporaryDir>();
         m_Credentials = std::make_unique<SecureStore::IsolatedScope>(m_CredentialDir->filePath("rpo_creds"), "test");
         QVERIFY(SecureStore::setEncryptionPassword("local password"));
@@ -601,6 +607,70 @@ private slots:
         m_Manager->stopPollingAsync();
     }
 
+    // The host's own description cannot be read once the PIN pairing of the old card has ended
+    // (its serverinfo over TLS drops the connection): nothing tells which PC was paired, so a
+    // record that pins another certificate pins nothing and the pairing says it failed; polls
+    // with its certificate then find nothing to take, and its data stays under its id. A record
+    // that pinned none is paired as any first pairing.
+    void aPairingThatCannotReadTheHostsIdPinsNothingOfAnotherPc_data()
+    {
+        QTest::addColumn<bool>("pinned");
+        QTest::addColumn<QString>("hostMac");
+        QTest::newRow("pins another certificate, no MAC") << true << "";
+        QTest::newRow("pins another certificate, the same MAC") << true << k_Mac;
+        QTest::newRow("pins none") << false << "";
+    }
+
+    void aPairingThatCannotReadTheHostsIdPinsNothingOfAnotherPc()
+    {
+        QFETCH(bool, pinned);
+        QFETCH(QString, hostMac);
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
+        const QSslCertificate oldCertificate = m_Host.certificate();
+        NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", pinned);
+        record.macAddress = macBytes(k_Mac);
+        writeHostArray("hosts", { record });
+        storeHostData(k_OldUuid, "old");
+        const StoredData oldData = hostDataOf(k_OldUuid);
+        if (pinned) {
+            QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
+        }
+        QVERIFY(m_Host.configure({ { "mac", hostMac } }));
+
+        m_Manager = m_Env->create();
+        NvComputer* computer = findComputer(m_Manager, k_OldUuid);
+        QVERIFY(computer);
+        m_Manager->startPolling();
+        if (pinned) {
+            QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, 10000);
+        }
+        QVERIFY(m_Host.setFault("https:serverinfo", { { "close", true } }));
+        QString error;
+        NvComputer* reported = nullptr;
+        const bool ended = pairToTheEnd(computer, error, &reported);
+        QVERIFY(m_Host.setFault("https:serverinfo", {}));
+        QVERIFY(ended);
+        QCOMPARE(reported, computer);
+        if (!pinned) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(fieldOf(computer, &NvComputer::serverCert), m_Host.certificate());
+            QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::pairState), NvComputer::PS_PAIRED, 10000);
+            m_Manager->stopPollingAsync();
+            return;
+        }
+        QVERIFY2(!error.isEmpty(), "the pairing was reported as a success");
+        QVERIFY(severalPollsLater());
+        QCOMPARE(m_Manager->getComputers().size(), 1);
+        QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
+        QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
+        QVERIFY(identityChanged(computer));
+        QCOMPARE(hostDataOf(k_OldUuid), oldData);
+        QCOMPARE(hostDataOf(k_NewUuid), StoredData());
+        m_Manager->stopPollingAsync();
+    }
+
     // The host's new id cannot name stored data: the record is not re-keyed, so nothing of what
     // is kept under its id is orphaned, and the pairing says why.
     void aNewIdThatCannotNameStoredDataIsRefused()
@@ -787,6 +857,87 @@ private slots:
         QCOMPARE(hostDataOf(k_NewUuid), otherData);
         QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_NewUuid), listed.serverCert.toPem(), 10000);
         m_Manager->stopPollingAsync();
+    }
+
+    // An address is added, typed or discovered, where a PC answers under the id of an unpaired PC
+    // of the list (Zulu, with data of its own). Unless the client reached Zulu there itself (its
+    // typed address) or both report the same MAC, it is another PC: nothing of Zulu's record is
+    // taken (name, MAC, addresses, certificate, data), and a typed address is refused in a
+    // sentence that names Zulu and advises deleting nothing.
+    void anAddressWhereAnUnpairedPcsIdAnswers_data()
+    {
+        QTest::addColumn<QString>("listedAt"); // "elsewhere"; "external": elsewhere, reporting the host's address as its external one; "here"
+        QTest::addColumn<QString>("hostMac");
+        QTest::addColumn<bool>("discovered");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("typed, Zulu elsewhere, no MAC") << "elsewhere" << "" << false << false;
+        QTest::newRow("typed, Zulu elsewhere, an all-zero MAC") << "elsewhere" << k_ZeroMac << false << false;
+        QTest::newRow("typed, Zulu elsewhere, another MAC") << "elsewhere" << k_OtherMac << false << false;
+        QTest::newRow("typed, Zulu's external address") << "external" << "" << false << false;
+        QTest::newRow("discovered, Zulu elsewhere") << "elsewhere" << "" << true << false;
+        QTest::newRow("typed, Zulu elsewhere, the same MAC") << "elsewhere" << k_Mac << false << true;
+        QTest::newRow("typed, Zulu's own address") << "here" << "" << false << true;
+    }
+
+    void anAddressWhereAnUnpairedPcsIdAnswers()
+    {
+        QFETCH(QString, listedAt);
+        QFETCH(QString, hostMac);
+        QFETCH(bool, discovered);
+        QFETCH(bool, taken);
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_NewUuid, "Other", { { "mac", hostMac } }));
+        const NvAddress address(m_Host.address(), m_Host.httpPort());
+        NvComputer zulu = storedRecord(m_Host, k_NewUuid, "Zulu", false);
+        zulu.macAddress = macBytes(k_Mac);
+        if (listedAt != "here") {
+            zulu.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+        }
+        if (listedAt == "external") {
+            zulu.remoteAddress = address;
+        }
+        writeHostArray("hosts", { zulu });
+        storeHostData(k_NewUuid, "zulu");
+        const StoredData zuluData = hostDataOf(k_NewUuid);
+
+        m_Manager = m_Env->create();
+        NvComputer* record = findComputer(m_Manager, k_NewUuid);
+        QVERIFY(record);
+        QSignalSpy added(m_Manager, &ComputerManager::computerAddCompleted);
+        QSignalSpy refused(m_Manager, SIGNAL(addedHostRefused(QString,QString)));
+        QVERIFY(refused.isValid());
+        if (discovered) {
+            m_Manager->addNewHost(address, true, NvAddress(), QString());
+            QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") > 0, 15000);
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+            QCoreApplication::processEvents();
+        } else {
+            QCOMPARE(m_Manager->addNewHostManually(address.toString()), address.toString());
+            QVERIFY(added.wait(15000));
+            QVERIFY(added[0][0].value<QVariant>().toBool());
+        }
+
+        QCOMPARE(m_Manager->getComputers().size(), 1);
+        QCOMPARE(findComputer(m_Manager, k_NewUuid), record);
+        QCOMPARE(hostDataOf(k_NewUuid), zuluData);
+        if (taken) {
+            QCOMPARE(refused.size(), 0);
+            QCOMPARE(fieldOf(record, &NvComputer::name), QString("Other"));
+            QCOMPARE(fieldOf(record, &NvComputer::manualAddress), address);
+            return;
+        }
+        QCOMPARE(refused.size(), discovered ? 0 : 1);
+        if (!discovered) {
+            QCOMPARE(refused[0][0].toString(), address.toString());
+            const QString reason = refused[0][1].toString();
+            QVERIFY2(reason.contains("Zulu") && reason.contains(address.toString()) && !reason.contains("Delete"),
+                     qPrintable(reason));
+        }
+        QCOMPARE(fieldOf(record, &NvComputer::name), QString("Zulu"));
+        QCOMPARE(fieldOf(record, &NvComputer::macAddress), macBytes(k_Mac));
+        QCOMPARE(fieldOf(record, &NvComputer::manualAddress), zulu.manualAddress);
+        QVERIFY(fieldOf(record, &NvComputer::localAddress).isNull());
+        QVERIFY(fieldOf(record, &NvComputer::activeAddress).isNull());
+        QVERIFY(fieldOf(record, &NvComputer::serverCert).isNull());
     }
 
     // The reinstalled PC's adoption of its new id is refused after its data moved, as another

@@ -5,6 +5,7 @@
 
 #include "testhostprocess.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
@@ -564,11 +565,12 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
     // on the record of the PC that answers. Only the same MAC reported on both sides makes it the
     // paired PC, whose record then says its identity changed and pairs again with its data; a
     // name of the user's, the same host name, no MAC or an all-zero one leave it a PC of its own,
-    // listed as not paired and paired as itself, while the paired PC's record, certificate, MAC
-    // and power-on values stay as they were. A host that proves a paired PC's certificate under
-    // the id of another PC of the list is named by list, not taken for one that never answered;
-    // one that names the id of an unpaired PC of the list when the paired PC's record is paired
-    // again is refused, and that record is not taken.
+    // listed as not paired and paired as itself, and then listed at once by its address and by
+    // its name (the old record's too), while the paired PC's record, certificate, MAC and
+    // power-on values stay as they were. A host that proves a paired PC's certificate under the
+    // id of another PC of the list is named by list, not taken for one that never answered; one
+    // that names the id of an unpaired PC of the list is refused, whether the paired PC's record
+    // is paired again or the PC is sought by its address, and that record is not taken.
     void anotherPcAtAPairedAddress_data()
     {
         QTest::addColumn<QString>("customName"); // the user's name for the paired PC, or none
@@ -577,7 +579,9 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         // of an unpaired PC of the list.
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("newMac");     // what the PC at the address reports now
-        QTest::addColumn<QString>("outcome");    // "same" PC, another PC "apart", a "conflict", "refused"
+        // "same" PC, another PC "apart", a "conflict", "refused" (the old record paired again), or
+        // "refused at the address"
+        QTest::addColumn<QString>("outcome");
         const QString mac = "02:00:00:00:00:01";
         const QString zero = "00:00:00:00:00:00";
         QTest::newRow("reinstalled: the same MAC, a name of the user's") << "Living room" << mac << "reinstall" << mac << "same";
@@ -586,6 +590,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         QTest::newRow("the same name, the paired PC reported no MAC") << "" << "" << "reinstall" << "02:00:00:00:00:02" << "apart";
         QTest::newRow("the paired PC's certificate under another PC's id") << "" << mac << "uuid" << mac << "conflict";
         QTest::newRow("another PC under the id of an unpaired PC of the list") << "" << "" << "zulu" << "" << "refused";
+        QTest::newRow("the same, sought by its address") << "" << "" << "zulu" << "" << "refused at the address";
     }
 
     void anotherPcAtAPairedAddress()
@@ -625,7 +630,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
                 settings.setValue("manualaddress", "127.0.0.98");
                 settings.setValue("manualport", 47989);
                 settings.setValue("srvcert", earlier.toPem());
-            } else if (outcome == "refused") {
+            } else if (outcome.startsWith("refused")) {
                 // An unpaired PC of the list, elsewhere, with power-on values of its own.
                 settings.setArrayIndex(1);
                 settings.setValue("hostname", "Zulu");
@@ -635,7 +640,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
             }
             settings.endArray();
             settings.setValue("poweron/" + oldUuid + "/vid", "42");
-            if (outcome == "refused") {
+            if (outcome.startsWith("refused")) {
                 settings.setValue("poweron/" + zuluUuid + "/vid", "77");
             }
             settings.sync();
@@ -663,11 +668,20 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
             }
         });
 
-        // The paired PC's record by its name, where another PC names another record's id.
+        // The paired PC's record by its name, where another PC names another record's id; or that
+        // PC by its address, which names Zulu's id: Zulu's record is not taken, and the PC is
+        // named at once, not sought until the seek gives up.
         const QString target = outcome == "refused" ? oldName : k_Host;
+        QElapsedTimer clock;
+        clock.start();
         const ProgramRun listed = runCorvantis(folder, { "list", target }, folder.environment());
         QVERIFY(listed.out.isEmpty());
-        if (outcome == "same" || outcome == "refused") {
+        const QByteArray zuluRefusal = "The PC at 127.0.0.1 answers with the identity of Zulu, another PC of your list";
+        if (outcome == "refused at the address") {
+            QCOMPARE(listed.exitCode, 255);
+            QVERIFY2(listed.err.startsWith(zuluRefusal) && listed.err.count('\n') == 1, listed.err.constData());
+            QVERIFY2(clock.elapsed() < 25000, qPrintable(QString::number(clock.elapsed())));
+        } else if (outcome == "same" || outcome == "refused") {
             QVERIFY(listed.exitCode != 0);
             QVERIFY2(listed.err.contains("The identity of " + oldName.toUtf8() + " has changed"), listed.err.constData());
         } else if (outcome == "apart") {
@@ -685,9 +699,9 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         }
 
         const ProgramRun again = pairByPin(folder, target, "2468");
-        if (outcome == "refused") {
+        if (outcome.startsWith("refused")) {
             QCOMPARE(again.exitCode, 1);
-            QVERIFY2(again.err.contains("PairingCompleted: FAILED - The PC at 127.0.0.1 answers with the identity of Zulu"),
+            QVERIFY2(again.err.contains((outcome == "refused" ? "PairingCompleted: FAILED - " : "failed signal: ") + zuluRefusal),
                      again.err.constData());
             QCOMPARE(storedHosts(folder).keys(), before.keys());
             QCOMPARE(storedHosts(folder).value(oldUuid).certificate, paired.certificate);
@@ -718,6 +732,13 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
             QCOMPARE(after.value(newUuid).certificate, m_Host.certificate().toPem());
             QCOMPARE(oldVid, QString("42"));
             QVERIFY(newVid.isEmpty());
+            // The PC paired is usable at once by its address and by its name, which the old
+            // record may share: the one that answers is listed, not the one that no longer does.
+            for (const QString& sought : { k_Host, QString("TESTHOST") }) {
+                const ProgramRun apps = runCorvantis(folder, { "list", sought }, folder.environment());
+                QVERIFY2(apps.exitCode == 0, qPrintable(sought + ": " + apps.err));
+                QCOMPARE(apps.out, QByteArray("Desktop\nSteam, \"Big\" Picture\nTwo Lines\n100% %1 Done\n"));
+            }
         }
     }
 };

@@ -515,12 +515,14 @@ private slots:
     // Last, as it changes the host's identity. stream acts on the record of the PC that answers
     // at the address: another PC there, with nothing to show it is the paired one (an all-zero
     // MAC), is a PC of its own and not paired; the paired PC proving its certificate under the
-    // id of another PC of the list is named as such, not taken for a host that never answered.
+    // id of another PC of the list is named as such, not taken for a host that never answered;
+    // another PC under the id of an unpaired PC of the list is refused, naming that PC.
     void streamActsOnThePcAtTheAddress_data()
     {
         QTest::addColumn<QString>("change");
         QTest::newRow("under another PC's id") << "uuid";
         QTest::newRow("another PC") << "reinstall";
+        QTest::newRow("another PC under an unpaired PC's id") << "unpaired";
     }
 
     void streamActsOnThePcAtTheAddress()
@@ -533,7 +535,7 @@ private slots:
         ProgramFolder folder;
         QVERIFY(preparePaired(folder));
         {
-            // Another PC of the list, paired elsewhere with a certificate of its own.
+            // Another PC of the list, elsewhere: paired with a certificate of its own, or not paired.
             QSettings settings(folder.iniPath(), QSettings::IniFormat);
             settings.beginWriteArray("hosts");
             settings.setArrayIndex(1);
@@ -541,13 +543,19 @@ private slots:
             settings.setValue("uuid", denUuid);
             settings.setValue("manualaddress", "127.0.0.98");
             settings.setValue("manualport", 47989);
-            settings.setValue("srvcert", earlier.toPem());
+            if (change != "unpaired") {
+                settings.setValue("srvcert", earlier.toPem());
+            }
             settings.endArray();
         }
         QString expected;
         if (change == "uuid") {
             QVERIFY(m_Host.configure(QJsonObject { { "uuid", denUuid } }));
             expected = "TESTHOST now answers with the identity of Den, another PC of your list";
+        } else if (change == "unpaired") {
+            QCOMPARE(m_Host.reinstall(denUuid), denUuid);
+            QVERIFY(m_Host.configure(QJsonObject { { "mac", "00:00:00:00:00:00" } }));
+            expected = "The PC at 127.0.0.1 answers with the identity of Den, another PC of your list";
         } else {
             QVERIFY(!m_Host.reinstall().isEmpty());
             QVERIFY(m_Host.configure(QJsonObject { { "mac", "00:00:00:00:00:00" } }));

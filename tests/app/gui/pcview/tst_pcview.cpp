@@ -143,6 +143,7 @@ public:
     Q_INVOKABLE bool rotatePairedHostCertificate() { return m_Paired.rotateCertificate(); }
     // The paired host answers under another unique id, with its certificate.
     Q_INVOKABLE bool setPairedHostUuid(const QString& uuid) { return m_Paired.configure(QJsonObject { { "uuid", uuid } }); }
+    Q_INVOKABLE bool setUnpairedHostUuid(const QString& uuid) { return m_Unpaired.configure(QJsonObject { { "uuid", uuid } }); }
     Q_INVOKABLE bool typePinOnPairedHost(const QString& pin) { return m_Paired.waitForPinPrompt(20000) && m_Paired.submitPin(pin); }
     // Forgets every pairing of the unpaired host, so that it reports unpaired again.
     Q_INVOKABLE bool unpairHost() { return !m_Unpaired.control("POST", "/pairing/reset").isNull(); }

@@ -863,6 +863,33 @@ TestCase {
         waitClosed(dialog("pcErrorDialog"))
     }
 
+    // The address of a PC that names the id of another PC of the list, which the client knows
+    // elsewhere and which pins no certificate (the host that is off): nothing is added or taken,
+    // and the page says why, naming that PC.
+    function test_94h2_addressUnderAnotherPcsIdIsRefused() {
+        const before = page.computerModel.rowCount()
+        verify(fixture.setUnpairedHostUuid(fixture.offlineUuid()))
+        try {
+            page.addHostManually("127.0.0.2", "")
+            const error = waitOpened("pcErrorDialog")
+            compare(error.text, "The PC at 127.0.0.2 answers with the identity of Basement Tower, another PC of your list, "
+                    + "so it was not added and Basement Tower was left as it was. Each PC needs an identity of its own: "
+                    + "check the host software on the PC at 127.0.0.2, then pair it again.")
+            verify(!findChild(page, "addHostProgress").visible)
+            screenshot("add-refused")
+            error.close()
+            waitClosed(error)
+            compare(page.computerModel.rowCount(), before)
+            const offline = info(fixture.offlineUuid())
+            compare(offline.name, "Basement Tower")
+            verify(!offline.online)
+        } finally {
+            // The cases after this one find the host as they expect it.
+            fixture.setUnpairedHostUuid(fixture.unpairedUuid())
+        }
+        tryVerify(function() { return info(fixture.unpairedUuid()).online }, 60000, "the unpaired host is not back")
+    }
+
     // The application page closed under a host that went away names the host and the reason.
     function test_94i_lostHostIsNamed() {
         const rows = [
