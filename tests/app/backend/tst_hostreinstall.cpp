@@ -140,6 +140,14 @@ private:
         return pairToTheEnd(computer, error, reported) && error.isEmpty();
     }
 
+    // The one record listed, with stored data under its id; that data as stored.
+    static StoredData listWithData(const NvComputer& record, const QString& uuid, const QString& tag)
+    {
+        writeHostArray("hosts", { record });
+        storeHostData(uuid, tag);
+        return hostDataOf(uuid);
+    }
+
     // A few of the host's polls go by.
     bool severalPollsLater()
     {
@@ -350,9 +358,7 @@ private slots:
         record.uuid = listed;
         record.name = "Station";
         record.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
-        writeHostArray("hosts", { withVm(record) });
-        storeHostData(k_OldUuid, "old");
-        StoredData expected = hostDataOf(k_OldUuid);
+        StoredData expected = listWithData(withVm(record), k_OldUuid, "old");
         StoredData newOwn;
         if (meanwhile == "own") {
             storeHostData(k_NewUuid, "new");
@@ -492,9 +498,7 @@ private slots:
             record.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
             record.remoteAddress = address;
         }
-        writeHostArray("hosts", { record });
-        storeHostData(k_OldUuid, "old");
-        const StoredData oldData = hostDataOf(k_OldUuid);
+        const StoredData oldData = listWithData(record, k_OldUuid, "old");
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
         QVERIFY(m_Host.configure({ { "hostname", hostName }, { "mac", hostMac } }));
 
@@ -575,9 +579,7 @@ private slots:
             record.name = customName;
             record.hasCustomName = true;
         }
-        writeHostArray("hosts", { record });
-        storeHostData(k_OldUuid, "old");
-        const StoredData oldData = hostDataOf(k_OldUuid);
+        const StoredData oldData = listWithData(record, k_OldUuid, "old");
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
         QVERIFY(m_Host.configure({ { "hostname", hostName }, { "mac", hostMac } }));
 
@@ -629,9 +631,7 @@ private slots:
         const QSslCertificate oldCertificate = m_Host.certificate();
         NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", pinned);
         record.macAddress = macBytes(k_Mac);
-        writeHostArray("hosts", { record });
-        storeHostData(k_OldUuid, "old");
-        const StoredData oldData = hostDataOf(k_OldUuid);
+        const StoredData oldData = listWithData(record, k_OldUuid, "old");
         if (pinned) {
             QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
         }
@@ -680,9 +680,7 @@ private slots:
         const QSslCertificate oldCertificate = m_Host.certificate();
         NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", true);
         record.macAddress = macBytes(k_Mac);
-        writeHostArray("hosts", { record });
-        storeHostData(k_OldUuid, "old");
-        const StoredData oldData = hostDataOf(k_OldUuid);
+        const StoredData oldData = listWithData(record, k_OldUuid, "old");
         QCOMPARE(m_Host.reinstall(unsafe), unsafe);
 
         m_Manager = m_Env->create();
@@ -895,9 +893,7 @@ private slots:
         if (listedAt == "external") {
             zulu.remoteAddress = address;
         }
-        writeHostArray("hosts", { zulu });
-        storeHostData(k_NewUuid, "zulu");
-        const StoredData zuluData = hostDataOf(k_NewUuid);
+        const StoredData zuluData = listWithData(zulu, k_NewUuid, "zulu");
 
         m_Manager = m_Env->create();
         NvComputer* record = findComputer(m_Manager, k_NewUuid);
@@ -950,9 +946,7 @@ private slots:
         const QSslCertificate oldCertificate = m_Host.certificate();
         NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", true);
         record.macAddress = macBytes(k_Mac);
-        writeHostArray("hosts", { record });
-        storeHostData(k_OldUuid, "old");
-        const StoredData oldData = hostDataOf(k_OldUuid);
+        const StoredData oldData = listWithData(record, k_OldUuid, "old");
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
         // Another PC that names the same id, at an address of its own.
         QVERIFY(startTestHost(m_Other, "127.0.0.2", k_NewUuid, "Den"));
@@ -1051,9 +1045,7 @@ private slots:
         if (pinned == "other") {
             record.serverCert = before;
         }
-        writeHostArray("hosts", { record });
-        storeHostData(k_OldUuid, "old");
-        const StoredData oldData = hostDataOf(k_OldUuid);
+        const StoredData oldData = listWithData(record, k_OldUuid, "old");
 
         m_Manager = m_Env->create();
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
