@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>Компютърът на %1 е друг компютър, а друг запис от списъка ви вече претендира за неговата идентичност. Изтрийте този запис, след което добавете компютъра отново.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 вече отговаря с идентификатор, с който този клиент не може да наименува данните, които пази за него, затова записът му е оставен непроменен.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 вече отговаря с идентичността на %2, друг компютър от списъка ви, затова записът му е оставен непроменен. Изтрийте единия от двата, след което сдвоете отново.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Компютърът на адрес %1 отговаря с идентичността на %2, друг компютър от списъка ви, затова не е добавен, а %2 е оставен непроменен. Всеки компютър се нуждае от собствена идентичност: проверете софтуера на хоста на компютъра на адрес %1, след което го сдвоете отново.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 вече отговаря с идентичността на %2, друг компютър от списъка ви, затова и двата записа са оставени непроменени. Всеки компютър се нуждае от собствена идентичност: проверете софтуера на хоста на %1, след което го сдвоете отново.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Запазената опашка за пренос надвишава лимита си.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Запазената история на преносите е невалидна. Запазете директорията на историята за възстановяване.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>Опции на компютъра</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Идентичността е променена, изисква се сдвояване</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Файлове</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Отговаря като друг компютър от списъка ви</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Вече не отговаря със сертификата си</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>ИДЕНТИЧНОСТТА Е ПРОМЕНЕНА</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>Симулирана грешка</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Идентичността е променена, изисква се сдвояване</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Приложенията на %1 не можаха да бъдат отворени. Опитайте отново; ако проблемът продължи, рестартирайте Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 е адресът на %2, който вече не представя сертификата, с който е сдвоен. Ако %2 е бил преинсталиран, сдвоете го отново с PIN от картата му. Ако друг компютър вече има този адрес, изтрийте картата на %2 и добавете адреса отново.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Вече не отговаря със сертификата си</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>کۆمپیوتەرەکەی سەر %1 کۆمپیوتەرێکی ترە، و تۆمارێکی تری لیستەکەت پێشتر داوای ناسنامەکەی دەکات. ئەو تۆمارە بسڕەوە، پاشان کۆمپیوتەرەکە دووبارە زیاد بکە.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 ئێستا بە ناسنامەیەک وەڵام دەداتەوە کە ناتوانرێت وەک ناو بۆ ئەو زانیاریانە بەکاربهێنرێت کە ئەم بەرنامەیە دەربارەی هەڵیدەگرێت، بۆیە تۆمارەکەی وەک خۆی هێڵدرایەوە.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 ئێستا بە ناسنامەی %2 وەڵام دەداتەوە، کە کۆمپیوتەرێکی تری لیستەکەتە، بۆیە تۆمارەکەی وەک خۆی هێڵدرایەوە. یەکێک لە دووەکە بسڕەوە، پاشان دووبارە جووتی بکە.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>کۆمپیوتەرەکەی سەر ناونیشانی %1 بە ناسنامەی %2 وەڵام دەداتەوە، کە کۆمپیوتەرێکی تری لیستەکەتە، بۆیە زیاد نەکرا و %2 وەک خۆی هێڵدرایەوە. هەر کۆمپیوتەرێک پێویستی بە ناسنامەی تایبەتی خۆی هەیە: نەرمەکاڵای خانەخوێ لەسەر کۆمپیوتەرەکەی سەر ناونیشانی %1 بپشکنە، پاشان دووبارە جووتی بکە.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 ئێستا بە ناسنامەی %2 وەڵام دەداتەوە، کە کۆمپیوتەرێکی تری لیستەکەتە، بۆیە هەردوو تۆمارەکە وەک خۆیان هێڵدرانەوە. هەر کۆمپیوتەرێک پێویستی بە ناسنامەی تایبەتی خۆی هەیە: نەرمەکاڵای خانەخوێ لەسەر %1 بپشکنە، پاشان دووبارە جووتی بکە.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>ڕیزی پاشەکەوتکراوی گواستنەوە لە سنوورەکەی تێدەپەڕێت.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>مێژووی پاشەکەوتکراوی گواستنەوە نادروستە. فۆڵدەری مێژوو بۆ گەڕاندنەوە بپارێزە.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>هەڵبژاردەکانی کۆمپیوتەر</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>ناسنامە گۆڕا، جووتکردن پێویستە</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>فایلەکان</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>وەک کۆمپیوتەرێکی تری لیستەکەت وەڵام دەداتەوە</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>چیتر بە بڕوانامەکەی خۆی وەڵام ناداتەوە</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>ناسنامە گۆڕا</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>هەڵەی لاسایی</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>ناسنامە گۆڕا، جووتکردن پێویستە</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>بەرنامەکانی %1 نەکرانەوە. دووبارە هەوڵ بدەرەوە؛ ئەگەر هەر سەرکەوتوو نەبوو، Corvantis Client دووبارە دەست پێبکەرەوە.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 ناونیشانی %2 ـە، کە چیتر ئەو بڕوانامەیە پیشان نادات کە لەگەڵیدا جووت کرابوو. ئەگەر %2 دووبارە دامەزرێنرابێتەوە، بە PIN لەسەر کارتەکەی دووبارە جووتی بکە. ئەگەر ئێستا کۆمپیوتەرێکی تر ئەم ناونیشانەی هەیە، کارتی %2 بسڕەوە و ناونیشانەکە دووبارە زیاد بکە.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>چیتر بە بڕوانامەکەی خۆی وەڵام ناداتەوە</translation>
     </message>
 </context>
 <context>

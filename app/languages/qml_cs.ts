@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>PC na adrese %1 je jiné PC a jiný záznam ve vašem seznamu si již nárokuje jeho identitu. Smažte tento záznam a poté PC přidejte znovu.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 nyní odpovídá pod ID, kterým tento klient nemůže pojmenovat to, co o něm uchovává, proto byl jeho záznam ponechán beze změny.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 nyní odpovídá s identitou %2, jiného PC ve vašem seznamu, proto byl jeho záznam ponechán beze změny. Smažte jedno z nich a poté znovu spárujte.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>PC na adrese %1 odpovídá s identitou %2, jiného PC ve vašem seznamu, proto nebylo přidáno a %2 byl ponechán beze změny. Každé PC potřebuje vlastní identitu: zkontrolujte software hostitele na PC na adrese %1 a poté jej znovu spárujte.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 nyní odpovídá s identitou %2, jiného PC ve vašem seznamu, proto byly oba záznamy ponechány beze změny. Každé PC potřebuje vlastní identitu: zkontrolujte software hostitele na %1 a poté jej znovu spárujte.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Uložená fronta přenosů překračuje svůj limit.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Uložená historie přenosů je neplatná. Zachovejte adresář historie pro obnovu.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Adresa: %2</translation>
         <translation>Možnosti PC</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identita se změnila, je nutné párování</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Soubory</translation>
     </message>
@@ -2996,6 +2988,14 @@ Adresa: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Odpovídá jako jiné PC ve vašem seznamu</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Již neodpovídá se svým certifikátem</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTITA SE ZMĚNILA</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Adresa: %2</translation>
         <translation>Simulovaná chyba</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identita se změnila, je nutné párování</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Aplikace na %1 se nepodařilo otevřít. Zkuste to znovu; pokud potíže přetrvají, restartujte Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Adresa: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 je adresa %2, který již nepředkládá certifikát, se kterým byl spárován. Pokud byl %2 přeinstalován, spárujte jej znovu pomocí PIN na jeho kartě. Pokud nyní tuto adresu má jiné PC, smažte kartu %2 a přidejte adresu znovu.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Již neodpovídá se svým certifikátem</translation>
     </message>
 </context>
 <context>

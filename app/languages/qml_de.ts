@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>Der PC unter %1 ist ein anderer PC, und ein anderer Eintrag Ihrer Liste beansprucht bereits seine Identität. Löschen Sie diesen Eintrag und fügen Sie den PC dann erneut hinzu.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 antwortet jetzt unter einer Kennung, mit der dieser Client die über ihn gespeicherten Daten nicht benennen kann; sein Eintrag wurde daher unverändert gelassen.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 antwortet jetzt mit der Identität von %2, einem anderen PC Ihrer Liste; sein Eintrag wurde daher unverändert gelassen. Löschen Sie einen der beiden und koppeln Sie dann erneut.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Der PC unter %1 antwortet mit der Identität von %2, einem anderen PC Ihrer Liste; er wurde daher nicht hinzugefügt und %2 wurde unverändert gelassen. Jeder PC braucht eine eigene Identität: Prüfen Sie die Host-Software auf dem PC unter %1 und koppeln Sie ihn dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 antwortet jetzt mit der Identität von %2, einem anderen PC Ihrer Liste; beide Einträge wurden daher unverändert gelassen. Jeder PC braucht eine eigene Identität: Prüfen Sie die Host-Software auf %1 und koppeln Sie ihn dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Gespeicherte Übertragungswarteschlange überschreitet ihre Grenze.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Gespeicherter Übertragungsverlauf ist ungültig. Bewahren Sie das Verlaufsverzeichnis zur Wiederherstellung auf.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Adresse: %2</translation>
         <translation>PC-Optionen</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identität geändert, Kopplung erforderlich</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
@@ -2996,6 +2988,14 @@ Adresse: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Antwortet als anderer PC Ihrer Liste</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Antwortet nicht mehr mit seinem Zertifikat</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTITÄT GEÄNDERT</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Adresse: %2</translation>
         <translation>Simulierter Fehler</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identität geändert, Kopplung erforderlich</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Die Anwendungen von %1 konnten nicht geöffnet werden. Versuchen Sie es erneut; falls es weiterhin fehlschlägt, starten Sie Corvantis Client neu.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Adresse: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 ist die Adresse von %2, der nicht mehr das Zertifikat vorlegt, mit dem er gekoppelt wurde. Falls %2 neu installiert wurde, koppeln Sie ihn über seine Karte erneut mit einer PIN. Falls jetzt ein anderer PC diese Adresse hat, löschen Sie die Karte von %2 und fügen Sie die Adresse erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Antwortet nicht mehr mit seinem Zertifikat</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>Το PC στη διεύθυνση %1 είναι άλλο PC, και μια άλλη εγγραφή της λίστας σας διεκδικεί ήδη την ταυτότητά του. Διαγράψτε αυτή την εγγραφή και έπειτα προσθέστε ξανά το PC.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>Το %1 απαντά πλέον με ένα αναγνωριστικό που δεν μπορεί να ονομάσει όσα κρατά αυτό το πρόγραμμα-πελάτης για αυτό, οπότε η εγγραφή του έμεινε ως είχε.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>Το %1 απαντά πλέον με την ταυτότητα του %2, άλλου PC της λίστας σας, οπότε η εγγραφή του έμεινε ως είχε. Διαγράψτε ένα από τα δύο και έπειτα κάντε ξανά σύζευξη.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Το PC στη διεύθυνση %1 απαντά με την ταυτότητα του %2, άλλου PC της λίστας σας, οπότε δεν προστέθηκε και το %2 έμεινε ως είχε. Κάθε PC χρειάζεται τη δική του ταυτότητα: ελέγξτε το λογισμικό του host στο PC στη διεύθυνση %1 και έπειτα κάντε ξανά σύζευξη.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>Το %1 απαντά πλέον με την ταυτότητα του %2, άλλου PC της λίστας σας, οπότε και οι δύο εγγραφές έμειναν ως είχαν. Κάθε PC χρειάζεται τη δική του ταυτότητα: ελέγξτε το λογισμικό του host στο %1 και έπειτα κάντε ξανά σύζευξη.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Η αποθηκευμένη ουρά μεταφορών υπερβαίνει το όριό της.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Το αποθηκευμένο ιστορικό μεταφορών δεν είναι έγκυρο. Διατηρήστε τον κατάλογο ιστορικού για ανάκτηση.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>Επιλογές υπολογιστή</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Η ταυτότητα άλλαξε, απαιτείται σύζευξη</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Αρχεία</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Απαντά ως άλλο PC της λίστας σας</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Δεν απαντά πλέον με το πιστοποιητικό του</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>Η ΤΑΥΤΟΤΗΤΑ ΑΛΛΑΞΕ</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>Προσομοιωμένο σφάλμα</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Η ταυτότητα άλλαξε, απαιτείται σύζευξη</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Δεν ήταν δυνατό το άνοιγμα των εφαρμογών του %1. Δοκιμάστε ξανά· αν το πρόβλημα επιμένει, επανεκκινήστε το Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>Το %1 είναι η διεύθυνση του %2, που δεν παρουσιάζει πλέον το πιστοποιητικό με το οποίο έγινε η σύζευξη. Αν το %2 επανεγκαταστάθηκε, κάντε ξανά σύζευξη με PIN από την κάρτα του. Αν άλλο PC έχει πλέον αυτή τη διεύθυνση, διαγράψτε την κάρτα του %2 και προσθέστε ξανά τη διεύθυνση.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Δεν απαντά πλέον με το πιστοποιητικό του</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>La komputilo ĉe %1 estas alia komputilo, kaj alia registro de via listo jam pretendas ĝian identecon. Forigu tiun registron, poste aldonu la komputilon denove.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 nun respondas sub identigilo, kiu ne povas nomi tion, kion ĉi tiu kliento konservas pri ĝi, do ĝia registro restis kiel ĝi estis.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 nun respondas kun la identeco de %2, alia komputilo de via listo, do ĝia registro restis kiel ĝi estis. Forigu unu el la du, poste parigu denove.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>La komputilo ĉe %1 respondas kun la identeco de %2, alia komputilo de via listo, do ĝi ne estis aldonita kaj %2 restis kiel ĝi estis. Ĉiu komputilo bezonas propran identecon: kontrolu la programaron de la gastiganto en la komputilo ĉe %1, poste parigu ĝin denove.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 nun respondas kun la identeco de %2, alia komputilo de via listo, do ambaŭ registroj restis kiel ili estis. Ĉiu komputilo bezonas propran identecon: kontrolu la programaron de la gastiganto en %1, poste parigu ĝin denove.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>La konservita transiga atendovico superas sian limon.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>La konservita transiga historio estas nevalida. Konservu la historian dosierujon por restarigo.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Adreso: %2</translation>
         <translation>Komputilaj opcioj</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identeco ŝanĝiĝis, necesas parigo</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Dosieroj</translation>
     </message>
@@ -2996,6 +2988,14 @@ Adreso: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Respondas kiel alia komputilo de via listo</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Ne plu respondas kun sia atestilo</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTECO ŜANĜIĜIS</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Adreso: %2</translation>
         <translation>Simulita eraro</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identeco ŝanĝiĝis, necesas parigo</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Ne eblis malfermi la aplikaĵojn de %1. Reprovu; se tio daŭre malsukcesas, restartigu Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Adreso: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 estas la adreso de %2, kiu ne plu prezentas la atestilon, kun kiu ĝi estis parigita. Se %2 estis reinstalita, parigu ĝin denove per PIN el ĝia karto. Se alia komputilo nun havas ĉi tiun adreson, forigu la karton de %2 kaj aldonu la adreson denove.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Ne plu respondas kun sia atestilo</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>El PC en %1 es otro PC, y otro registro de tu lista ya reclama su identidad. Elimina ese registro y vuelve a añadir el PC.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 ahora responde con un identificador que no sirve para nombrar lo que este cliente guarda sobre él, así que su registro se dejó como estaba.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 ahora responde con la identidad de %2, otro PC de tu lista, así que su registro se dejó como estaba. Elimina uno de los dos y vuelve a emparejar.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>El PC en %1 responde con la identidad de %2, otro PC de tu lista, así que no se añadió y %2 se dejó como estaba. Cada PC necesita su propia identidad: revisa el software del host en el PC en %1 y vuelve a emparejarlo.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 ahora responde con la identidad de %2, otro PC de tu lista, así que ambos registros se dejaron como estaban. Cada PC necesita su propia identidad: revisa el software del host en %1 y vuelve a emparejarlo.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>La cola de transferencias guardada supera su límite.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>El historial de transferencias guardado no es válido. Conserva el directorio del historial para recuperarlo.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Dirección: %2</translation>
         <translation>Opciones del PC</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>La identidad ha cambiado, es necesario emparejar</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
@@ -2996,6 +2988,14 @@ Dirección: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Responde como otro PC de tu lista</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Ya no responde con su certificado</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTIDAD CAMBIADA</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Dirección: %2</translation>
         <translation>Error simulado</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>La identidad ha cambiado, es necesario emparejar</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>No se pudieron abrir las aplicaciones de %1. Vuelve a intentarlo; si sigue fallando, reinicia Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Dirección: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 es la dirección de %2, que ya no presenta el certificado con el que se emparejó. Si %2 se reinstaló, vuelve a emparejarlo con un PIN desde su tarjeta. Si otro PC tiene ahora esta dirección, elimina la tarjeta de %2 y vuelve a añadir la dirección.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Ya no responde con su certificado</translation>
     </message>
 </context>
 <context>

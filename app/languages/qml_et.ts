@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>Aadressil %1 olev arvuti on teine arvuti ja teine kirje teie loendis juba väidab selle identiteedi endale. Kustutage see kirje ja lisage arvuti seejärel uuesti.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 vastab nüüd ID-ga, millega see klient ei saa nimetada selle kohta hoitavaid andmeid, seega jäeti selle kirje muutmata.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 vastab nüüd teie loendi teise arvuti %2 identiteediga, seega jäeti selle kirje muutmata. Kustutage üks neist kahest ja siduge seejärel uuesti.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Aadressil %1 olev arvuti vastab teie loendi teise arvuti %2 identiteediga, seega seda ei lisatud ja %2 jäeti muutmata. Igal arvutil peab olema oma identiteet: kontrollige aadressil %1 oleva arvuti hosti tarkvara ja siduge see seejärel uuesti.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 vastab nüüd teie loendi teise arvuti %2 identiteediga, seega jäeti mõlemad kirjed muutmata. Igal arvutil peab olema oma identiteet: kontrollige %1 hosti tarkvara ja siduge see seejärel uuesti.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Salvestatud edastusjärjekord ületab piirangu.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Salvestatud edastuste ajalugu on vigane. Säilitage ajaloo kataloog taastamiseks.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Aadress: %2</translation>
         <translation>Arvuti valikud</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identiteet muutus, sidumine on vajalik</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Failid</translation>
     </message>
@@ -2996,6 +2988,14 @@ Aadress: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Vastab teie loendi teise arvutina</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Ei vasta enam oma sertifikaadiga</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTITEET MUUTUS</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Aadress: %2</translation>
         <translation>Simuleeritud viga</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identiteet muutus, sidumine on vajalik</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Hosti %1 rakendusi ei saanud avada. Proovige uuesti; kui viga kordub, taaskäivitage Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Aadress: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 on %2 aadress, kuid see arvuti ei esita enam sertifikaati, millega see seoti. Kui %2 on uuesti installitud, siduge see uuesti PIN-koodiga selle kaardilt. Kui sellel aadressil on nüüd teine arvuti, kustutage %2 kaart ja lisage aadress uuesti.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Ei vasta enam oma sertifikaadiga</translation>
     </message>
 </context>
 <context>

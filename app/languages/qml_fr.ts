@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>Le PC à l’adresse %1 est un autre PC, et une autre entrée de votre liste revendique déjà son identité. Supprimez cette entrée, puis ajoutez à nouveau le PC.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 répond désormais sous un identifiant qui ne permet pas de nommer ce que ce client conserve à son sujet ; son entrée a donc été laissée telle quelle.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 répond désormais avec l’identité de %2, un autre PC de votre liste ; son entrée a donc été laissée telle quelle. Supprimez l’un des deux, puis associez à nouveau.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Le PC à l’adresse %1 répond avec l’identité de %2, un autre PC de votre liste ; il n’a donc pas été ajouté et %2 a été laissé tel quel. Chaque PC a besoin de sa propre identité : vérifiez le logiciel de l’hôte sur le PC à l’adresse %1, puis associez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 répond désormais avec l’identité de %2, un autre PC de votre liste ; les deux entrées ont donc été laissées telles quelles. Chaque PC a besoin de sa propre identité : vérifiez le logiciel de l’hôte sur %1, puis associez-le à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>La file de transferts enregistrée dépasse sa limite.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>L’historique des transferts enregistré n’est pas valide. Conservez le répertoire de l’historique pour la récupération.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Adresse : %2</translation>
         <translation>Options du PC</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identité modifiée, association requise</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
@@ -2996,6 +2988,14 @@ Adresse : %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Répond comme un autre PC de votre liste</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Ne répond plus avec son certificat</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTITÉ MODIFIÉE</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Adresse : %2</translation>
         <translation>Erreur simulée</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identité modifiée, association requise</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Impossible d’ouvrir les applications de %1. Réessayez ; si le problème persiste, redémarrez Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Adresse : %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 est l’adresse de %2, qui ne présente plus le certificat avec lequel il a été associé. Si %2 a été réinstallé, associez-le à nouveau avec un PIN depuis sa carte. Si un autre PC a désormais cette adresse, supprimez la carte de %2 et ajoutez à nouveau l’adresse.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Ne répond plus avec son certificat</translation>
     </message>
 </context>
 <context>

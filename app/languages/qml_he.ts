@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>המחשב בכתובת %1 הוא מחשב אחר, ורשומה אחרת ברשימה שלך כבר טוענת לזהות שלו. יש למחוק את הרשומה הזו ואז להוסיף את המחשב שוב.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 עונה כעת תחת מזהה שאינו יכול לשמש שם למה שהלקוח הזה שומר עליו, ולכן הרשומה שלו נשארה כפי שהייתה.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 עונה כעת עם הזהות של %2, מחשב אחר ברשימה שלך, ולכן הרשומה שלו נשארה כפי שהייתה. יש למחוק אחד משניהם ואז לצמד שוב.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>המחשב בכתובת %1 עונה עם הזהות של %2, מחשב אחר ברשימה שלך, ולכן הוא לא נוסף ו־%2 נשאר כפי שהיה. לכל מחשב נדרשת זהות משלו: יש לבדוק את תוכנת המארח במחשב בכתובת %1, ואז לצמד אותו שוב.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 עונה כעת עם הזהות של %2, מחשב אחר ברשימה שלך, ולכן שתי הרשומות נשארו כפי שהיו. לכל מחשב נדרשת זהות משלו: יש לבדוק את תוכנת המארח ב־%1, ואז לצמד אותו שוב.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>תור ההעברות השמור חורג מהמגבלה שלו.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>היסטוריית ההעברות השמורה אינה תקינה. יש לשמור את תיקיית ההיסטוריה לצורך שחזור.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>אפשרויות המחשב</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>הזהות השתנתה, נדרש צימוד</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>קבצים</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>עונה כמחשב אחר ברשימה שלך</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>כבר אינו עונה עם האישור שלו</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>הזהות השתנתה</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>שגיאה מדומה</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>הזהות השתנתה, נדרש צימוד</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>לא ניתן היה לפתוח את היישומים של %1. יש לנסות שוב; אם הבעיה נמשכת, יש להפעיל מחדש את Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 היא הכתובת של %2, שכבר אינו מציג את האישור שאיתו צומד. אם %2 הותקן מחדש, יש לצמד אותו שוב עם PIN מהכרטיס שלו. אם למחשב אחר יש כעת כתובת זו, יש למחוק את הכרטיס של %2 ולהוסיף את הכתובת שוב.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>כבר אינו עונה עם האישור שלו</translation>
     </message>
 </context>
 <context>

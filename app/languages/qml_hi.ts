@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>%1 पर मौजूद पीसी कोई दूसरा पीसी है, और आपकी सूची का एक अन्य रिकॉर्ड पहले से उसकी पहचान का दावा करता है। उस रिकॉर्ड को हटाएँ, फिर पीसी को फिर से जोड़ें।</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 अब ऐसी आईडी के साथ उत्तर देता है जिससे यह क्लाइंट उसके बारे में रखी जानकारी को नाम नहीं दे सकता, इसलिए उसका रिकॉर्ड जैसा था वैसा ही छोड़ दिया गया।</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 अब आपकी सूची के दूसरे पीसी %2 की पहचान के साथ उत्तर देता है, इसलिए उसका रिकॉर्ड जैसा था वैसा ही छोड़ दिया गया। दोनों में से एक को हटाएँ, फिर फिर से पेयर करें।</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>%1 पर स्थित पीसी आपकी सूची के दूसरे पीसी %2 की पहचान के साथ उत्तर देता है, इसलिए उसे जोड़ा नहीं गया और %2 को जैसा था वैसा ही छोड़ दिया गया। हर पीसी की अपनी पहचान होनी चाहिए: %1 पर स्थित पीसी पर होस्ट सॉफ़्टवेयर जाँचें, फिर उसे फिर से पेयर करें।</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 अब आपकी सूची के दूसरे पीसी %2 की पहचान के साथ उत्तर देता है, इसलिए दोनों रिकॉर्ड जैसे थे वैसे ही छोड़ दिए गए। हर पीसी की अपनी पहचान होनी चाहिए: %1 पर होस्ट सॉफ़्टवेयर जाँचें, फिर उसे फिर से पेयर करें।</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>सहेजी गई ट्रांसफ़र कतार अपनी सीमा से अधिक है।</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>सहेजा गया ट्रांसफ़र इतिहास अमान्य है। पुनर्प्राप्ति के लिए इतिहास डायरेक्टरी सुरक्षित रखें।</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>पीसी विकल्प</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>पहचान बदल गई, पेयरिंग आवश्यक है</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>फ़ाइलें</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>आपकी सूची के दूसरे पीसी के रूप में उत्तर देता है</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>अब अपने प्रमाणपत्र के साथ उत्तर नहीं देता</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>पहचान बदल गई</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>सिम्युलेटेड त्रुटि</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>पहचान बदल गई, पेयरिंग आवश्यक है</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>%1 के ऐप्लिकेशन खोले नहीं जा सके। फिर से प्रयास करें; यदि समस्या बनी रहे, तो Corvantis Client पुनः आरंभ करें।</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1, %2 का पता है, जो अब वह प्रमाणपत्र प्रस्तुत नहीं करता जिसके साथ उसे पेयर किया गया था। यदि %2 को फिर से इंस्टॉल किया गया था, तो उसके कार्ड पर PIN से उसे फिर से पेयर करें। यदि अब किसी दूसरे पीसी के पास यह पता है, तो %2 का कार्ड हटाएँ और पता फिर से जोड़ें।</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>अब अपने प्रमाणपत्र के साथ उत्तर नहीं देता</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>A(z) %1 címen lévő gép egy másik gép, és a lista egy másik bejegyzése már magáénak tudja az azonosítóját. Törölje azt a bejegyzést, majd adja hozzá újra a gépet.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 most olyan azonosítóval válaszol, amellyel ez a kliens nem tudja megnevezni a róla tárolt adatokat, ezért a bejegyzése változatlan maradt.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 most %2, a lista egy másik gépének azonosítójával válaszol, ezért a bejegyzése változatlan maradt. Törölje a kettő egyikét, majd párosítson újra.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>A(z) %1 címen lévő gép %2, a lista egy másik gépének azonosítójával válaszol, ezért nem lett hozzáadva, és %2 változatlan maradt. Minden gépnek saját azonosítóra van szüksége: ellenőrizze a gazdagép szoftverét a(z) %1 címen lévő gépen, majd párosítsa újra.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 most %2, a lista egy másik gépének azonosítójával válaszol, ezért mindkét bejegyzés változatlan maradt. Minden gépnek saját azonosítóra van szüksége: ellenőrizze a gazdagép szoftverét a(z) %1 gépen, majd párosítsa újra.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>A mentett átviteli sor túllépi a korlátját.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>A mentett átviteli előzmények érvénytelenek. A helyreállításhoz őrizze meg az előzmények könyvtárát.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Cím: %2</translation>
         <translation>Gép beállításai</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Az azonosító megváltozott, párosítás szükséges</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Fájlok</translation>
     </message>
@@ -2996,6 +2988,14 @@ Cím: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>A lista egy másik gépeként válaszol</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Már nem a saját tanúsítványával válaszol</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>AZ AZONOSÍTÓ MEGVÁLTOZOTT</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Cím: %2</translation>
         <translation>Szimulált hiba</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Az azonosító megváltozott, párosítás szükséges</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>A(z) %1 alkalmazásait nem sikerült megnyitni. Próbálja újra; ha továbbra sem sikerül, indítsa újra a Corvantis Clientet.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Cím: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 a(z) %2 gép címe, de a gép már nem azt a tanúsítványt mutatja, amellyel párosítva lett. Ha %2 újra lett telepítve, párosítsa újra PIN-kóddal a kártyáján. Ha most egy másik gépé ez a cím, törölje %2 kártyáját, és adja hozzá újra a címet.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Már nem a saját tanúsítványával válaszol</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>Il PC all’indirizzo %1 è un altro PC, e un’altra voce del tuo elenco ne rivendica già l’identità. Elimina quella voce, poi aggiungi di nuovo il PC.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 ora risponde con un identificativo che non può dare un nome a ciò che questo client conserva su di esso, quindi la sua voce è stata lasciata invariata.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 ora risponde con l’identità di %2, un altro PC del tuo elenco, quindi la sua voce è stata lasciata invariata. Eliminane uno dei due, poi associa di nuovo.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Il PC all’indirizzo %1 risponde con l’identità di %2, un altro PC del tuo elenco, quindi non è stato aggiunto e %2 è stato lasciato invariato. Ogni PC deve avere un’identità propria: controlla il software dell’host sul PC all’indirizzo %1, poi associalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 ora risponde con l’identità di %2, un altro PC del tuo elenco, quindi entrambe le voci sono state lasciate invariate. Ogni PC deve avere un’identità propria: controlla il software dell’host su %1, poi associalo di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>La coda di trasferimento salvata supera il suo limite.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>La cronologia dei trasferimenti salvata non è valida. Conserva la directory della cronologia per il ripristino.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Indirizzo: %2</translation>
         <translation>Opzioni PC</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identità cambiata, associazione necessaria</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>File</translation>
     </message>
@@ -2996,6 +2988,14 @@ Indirizzo: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Risponde come un altro PC del tuo elenco</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Non risponde più con il suo certificato</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTITÀ CAMBIATA</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Indirizzo: %2</translation>
         <translation>Errore simulato</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identità cambiata, associazione necessaria</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Impossibile aprire le applicazioni di %1. Riprova; se il problema persiste, riavvia Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Indirizzo: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 è l’indirizzo di %2, che non presenta più il certificato con cui era stato associato. Se %2 è stato reinstallato, associalo di nuovo con un PIN dalla sua scheda. Se ora un altro PC ha questo indirizzo, elimina la scheda di %2 e aggiungi di nuovo l’indirizzo.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Non risponde più con il suo certificato</translation>
     </message>
 </context>
 <context>

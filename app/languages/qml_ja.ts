@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>%1 の PC は別の PC で、リスト内の別の登録がすでにその識別情報を使用しています。その登録を削除してから、PC を再度追加してください。</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 は、このクライアントが保持する情報の名前として使えない ID で応答するようになったため、登録はそのままにしました。</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 がリスト内の別の PC である %2 の識別情報で応答するようになったため、登録はそのままにしました。どちらかを削除してから、再度ペアリングしてください。</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>%1 の PC がリスト内の別の PC である %2 の識別情報で応答するため、追加せず、%2 もそのままにしました。PC ごとに固有の識別情報が必要です: %1 の PC でホストのソフトウェアを確認してから、再度ペアリングしてください。</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 がリスト内の別の PC である %2 の識別情報で応答するようになったため、両方の登録をそのままにしました。PC ごとに固有の識別情報が必要です: %1 でホストのソフトウェアを確認してから、再度ペアリングしてください。</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>保存された転送キューが上限を超えています。</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>保存された転送履歴が無効です。復旧のため履歴ディレクトリは残しておいてください。</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>PC のオプション</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>識別情報が変更されました。ペアリングが必要です</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>ファイル</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>リスト内の別の PC として応答</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>自身の証明書で応答しなくなりました</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>識別情報の変更</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>シミュレートされたエラー</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>識別情報が変更されました。ペアリングが必要です</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>%1 のアプリケーションを開けませんでした。もう一度お試しください。問題が続く場合は Corvantis Client を再起動してください。</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 は %2 のアドレスですが、この PC はペアリング時の証明書を提示しなくなっています。%2 を再インストールした場合は、そのカードから PIN で再度ペアリングしてください。別の PC がこのアドレスを使うようになった場合は、%2 のカードを削除してからアドレスを再度追加してください。</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>自身の証明書で応答しなくなりました</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>%1의 PC는 다른 PC이며, 목록의 다른 항목이 이미 해당 ID를 사용하고 있습니다. 그 항목을 삭제한 다음 PC를 다시 추가하세요.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1이(가) 이제 이 클라이언트가 보관하는 정보의 이름으로 쓸 수 없는 ID로 응답하므로 항목을 그대로 두었습니다.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1이(가) 이제 목록의 다른 PC인 %2의 ID로 응답하므로 항목을 그대로 두었습니다. 둘 중 하나를 삭제한 다음 다시 페어링하세요.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>%1에 있는 PC가 목록의 다른 PC인 %2의 ID로 응답하므로 추가하지 않았고 %2은(는) 그대로 두었습니다. 각 PC에는 고유한 ID가 필요합니다: %1에 있는 PC의 호스트 소프트웨어를 확인한 다음 다시 페어링하세요.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1이(가) 이제 목록의 다른 PC인 %2의 ID로 응답하므로 두 항목을 모두 그대로 두었습니다. 각 PC에는 고유한 ID가 필요합니다: %1의 호스트 소프트웨어를 확인한 다음 다시 페어링하세요.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>저장된 전송 대기열이 한도를 초과합니다.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>저장된 전송 기록이 잘못되었습니다. 복구를 위해 기록 디렉터리를 보존하세요.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>PC 옵션</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>ID가 변경됨, 페어링 필요</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>파일</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>목록의 다른 PC로 응답함</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>더 이상 자체 인증서로 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>ID가 변경됨</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>시뮬레이션된 오류</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>ID가 변경됨, 페어링 필요</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>%1의 애플리케이션을 열 수 없습니다. 다시 시도하세요. 계속 실패하면 Corvantis Client를 다시 시작하세요.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1은(는) %2의 주소이지만 이 PC는 페어링할 때의 인증서를 더 이상 제시하지 않습니다. %2을(를) 다시 설치한 경우 해당 카드에서 PIN으로 다시 페어링하세요. 이제 다른 PC가 이 주소를 사용한다면 %2의 카드를 삭제하고 주소를 다시 추가하세요.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>더 이상 자체 인증서로 응답하지 않음</translation>
     </message>
 </context>
 <context>

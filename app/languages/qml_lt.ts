@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>Kompiuteris adresu %1 yra kitas kompiuteris, o kitas jūsų sąrašo įrašas jau laiko jo tapatybę savo. Pašalinkite tą įrašą, tada vėl pridėkite kompiuterį.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 dabar atsako su ID, kuriuo šis klientas negali pavadinti apie jį saugomų duomenų, todėl jo įrašas paliktas nepakeistas.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 dabar atsako su %2, kito jūsų sąrašo kompiuterio, tapatybe, todėl jo įrašas paliktas nepakeistas. Pašalinkite vieną iš jų, tada susiekite iš naujo.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Kompiuteris adresu %1 atsako su %2, kito jūsų sąrašo kompiuterio, tapatybe, todėl jis nebuvo pridėtas, o %2 paliktas nepakeistas. Kiekvienas kompiuteris turi turėti savo tapatybę: patikrinkite pagrindinio kompiuterio programinę įrangą kompiuteryje adresu %1, tada susiekite jį iš naujo.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 dabar atsako su %2, kito jūsų sąrašo kompiuterio, tapatybe, todėl abu įrašai palikti nepakeisti. Kiekvienas kompiuteris turi turėti savo tapatybę: patikrinkite pagrindinio kompiuterio programinę įrangą kompiuteryje %1, tada susiekite jį iš naujo.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Įrašyta perdavimų eilė viršija savo ribą.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Įrašyta perdavimų istorija netinkama. Atkūrimui išsaugokite istorijos katalogą.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Adresas: %2</translation>
         <translation>Kompiuterio parinktys</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Tapatybė pasikeitė, reikia susieti</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Failai</translation>
     </message>
@@ -2996,6 +2988,14 @@ Adresas: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Atsako kaip kitas jūsų sąrašo kompiuteris</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Nebeatsako su savo sertifikatu</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>TAPATYBĖ PASIKEITĖ</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Adresas: %2</translation>
         <translation>Imituota klaida</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Tapatybė pasikeitė, reikia susieti</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Nepavyko atverti %1 programų. Bandykite dar kartą; jei nepavyks ir vėl, paleiskite Corvantis Client iš naujo.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Adresas: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 yra %2 adresas, tačiau šis kompiuteris nebepateikia sertifikato, su kuriuo buvo susietas. Jei %2 buvo įdiegtas iš naujo, susiekite jį iš naujo su PIN jo kortelėje. Jei šį adresą dabar turi kitas kompiuteris, pašalinkite %2 kortelę ir vėl pridėkite adresą.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Nebeatsako su savo sertifikatu</translation>
     </message>
 </context>
 <context>

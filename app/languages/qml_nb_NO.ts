@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>PC-en på %1 er en annen PC, og en annen oppføring i listen din gjør allerede krav på identiteten dens. Slett den oppføringen, og legg deretter til PC-en på nytt.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 svarer nå under en ID som ikke kan navngi det denne klienten lagrer om den, så oppføringen ble latt være som den var.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 svarer nå med identiteten til %2, en annen PC i listen din, så oppføringen ble latt være som den var. Slett én av de to, og koble deretter sammen på nytt.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>PC-en på %1 svarer med identiteten til %2, en annen PC i listen din, så den ble ikke lagt til, og %2 ble latt være som den var. Hver PC trenger sin egen identitet: kontroller vertsprogramvaren på PC-en på %1, og koble den deretter sammen på nytt.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 svarer nå med identiteten til %2, en annen PC i listen din, så begge oppføringene ble latt være som de var. Hver PC trenger sin egen identitet: kontroller vertsprogramvaren på %1, og koble den deretter sammen på nytt.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Lagret overføringskø overskrider grensen.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Lagret overføringslogg er ugyldig. Ta vare på loggkatalogen for gjenoppretting.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Adresse: %2</translation>
         <translation>PC-valg</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identiteten er endret, sammenkobling kreves</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Filer</translation>
     </message>
@@ -2996,6 +2988,14 @@ Adresse: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Svarer som en annen PC i listen din</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Svarer ikke lenger med sertifikatet sitt</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTITETEN ER ENDRET</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Adresse: %2</translation>
         <translation>Simulert feil</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identiteten er endret, sammenkobling kreves</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Programmene på %1 kunne ikke åpnes. Prøv igjen; hvis det fortsatt mislykkes, start Corvantis Client på nytt.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Adresse: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 er adressen til %2, som ikke lenger viser sertifikatet den ble sammenkoblet med. Hvis %2 er installert på nytt, kobler du den sammen igjen med en PIN-kode på kortet dens. Hvis en annen PC nå har denne adressen, sletter du kortet til %2 og legger til adressen på nytt.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Svarer ikke lenger med sertifikatet sitt</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>De pc op %1 is een andere pc, en een ander item in uw lijst claimt zijn identiteit al. Verwijder dat item en voeg de pc daarna opnieuw toe.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 antwoordt nu onder een id waarmee deze client de gegevens die hij erover bewaart niet kan benoemen; het item is daarom ongewijzigd gelaten.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 antwoordt nu met de identiteit van %2, een andere pc in uw lijst; het item is daarom ongewijzigd gelaten. Verwijder een van beide en koppel daarna opnieuw.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>De pc op %1 antwoordt met de identiteit van %2, een andere pc in uw lijst; hij is daarom niet toegevoegd en %2 is ongewijzigd gelaten. Elke pc heeft een eigen identiteit nodig: controleer de hostsoftware op de pc op %1 en koppel hem daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 antwoordt nu met de identiteit van %2, een andere pc in uw lijst; beide items zijn daarom ongewijzigd gelaten. Elke pc heeft een eigen identiteit nodig: controleer de hostsoftware op %1 en koppel hem daarna opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Opgeslagen overdrachtswachtrij overschrijdt de limiet.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Opgeslagen overdrachtsgeschiedenis is ongeldig. Bewaar de geschiedenismap voor herstel.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Adres: %2</translation>
         <translation>Pc-opties</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identiteit gewijzigd, koppelen vereist</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Bestanden</translation>
     </message>
@@ -2996,6 +2988,14 @@ Adres: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Antwoordt als een andere pc in uw lijst</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Antwoordt niet meer met zijn eigen certificaat</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTITEIT GEWIJZIGD</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Adres: %2</translation>
         <translation>Gesimuleerde fout</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identiteit gewijzigd, koppelen vereist</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>De toepassingen van %1 konden niet worden geopend. Probeer het opnieuw; als het blijft mislukken, start Corvantis Client dan opnieuw.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Adres: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 is het adres van %2, die niet meer het certificaat toont waarmee hij is gekoppeld. Als %2 opnieuw is geïnstalleerd, koppel hem dan opnieuw met een pincode via zijn kaart. Als een andere pc nu dit adres heeft, verwijder dan de kaart van %2 en voeg het adres opnieuw toe.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Antwoordt niet meer met zijn eigen certificaat</translation>
     </message>
 </context>
 <context>

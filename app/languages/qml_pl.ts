@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>Komputer pod adresem %1 to inny komputer, a inny wpis na Twojej liście już przypisuje sobie jego tożsamość. Usuń ten wpis, a następnie dodaj komputer ponownie.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 odpowiada teraz pod identyfikatorem, którym ten klient nie może nazwać przechowywanych o nim danych, więc jego wpis pozostawiono bez zmian.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 odpowiada teraz z tożsamością %2, innego komputera z Twojej listy, więc jego wpis pozostawiono bez zmian. Usuń jeden z nich, a następnie sparuj ponownie.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Komputer pod adresem %1 odpowiada z tożsamością %2, innego komputera z Twojej listy, więc nie został dodany, a %2 pozostawiono bez zmian. Każdy komputer potrzebuje własnej tożsamości: sprawdź oprogramowanie hosta na komputerze pod adresem %1, a następnie sparuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 odpowiada teraz z tożsamością %2, innego komputera z Twojej listy, więc oba wpisy pozostawiono bez zmian. Każdy komputer potrzebuje własnej tożsamości: sprawdź oprogramowanie hosta na komputerze %1, a następnie sparuj go ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Zapisana kolejka transferów przekracza swój limit.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Zapisana historia transferów jest nieprawidłowa. Zachowaj katalog historii do odzyskania.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Adres: %2</translation>
         <translation>Opcje komputera</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Tożsamość się zmieniła, wymagane parowanie</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Pliki</translation>
     </message>
@@ -2996,6 +2988,14 @@ Adres: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Odpowiada jako inny komputer z Twojej listy</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Nie odpowiada już z własnym certyfikatem</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>TOŻSAMOŚĆ SIĘ ZMIENIŁA</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Adres: %2</translation>
         <translation>Symulowany błąd</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Tożsamość się zmieniła, wymagane parowanie</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Nie udało się otworzyć aplikacji na %1. Spróbuj ponownie; jeśli problem się powtarza, uruchom ponownie Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Adres: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 to adres %2, który nie przedstawia już certyfikatu, z którym został sparowany. Jeśli %2 został przeinstalowany, sparuj go ponownie kodem PIN na jego karcie. Jeśli ten adres ma teraz inny komputer, usuń kartę %2 i dodaj adres ponownie.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Nie odpowiada już z własnym certyfikatem</translation>
     </message>
 </context>
 <context>

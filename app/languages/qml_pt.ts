@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>O PC em %1 é outro PC, e outro registo da sua lista já reclama a sua identidade. Elimine esse registo e, em seguida, adicione o PC novamente.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 responde agora com um identificador que não pode nomear o que este cliente guarda sobre ele, pelo que o seu registo ficou como estava.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 responde agora com a identidade de %2, outro PC da sua lista, pelo que o seu registo ficou como estava. Elimine um dos dois e, em seguida, emparelhe novamente.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>O PC em %1 responde com a identidade de %2, outro PC da sua lista, pelo que não foi adicionado e %2 ficou como estava. Cada PC precisa de uma identidade própria: verifique o software do anfitrião no PC em %1 e, em seguida, emparelhe-o novamente.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 responde agora com a identidade de %2, outro PC da sua lista, pelo que ambos os registos ficaram como estavam. Cada PC precisa de uma identidade própria: verifique o software do anfitrião em %1 e, em seguida, emparelhe-o novamente.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>A fila de transferências guardada excede o seu limite.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>O histórico de transferências guardado é inválido. Preserve o diretório do histórico para recuperação.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Endereço: %2</translation>
         <translation>Opções do PC</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identidade alterada, emparelhamento necessário</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Ficheiros</translation>
     </message>
@@ -2996,6 +2988,14 @@ Endereço: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Responde como outro PC da sua lista</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Já não responde com o seu certificado</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTIDADE ALTERADA</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Endereço: %2</translation>
         <translation>Erro simulado</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identidade alterada, emparelhamento necessário</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Não foi possível abrir as aplicações de %1. Tente novamente; se continuar a falhar, reinicie o Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Endereço: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 é o endereço de %2, que já não apresenta o certificado com que foi emparelhado. Se %2 foi reinstalado, emparelhe-o novamente com um PIN no respetivo cartão. Se outro PC tem agora este endereço, elimine o cartão de %2 e adicione o endereço novamente.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Já não responde com o seu certificado</translation>
     </message>
 </context>
 <context>

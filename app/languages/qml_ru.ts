@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>ПК по адресу %1 — это другой ПК, а другая запись вашего списка уже претендует на его идентификатор. Удалите эту запись, затем добавьте ПК снова.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 теперь отвечает под идентификатором, которым этот клиент не может назвать хранимые о нём данные, поэтому его запись оставлена без изменений.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 теперь отвечает с идентификатором %2 — другого ПК из вашего списка, поэтому его запись оставлена без изменений. Удалите один из двух, затем выполните сопряжение заново.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>ПК по адресу %1 отвечает с идентификатором %2 — другого ПК из вашего списка, поэтому он не был добавлен, а %2 оставлен без изменений. У каждого ПК должен быть собственный идентификатор: проверьте ПО хоста на ПК по адресу %1, затем выполните сопряжение заново.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 теперь отвечает с идентификатором %2 — другого ПК из вашего списка, поэтому обе записи оставлены без изменений. У каждого ПК должен быть собственный идентификатор: проверьте ПО хоста на %1, затем выполните сопряжение заново.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Сохранённая очередь передач превышает лимит.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Сохранённая история передач повреждена. Сохраните каталог истории для восстановления.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>Параметры ПК</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Идентификатор изменился, требуется сопряжение</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Файлы</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Отвечает как другой ПК из вашего списка</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Больше не предъявляет свой сертификат</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>ИДЕНТИФИКАТОР ИЗМЕНИЛСЯ</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>Имитация ошибки</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Идентификатор изменился, требуется сопряжение</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Не удалось открыть приложения %1. Повторите попытку; если ошибка не исчезнет, перезапустите Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 — это адрес %2, который больше не предъявляет сертификат, с которым был сопряжён. Если %2 переустановили, выполните сопряжение заново с PIN-кодом на его карточке. Если этот адрес теперь у другого ПК, удалите карточку %2 и добавьте адрес снова.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Больше не предъявляет свой сертификат</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>Datorn på %1 är en annan dator, och en annan post i din lista gör redan anspråk på dess identitet. Ta bort den posten och lägg sedan till datorn igen.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 svarar nu under ett id som inte kan namnge det som den här klienten sparar om den, så dess post lämnades oförändrad.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 svarar nu med identiteten för %2, en annan dator i din lista, så dess post lämnades oförändrad. Ta bort en av de två och parkoppla sedan igen.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Datorn på %1 svarar med identiteten för %2, en annan dator i din lista, så den lades inte till och %2 lämnades oförändrad. Varje dator behöver en egen identitet: kontrollera värdprogramvaran på datorn på %1 och parkoppla den sedan igen.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 svarar nu med identiteten för %2, en annan dator i din lista, så båda posterna lämnades oförändrade. Varje dator behöver en egen identitet: kontrollera värdprogramvaran på %1 och parkoppla den sedan igen.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Den sparade överföringskön överskrider sin gräns.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Den sparade överföringshistoriken är ogiltig. Bevara historikkatalogen för återställning.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Adress: %2</translation>
         <translation>Datoralternativ</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identiteten har ändrats, parkoppling krävs</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Filer</translation>
     </message>
@@ -2996,6 +2988,14 @@ Adress: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Svarar som en annan dator i din lista</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Svarar inte längre med sitt certifikat</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>IDENTITETEN HAR ÄNDRATS</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Adress: %2</translation>
         <translation>Simulerat fel</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Identiteten har ändrats, parkoppling krävs</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Programmen på %1 kunde inte öppnas. Försök igen; om det fortsätter att misslyckas, starta om Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Adress: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 är adressen till %2, som inte längre visar certifikatet den parkopplades med. Om %2 har installerats om, parkoppla den igen med en PIN-kod via dess kort. Om en annan dator nu har den här adressen, ta bort kortet för %2 och lägg till adressen igen.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Svarar inte längre med sitt certifikat</translation>
     </message>
 </context>
 <context>

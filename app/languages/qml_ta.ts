@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>%1 இல் உள்ள கணினி வேறொரு கணினி, உங்கள் பட்டியலில் உள்ள மற்றொரு பதிவு ஏற்கனவே அதன் அடையாளத்தைக் கோருகிறது. அந்தப் பதிவை நீக்கி, பின்னர் கணினியை மீண்டும் சேர்க்கவும்.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>இந்த கிளையன்ட் அதைப் பற்றி வைத்திருப்பவற்றுக்குப் பெயரிட முடியாத ஒரு ID உடன் %1 இப்போது பதிலளிக்கிறது, எனவே அதன் பதிவு அப்படியே விடப்பட்டது.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>உங்கள் பட்டியலில் உள்ள மற்றொரு கணினியான %2 இன் அடையாளத்துடன் %1 இப்போது பதிலளிக்கிறது, எனவே அதன் பதிவு அப்படியே விடப்பட்டது. இரண்டில் ஒன்றை நீக்கி, பின்னர் மீண்டும் ஜோடியாக்கவும்.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>%1 முகவரியில் உள்ள கணினி, உங்கள் பட்டியலில் உள்ள மற்றொரு கணினியான %2 இன் அடையாளத்துடன் பதிலளிக்கிறது, எனவே அது சேர்க்கப்படவில்லை, %2 அப்படியே விடப்பட்டது. ஒவ்வொரு கணினிக்கும் தனக்கென ஒரு அடையாளம் தேவை: %1 முகவரியில் உள்ள கணினியின் ஹோஸ்ட் மென்பொருளைச் சரிபார்த்து, பின்னர் மீண்டும் ஜோடியாக்கவும்.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>உங்கள் பட்டியலில் உள்ள மற்றொரு கணினியான %2 இன் அடையாளத்துடன் %1 இப்போது பதிலளிக்கிறது, எனவே இரண்டு பதிவுகளும் அப்படியே விடப்பட்டன. ஒவ்வொரு கணினிக்கும் தனக்கென ஒரு அடையாளம் தேவை: %1 இல் உள்ள ஹோஸ்ட் மென்பொருளைச் சரிபார்த்து, பின்னர் மீண்டும் ஜோடியாக்கவும்.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>சேமித்த பரிமாற்ற வரிசை அதன் வரம்பை மீறுகிறது.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>சேமித்த பரிமாற்ற வரலாறு தவறானது. மீட்புக்காக வரலாற்றுக் கோப்பகத்தைப் பாதுகாக்கவும்.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>கணினி விருப்பங்கள்</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>அடையாளம் மாறியது, ஜோடியாக்கம் தேவை</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>கோப்புகள்</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>உங்கள் பட்டியலின் மற்றொரு கணினியாகப் பதிலளிக்கிறது</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>தனது சான்றிதழுடன் இனி பதிலளிக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>அடையாளம் மாறியது</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>உருவகப்படுத்தப்பட்ட பிழை</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>அடையாளம் மாறியது, ஜோடியாக்கம் தேவை</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>%1-இன் பயன்பாடுகளைத் திறக்க முடியவில்லை. மீண்டும் முயலவும்; தொடர்ந்து தோல்வியடைந்தால், Corvantis Client-ஐ மறுதொடக்கம் செய்யவும்.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 என்பது %2 இன் முகவரி, ஆனால் ஜோடியாக்கப்பட்ட சான்றிதழை அந்தக் கணினி இனி காட்டவில்லை. %2 மீண்டும் நிறுவப்பட்டிருந்தால், அதன் அட்டையில் PIN மூலம் மீண்டும் ஜோடியாக்கவும். இப்போது வேறொரு கணினிக்கு இந்த முகவரி இருந்தால், %2 இன் அட்டையை நீக்கி முகவரியை மீண்டும் சேர்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>தனது சான்றிதழுடன் இனி பதிலளிக்கவில்லை</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>พีซีที่ %1 เป็นพีซีเครื่องอื่น และมีรายการอื่นในรายชื่อของคุณอ้างข้อมูลระบุตัวตนนี้อยู่แล้ว ลบรายการนั้น แล้วเพิ่มพีซีอีกครั้ง</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>ขณะนี้ %1 ตอบกลับด้วย ID ที่ใช้ตั้งชื่อข้อมูลที่ไคลเอนต์นี้เก็บไว้เกี่ยวกับเครื่องนั้นไม่ได้ จึงคงรายการไว้ตามเดิม</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>ขณะนี้ %1 ตอบกลับด้วยข้อมูลระบุตัวตนของ %2 ซึ่งเป็นพีซีอีกเครื่องในรายชื่อของคุณ จึงคงรายการไว้ตามเดิม ลบเครื่องใดเครื่องหนึ่ง แล้วจับคู่อีกครั้ง</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>พีซีที่ %1 ตอบกลับด้วยข้อมูลระบุตัวตนของ %2 ซึ่งเป็นพีซีอีกเครื่องในรายชื่อของคุณ จึงไม่ได้เพิ่มพีซีเครื่องนี้ และคง %2 ไว้ตามเดิม พีซีแต่ละเครื่องต้องมีข้อมูลระบุตัวตนของตัวเอง: ตรวจสอบซอฟต์แวร์โฮสต์บนพีซีที่ %1 แล้วจับคู่อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>ขณะนี้ %1 ตอบกลับด้วยข้อมูลระบุตัวตนของ %2 ซึ่งเป็นพีซีอีกเครื่องในรายชื่อของคุณ จึงคงรายการทั้งสองไว้ตามเดิม พีซีแต่ละเครื่องต้องมีข้อมูลระบุตัวตนของตัวเอง: ตรวจสอบซอฟต์แวร์โฮสต์บน %1 แล้วจับคู่อีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>คิวการถ่ายโอนที่บันทึกไว้เกินขีดจำกัด</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>ประวัติการถ่ายโอนที่บันทึกไว้ไม่ถูกต้อง เก็บไดเรกทอรีประวัติไว้เพื่อกู้คืน</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>ตัวเลือกพีซี</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>ข้อมูลระบุตัวตนเปลี่ยนไป ต้องจับคู่</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>ไฟล์</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>ตอบกลับเป็นพีซีเครื่องอื่นในรายชื่อของคุณ</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>ไม่ได้ตอบกลับด้วยใบรับรองของตนเองแล้ว</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>ข้อมูลระบุตัวตนเปลี่ยนไป</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>ข้อผิดพลาดจำลอง</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>ข้อมูลระบุตัวตนเปลี่ยนไป ต้องจับคู่</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>เปิดแอปพลิเคชันของ %1 ไม่ได้ ลองอีกครั้ง หากยังไม่สำเร็จ ให้เริ่ม Corvantis Client ใหม่</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 เป็นที่อยู่ของ %2 ซึ่งไม่ได้แสดงใบรับรองที่ใช้ตอนจับคู่แล้ว หาก %2 ติดตั้งใหม่ ให้จับคู่อีกครั้งด้วย PIN บนการ์ดของเครื่อง หากตอนนี้พีซีเครื่องอื่นใช้ที่อยู่นี้ ให้ลบการ์ดของ %2 แล้วเพิ่มที่อยู่อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>ไม่ได้ตอบกลับด้วยใบรับรองของตนเองแล้ว</translation>
     </message>
 </context>
 <context>

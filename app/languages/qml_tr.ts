@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>%1 adresindeki bilgisayar başka bir bilgisayar ve listenizdeki başka bir kayıt zaten onun kimliğini sahipleniyor. O kaydı silin, ardından bilgisayarı yeniden ekleyin.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 artık bu istemcinin onun hakkında sakladıklarını adlandıramayan bir kimlikle yanıt veriyor, bu yüzden kaydı olduğu gibi bırakıldı.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 artık listenizdeki başka bir bilgisayar olan %2 kimliğiyle yanıt veriyor, bu yüzden kaydı olduğu gibi bırakıldı. İkisinden birini silin, ardından yeniden eşleştirin.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>%1 adresindeki bilgisayar, listenizdeki başka bir bilgisayar olan %2 kimliğiyle yanıt veriyor, bu yüzden eklenmedi ve %2 olduğu gibi bırakıldı. Her bilgisayarın kendine ait bir kimliği olması gerekir: %1 adresindeki bilgisayarda ana bilgisayar yazılımını kontrol edin, ardından yeniden eşleştirin.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 artık listenizdeki başka bir bilgisayar olan %2 kimliğiyle yanıt veriyor, bu yüzden her iki kayıt da olduğu gibi bırakıldı. Her bilgisayarın kendine ait bir kimliği olması gerekir: %1 üzerindeki ana bilgisayar yazılımını kontrol edin, ardından yeniden eşleştirin.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Kayıtlı aktarım kuyruğu sınırını aşıyor.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Kayıtlı aktarım geçmişi geçersiz. Kurtarma için geçmiş dizinini koruyun.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Adres: %2</translation>
         <translation>Bilgisayar seçenekleri</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Kimlik değişti, eşleştirme gerekli</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Dosyalar</translation>
     </message>
@@ -2996,6 +2988,14 @@ Adres: %2</translation>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Listenizdeki başka bir bilgisayar olarak yanıt veriyor</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Artık kendi sertifikasıyla yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>KİMLİK DEĞİŞTİ</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Adres: %2</translation>
         <translation>Benzetilmiş hata</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Kimlik değişti, eşleştirme gerekli</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>%1 üzerindeki uygulamalar açılamadı. Yeniden deneyin; sorun sürerse Corvantis Client&apos;ı yeniden başlatın.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Adres: %2</translation>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1, eşleştirildiği sertifikayı artık sunmayan %2 bilgisayarının adresi. %2 yeniden yüklendiyse kartındaki PIN ile yeniden eşleştirin. Bu adres artık başka bir bilgisayara aitse %2 kartını silin ve adresi yeniden ekleyin.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Artık kendi sertifikasıyla yanıt vermiyor</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>ПК за адресою %1 — це інший ПК, а інший запис вашого списку вже претендує на його ідентифікатор. Вилучіть цей запис, потім додайте ПК знову.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 тепер відповідає під ідентифікатором, яким цей клієнт не може назвати збережені про нього дані, тому його запис залишено без змін.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 тепер відповідає з ідентифікатором %2 — іншого ПК з вашого списку, тому його запис залишено без змін. Вилучіть один із двох, потім виконайте сполучення знову.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>ПК за адресою %1 відповідає з ідентифікатором %2 — іншого ПК з вашого списку, тому його не додано, а %2 залишено без змін. Кожен ПК повинен мати власний ідентифікатор: перевірте ПЗ хоста на ПК за адресою %1, потім виконайте сполучення знову.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 тепер відповідає з ідентифікатором %2 — іншого ПК з вашого списку, тому обидва записи залишено без змін. Кожен ПК повинен мати власний ідентифікатор: перевірте ПЗ хоста на %1, потім виконайте сполучення знову.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Збережена черга передавань перевищує ліміт.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Збережена історія передавань пошкоджена. Збережіть каталог історії для відновлення.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>Параметри ПК</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Ідентифікатор змінився, потрібне сполучення</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Файли</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Відповідає як інший ПК з вашого списку</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Більше не пред’являє свій сертифікат</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>ІДЕНТИФІКАТОР ЗМІНИВСЯ</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>Імітація помилки</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Ідентифікатор змінився, потрібне сполучення</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Не вдалося відкрити застосунки %1. Повторіть спробу; якщо помилка не зникне, перезапустіть Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 — це адреса %2, який більше не пред’являє сертифікат, з яким його було сполучено. Якщо %2 перевстановили, виконайте сполучення знову з PIN-кодом на його картці. Якщо цю адресу тепер має інший ПК, вилучіть картку %2 і додайте адресу знову.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Більше не пред’являє свій сертифікат</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>PC tại %1 là một PC khác, và một bản ghi khác trong danh sách của bạn đã nhận danh tính của nó. Hãy xóa bản ghi đó, rồi thêm lại PC.</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 hiện phản hồi với một ID không thể dùng để đặt tên cho dữ liệu mà client này lưu về nó, nên bản ghi của nó được giữ nguyên.</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 hiện phản hồi với danh tính của %2, một PC khác trong danh sách của bạn, nên bản ghi của nó được giữ nguyên. Hãy xóa một trong hai, rồi ghép nối lại.</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>PC tại %1 phản hồi với danh tính của %2, một PC khác trong danh sách của bạn, nên PC này không được thêm và %2 được giữ nguyên. Mỗi PC cần có danh tính riêng: hãy kiểm tra phần mềm máy chủ trên PC tại %1, rồi ghép nối lại.</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 hiện phản hồi với danh tính của %2, một PC khác trong danh sách của bạn, nên cả hai bản ghi đều được giữ nguyên. Mỗi PC cần có danh tính riêng: hãy kiểm tra phần mềm máy chủ trên %1, rồi ghép nối lại.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>Hàng đợi truyền đã lưu vượt quá giới hạn.</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>Lịch sử truyền đã lưu không hợp lệ. Hãy giữ lại thư mục lịch sử để khôi phục.</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>Tùy chọn PC</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Danh tính đã thay đổi, cần ghép nối</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>Tệp</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>Phản hồi như một PC khác trong danh sách</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Không còn phản hồi bằng chứng chỉ của mình</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>DANH TÍNH ĐÃ THAY ĐỔI</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>Lỗi mô phỏng</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>Danh tính đã thay đổi, cần ghép nối</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>Không thể mở các ứng dụng của %1. Hãy thử lại; nếu vẫn lỗi, hãy khởi động lại Corvantis Client.</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 là địa chỉ của %2, máy không còn xuất trình chứng chỉ đã dùng khi ghép nối. Nếu %2 đã được cài đặt lại, hãy ghép nối lại bằng PIN trên thẻ của máy. Nếu một PC khác hiện có địa chỉ này, hãy xóa thẻ của %2 và thêm lại địa chỉ.</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>Không còn phản hồi bằng chứng chỉ của mình</translation>
     </message>
 </context>
 <context>

@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>%1 处的电脑是另一台电脑，且列表中的另一条记录已占用其身份。请删除该记录，然后重新添加这台电脑。</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 现在使用的 ID 无法用来命名此客户端为其保存的数据，因此其记录保持不变。</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 现在以列表中另一台电脑 %2 的身份应答，因此其记录保持不变。请删除两者之一，然后重新配对。</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>位于 %1 的电脑以列表中另一台电脑 %2 的身份应答，因此未添加该电脑，%2 保持不变。每台电脑都需要有自己的身份：请检查位于 %1 的电脑上的主机软件，然后重新配对。</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 现在以列表中另一台电脑 %2 的身份应答，因此两条记录均保持不变。每台电脑都需要有自己的身份：请检查 %1 上的主机软件，然后重新配对。</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>已保存的传输队列超出上限。</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>已保存的传输历史记录无效。请保留历史记录目录以便恢复。</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>电脑选项</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>身份已更改，需要配对</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>文件</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>以列表中另一台电脑的身份应答</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>不再以自己的证书应答</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>身份已更改</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>模拟错误</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>身份已更改，需要配对</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>无法打开 %1 的应用程序。请重试；如果仍然失败，请重启 Corvantis Client。</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 是 %2 的地址，但该电脑出示的证书已不是配对时的证书。如果 %2 已重新安装，请在其卡片上使用 PIN 重新配对。如果现在是另一台电脑使用此地址，请删除 %2 的卡片，然后重新添加该地址。</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>不再以自己的证书应答</translation>
     </message>
 </context>
 <context>

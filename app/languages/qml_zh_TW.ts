@@ -1020,16 +1020,16 @@
 <context>
     <name>ComputerManager</name>
     <message>
-        <source>The PC at %1 is another PC, and another record of your list already claims its identity. Delete that record, then add the PC again.</source>
-        <translation>位於 %1 的電腦是另一台電腦，且清單中的另一筆記錄已佔用其身分。請刪除該筆記錄，然後重新新增這台電腦。</translation>
-    </message>
-    <message>
         <source>%1 now answers under an id that cannot name what this client keeps about it, so its record was left as it was.</source>
         <translation>%1 現在使用的 ID 無法用來命名此用戶端為它保存的資料，因此其記錄維持不變。</translation>
     </message>
     <message>
-        <source>%1 now answers with the identity of %2, another PC of your list, so its record was left as it was. Delete one of the two, then pair again.</source>
-        <translation>%1 現在以清單中另一台電腦 %2 的身分回應，因此其記錄維持不變。請刪除兩者之一，然後重新配對。</translation>
+        <source>The PC at %1 answers with the identity of %2, another PC of your list, so it was not added and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>位於 %1 的電腦以清單中另一台電腦 %2 的身分回應，因此未新增該電腦，%2 維持不變。每台電腦都需要有自己的身分：請檢查位於 %1 的電腦上的主機軟體，然後重新配對。</translation>
+    </message>
+    <message>
+        <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
+        <translation>%1 現在以清單中另一台電腦 %2 的身分回應，因此兩筆記錄均維持不變。每台電腦都需要有自己的身分：請檢查 %1 上的主機軟體，然後重新配對。</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1523,6 @@
     <message>
         <source>Saved transfer queue exceeds its limit.</source>
         <translation>已儲存的傳輸佇列超出上限。</translation>
-    </message>
-    <message>
-        <source>Saved transfer history is invalid. Preserve the history directory for recovery.</source>
-        <translation>已儲存的傳輸記錄無效。請保留記錄目錄以供復原。</translation>
     </message>
     <message>
         <source>Cancellation was interrupted. Resume retries cancellation, not the upload.</source>
@@ -2982,10 +2978,6 @@ Address: %2</source>
         <translation>電腦選項</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>身分已變更，需要配對</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>檔案</translation>
     </message>
@@ -2996,6 +2988,14 @@ Address: %2</source>
     <message>
         <source>Answers as another PC of your list</source>
         <translation>以清單中另一台電腦的身分回應</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>不再以自己的憑證回應</translation>
+    </message>
+    <message>
+        <source>IDENTITY CHANGED</source>
+        <translation>身分已變更</translation>
     </message>
 </context>
 <context>
@@ -3420,10 +3420,6 @@ Address: %2</source>
         <translation>模擬錯誤</translation>
     </message>
     <message>
-        <source>Identity changed, pairing required</source>
-        <translation>身分已變更，需要配對</translation>
-    </message>
-    <message>
         <source>The applications of %1 could not be opened. Try again; if it keeps failing, restart Corvantis Client.</source>
         <translation>無法開啟 %1 的應用程式。請再試一次；如果仍然失敗，請重新啟動 Corvantis Client。</translation>
     </message>
@@ -3450,6 +3446,10 @@ Address: %2</source>
     <message>
         <source>%1 is the address of %2, which no longer presents the certificate it was paired with. If %2 was reinstalled, pair it again with a PIN on its card. If another PC now has this address, delete the card of %2 and add the address again.</source>
         <translation>%1 是 %2 的位址，但該電腦出示的憑證已不是配對時的憑證。如果 %2 已重新安裝，請在其卡片上使用 PIN 重新配對。如果現在是另一台電腦使用此位址，請刪除 %2 的卡片，然後重新新增該位址。</translation>
+    </message>
+    <message>
+        <source>No longer answers with its certificate</source>
+        <translation>不再以自己的憑證回應</translation>
     </message>
 </context>
 <context>
