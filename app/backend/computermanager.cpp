@@ -464,12 +464,12 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
     if (reportedUuid.isEmpty() || reportedUuid == liveUuid) {
         QWriteLocker hostLock(&live->lock);
         // The host's own answer could not be read: nothing tells which PC was paired, and the
-        // certificate of another PC pinned under the record would give it the record's id, and
-        // then its data, at the next poll.
-        if (reportedUuid.isEmpty() && !live->serverCert.isNull() && live->serverCert != serverCert) {
+        // certificate of another PC pinned under the record, paired before or not, would give it
+        // the record's id, and then its data, at the next poll.
+        if (reportedUuid.isEmpty() && live->serverCert != serverCert) {
             hostLock.unlock();
             qWarning() << "The PC paired at" << reachedAt.toString() << "did not say which PC it is -"
-                       << liveUuid << "keeps its certificate";
+                       << liveUuid << "pins nothing new";
             emit pairingCompleted(live.get(), QCoreApplication::translate("PendingPairingTask", "Pairing failed. Please try again."));
             return;
         }

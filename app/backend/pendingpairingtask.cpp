@@ -243,7 +243,8 @@ void PendingPairingTask::readPairedHost()
         *m_PairedHost = NvComputer(http, serverInfo);
     }
     catch (const std::exception& e) {
-        // The pairing stands; polling learns the rest.
+        // Nothing says which PC was paired: only a record that pins this certificate already
+        // stays paired, and polling learns the rest.
         qWarning() << "Paired, but the host's own description could not be read:" << e.what();
     }
 }

@@ -10,7 +10,7 @@
 // listed under the new id meanwhile (by its typed address or by discovery) is folded in, while
 // one of another PC is never taken, pinned or not, nor an unpaired PC's record by adding an
 // address where another PC names its id; a pairing that cannot read which PC it paired pins
-// nothing over another PC's certificate; an adoption refused while the data moved ends
+// nothing and fails; an adoption refused while the data moved ends
 // the pairing with its sentence and pins nothing; an id that cannot name stored data is refused;
 // and a record whose pinned certificate the host still holds takes the new id from polling,
 // while one without it never does.
@@ -610,41 +610,42 @@ private slots:
     }
 
     // The host's own description cannot be read once the PIN pairing of the old card has ended
-    // (its serverinfo over TLS drops the connection): nothing tells which PC was paired, so a
-    // record that pins another certificate pins nothing and the pairing says it failed; polls
-    // with its certificate then find nothing to take, and its data stays under its id. A record
-    // that pinned none is paired as any first pairing.
+    // (its serverinfo over TLS drops the connection): nothing tells which PC was paired, so the
+    // record pins nothing, whether it pinned another certificate or none, and the pairing says
+    // it failed; polls then find nothing to take, and its data stays under its id.
     void aPairingThatCannotReadTheHostsIdPinsNothingOfAnotherPc_data()
     {
         QTest::addColumn<bool>("pinned");
+        QTest::addColumn<bool>("otherPc");
         QTest::addColumn<QString>("hostMac");
-        QTest::newRow("pins another certificate, no MAC") << true << "";
-        QTest::newRow("pins another certificate, the same MAC") << true << k_Mac;
-        QTest::newRow("pins none") << false << "";
+        QTest::newRow("pins another certificate, no MAC") << true << true << "";
+        QTest::newRow("pins another certificate, the same MAC") << true << true << k_Mac;
+        QTest::newRow("pins none") << false << false << "";
+        QTest::newRow("pins none, another PC with another MAC at its address") << false << true << k_OtherMac;
     }
 
     void aPairingThatCannotReadTheHostsIdPinsNothingOfAnotherPc()
     {
         QFETCH(bool, pinned);
+        QFETCH(bool, otherPc);
         QFETCH(QString, hostMac);
-        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true } }));
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true }, { "mac", k_Mac } }));
         const QSslCertificate oldCertificate = m_Host.certificate();
         NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", pinned);
         record.macAddress = macBytes(k_Mac);
         const StoredData oldData = listWithData(record, k_OldUuid, "old");
-        if (pinned) {
-            QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
-        }
-        QVERIFY(m_Host.configure({ { "mac", hostMac } }));
 
         m_Manager = m_Env->create();
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
         QVERIFY(computer);
         m_Manager->startPolling();
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, 10000);
+        if (otherPc) {
+            QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
+        }
+        QVERIFY(m_Host.configure({ { "mac", hostMac } }));
         if (pinned) {
             QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
-        } else {
-            QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, 10000);
         }
         QVERIFY(m_Host.setFault("https:serverinfo", { { "close", true } }));
         QString error;
@@ -653,21 +654,18 @@ private slots:
         QVERIFY(m_Host.setFault("https:serverinfo", {}));
         QVERIFY(ended);
         QCOMPARE(reported, computer);
-        if (!pinned) {
-            QVERIFY2(error.isEmpty(), qPrintable(error));
-            QCOMPARE(fieldOf(computer, &NvComputer::serverCert), m_Host.certificate());
-            QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::pairState), NvComputer::PS_PAIRED, 10000);
-            m_Manager->stopPollingAsync();
-            return;
-        }
         QVERIFY2(!error.isEmpty(), "the pairing was reported as a success");
+        const QSslCertificate kept = pinned ? oldCertificate : QSslCertificate();
+        QCOMPARE(fieldOf(computer, &NvComputer::serverCert), kept);
         QVERIFY(severalPollsLater());
         QCOMPARE(m_Manager->getComputers().size(), 1);
         QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
-        QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
-        QVERIFY(identityChanged(computer));
+        QCOMPARE(fieldOf(computer, &NvComputer::serverCert), kept);
+        QCOMPARE(identityChanged(computer), pinned);
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), StoredData());
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_OldUuid }, 10000);
+        QCOMPARE(storedHosts().value(k_OldUuid), kept.toPem());
         m_Manager->stopPollingAsync();
     }
 
