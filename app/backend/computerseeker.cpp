@@ -4,6 +4,8 @@
 
 #include <QReadLocker>
 
+#include <algorithm>
+
 ComputerSeeker::ComputerSeeker(ComputerManager* manager, QString computerName, QObject* parent)
     : QObject(parent),
       m_ComputerManager(manager),
@@ -40,18 +42,19 @@ bool ComputerSeeker::namesComputer(NvComputer* computer) const
     return computer->name.toLower() == sought || computer->uuid.toLower() == sought;
 }
 
+bool ComputerSeeker::isTyped(const NvAddress& address) const
+{
+    const QString sought = m_ComputerName.toLower();
+    return !address.isNull() && (address.address().toLower() == sought || address.toString().toLower() == sought);
+}
+
 bool ComputerSeeker::matchComputer(NvComputer* computer) const
 {
     if (namesComputer(computer)) {
         return true;
     }
-    const QString sought = m_ComputerName.toLower();
-    for (const NvAddress& address : computer->uniqueAddresses()) {
-        if (address.address().toLower() == sought || address.toString().toLower() == sought) {
-            return true;
-        }
-    }
-    return false;
+    const QList<NvAddress> addresses = computer->uniqueAddresses();
+    return std::any_of(addresses.begin(), addresses.end(), [this](const NvAddress& address) { return isTyped(address); });
 }
 
 void ComputerSeeker::onComputerUpdated(NvComputer* computer)
@@ -63,11 +66,14 @@ void ComputerSeeker::onComputerUpdated(NvComputer* computer)
 
 void ComputerSeeker::seek()
 {
-    // A host that presents a new certificate, or proves its own under another PC's id, answers
-    // but cannot be polled: found too, so that the action can say why instead of waiting for its
-    // time-out. Not while another record sought may still answer: the PC at its address or under
-    // its name can be a record of its own, and that one is the host sought.
+    // The host sought answers under its name or at the typed address. One online elsewhere that
+    // still holds the address is a PC that moved away, and a host that presents a new
+    // certificate, or proves its own under another PC's id, answers but cannot be polled: found
+    // too, so that the action can say why instead of waiting for its time-out, but not while
+    // another record sought may still answer: the PC at the address or under the name can be a
+    // record of its own, and that one is the host sought.
     NvComputer* troubled = nullptr;
+    NvComputer* movedAway = nullptr;
     bool unpolled = false;
     for (NvComputer* candidate : m_ComputerManager->getComputers()) {
         if (!matchComputer(candidate)) {
@@ -75,14 +81,20 @@ void ComputerSeeker::seek()
         }
         NvComputer::ComputerState state;
         bool identityChanged;
+        NvAddress active;
         {
             QReadLocker locker(&candidate->lock);
             state = candidate->state;
             identityChanged = candidate->identityChanged;
+            active = candidate->activeAddress;
         }
         if (state == NvComputer::CS_ONLINE) {
-            found(candidate);
-            return;
+            if (isTyped(active) || namesComputer(candidate)) {
+                found(candidate);
+                return;
+            }
+            movedAway = movedAway ? movedAway : candidate;
+            continue;
         }
         unpolled = unpolled || state == NvComputer::CS_UNKNOWN;
         // One found only by the typed address waits for the address to be added: another PC
@@ -92,7 +104,15 @@ void ComputerSeeker::seek()
             troubled = candidate;
         }
     }
-    if (troubled && !unpolled) {
+    if (unpolled) {
+        return;
+    }
+    // The add of the typed address tells whether another PC answers there.
+    if (movedAway) {
+        if (m_AddCompleted) {
+            found(movedAway);
+        }
+    } else if (troubled) {
         found(troubled);
     }
 }

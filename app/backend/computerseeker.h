@@ -10,8 +10,9 @@ class ComputerManager;
 
 // Turns a host name, uuid or address typed on the command line into an online host record:
 // wakes matching known hosts, adds the text as a manual address, polls and reports the first
-// matching host that comes online, a matching record whose host answers under another identity
-// once no other match can still come online, the refusal of the address, or a time-out.
+// matching host that comes online under that name or at that address, a matching record online
+// elsewhere or whose host answers under another identity once no other match can still come
+// online, the refusal of the address, or a time-out.
 class ComputerSeeker : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ private slots:
     void onTimeout();
 
 private:
+    // The typed text names that address, with or without its port.
+    bool isTyped(const NvAddress& address) const;
     // Reports the host sought once the records that match tell which it is.
     void seek();
     void found(NvComputer* computer);

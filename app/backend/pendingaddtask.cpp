@@ -143,7 +143,7 @@ bool PendingAddTask::claimReinstalled(NvHTTP& http, NvComputer& previous, const 
     return true;
 }
 
-bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo)
+bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo, bool* otherCertificate)
 {
     if (m_Shutdown->isCancelled()) {
         return false;
@@ -169,6 +169,11 @@ bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo)
     }
     catch (const std::exception& e) {
         qInfo() << "Failed to get serverinfo from" << http.address().toString() << ":" << e.what();
+        const auto* certificate = dynamic_cast<const HostCertificateException*>(&e);
+        if (otherCertificate && certificate && certificate->kind() == HostCertificateException::HC_IDENTITY_CHANGED) {
+            *otherCertificate = true;
+            return false;
+        }
     }
 
     // Quitting is no failure to report.
@@ -184,6 +189,16 @@ bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo)
         emit computerAddCompleted(false, blocked, addressText());
     }
     return false;
+}
+
+void PendingAddTask::refuseListedId(const NvHTTP& http, const NvComputer& listed)
+{
+    qInfo() << ComputerManager::addressText(http.address()) << "answers under the id of a PC of the list"
+            << "it cannot be - nothing is added or taken";
+    if (!m_Mdns) {
+        emit addedHostRefused(addressText(), ComputerManager::listedIdRefusal(addressText(), listed));
+        emit computerAddCompleted(true, false, addressText());
+    }
 }
 
 bool PendingAddTask::isSiteLocalV4(const NvAddress& address)
@@ -251,8 +266,22 @@ void PendingAddTask::addComputer()
     }
 
     if (listed) {
-        // Now over HTTPS with the pinned certificate, so the pair state is the real one.
-        if (!fetchServerInfo(http, serverInfo)) {
+        // Now over HTTPS with the pinned certificate, so the pair state is the real one. Another
+        // certificate where the client never reached the listed PC is a known host of the address
+        // under that id, whose record then says why it cannot take it, or another PC; at one of
+        // the listed PC's own addresses, polling marks its record for a new pairing.
+        const bool elsewhere = !ComputerManager::reachedAddresses(*listed).contains(http.address());
+        bool otherCertificate = false;
+        if (!fetchServerInfo(http, serverInfo, elsewhere ? &otherCertificate : nullptr)) {
+            if (!otherCertificate) {
+                return;
+            }
+            if (!claimedByKnownHost(http, *newComputer)) {
+                refuseListedId(http, *listed);
+            }
+            else if (!m_Mdns) {
+                emit computerAddCompleted(true, false, addressText());
+            }
             return;
         }
         NvComputer pinned(http, serverInfo);
@@ -261,13 +290,7 @@ void PendingAddTask::addComputer()
         // record's PC itself, or when both report the same MAC: naming its id is no evidence.
         if (!ComputerManager::mayBeListedTwice(http.serverCert(), *listed, http.address()) &&
             !ComputerManager::mayBeReinstallOf(*listed, *newComputer)) {
-            const QString reason = ComputerManager::listedIdRefusal(addressText(), *listed);
-            qInfo() << ComputerManager::addressText(http.address()) << "answers under the id of a PC of the list"
-                    << "it cannot be - nothing is added or taken";
-            if (!m_Mdns) {
-                emit addedHostRefused(addressText(), reason);
-                emit computerAddCompleted(true, false, addressText());
-            }
+            refuseListedId(http, *listed);
             return;
         }
     }

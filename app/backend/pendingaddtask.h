@@ -49,8 +49,11 @@ private:
     // presents, is marked for a new pairing when the host there can be it reinstalled.
     bool claimReinstalled(NvHTTP& http, NvComputer& previous, const NvComputer& answering);
     QString addressText() const;
-    // False on failure (a manual add has then reported it).
-    bool fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo);
+    // False on failure (a manual add has then reported it). With otherCertificate, a host that
+    // presents another certificate than the pinned one sets it instead and nothing is reported.
+    bool fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo, bool* otherCertificate = nullptr);
+    // The host at the address names the id of a PC of the list it cannot be: nothing is added.
+    void refuseListedId(const NvHTTP& http, const NvComputer& listed);
     // Sets the host's external IPv4 address from a STUN query.
     void findExternalAddress(NvComputer* computer);
     static bool isSiteLocalV4(const NvAddress& address);

@@ -118,6 +118,47 @@ private slots:
         QCOMPARE(manager->getComputers().size(), 1);
     }
 
+    // A record that still holds the address its PC left while it answers at another: the address
+    // finds the PC that answers there, though the moved one comes first in the list and is online
+    // already; the moved one only when nothing answers at the address.
+    void movedPcYieldsItsOldAddress_data()
+    {
+        QTest::addColumn<bool>("answersThere");
+        QTest::newRow("both online") << true;
+        QTest::newRow("nothing at the address") << false;
+    }
+
+    void movedPcYieldsItsOldAddress()
+    {
+        QFETCH(bool, answersThere);
+        NvComputer a = storedRecord(m_HostA, k_UuidA, "MyPC", true);
+        // Named by the user so that it stays first in the list.
+        NvComputer moved = storedRecord(m_HostB, k_UuidB, "Alpha", true);
+        moved.hasCustomName = true;
+        moved.localAddress = moved.manualAddress;
+        moved.manualAddress = a.manualAddress;
+        writeHostArray("hosts", { a, moved });
+        const QString typed = a.manualAddress.toString();
+        if (!answersThere) {
+            m_HostA.stop();
+        }
+        ComputerManager* manager = m_Env->create();
+        NvComputer* myPc = findComputer(manager, k_UuidA);
+        NvComputer* alpha = findComputer(manager, k_UuidB);
+        QVERIFY(myPc && alpha);
+        manager->startPolling();
+        const NvComputer::ComputerState there = answersThere ? NvComputer::CS_ONLINE : NvComputer::CS_OFFLINE;
+        QTRY_VERIFY_WITH_TIMEOUT(stateOf(alpha) == NvComputer::CS_ONLINE && stateOf(myPc) == there, k_SlackMs);
+        QCOMPARE(fieldOf(alpha, &NvComputer::activeAddress), moved.localAddress);
+        QCOMPARE(manager->getComputers().first(), alpha);
+
+        ComputerSeeker seeker(manager, typed);
+        QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
+        seeker.start(k_SeekMs);
+        QVERIFY(found.wait(k_SeekMs + k_SlackMs));
+        QCOMPARE(found[0][0].value<NvComputer*>(), answersThere ? myPc : alpha);
+    }
+
     void offlineOrUnknownStateReportsNothingUntilTimeout()
     {
         NvComputer a = storedRecord(m_HostA, k_UuidA, "MyPC", false);

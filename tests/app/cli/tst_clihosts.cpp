@@ -570,7 +570,8 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
     // power-on values stay as they were. A host that proves a paired PC's certificate under the
     // id of another PC of the list is named by list, not taken for one that never answered; one
     // that names the id of an unpaired PC of the list is refused, whether the paired PC's record
-    // is paired again or the PC is sought by its address, and that record is not taken.
+    // is paired again or the PC is sought by its address, and that record is not taken; so is one
+    // that names the id of a paired PC listed elsewhere without its certificate.
     void anotherPcAtAPairedAddress_data()
     {
         QTest::addColumn<QString>("customName"); // the user's name for the paired PC, or none
@@ -580,7 +581,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("newMac");     // what the PC at the address reports now
         // "same" PC, another PC "apart", a "conflict", "refused" (the old record paired again), or
-        // "refused at the address"
+        // "refused at the address", or the same where Zulu is the only record and "paired"
         QTest::addColumn<QString>("outcome");
         const QString mac = "02:00:00:00:00:01";
         const QString zero = "00:00:00:00:00:00";
@@ -591,6 +592,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         QTest::newRow("the paired PC's certificate under another PC's id") << "" << mac << "uuid" << mac << "conflict";
         QTest::newRow("another PC under the id of an unpaired PC of the list") << "" << "" << "zulu" << "" << "refused";
         QTest::newRow("the same, sought by its address") << "" << "" << "zulu" << "" << "refused at the address";
+        QTest::newRow("another PC under the id of a paired PC elsewhere") << "" << "" << "zulu" << "" << "refused at the address, paired";
     }
 
     void anotherPcAtAPairedAddress()
@@ -630,6 +632,17 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
                 settings.setValue("manualaddress", "127.0.0.98");
                 settings.setValue("manualport", 47989);
                 settings.setValue("srvcert", earlier.toPem());
+            } else if (outcome.endsWith("paired")) {
+                // The only PC of the list, elsewhere, paired with the certificate the host had.
+                settings.endArray();
+                settings.remove("hosts");
+                settings.beginWriteArray("hosts");
+                settings.setArrayIndex(0);
+                settings.setValue("hostname", "Zulu");
+                settings.setValue("uuid", zuluUuid);
+                settings.setValue("manualaddress", "127.0.0.97");
+                settings.setValue("manualport", 47989);
+                settings.setValue("srvcert", paired.certificate);
             } else if (outcome.startsWith("refused")) {
                 // An unpaired PC of the list, elsewhere, with power-on values of its own.
                 settings.setArrayIndex(1);
@@ -677,7 +690,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         const ProgramRun listed = runCorvantis(folder, { "list", target }, folder.environment());
         QVERIFY(listed.out.isEmpty());
         const QByteArray zuluRefusal = "The PC at 127.0.0.1 answers with the identity of Zulu, another PC of your list";
-        if (outcome == "refused at the address") {
+        if (outcome.startsWith("refused at the address")) {
             QCOMPARE(listed.exitCode, 255);
             QVERIFY2(listed.err.startsWith(zuluRefusal) && listed.err.count('\n') == 1, listed.err.constData());
             QVERIFY2(clock.elapsed() < 25000, qPrintable(QString::number(clock.elapsed())));
@@ -704,9 +717,9 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
             QVERIFY2(again.err.contains((outcome == "refused" ? "PairingCompleted: FAILED - " : "failed signal: ") + zuluRefusal),
                      again.err.constData());
             QCOMPARE(storedHosts(folder).keys(), before.keys());
-            QCOMPARE(storedHosts(folder).value(oldUuid).certificate, paired.certificate);
+            QCOMPARE(storedHosts(folder).value(oldUuid).certificate, before.value(oldUuid).certificate);
             QCOMPARE(storedHosts(folder).value(zuluUuid).name, QString("Zulu"));
-            QVERIFY(storedHosts(folder).value(zuluUuid).certificate.isEmpty());
+            QCOMPARE(storedHosts(folder).value(zuluUuid).certificate, before.value(zuluUuid).certificate);
             QCOMPARE(QSettings(folder.iniPath(), QSettings::IniFormat).value("poweron/" + zuluUuid + "/vid").toString(),
                      QString("77"));
             return;
