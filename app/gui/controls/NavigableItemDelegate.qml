@@ -10,8 +10,24 @@ QQC2.ItemDelegate {
 
     highlighted: grid !== null && grid.activeFocus && grid.currentItem === delegate
 
-    // The grid's current cell while the grid has the keyboard, or the cell reached itself.
-    FocusFrame { owner: delegate; target: delegate; outset: -2; shown: delegate.highlighted || delegate.visualFocus }
+    // The control inside the cell (a running application's buttons) that holds the focus. The
+    // cell is no focus scope: its activeFocus stays false meanwhile.
+    readonly property Item focusedChild: {
+        const item = Window.activeFocusItem
+        for (let p = item ? item.parent : null; p; p = p.parent) {
+            if (p === delegate) {
+                return item
+            }
+        }
+        return null
+    }
+    readonly property bool childFocusShows: focusedChild !== null && focusedChild.visualFocus === true
+
+    // The grid's current cell while the grid has the keyboard, or the cell reached itself; it
+    // gives way to a control in it whose own mark shows, which the keys that press act on. Held
+    // unmarked (after a mouse press), the control passes those keys on to the cell, which keeps
+    // its ring.
+    FocusFrame { owner: delegate; target: delegate; outset: -2; shown: (delegate.highlighted || delegate.visualFocus) && !delegate.childFocusShows }
 
     Keys.onLeftPressed: if (grid) grid.moveCurrentIndexLeft()
     Keys.onRightPressed: if (grid) grid.moveCurrentIndexRight()
