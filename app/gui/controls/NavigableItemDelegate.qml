@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 
 // A grid cell that is highlighted while it is the focused grid's current cell, moves the
 // current cell with the arrows and is clicked with Return and Enter.
@@ -9,6 +11,30 @@ QQC2.ItemDelegate {
     property GridView grid: null
 
     highlighted: grid !== null && grid.activeFocus && grid.currentItem === delegate
+
+    // The stock background, but with a highlight that is hidden rather than turned transparent:
+    // a highlight colour turned to transparent when the cell stopped being current filled the
+    // cell black (Qt 6.4), which read as a second mark.
+    background: Item {
+        implicitHeight: delegate.Material.delegateHeight
+
+        Rectangle {
+            objectName: "cellHighlight"
+            anchors.fill: parent
+            visible: delegate.highlighted
+            color: delegate.Material.listHighlightColor
+        }
+
+        Ripple {
+            width: parent.width
+            height: parent.height
+            clip: visible
+            pressed: delegate.pressed
+            anchor: delegate
+            active: enabled && (delegate.down || delegate.visualFocus || delegate.hovered)
+            color: delegate.Material.rippleColor
+        }
+    }
 
     // The control inside the cell (a running application's buttons) that holds the focus. The
     // cell is no focus scope: its activeFocus stays false meanwhile.

@@ -310,6 +310,23 @@ TestCase {
             compare(page.grid.currentItem, racing, way.name + ": the current tile")
             compare(FocusCheck.markedItems(page).map(FocusCheck.describe), [FocusCheck.describe(expected)], way.name + ": the marks on the page")
             verify(fixture.screenshot(page, "classic-running-focus-" + way.name))
+            // The tiles left behind show no highlight: in the margin round their art the page
+            // shows through (a highlight turned transparent was once drawn black).
+            waitForRendering(page)
+            const image = grabImage(page)
+            const pageColour = String(image.pixel(page.width - 5, page.height - 5))
+            for (let i = 0; i < page.grid.count; i++) {
+                const other = page.grid.itemAtIndex(i)
+                if (other === racing) {
+                    continue
+                }
+                const name = page.rowValue(i, AppModel.NameRole)
+                const highlight = findChild(other, "cellHighlight")
+                compare(highlight !== null && !highlight.visible, true, way.name + ": the highlight of " + name + " is hidden")
+                const margin = other.mapToItem(page, 4, other.height / 2)
+                compare(String(image.pixel(Math.round(margin.x), Math.round(margin.y))), pageColour,
+                        way.name + ": beside the art of " + name)
+            }
             if (way.returnOpens) {
                 keyClick(Qt.Key_Return)
                 const popup = findChild(page, way.returnOpens)
