@@ -22,6 +22,16 @@ NavigableItemDelegate {
     scale: (highlighted || hovered) ? 1.04 : 1.0
     opacity: appView.isUnavailable(model.appType, model.gpuMode) ? 0.38 : model.hidden ? 0.4 : 1.0
 
+    // Return and Enter press the button whose focus shows; the stock one leaves them to the
+    // tile, which opened its menu instead. Unmarked, the key guard passes them on to the tile.
+    component TileButton: RoundButton {
+        width: 70
+        height: 70
+        font.pointSize: 20
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+    }
+
     readonly property bool vm: appView.isVm(model.appType)
     readonly property var dot: appView.dotState(model.appType, model.gpuMode, model.vmStatus, model.vmReady,
                                                 model.vmGpuStateKnown, model.vmGpuAttached)
@@ -109,13 +119,10 @@ NavigableItemDelegate {
         anchors.centerIn: boxArt
         spacing: 20
 
-        RoundButton {
+        TileButton {
             id: resumeButton
             objectName: "resumeButton"
-            width: 70
-            height: 70
             text: "▶"
-            font.pointSize: 20
             Accessible.name: qsTr("Resume Game")
             HoverToolTip { shown: resumeButton.hovered; text: qsTr("Resume Game") }
             onClicked: {
@@ -123,13 +130,10 @@ NavigableItemDelegate {
                 appView.launchOrResumeSelectedApp(index, true)
             }
         }
-        RoundButton {
+        TileButton {
             id: quitButton
             objectName: "quitButton"
-            width: 70
-            height: 70
             text: "✕"
-            font.pointSize: 20
             Accessible.name: qsTr("Quit Game")
             HoverToolTip { shown: quitButton.hovered; text: qsTr("Quit Game") }
             onClicked: {

@@ -93,3 +93,23 @@ function unclipped(item) {
     }
     return true
 }
+
+// Every item under root whose focus mark shows (as marks() finds it): a screen the keyboard is in
+// shows exactly one, on the item the keys act on.
+function markedItems(root) {
+    const found = []
+    const walk = function(item) {
+        if (!item || item.visible === false) {
+            return
+        }
+        if (marks(item)) {
+            found.push(item)
+        }
+        const children = item.children || []
+        for (let i = 0; i < children.length; i++) {
+            walk(children[i])
+        }
+    }
+    walk(root)
+    return found
+}

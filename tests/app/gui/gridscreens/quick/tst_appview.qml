@@ -267,23 +267,73 @@ TestCase {
         tryVerify(function() { return findChild(racing, "resumeButton").visible })
         compare(findChild(racing, "quitButton").visible, true)
         verify(fixture.screenshot(page, "classic-running"))
-        // The tile's round buttons show the focus the keyboard gives them.
+        // The tile's round buttons reached as a keyboard user reaches them, each way from the
+        // first tile: the button shows the page's one focus mark (the grid's current tile gives
+        // its own up), and Return acts on it. Pressed with the mouse and let go off it, a button
+        // holds the focus unmarked: the tile keeps the mark, and Return goes to the tile.
         win.requestActivate()
         tryVerify(function() { return win.active }, 10000, "the window takes the keyboard")
-        for (const name of ["resumeButton", "quitButton"]) {
-            const button = findChild(racing, name)
-            // The window's activation can come in after and take the keyboard reason away: given
-            // again until it holds.
-            tryVerify(function() {
-                if (!button.visualFocus) {
-                    button.focus = false
-                    button.forceActiveFocus(Qt.TabFocusReason)
+        const ways = [
+            { name: "tab", keys: [Qt.Key_Tab], button: "resumeButton", marked: "button" },
+            { name: "tab-tab", keys: [Qt.Key_Tab, Qt.Key_Tab], button: "quitButton", marked: "button", returnOpens: "quitAppDialog" },
+            { name: "backtab", keys: [Qt.Key_Backtab], button: "quitButton", marked: "button", returnOpens: "quitAppDialog" },
+            { name: "arrows-tab", keys: [Qt.Key_Right, Qt.Key_Right, Qt.Key_Right, Qt.Key_Tab], button: "resumeButton", marked: "button" },
+            { name: "mouse", keys: [], press: "quitButton", button: "quitButton", marked: "tile", returnOpens: "appContextMenu" }
+        ]
+        // The grid follows the focus a moment after it moves.
+        const settles = function(condition) {
+            for (const deadline = Date.now() + 5000; !condition() && Date.now() < deadline;) {
+                wait(20)
+            }
+        }
+        for (const way of ways) {
+            page.grid.currentIndex = 0
+            page.focusContent()
+            tryVerify(function() { return win.activeFocusItem === page.grid.currentItem }, 5000, way.name + ": the first tile takes the focus")
+            if (way.press) {
+                const pressed = findChild(racing, way.press)
+                mousePress(pressed, pressed.width / 2, pressed.height / 2)
+                // Dragged off before the release: a release without a move in between clicks.
+                mouseMove(racing, 5, racing.height - 5)
+                mouseRelease(racing, 5, racing.height - 5)
+            }
+            for (const key of way.keys) {
+                keyClick(key)
+            }
+            const button = findChild(racing, way.button)
+            const expected = way.marked === "tile" ? racing : button
+            settles(function() {
+                const marked = FocusCheck.markedItems(page)
+                return win.activeFocusItem === button && page.grid.currentItem === racing && marked.length === 1 && marked[0] === expected
+            })
+            compare(FocusCheck.describe(win.activeFocusItem), FocusCheck.describe(button), way.name + ": the focus")
+            compare(page.grid.currentItem, racing, way.name + ": the current tile")
+            compare(FocusCheck.markedItems(page).map(FocusCheck.describe), [FocusCheck.describe(expected)], way.name + ": the marks on the page")
+            verify(fixture.screenshot(page, "classic-running-focus-" + way.name))
+            // The tiles left behind show no highlight: in the margin round their art the page
+            // shows through (a highlight turned transparent was once drawn black).
+            waitForRendering(page)
+            const image = grabImage(page)
+            const pageColour = String(image.pixel(page.width - 5, page.height - 5))
+            for (let i = 0; i < page.grid.count; i++) {
+                const other = page.grid.itemAtIndex(i)
+                if (other === racing) {
+                    continue
                 }
-                return button.visualFocus
-            }, 5000, name + " takes no keyboard focus")
-            const item = win.activeFocusItem
-            verify(FocusCheck.shown(item), name + " shows no focus; the focus is on " + FocusCheck.describe(item))
-            verify(fixture.screenshot(page, "classic-running-focus-" + name))
+                const name = page.rowValue(i, AppModel.NameRole)
+                const highlight = findChild(other, "cellHighlight")
+                compare(highlight !== null && !highlight.visible, true, way.name + ": the highlight of " + name + " is hidden")
+                const margin = other.mapToItem(page, 4, other.height / 2)
+                compare(String(image.pixel(Math.round(margin.x), Math.round(margin.y))), pageColour,
+                        way.name + ": beside the art of " + name)
+            }
+            if (way.returnOpens) {
+                keyClick(Qt.Key_Return)
+                const popup = findChild(page, way.returnOpens)
+                tryCompare(popup, "opened", true, 5000, way.name + ": Return does not open " + way.returnOpens)
+                popup.close()
+                tryCompare(popup, "visible", false)
+            }
         }
 
         page.doQuitGame(rowOf("Racing"))
