@@ -292,9 +292,11 @@ TEST(StrayVideoLoss, JunkDuringAPauseKeepsTheStream)
         auto pings = [](const QJsonObject& r) { return r.value("video").toObject().value("pings").toInteger(); };
         const qint64 pingsAtPause = pings(host.record());
         // Junk twice a second (the client pings every 500 ms: 24 more pings are 12 s, past the 10 s
-        // a stream may go without a frame while video arrives).
+        // a stream may go without a frame while video arrives), and at least 20 datagrams of it
+        // however slowly a loaded machine sends them.
         const std::string junk = R"({"action":"junkVideo","bytes":)" + std::to_string(c.junkBytes) + "}";
-        for (int i = 0; capture().terminations == 0 && pings(host.record()) < pingsAtPause + 24; i++) {
+        for (int sent = 0; capture().terminations == 0 && (sent < 20 || pings(host.record()) < pingsAtPause + 24);
+             sent++) {
             host.command(junk);
             if (c.stillDesktop) host.command(R"({"action":"stepVideo","frames":1})");
             waitFor([] { return capture().terminations > 0; }, 500);
