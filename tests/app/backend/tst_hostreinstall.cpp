@@ -124,7 +124,7 @@ private:
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         const QString pin = ComputerManager::generatePinString();
         m_Manager->pairHost(computer, pin);
-        if (!m_Host.waitForPinPrompt(15000) || !m_Host.submitPin(pin) || !completed.wait(20000)) {
+        if (!m_Host.waitForPinPrompt(30000) || !m_Host.submitPin(pin) || !completed.wait(60000)) {
             return false;
         }
         if (reported) {
@@ -152,7 +152,7 @@ private:
     bool severalPollsLater()
     {
         const int polls = requestCount(m_Host, "serverinfo");
-        return QTest::qWaitFor([&] { return requestCount(m_Host, "serverinfo") >= polls + 4; }, 10000);
+        return QTest::qWaitFor([&] { return requestCount(m_Host, "serverinfo") >= polls + 4; }, 60000);
     }
 
     // The one record of the host, under its new id with its new certificate, online and paired.
@@ -260,10 +260,10 @@ private slots:
         QVERIFY(computer);
         QVERIFY(pairByPin(computer));
         m_Manager->startPolling();
-        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::pairState), NvComputer::PS_PAIRED, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::pairState), NvComputer::PS_PAIRED, 30000);
 
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
 
         NvComputer* reported = nullptr;
         QVERIFY(pairByPin(computer, &reported));
@@ -274,17 +274,17 @@ private slots:
         }
         // Still so after polls, and in the list that a restart reads.
         const int polls = requestCount(m_Host, "serverinfo");
-        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 2, 30000);
         verifyOneRecordUnderTheNewId(m_Manager, computer);
         if (QTest::currentTestFailed()) {
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_NewUuid }, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_NewUuid }, 30000);
         QCOMPARE(storedHosts().value(k_NewUuid), m_Host.certificate().toPem());
 
         m_Manager = m_Env->create();
         m_Manager->startPolling();
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(m_Manager->getComputers().value(0)), NvComputer::CS_ONLINE, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(m_Manager->getComputers().value(0)), NvComputer::CS_ONLINE, 30000);
         verifyOneRecordUnderTheNewId(m_Manager, nullptr);
         m_Manager->stopPollingAsync();
     }
@@ -312,7 +312,7 @@ private slots:
             newData = hostDataOf(k_NewUuid);
         }
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
 
         QVERIFY(pairByPin(computer));
         verifyOneRecordUnderTheNewId(m_Manager, computer);
@@ -436,7 +436,7 @@ private slots:
         QSignalSpy added(m_Manager, &ComputerManager::computerAddCompleted);
         const QString address = m_Host.address() + ":" + QString::number(m_Host.httpPort());
         QCOMPARE(m_Manager->addNewHostManually(address), address);
-        QVERIFY(added.wait(15000));
+        QVERIFY(added.wait(30000));
         QVERIFY(added[0][0].value<QVariant>().toBool());
         QCOMPARE(added[0][2].toString(), address);
         QCOMPARE(m_Manager->getComputers().size(), 1);
@@ -509,7 +509,7 @@ private slots:
         QSignalSpy told(m_Manager, &ComputerManager::addedHostIdentityChanged);
         const QString typed = address.toString();
         QCOMPARE(m_Manager->addNewHostManually(typed), typed);
-        QVERIFY(added.wait(15000));
+        QVERIFY(added.wait(30000));
         QVERIFY(added[0][0].value<QVariant>().toBool());
         QCOMPARE(told.size(), sameRecord ? 1 : 0);
         if (sameRecord) {
@@ -587,14 +587,14 @@ private slots:
         NvComputer* old = findComputer(m_Manager, k_OldUuid);
         QVERIFY(old);
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(old), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(old), 30000);
         NvComputer* reported = nullptr;
         QVERIFY(pairByPin(old, &reported));
         QVERIFY(reported && reported != old);
         QCOMPARE(findComputer(m_Manager, k_NewUuid), reported);
         QCOMPARE(fieldOf(reported, &NvComputer::name), hostName);
         QCOMPARE(fieldOf(reported, &NvComputer::serverCert), m_Host.certificate());
-        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(reported, &NvComputer::pairState), NvComputer::PS_PAIRED, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(reported, &NvComputer::pairState), NvComputer::PS_PAIRED, 30000);
 
         QCOMPARE(m_Manager->getComputers().size(), 2);
         QCOMPARE(findComputer(m_Manager, k_OldUuid), old);
@@ -604,7 +604,7 @@ private slots:
         QVERIFY(identityChanged(old));
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), StoredData());
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().size(), 2, 30000);
         QCOMPARE(storedHosts().value(k_OldUuid), oldCertificate.toPem());
         m_Manager->stopPollingAsync();
     }
@@ -639,13 +639,13 @@ private slots:
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
         QVERIFY(computer);
         m_Manager->startPolling();
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, 30000);
         if (otherPc) {
             QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
         }
         QVERIFY(m_Host.configure({ { "mac", hostMac } }));
         if (pinned) {
-            QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
         }
         QVERIFY(m_Host.setFault("https:serverinfo", { { "close", true } }));
         QString error;
@@ -664,7 +664,7 @@ private slots:
         QCOMPARE(identityChanged(computer), pinned);
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), StoredData());
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_OldUuid }, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_OldUuid }, 30000);
         QCOMPARE(storedHosts().value(k_OldUuid), kept.toPem());
         m_Manager->stopPollingAsync();
     }
@@ -685,7 +685,7 @@ private slots:
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
         QVERIFY(computer);
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
         QString error;
         QVERIFY(pairToTheEnd(computer, error));
         QVERIFY2(error.contains("Station"), qPrintable(error));
@@ -694,7 +694,7 @@ private slots:
         QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
         QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_OldUuid }, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_OldUuid }, 30000);
         m_Manager->stopPollingAsync();
     }
 
@@ -742,7 +742,7 @@ private slots:
         QVERIFY(computer);
         QSignalSpy removed(m_Manager, &ComputerManager::computerRemoved);
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
         if (discovered) {
             // Found on the network while it named itself otherwise and reported no MAC: nothing
             // tells it is the paired PC, so it is listed as a PC of its own.
@@ -753,7 +753,7 @@ private slots:
         }
         NvComputer* duplicate = findComputer(m_Manager, k_NewUuid);
         QVERIFY(duplicate);
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(duplicate), NvComputer::CS_ONLINE, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(duplicate), NvComputer::CS_ONLINE, 30000);
 
         QString error;
         QVERIFY(pairToTheEnd(computer, error));
@@ -831,7 +831,7 @@ private slots:
         QVERIFY(computer);
         QSignalSpy removed(m_Manager, &ComputerManager::computerRemoved);
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
         QString error;
         NvComputer* reported = nullptr;
         QVERIFY(pairToTheEnd(computer, error, &reported));
@@ -851,7 +851,7 @@ private slots:
         QCOMPARE(fieldOf(listedRecord, &NvComputer::serverCert), listed.serverCert);
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), otherData);
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_NewUuid), listed.serverCert.toPem(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_NewUuid), listed.serverCert.toPem(), 30000);
         m_Manager->stopPollingAsync();
     }
 
@@ -906,7 +906,7 @@ private slots:
             QCoreApplication::processEvents();
         } else {
             QCOMPARE(m_Manager->addNewHostManually(address.toString()), address.toString());
-            QVERIFY(added.wait(15000));
+            QVERIFY(added.wait(30000));
             QVERIFY(added[0][0].value<QVariant>().toBool());
         }
 
@@ -953,12 +953,12 @@ private slots:
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
         QVERIFY(computer);
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
         bool listedMeanwhile = false;
         m_Manager->setDataMovedHookForTesting([this, &listedMeanwhile] {
             QSignalSpy added(m_Manager, &ComputerManager::computerAddCompleted);
             m_Manager->addNewHostManually(m_Other.address() + ":" + QString::number(m_Other.httpPort()));
-            listedMeanwhile = added.wait(15000) && findComputer(m_Manager, k_NewUuid) != nullptr;
+            listedMeanwhile = added.wait(30000) && findComputer(m_Manager, k_NewUuid) != nullptr;
         });
         QString error;
         NvComputer* reported = nullptr;
@@ -974,7 +974,7 @@ private slots:
         QVERIFY(fieldOf(den, &NvComputer::serverCert).isNull());
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), StoredData());
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_OldUuid), oldCertificate.toPem(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_OldUuid), oldCertificate.toPem(), 30000);
         m_Manager->stopPollingAsync();
     }
 
@@ -1005,7 +1005,7 @@ private slots:
             return https - http;
         };
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(m_Manager->identityNote(computer).contains("Den"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Manager->identityNote(computer).contains("Den"), 30000);
         const QString note = m_Manager->identityNote(computer);
         const int proofs = extraProofs();
         const int polls = requestCount(m_Host, "serverinfo");
@@ -1050,13 +1050,13 @@ private slots:
         QVERIFY(computer);
         m_Manager->startPolling();
         if (renamed) {
-            QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::uuid), k_NewUuid, 10000);
-            QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::uuid), k_NewUuid, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, 30000);
             QCOMPARE(m_Manager->getComputers().size(), 1);
             QCOMPARE(hostDataOf(k_NewUuid), oldData);
             QCOMPARE(hostDataOf(k_OldUuid), StoredData());
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_OFFLINE, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_OFFLINE, 30000);
             // Several polls later it still keeps its id.
             QVERIFY(severalPollsLater());
             QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);

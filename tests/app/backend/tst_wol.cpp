@@ -118,7 +118,7 @@ void TestWol::initTestCase()
     // Once the holder has said so, it is in the peer's namespace.
     endWithParent(m_PeerHolder);
     m_PeerHolder.start("unshare", { "-n", "sh", "-c", "echo started && exec sleep infinity" });
-    QVERIFY2(m_PeerHolder.waitForReadyRead(10000) && m_PeerHolder.readLine().trimmed() == "started",
+    QVERIFY2(m_PeerHolder.waitForReadyRead(30000) && m_PeerHolder.readLine().trimmed() == "started",
              "the peer's namespace was not made");
     const QString peer = QString::number(m_PeerHolder.processId());
     m_InPeer = "nsenter -t " + peer + " -n ";

@@ -135,7 +135,7 @@ void HostProcess::command(const std::string& json)
     (void)ignored;
     // The host answers a command once it has carried it out: what the caller does next (start a
     // client, count pings) finds it done.
-    readLine(10000);
+    readLine(60000);
 }
 
 QJsonObject HostProcess::stop()

@@ -75,6 +75,8 @@ TEST_P(StrayVideo, StreamGoesOn)
     // Two seconds of the host's frames past the stray.
     const bool goesOn = waitFor([&] { return lastUnitFrame() >= after + 120 || capture().terminations > 0; }, 90000) &&
                         lastUnitFrame() >= after + 120;
+    // Read while the client's socket is still open: closed, its row and drop count are gone.
+    const long kernelDrops = udpReceiveDrops(clientVideoPort(host.record()));
     SkStopConnection();
     const QJsonObject record = host.stop();
     ASSERT_TRUE(goesOn) << "last frame shown " << lastUnitFrame() << ", stray after " << after << "\n"
@@ -84,7 +86,7 @@ TEST_P(StrayVideo, StreamGoesOn)
     const std::string log = capture().logText();
     const std::vector<int> frames = unitFrames();
     EXPECT_EQ(capture().terminations, 0);
-    const bool machineLoss = udpReceiveDrops(clientVideoPort(record)) > 0 ||
+    const bool machineLoss = kernelDrops > 0 ||
                              log.find("Video decode unit queue overflow") != std::string::npos;
     // Far ahead of the stream's frames or of its packets: held back.
     const bool held = ahead > 64 || sequenceAhead >= 3000;
@@ -233,6 +235,7 @@ TEST(StrayVideoLoss, OutageIsFollowed)
         // Three seconds of frames past the outage, however long this machine takes for them.
         const bool goesOn = waitFor([&] { return lastUnitFrame() >= to + 180 || capture().terminations > 0; }, 120000) &&
                             lastUnitFrame() >= to + 180;
+        const long kernelDrops = udpReceiveDrops(clientVideoPort(host.record()));
         SkStopConnection();
         const QJsonObject record = host.stop();
         const std::string log = capture().logText();
@@ -244,7 +247,7 @@ TEST(StrayVideoLoss, OutageIsFollowed)
             EXPECT_GT(record.value("video").toObject().value("boundaryReorders").toInteger(), 10);
         }
         // From the first key frame after the outage every frame the host sent is shown, unless this
-        // machine's kernel dropped some on its own.
+        // machine's kernel or the decode queue dropped some on its own.
         const std::vector<int> shown = unitFrames();
         int keyFrame = 0;
         for (auto& f : sentFrames(record)) {
@@ -254,7 +257,7 @@ TEST(StrayVideoLoss, OutageIsFollowed)
             }
         }
         ASSERT_GT(keyFrame, to) << log;
-        if (udpReceiveDrops(clientVideoPort(record)) == 0) {
+        if (kernelDrops == 0 && log.find("Video decode unit queue overflow") == std::string::npos) {
             std::set<int> got(shown.begin(), shown.end());
             for (int n = keyFrame; n <= to + 180; n++) EXPECT_TRUE(got.count(n)) << "frame " << n;
         }

@@ -446,7 +446,8 @@ private slots:
         const QString shot = m_Artifacts + "/program-quit-question-after-stream-" + QTest::currentDataTag();
         QString read;
         for (int escapes = 0; escapes < 4 && m_Program.state() == QProcess::Running; escapes++) {
-            QVERIFY(key("Escape"));
+            // Read once the key has shown its effect: a slow machine may not have drawn it yet.
+            QVERIFY(ProgramScreen::pressKeysChangingScreen("Escape"));
             read = ProgramScreen::screenText(shot);
             if (read.contains(QStringLiteral("want to quit"), Qt::CaseInsensitive)) {
                 break;

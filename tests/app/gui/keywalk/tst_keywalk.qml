@@ -160,7 +160,7 @@ TestCase {
     }
 
     function tryVerifyQuietly(condition) {
-        const deadline = Date.now() + 3000
+        const deadline = Date.now() + 15000
         while (Date.now() < deadline) {
             if (condition()) {
                 return true

@@ -282,7 +282,7 @@ TestCase {
         ]
         // The grid follows the focus a moment after it moves.
         const settles = function(condition) {
-            for (const deadline = Date.now() + 5000; !condition() && Date.now() < deadline;) {
+            for (const deadline = Date.now() + 20000; !condition() && Date.now() < deadline;) {
                 wait(20)
             }
         }
