@@ -28,8 +28,7 @@ STUB
 
 # The namespace check of run-tests.sh, by who runs it: a root whose namespaces are refused is not
 # told to run as root. Root is root in a user namespace of its own whose limits allow no more
-# namespaces; a user meets an unshare that refuses as Debian's kernel.unprivileged_userns_clone=0
-# would.
+# namespaces; a user meets an unshare that refuses with EPERM.
 cat > "$work/bin/unshare" <<'FAKE'
 #!/bin/sh
 echo "unshare: unshare failed: Operation not permitted" >&2
