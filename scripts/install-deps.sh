@@ -57,6 +57,11 @@ for p in "${PKGS[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
+  # Without a terminal sudo has no one to ask for a password; say what to run before it refuses.
+  if [ -n "$SUDO" ] && ! sudo -n true 2>/dev/null && ! (: </dev/tty) 2>/dev/null; then
+    echo "sudo cannot ask for a password here. Install the missing packages with:" >&2
+    echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
+  fi
   echo "wireshark-common wireshark-common/install-setuid boolean false" | $SUDO debconf-set-selections
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

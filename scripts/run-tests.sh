@@ -5,7 +5,12 @@ cd "$(dirname "$0")/.."
 # Every test runs in mount namespaces of its own, and many in a network of their own: root
 # makes them, anyone else inside a user namespace.
 if ! unshare --mount --net true 2>/dev/null && ! unshare --map-root-user --mount --net true 2>/dev/null; then
-  echo "The tests need private mount and network namespaces: run them as root, or as a user allowed to make user namespaces." >&2
+  # A container's root is often kept from making them.
+  if [ "$(id -u)" = 0 ]; then
+    echo "The tests need private mount and network namespaces, and this root may not make them: run them in a container allowed to make namespaces, or on the machine itself." >&2
+  else
+    echo "The tests need private mount and network namespaces: run them as root, or as a user allowed to make user namespaces." >&2
+  fi
   exit 1
 fi
 bash scripts/install-deps.sh --tests

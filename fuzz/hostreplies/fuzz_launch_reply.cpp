@@ -3,7 +3,8 @@
 // request target from.
 //
 // Input: a mode byte, then the body. Mode bit 0: the body is the session URL itself (as the
-// core gets it), else the whole reply's XML.
+// core gets it). Mode 2: the body is a URL's parts, one a line: scheme, host, port and path
+// (a path starts with '/'; an empty port line writes no port). Else the whole reply's XML.
 #include "launch_fields.h"
 #include "passthrough/clipboard_wire.h"
 
@@ -13,41 +14,115 @@ extern "C" {
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
-#include <string>
 
 namespace {
 
-// The core's reader of one session URL, whose host and port the RTSP handshake takes: the
-// host is the text right after the scheme's "://", ends where its port or path begins, and a
-// port is only the digits right after it.
+// Whatever the text: the RTSP port is taken as 16 bits, and the Host header is copied from
+// where the host lies in the URL.
 void checkSessionUrl(const QByteArray& text)
 {
     SESSION_URL url;
     const bool haveHost = readSessionUrl(text.constData(), &url);
     require(url.port <= 65535, "a port over 65535");
-    const char* scheme = strstr(text.constData(), "://");
-    if (!haveHost) {
-        require(url.port == 0, "a port without a host");
+    if (haveHost) {
+        const char* end = text.constData() + strlen(text.constData());
+        require(url.host >= text.constData() && url.host <= end && url.hostLength <= size_t(end - url.host),
+                "a host outside the URL");
+    }
+}
+
+bool isAlpha(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isHex(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// RFC 3986's scheme.
+bool isScheme(const QByteArray& text)
+{
+    if (text.isEmpty() || !isAlpha(text[0])) {
+        return false;
+    }
+    for (char c : text) {
+        if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// RFC 3986's host: a bracketed IPv6 literal (its digits, colons and dots) or a registered name.
+bool isHost(const QByteArray& text)
+{
+    if (text.startsWith('[')) {
+        if (text.size() < 3 || !text.endsWith(']')) {
+            return false;
+        }
+        for (char c : text.mid(1, text.size() - 2)) {
+            if (!isHex(c) && c != ':' && c != '.') {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (qsizetype i = 0; i < text.size(); i++) {
+        const char c = text[i];
+        if (c == '%') {
+            if (i + 2 >= text.size() || !isHex(text[i + 1]) || !isHex(text[i + 2])) {
+                return false;
+            }
+            i += 2;
+        }
+        else if (!isAlpha(c) && !isDigit(c) && !strchr("-._~!$&'()*+,;=", c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The port a URL names: its digits from 1 to 65535, else none (0).
+unsigned int namedPort(const QByteArray& text)
+{
+    unsigned long port = 0;
+    for (char c : text) {
+        if (!isDigit(c)) {
+            return 0;
+        }
+        port = std::min(port * 10 + unsigned(c - '0'), 65536ul);
+    }
+    return port <= 65535 ? unsigned(port) : 0;
+}
+
+// A URL written from its parts, as a host writes one: the RTSP handshake sends the Host header
+// and connects to the port that it was written with.
+void checkUrlFromParts(const QByteArray& body)
+{
+    const QList<QByteArray> lines = body.split('\n');
+    const QByteArray scheme = lines.value(0);
+    const QByteArray host = lines.value(1);
+    const QByteArray port = lines.value(2);
+    const QByteArray path = lines.size() > 3 ? body.mid(qsizetype(scheme.size() + host.size() + port.size() + 3)) : QByteArray();
+    // A port line may hold any text but what would end the port or move the host (userinfo).
+    if (body.contains('\0') || lines.size() < 2 || !isScheme(scheme) || !isHost(host) || port.contains('/') ||
+        port.contains('?') || port.contains('#') || port.contains('@') || (!path.isEmpty() && path[0] != '/')) {
         return;
     }
-    require(scheme != nullptr && url.host == scheme + 3, "a host that is not the URL's");
-    require(url.hostLength <= strlen(url.host), "a host past the URL's end");
-    const QByteArray host(url.host, qsizetype(url.hostLength));
-    const char next = url.host[url.hostLength];
-    if (host.startsWith('[')) {
-        require(host.endsWith(']') && host.count(']') == 1, "a bracketed host that does not end at its bracket");
-    }
-    else {
-        require(!host.contains(':') && !host.contains('/'), "a host that runs into its port or path");
-        require(next == '\0' || next == ':' || next == '/', "a host that ends early");
-    }
-    if (url.port != 0) {
-        require(next == ':', "a port that does not follow the host");
-        char* end = nullptr;
-        require(strtoul(url.host + url.hostLength + 1, &end, 10) == url.port && (*end == '\0' || *end == '/'),
-                "a port that is not the digits after the host");
-    }
+    const QByteArray text = scheme + "://" + host + (port.isEmpty() ? QByteArray() : ":" + port) + path;
+    SESSION_URL url;
+    require(readSessionUrl(text.constData(), &url), "no host in a URL with one");
+    require(QByteArray(url.host, qsizetype(url.hostLength)) == host, "a Host header that is not the URL's host");
+    require(url.port == namedPort(port), "an RTSP port that is not the URL's");
 }
 
 void checkSession(const QString& session, const QString& protocol, bool invalidForEmpty)
@@ -75,6 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (mode & 1) {
         checkSessionUrl(body);
+        return 0;
+    }
+    if (mode == 2) {
+        checkUrlFromParts(body);
         return 0;
     }
 

@@ -45,6 +45,31 @@ void watchMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     printMessage(type, context, message);
 }
 
+// The warning and error lines of a child's output that the predicate takes.
+QStringList logLines(const QByteArray& output, bool (*taken)(const QString&))
+{
+    QStringList lines;
+    for (const QString& line : QString::fromLocal8Bit(output).split(QLatin1Char('\n'))) {
+        if (!line.contains(QLatin1String("Qt Debug: ")) && !line.contains(QLatin1String("Qt Info: ")) && taken(line)) {
+            lines.append(line.trimmed());
+        }
+    }
+    return lines;
+}
+
+// Records a test failure listing the lines; false when there was one.
+bool verifyNoLines(const QStringList& lines, const char* from, const char* file, int line)
+{
+    if (lines.isEmpty()) {
+        return true;
+    }
+    const QString text = QStringLiteral("the program logged %1 warning(s) from %2:\n  %3")
+                             .arg(lines.size())
+                             .arg(QLatin1String(from), lines.join(QStringLiteral("\n  ")));
+    QTest::qFail(qPrintable(text), file, line);
+    return false;
+}
+
 bool hasOption(int argc, char** argv, const char* option)
 {
     for (int i = 1; i < argc; ++i) {
@@ -71,51 +96,23 @@ void failOnOwnWarnings()
 
 QStringList ownLines(const QByteArray& output)
 {
-    QStringList lines;
-    for (const QString& line : QString::fromLocal8Bit(output).split(QLatin1Char('\n'))) {
-        if (!line.contains(QLatin1String("Qt Debug: ")) && !line.contains(QLatin1String("Qt Info: ")) && isOwn(line)) {
-            lines.append(line.trimmed());
-        }
-    }
-    return lines;
+    return logLines(output, isOwn);
 }
 
 QStringList anyQmlLines(const QByteArray& output)
 {
     static const QRegularExpression place(QStringLiteral("(qrc:|file:)/[^\\s:()]*\\.(qml|js|mjs)(:\\d+|: )"));
-    QStringList lines;
-    for (const QString& line : QString::fromLocal8Bit(output).split(QLatin1Char('\n'))) {
-        if (!line.contains(QLatin1String("Qt Debug: ")) && !line.contains(QLatin1String("Qt Info: ")) && place.match(line).hasMatch()) {
-            lines.append(line.trimmed());
-        }
-    }
-    return lines;
-}
-
-bool verifyNoQmlLines(const QByteArray& output, const char* file, int line)
-{
-    const QStringList lines = anyQmlLines(output);
-    if (lines.isEmpty()) {
-        return true;
-    }
-    const QString text = QStringLiteral("the program logged %1 warning(s) from QML:\n  %2")
-                             .arg(lines.size())
-                             .arg(lines.join(QStringLiteral("\n  ")));
-    QTest::qFail(qPrintable(text), file, line);
-    return false;
+    return logLines(output, [](const QString& line) { return place.match(line).hasMatch(); });
 }
 
 bool verifyNone(const QByteArray& output, const char* file, int line)
 {
-    const QStringList own = ownLines(output);
-    if (own.isEmpty()) {
-        return true;
-    }
-    const QString text = QStringLiteral("the program logged %1 warning(s) from its QML:\n  %2")
-                             .arg(own.size())
-                             .arg(own.join(QStringLiteral("\n  ")));
-    QTest::qFail(qPrintable(text), file, line);
-    return false;
+    return verifyNoLines(ownLines(output), "its QML", file, line);
+}
+
+bool verifyNoQmlLines(const QByteArray& output, const char* file, int line)
+{
+    return verifyNoLines(anyQmlLines(output), "QML", file, line);
 }
 
 struct QuickTestWatch::Private

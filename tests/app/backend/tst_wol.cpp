@@ -328,8 +328,8 @@ void TestWol::reachability()
 {
     QFETCH(ReachCase, c);
 
-    // Debian opens the tun device to everyone; a machine that keeps it for root leaves no way
-    // to make one without root.
+    // Making a tun device opens /dev/net/tun, which a machine may keep for root (it was 0600 on
+    // a Debian 12 machine): then none can be made without root.
     if (c.setup.contains("tuntap") && access("/dev/net/tun", R_OK | W_OK) != 0) {
         QSKIP(qPrintable(QString("/dev/net/tun is closed to this user: ") + strerror(errno)));
     }

@@ -174,12 +174,18 @@ enum Ending { HostFirst, UserFirst, LateNotice };
 // running and not yet read the active session: until the teardown has cleared the slot, then
 // until the session has ended or 2 s passed. An SDL event watch holds it once more in the quit
 // event it pushes last, still running, until the session's end or 2 s. The session must end in
-// neither hold: the teardown waits for a notice under way.
+// neither hold: the teardown waits for a notice under way. As the first hold ends, a session
+// never started takes the cleared slot: a notice that reads the slot only after counting itself
+// finds that one. One that read it first still holds the ended session, which it could outlive
+// had the teardown looked between its read and its count.
 class LateTerminationNotice
 {
 public:
-    void arm(Session* session)
+    void arm(Session* session, Session* later)
     {
+        m_Later = later;
+        // Called on the notice's thread.
+        QObject::connect(later, &Session::displayLaunchError, [this] { readAfterTheHold = true; });
         QObject::connect(session, &Session::readyForDeletion, [this] {
             std::lock_guard<std::mutex> lock(m_Lock);
             m_Ended = true;
@@ -197,6 +203,8 @@ public:
             m_Changed.notify_all();
             m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_Cleared; });
             heldPastTheClear = m_Cleared && !m_Ended;
+            Session* cleared = nullptr;
+            Session::s_ActiveSession.compare_exchange_strong(cleared, m_Later);
             hold(lock);
         });
         Session::setTeardownHookForTesting([this] {
@@ -232,6 +240,8 @@ public:
         if (m_Thread.joinable()) {
             m_Thread.join();
         }
+        Session* later = m_Later;
+        Session::s_ActiveSession.compare_exchange_strong(later, nullptr);
         Session::setTerminationNoticeHookForTesting(nullptr);
         Session::setTeardownHookForTesting(nullptr);
         SDL_DelEventWatch(&LateTerminationNotice::watch, this);
@@ -240,10 +250,11 @@ public:
     }
 
     // Read once disarmed: the notice was under way while the session was active, was still held
-    // when the teardown cleared the slot, reached its quit event, and the session ended while it
-    // was held.
+    // when the teardown cleared the slot, read the slot after that hold, reached its quit event,
+    // and the session ended while it was held.
     bool reached = false;
     bool heldPastTheClear = false;
+    std::atomic<bool> readAfterTheHold { false };
     bool held = false;
     bool endedWhileHeld = false;
 
@@ -275,6 +286,7 @@ private:
     bool m_Reached = false;
     bool m_Cleared = false;
     bool m_Armed = false;
+    Session* m_Later = nullptr;
     std::thread m_Thread;
 };
 thread_local bool LateTerminationNotice::t_LateNoticeThread = false;
@@ -902,7 +914,8 @@ private slots:
     // when the teardown starts: in the last row one, as the core's "AsyncTerm" thread would, is
     // under way as the user quits, held just before it reads the active session until the
     // teardown has cleared it and 2 s more, and held again in its quit event. The teardown must
-    // wait for it: a notice that may have read the session must not outlive it.
+    // wait for it, and the notice count itself before it reads the slot: a notice that may have
+    // read the session must not outlive it.
     void hostEndsAsTheUserQuits()
     {
         QFETCH(int, ending);
@@ -911,8 +924,10 @@ private slots:
         auto terminate = [this] { QVERIFY(m_Host->streamCommand({ { "action", "terminate" }, { "reason", qint64(0x80001234) } })); };
 
         LateTerminationNotice late;
+        std::unique_ptr<Session> later;
         if (ending == LateNotice) {
-            late.arm(first);
+            later.reset(new Session(m_Computer.get(), desktop(), m_Prefs.get()));
+            late.arm(first, later.get());
         }
         const auto unarm = qScopeGuard([&] { late.disarm(); });
         execWith(first, { { [] { return s_Decoders.units >= 5; },
@@ -927,6 +942,7 @@ private slots:
             late.disarm();
             QVERIFY2(late.reached, "the termination notice was not under way while the session was active");
             QVERIFY2(late.heldPastTheClear, "the termination notice was not held as the teardown cleared the session");
+            QVERIFY2(late.readAfterTheHold, "the termination notice had read the active session before its hold");
             QVERIFY2(late.held, "the termination notice did not reach its quit event");
             QVERIFY2(!late.endedWhileHeld, "the session ended while its termination notice still ran");
         }

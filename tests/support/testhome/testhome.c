@@ -422,11 +422,22 @@ int main(int argc, char** argv)
         addKept(keep, &keepCount, item);
     }
     const struct passwd* user = getpwuid(getuid());
-    if (markRunning(argc, argv) != 0 || enterNamespaces(network) != 0) {
-        fprintf(stderr,
-                "%scannot make private mounts%s for the test (%s): the tests need root or the right to make user "
-                "namespaces\n",
-                k_Prefix, network ? " and a private network" : "", strerror(errno));
+    const int marked = markRunning(argc, argv) == 0;
+    if (!marked || enterNamespaces(network) != 0) {
+        // From unshare, ENOSPC is a limit on namespaces (a count in /proc/sys/user/, or user
+        // namespaces nested too deep), not a full disk.
+        if (marked && errno == ENOSPC) {
+            fprintf(stderr,
+                    "%scannot make private mounts%s for the test: the limit on namespaces is reached (see "
+                    "/proc/sys/user/max_user_namespaces, max_mnt_namespaces and max_net_namespaces)\n",
+                    k_Prefix, network ? " and a private network" : "");
+        }
+        else {
+            fprintf(stderr,
+                    "%scannot make private mounts%s for the test (%s): the tests need root or the right to make "
+                    "user namespaces\n",
+                    k_Prefix, network ? " and a private network" : "", strerror(errno));
+        }
         checkHiddenHome();
         removeTree(root);
         return 1;

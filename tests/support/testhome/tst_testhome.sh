@@ -75,6 +75,13 @@ kill -9 "$parent"
 wait "$parent" 2>/dev/null
 waitUntil '! kill -0 "$(cat "$work/orphan")" 2>/dev/null' || fail "a test whose parent ended still runs"
 
+# A namespace limit is named as the reason, not read as a full disk ("No space left on device"):
+# the launcher runs as root in a user namespace of its own whose limits allow no more namespaces.
+unshare -r sh -c 'for kind in user mnt net; do echo 0 > /proc/sys/user/max_${kind}_namespaces; done; exec "$0" --private-network true' \
+  "$launcher" > "$work/limit" 2>&1 && fail "the launcher ran a test beyond the namespace limit"
+grep -q "the limit on namespaces is reached (see /proc/sys/user/max_user_namespaces" "$work/limit" ||
+  fail "the namespace limit is not named: $(cat "$work/limit")"
+
 # Root passes every write bit check and may make namespaces anywhere, so the next tests run
 # as nobody there too.
 as=()

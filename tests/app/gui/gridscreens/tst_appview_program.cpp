@@ -396,8 +396,8 @@ private slots:
 
     // The program quit after a stream, as a user quits it: Escape back to the host page, Escape
     // again, and Yes, in both looks, after a stream whose page showed a launch warning in its tip.
-    // Nothing of any QML logs an error meanwhile, Qt's own style included (a binding of the stock
-    // Material tool tip was seen failing at such quits).
+    // Nothing of any QML logs an error meanwhile, Qt's own style included (stream logs have ended
+    // with a TypeError from the stock Material tool tip).
     void quitAfterStreamLogsNoQmlError_data()
     {
         QTest::addColumn<int>("theme");

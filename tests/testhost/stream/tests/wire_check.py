@@ -18,6 +18,8 @@ import sys
 import tempfile
 import time
 
+# The module beside this file is imported from the checkout: no bytecode cache is written there.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from stream_client import Host, RtspClient, UdpReceiver, ping_payload, sdp_offer  # noqa: E402
 
