@@ -27,6 +27,7 @@ struct State
     // name and that address; empty when none does.
     QString answeringName;
     QString answeringAddress;
+    // Where the host last answered.
     NvAddress activeAddress;
 
     bool paired() const { return pairState == NvComputer::PS_PAIRED; }

@@ -23,10 +23,11 @@ ModernPcCard {
     lastAppName: lastUsed ? StreamingPreferences.lastConnectedApp : ""
     readonly property bool powerOn: StreamingPreferences.powerOnEnabled
     // The host answers, but not as the PC of this record: its menu says what can be done.
-    readonly property bool identityTrouble: identityChanged || identityNote !== ""
+    readonly property bool identityConflict: !online && identityNote !== ""
+    readonly property bool identityTrouble: identityChanged || identityConflict
     primaryText: statusUnknown ? qsTr("Checking…")
                : identityChanged ? qsTr("Pair PC")
-               : identityNote !== "" ? qsTr("PC options")
+               : identityConflict ? qsTr("PC options")
                : online && !supported ? qsTr("Check compatibility")
                : online && paired ? qsTr("Open PC  ›")
                : online ? qsTr("Pair PC")

@@ -20,8 +20,9 @@ NavigableMenu {
     property bool hasHardShutdownTarget: false
 
     readonly property bool onlinePaired: info.online && info.paired
-    // It proved its certificate under another PC's id: neither offline nor to be powered on.
-    readonly property bool identityConflict: info.identityNote !== undefined && info.identityNote !== ""
+    // It proved its certificate under another PC's id and does not answer under its own: neither
+    // offline nor to be powered on.
+    readonly property bool identityConflict: !info.online && info.identityNote !== undefined && info.identityNote !== ""
     readonly property bool offersStart: !info.online && !info.identityChanged && !identityConflict &&
                                         StreamingPreferences.powerOnEnabled
 

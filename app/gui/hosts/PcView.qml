@@ -266,7 +266,7 @@ FocusScope {
         }
         if (info.identityChanged) {
             showIdentityChanged(info)
-        } else if (identityTrouble(info)) {
+        } else if (!info.online && identityTrouble(info)) {
             showNotification(info.identityNote, true)
         } else if (!info.online) {
             performHostAction(StreamingPreferences.powerOnEnabled ? "start" : "details", uuid)

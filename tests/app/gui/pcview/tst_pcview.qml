@@ -1093,7 +1093,10 @@ TestCase {
         const uuid = fixture.pairedUuid()
         verify(StreamingPreferences.powerOnEnabled)
         verify(fixture.setPairedHostUuid(fixture.offlineUuid()))
-        tryVerify(function() { return info(uuid).identityNote !== "" }, 60000, "the card says nothing")
+        // The note comes with the first answer under the other id, the lost state once no address
+        // answers under the record's own.
+        tryVerify(function() { const i = info(uuid); return i.identityNote !== "" && !i.online && !i.checking }, 60000,
+                  "the card says nothing")
         verify(info(uuid).identityNote.indexOf("another PC of your list") >= 0)
         compare(page.statusText(info(uuid)), "Answers as another PC of your list")
         verify(!page.canStartHost(uuid))
@@ -1108,6 +1111,11 @@ TestCase {
             verify(card.primaryEnabled)
         }
         screenshot("identity-note")
+        // Its main action says why and powers nothing on.
+        wakeSpy.clear()
+        page.activateHost(uuid, false)
+        compare(page.credentialNotificationText, info(uuid).identityNote)
+        compare(wakeSpy.count, 0)
 
         const opened = openMenu(uuid, false)
         compare(findChild(opened.item, "menuStatus").text, "PC Status: Identity conflict")
