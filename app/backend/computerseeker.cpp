@@ -57,21 +57,46 @@ bool ComputerSeeker::matchComputer(NvComputer* computer) const
     return std::any_of(addresses.begin(), addresses.end(), [this](const NvAddress& address) { return isTyped(address); });
 }
 
-void ComputerSeeker::onComputerUpdated(NvComputer* computer)
+void ComputerSeeker::onComputerUpdated(NvComputer*)
 {
-    if (m_TimeoutTimer->isActive() && matchComputer(computer)) {
+    // Any record: another one's first poll may be what a troubled match waits for.
+    if (m_TimeoutTimer->isActive()) {
         seek();
     }
 }
 
+bool ComputerSeeker::othersUnpolledAt(NvComputer* computer) const
+{
+    NvAddress address;
+    {
+        QReadLocker locker(&computer->lock);
+        address = computer->activeAddress;
+    }
+    if (address.isNull()) {
+        return false;
+    }
+    for (NvComputer* other : m_ComputerManager->getComputers()) {
+        if (other == computer) {
+            continue;
+        }
+        bool unpolled;
+        {
+            QReadLocker locker(&other->lock);
+            unpolled = other->state == NvComputer::CS_UNKNOWN;
+        }
+        if (unpolled && other->uniqueAddresses().contains(address)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ComputerSeeker::seek()
 {
-    // The host sought answers under its name or at the typed address. One online elsewhere that
-    // still holds the address is a PC that moved away, and a host that presents a new
-    // certificate, or proves its own under another PC's id, answers but cannot be polled: found
-    // too, so that the action can say why instead of waiting for its time-out, but not while
-    // another record sought may still answer: the PC at the address or under the name can be a
-    // record of its own, and that one is the host sought.
+    // A match online under the typed name or at the typed address is the host sought. Failing
+    // that, once every match has been polled: a match online elsewhere (it moved away), or one
+    // whose host answers under another identity, so that the action can say why. The PC at a
+    // typed address may be a record of its own: its add must have completed first.
     NvComputer* troubled = nullptr;
     NvComputer* movedAway = nullptr;
     bool unpolled = false;
@@ -113,7 +138,10 @@ void ComputerSeeker::seek()
             found(movedAway);
         }
     } else if (troubled) {
-        found(troubled);
+        // The PC at its address may be another record of the list, which the action then names.
+        if (!othersUnpolledAt(troubled)) {
+            found(troubled);
+        }
     }
 }
 

@@ -43,6 +43,8 @@ private:
     bool isTyped(const NvAddress& address) const;
     // Reports the host sought once the records that match tell which it is.
     void seek();
+    // Another record that holds the address the host last answered at has not been polled yet.
+    bool othersUnpolledAt(NvComputer* computer) const;
     void found(NvComputer* computer);
 
     ComputerManager* m_ComputerManager;

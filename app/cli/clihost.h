@@ -6,6 +6,7 @@
 #include "backend/computerseeker.h"
 #include "backend/nvcomputer.h"
 
+#include <QCoreApplication>
 #include <QReadLocker>
 #include <QString>
 
@@ -22,6 +23,12 @@ struct State
     // Why the host, which proved the record's certificate under another PC's id, keeps the
     // record under its old one (ComputerManager::identityNote); empty when nothing is wrong.
     QString identityNote;
+    // Where the host presents another certificate, another paired PC of the list answers: its
+    // name and that address; empty when none does.
+    QString answeringName;
+    QString answeringAddress;
+    // Where the host last answered.
+    NvAddress activeAddress;
 
     bool paired() const { return pairState == NvComputer::PS_PAIRED; }
 };
@@ -29,14 +36,47 @@ struct State
 inline State read(NvComputer* computer)
 {
     QReadLocker lock(&computer->lock);
-    return { computer->name, computer->pairState, computer->state, computer->identityChanged, QString() };
+    State state;
+    state.name = computer->name;
+    state.pairState = computer->pairState;
+    state.state = computer->state;
+    state.identityChanged = computer->identityChanged;
+    state.activeAddress = computer->activeAddress;
+    return state;
 }
 
 inline State read(ComputerManager* manager, NvComputer* computer)
 {
     State state = read(computer);
     state.identityNote = manager->identityNote(computer);
+    if (!state.identityChanged || state.activeAddress.isNull()) {
+        return state;
+    }
+    // Online and paired there, it proved its own pinned certificate at that address.
+    for (NvComputer* other : manager->getComputers()) {
+        if (other == computer) {
+            continue;
+        }
+        QReadLocker lock(&other->lock);
+        if (other->state == NvComputer::CS_ONLINE && other->pairState == NvComputer::PS_PAIRED &&
+            other->activeAddress == state.activeAddress) {
+            state.answeringName = other->name;
+            state.answeringAddress = ComputerManager::addressText(other->activeAddress);
+            break;
+        }
+    }
     return state;
+}
+
+// Why the seek failed: the refusal the seeker reported, else that nothing answered in time. The
+// list action writes it untranslated.
+inline QString seekFailure(const QString& refusal, const QString& typed, bool translated = true)
+{
+    if (!refusal.isEmpty()) {
+        return refusal;
+    }
+    return translated ? QCoreApplication::translate("CliHost", "Failed to connect to %1").arg(typed)
+                      : QStringLiteral("Failed to connect to %1").arg(typed);
 }
 
 // Polling held by an action until it ends: the seeker stops its polling once it found the

@@ -55,9 +55,7 @@ public:
                 return;
             }
             m_State = StateFailure;
-            writeTo(stderr, (event.errorMessage.isEmpty() ? QStringLiteral("Failed to connect to %1").arg(m_ComputerName)
-                                                          : event.errorMessage) +
-                                '\n');
+            writeTo(stderr, CliHost::seekFailure(event.errorMessage, m_ComputerName, false) + '\n');
             QCoreApplication::exit(-1);
             break;
 
@@ -66,15 +64,10 @@ public:
                 return;
             }
             const CliHost::State host = CliHost::read(m_ComputerManager, event.computer);
-            if (!host.identityNote.isEmpty()) {
+            const QString trouble = CliStreamTexts::identityTrouble(host, m_ComputerName);
+            if (!trouble.isEmpty()) {
                 m_State = StateFailure;
-                writeTo(stderr, host.identityNote + '\n');
-                QCoreApplication::exit(-1);
-                return;
-            }
-            if (host.identityChanged) {
-                m_State = StateFailure;
-                writeTo(stderr, CliStreamTexts::identityChanged(host.name, m_ComputerName) + '\n');
+                writeTo(stderr, trouble + '\n');
                 QCoreApplication::exit(-1);
                 return;
             }

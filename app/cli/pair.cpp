@@ -4,6 +4,7 @@
 #include "backend/nvhttp.h"
 #include "cli/clihost.h"
 #include "cli/commandlineparser.h"
+#include "cli/streamtexts.h"
 
 #include <cstdio>
 
@@ -51,12 +52,20 @@ public:
             if (m_State != StateSeekComputer) {
                 return;
             }
-            const CliHost::State host = CliHost::read(event.computer);
+            const CliHost::State host = CliHost::read(m_ComputerManager, event.computer);
             const QString& name = host.name;
             debugLine(QStringLiteral("[PAIR-DEBUG] ComputerFound: name='%1' pairState=%2 state=%3\n")
                           .arg(name, QString::number(static_cast<int>(host.pairState)),
                                QString::number(static_cast<int>(host.state))));
             if (host.identityChanged) {
+                // The PC there proved it is another one of the list: a pairing would pair that one.
+                if (!host.answeringName.isEmpty()) {
+                    m_State = StateFailure;
+                    debugLine(QStringLiteral("[PAIR-DEBUG] Another PC of the list answers there, emitting failed\n"));
+                    emit q->failed(
+                        CliStreamTexts::answeredByAnother(host.name, host.answeringAddress, host.answeringName));
+                    break;
+                }
                 // Only a PIN takes the new certificate; credentials never go to an unknown one.
                 if (PairCommandLineParser::hasCredentials(m_PredefinedPin)) {
                     m_State = StateFailure;
@@ -64,6 +73,7 @@ public:
                     break;
                 }
                 m_State = StatePairing;
+                m_Pairing = event.computer;
                 emit q->notice(HostCertificateException::identityChangedMessage());
                 m_ComputerManager->pairHost(event.computer, m_PredefinedPin);
                 emit q->pairing(name, PairCommandLineParser::displayPin(m_PredefinedPin));
@@ -73,6 +83,7 @@ public:
                 emit q->failed(Launcher::tr("%1 is already paired").arg(name));
             } else {
                 m_State = StatePairing;
+                m_Pairing = event.computer;
                 debugLine(QStringLiteral("[PAIR-DEBUG] Calling pairHost() with pin\n"));
                 m_ComputerManager->pairHost(event.computer, m_PredefinedPin);
                 emit q->pairing(name, PairCommandLineParser::displayPin(m_PredefinedPin));
@@ -88,15 +99,21 @@ public:
                 debugLine(QStringLiteral("[PAIR-DEBUG] Seek timed out for '%1'\n").arg(m_ComputerName));
             }
             m_State = StateFailure;
-            emit q->failed(event.errorMessage.isEmpty() ? Launcher::tr("Failed to connect to %1").arg(m_ComputerName)
-                                                        : event.errorMessage);
+            emit q->failed(CliHost::seekFailure(event.errorMessage, m_ComputerName));
             break;
 
         case Event::PairingCompleted:
             if (m_State != StatePairing) {
                 return;
             }
-            if (event.errorMessage.isEmpty()) {
+            if (event.errorMessage.isEmpty() && event.computer != m_Pairing) {
+                // The PC that answered is another one, kept as a record of its own: the one the
+                // user named is not paired, whatever was.
+                const QString text = anotherPcPaired(event.computer);
+                debugLine(QStringLiteral("[PAIR-DEBUG] PairingCompleted: ANOTHER PC - %1\n").arg(text));
+                m_State = StateFailure;
+                emit q->failed(text);
+            } else if (event.errorMessage.isEmpty()) {
                 debugLine(QStringLiteral("[PAIR-DEBUG] PairingCompleted: SUCCESS\n"));
                 m_State = StateComplete;
                 emit q->success();
@@ -109,7 +126,28 @@ public:
         }
     }
 
+    QString anotherPcPaired(NvComputer* paired) const
+    {
+        QString pairedName;
+        NvAddress pairedAt;
+        if (paired != nullptr) {
+            QReadLocker lock(&paired->lock);
+            pairedName = paired->name;
+            pairedAt = paired->activeAddress;
+        }
+        QString namedName;
+        {
+            QReadLocker lock(&m_Pairing->lock);
+            namedName = m_Pairing->name;
+        }
+        return Launcher::tr("Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left "
+                            "as it was. If %3 is gone, delete it in Corvantis Client.")
+            .arg(pairedName, ComputerManager::addressText(pairedAt), namedName);
+    }
+
     QString m_PredefinedPin;
+    // The record handed to the pairing; owned by the manager, which keeps it while the action runs.
+    NvComputer* m_Pairing = nullptr;
 };
 
 Launcher::Launcher(QString computer, QString predefinedPin, QObject* parent)

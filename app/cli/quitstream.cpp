@@ -37,12 +37,11 @@ public:
             if (m_State != StateSeekComputer) {
                 return;
             }
-            const CliHost::State host = CliHost::read(m_ComputerManager, event.computer);
-            if (!host.paired()) {
+            const QString refusal = CliStreamTexts::refusal(CliHost::read(m_ComputerManager, event.computer),
+                                                            m_ComputerName);
+            if (!refusal.isEmpty()) {
                 finish(StateFailure);
-                emit q->failed(!host.identityNote.isEmpty() ? host.identityNote
-                               : host.identityChanged       ? CliStreamTexts::identityChanged(host.name, m_ComputerName)
-                                                            : CliStreamTexts::notPaired(host.name));
+                emit q->failed(refusal);
                 return;
             }
             m_State = StateQuitApp;
@@ -69,8 +68,7 @@ public:
                 return;
             }
             finish(StateFailure);
-            emit q->failed(event.errorMessage.isEmpty() ? Launcher::tr("Failed to connect to %1").arg(m_ComputerName)
-                                                        : event.errorMessage);
+            emit q->failed(CliHost::seekFailure(event.errorMessage, m_ComputerName));
             break;
         }
     }

@@ -1,6 +1,10 @@
 #include "streamtexts.h"
 
+#include "cli/clihost.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace CliStreamTexts {
 
@@ -18,7 +22,53 @@ QString identityChanged(const QString& hostName, const QString& typed)
                                                          "it again with \"corvantis pair %2 --pin <4-digit PIN>\" and "
                                                          "enter that PIN on the host; otherwise delete it in Corvantis "
                                                          "Client.")
-        .arg(hostName, typed);
+        .arg(hostName, shellWord(typed));
+}
+
+QString answeredByAnother(const QString& hostName, const QString& address, const QString& otherName)
+{
+    return QCoreApplication::translate("CliStreamTexts", "%1 does not answer at %2: the PC there is %3, another PC "
+                                                         "of your list. If %1 is gone, delete it in Corvantis Client.")
+        .arg(hostName, address, otherName);
+}
+
+QString identityTrouble(const CliHost::State& host, const QString& typed)
+{
+    if (!host.identityNote.isEmpty()) {
+        return host.identityNote;
+    }
+    if (!host.identityChanged) {
+        return QString();
+    }
+    // Pairing it again there would only pair that PC once more.
+    if (!host.answeringName.isEmpty()) {
+        return answeredByAnother(host.name, host.answeringAddress, host.answeringName);
+    }
+    return identityChanged(host.name, typed);
+}
+
+QString refusal(const CliHost::State& host, const QString& typed)
+{
+    const QString trouble = identityTrouble(host, typed);
+    if (!trouble.isEmpty()) {
+        return trouble;
+    }
+    return host.paired() ? QString() : notPaired(host.name);
+}
+
+QString shellWord(const QString& text)
+{
+    // The characters a shell never splits on or expands (as Python's shlex.quote keeps them).
+    static const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "0123456789@%+=:,./_-");
+    const bool needsQuotes =
+        text.isEmpty() || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !plain.contains(c); });
+    if (!needsQuotes) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
 QString quitFailed(const QString& reason)

@@ -106,6 +106,9 @@ QVariant ComputerModel::data(const QModelIndex& index, int role) const
     if (role == IdentityNoteRole) {
         return m_ComputerManager ? m_ComputerManager->identityNote(computer) : QString();
     }
+    // Read before the record's lock, as the role above.
+    const bool identityConflict =
+        role == DetailsRole && m_ComputerManager && !m_ComputerManager->identityNote(computer).isEmpty();
 
     QReadLocker locker(&computer->lock);
     switch (role) {
@@ -124,7 +127,7 @@ QVariant ComputerModel::data(const QModelIndex& index, int role) const
     case ServerSupportedRole:
         return computer->isSupportedServerVersion;
     case DetailsRole:
-        return detailsText(*computer);
+        return detailsText(*computer, identityConflict);
     case UuidRole:
         return computer->uuid;
     case IdentityChangedRole:
@@ -134,13 +137,14 @@ QVariant ComputerModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QString ComputerModel::detailsText(const NvComputer& computer)
+QString ComputerModel::detailsText(const NvComputer& computer, bool identityConflict)
 {
     const bool online = computer.state == NvComputer::CS_ONLINE;
     const QString unknown = tr("Unknown");
-    // Answering with another certificate is not "offline": the host needs a new pairing.
+    // Answering with another certificate, or under another PC's id, is not "offline".
     const QString status = online ? tr("Online")
                            : computer.identityChanged ? tr("Identity changed")
+                           : identityConflict ? tr("Identity conflict")
                            : computer.state == NvComputer::CS_OFFLINE ? tr("Offline") : unknown;
     const QString pairState = computer.pairState == NvComputer::PS_PAIRED       ? tr("Paired")
                               : computer.pairState == NvComputer::PS_NOT_PAIRED ? tr("Unpaired")

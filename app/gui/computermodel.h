@@ -140,8 +140,9 @@ public:
     };
     static int chooseFeatured(const QList<FeaturedCandidate>& rows, const QString& lastConnectedUuid);
 
-    // The twelve lines of the details role.
-    static QString detailsText(const NvComputer& computer);
+    // The twelve lines of the details role; identityConflict: the manager holds an identity
+    // note for the host.
+    static QString detailsText(const NvComputer& computer, bool identityConflict = false);
     // "poweron/<uuid>": the settings group of a host's power-on values.
     static QString poGroup(const QString& uuid);
     // One value of that group (key "vid", "baremetal", "mode" or "api_base_url"), or fallback.

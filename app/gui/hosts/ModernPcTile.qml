@@ -22,15 +22,19 @@ ModernPcCard {
     lastUsed: uuid !== "" && StreamingPreferences.lastConnectedHost.toLowerCase() === uuid.toLowerCase()
     lastAppName: lastUsed ? StreamingPreferences.lastConnectedApp : ""
     readonly property bool powerOn: StreamingPreferences.powerOnEnabled
+    // The host answers, but not as the PC of this record: its menu says what can be done.
+    readonly property bool identityConflict: !online && identityNote !== ""
+    readonly property bool identityTrouble: identityChanged || identityConflict
     primaryText: statusUnknown ? qsTr("Checking…")
                : identityChanged ? qsTr("Pair PC")
+               : identityConflict ? qsTr("PC options")
                : online && !supported ? qsTr("Check compatibility")
                : online && paired ? qsTr("Open PC  ›")
                : online ? qsTr("Pair PC")
                : powerOn ? qsTr("Start PC")
                : qsTr("PC options")
     // An offline host with power-on is started only while nothing else runs.
-    primaryEnabled: !statusUnknown && (online || identityChanged || !powerOn || (page !== null && page.canStartHost(uuid)))
+    primaryEnabled: !statusUnknown && (online || identityTrouble || !powerOn || (page !== null && page.canStartHost(uuid)))
     showOptionsButton: online || statusUnknown || identityChanged || (page !== null && page.canStartHost(uuid))
     statusColor: page ? page.statusColor(info) : "#f9a825"
     statusDescription: page ? page.statusText(info) : ""
@@ -45,7 +49,7 @@ ModernPcCard {
     }
 
     onPrimaryClicked: {
-        if (identityChanged) {
+        if (identityTrouble) {
             openMenu(primaryButton)
         } else if (!online && !statusUnknown && !powerOn) {
             openMenu(primaryButton)

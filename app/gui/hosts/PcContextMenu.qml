@@ -20,7 +20,11 @@ NavigableMenu {
     property bool hasHardShutdownTarget: false
 
     readonly property bool onlinePaired: info.online && info.paired
-    readonly property bool offersStart: !info.online && !info.identityChanged && StreamingPreferences.powerOnEnabled
+    // It proved its certificate under another PC's id and does not answer under its own: neither
+    // offline nor to be powered on.
+    readonly property bool identityConflict: !info.online && info.identityNote !== undefined && info.identityNote !== ""
+    readonly property bool offersStart: !info.online && !info.identityChanged && !identityConflict &&
+                                        StreamingPreferences.powerOnEnabled
 
     // The stock width cuts "Pair with Username/Password" short; the modern look sets its own.
     implicitWidth: 280
@@ -31,9 +35,10 @@ NavigableMenu {
         }
     }
 
-    // A host whose certificate changed opens on its new pairing; an offline host that can be
-    // powered on on its start entry.
-    defaultFocusItem: info.identityChanged ? pairAgainItem : offersStart ? startItem : null
+    // A host whose certificate changed opens on its new pairing, one under another PC's id on
+    // its details; an offline host that can be powered on on its start entry.
+    defaultFocusItem: info.identityChanged ? pairAgainItem : identityConflict ? detailsItem
+                      : offersStart ? startItem : null
 
     onAboutToShow: {
         info = page ? page.hostInfo(uuid) : ({ index: -1, online: false, paired: false })
@@ -44,6 +49,7 @@ NavigableMenu {
     NavigableMenuItem {
         objectName: "menuStatus"
         text: qsTr("PC Status: %1").arg(menu.info.identityChanged ? qsTr("Identity changed")
+                                        : menu.identityConflict ? qsTr("Identity conflict")
                                         : menu.info.online ? qsTr("Online") : qsTr("Offline"))
         enabled: false
     }
@@ -117,6 +123,7 @@ NavigableMenu {
         onTriggered: menu.act("delete")
     }
     NavigableMenuItem {
+        id: detailsItem
         objectName: "menuDetails"
         text: qsTr("View Details")
         onTriggered: menu.act("details")

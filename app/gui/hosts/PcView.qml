@@ -96,7 +96,7 @@ FocusScope {
     // An offline host can be started through the service while no other power flow runs.
     function canStartHost(uuid) {
         const info = hostInfo(uuid)
-        return info.index >= 0 && !info.online && !info.identityChanged && StreamingPreferences.powerOnEnabled &&
+        return info.index >= 0 && !info.online && !identityTrouble(info) && StreamingPreferences.powerOnEnabled &&
                !(bootProgress !== null && bootProgress.active) &&
                !autoPair.autoPairingActive && !PowerOnManager.hardShutdown.busy
     }
@@ -266,6 +266,8 @@ FocusScope {
         }
         if (info.identityChanged) {
             showIdentityChanged(info)
+        } else if (!info.online && identityTrouble(info)) {
+            showNotification(info.identityNote, true)
         } else if (!info.online) {
             performHostAction(StreamingPreferences.powerOnEnabled ? "start" : "details", uuid)
         } else if (!info.supported) {

@@ -5,6 +5,7 @@
 
 #include "backend/computerseeker.h"
 #include "backend/pcmonitorthread.h"
+#include "deadline.h"
 #include "hosttestsupport.h"
 
 #include <memory>
@@ -157,6 +158,34 @@ private slots:
         seeker.start(k_SeekMs);
         QVERIFY(found.wait(k_SeekMs + k_SlackMs));
         QCOMPARE(found[0][0].value<NvComputer*>(), answersThere ? myPc : alpha);
+    }
+
+    // A record whose host presents another certificate is reported only once the other records
+    // at its address have been polled: the PC there may be one of them, and the action names it.
+    void identityChangedWaitsForTheRecordsAtItsAddress()
+    {
+        NvComputer answering = storedRecord(m_HostA, k_UuidA, "MyPC", true);
+        NvComputer changed = storedRecord(m_HostA, k_UuidB, "Living room", true);
+        changed.hasCustomName = true;
+        // Pinned to another PC's certificate: the host at the address presents its own.
+        changed.serverCert = m_HostB.certificate();
+        writeHostArray("hosts", { changed, answering });
+        // The other record's pinned request waits at the host; the changed one's ends in the
+        // handshake, long before.
+        QVERIFY(m_HostA.configure(
+            QJsonObject { { "faults", QJsonObject { { "https:serverinfo", QJsonObject { { "delayMs", 1500 } } } } } }));
+        ComputerManager* manager = m_Env->create();
+        NvComputer* myPc = findComputer(manager, k_UuidA);
+        NvComputer* livingRoom = findComputer(manager, k_UuidB);
+        QVERIFY(myPc && livingRoom);
+
+        ComputerSeeker seeker(manager, "Living room");
+        QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
+        seeker.start(k_SeekMs);
+        QVERIFY(found.wait(TestDeadline::ms()));
+        QCOMPARE(found[0][0].value<NvComputer*>(), livingRoom);
+        QVERIFY(fieldOf(livingRoom, &NvComputer::identityChanged));
+        QVERIFY(stateOf(myPc) != NvComputer::CS_UNKNOWN);
     }
 
     void offlineOrUnknownStateReportsNothingUntilTimeout()

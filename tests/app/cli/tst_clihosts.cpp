@@ -3,6 +3,7 @@
 // listing in plain, CSV and verbose form, and the exit statuses.
 #include "clitestsupport.h"
 
+#include "deadline.h"
 #include "testhostprocess.h"
 
 #include <QElapsedTimer>
@@ -562,16 +563,13 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
     }
 
     // Another PC at a paired PC's address, or the paired PC reinstalled there: list and pair act
-    // on the record of the PC that answers. Only the same MAC reported on both sides makes it the
-    // paired PC, whose record then says its identity changed and pairs again with its data; a
-    // name of the user's, the same host name, no MAC or an all-zero one leave it a PC of its own,
-    // listed as not paired and paired as itself, and then listed at once by its address and by
-    // its name (the old record's too), while the paired PC's record, certificate, MAC and
-    // power-on values stay as they were. A host that proves a paired PC's certificate under the
-    // id of another PC of the list is named by list, not taken for one that never answered; one
-    // that names the id of an unpaired PC of the list is refused, whether the paired PC's record
-    // is paired again or the PC is sought by its address, and that record is not taken; so is one
-    // that names the id of a paired PC listed elsewhere without its certificate.
+    // on the record of the PC that answers. Only the same MAC on both sides makes it the paired
+    // PC, which then pairs again with its data. Otherwise it is a PC of its own: listed as not
+    // paired, paired as itself, then listed by its address and by its name; the paired PC's
+    // record, certificate, MAC and power-on values stay as they were. Sought by the old record's
+    // name, the pairing says which PC it paired, and the list then names that PC instead of
+    // advising the same pairing again. A host that claims the id of another PC of the list is
+    // named or refused, and that PC's record is not taken.
     void anotherPcAtAPairedAddress_data()
     {
         QTest::addColumn<QString>("customName"); // the user's name for the paired PC, or none
@@ -580,19 +578,21 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         // of an unpaired PC of the list.
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("newMac");     // what the PC at the address reports now
-        // "same" PC, another PC "apart", a "conflict", "refused" (the old record paired again), or
-        // "refused at the address", or the same where Zulu is the only record and "paired"
+        // "same" PC; another PC "apart", or the same sought by the old record's name ("apart by
+        // name"); a "conflict"; "refused" (the old record paired again), "refused at the
+        // address", or the same where Zulu is the only record, paired ("refused, Zulu alone")
         QTest::addColumn<QString>("outcome");
         const QString mac = "02:00:00:00:00:01";
         const QString zero = "00:00:00:00:00:00";
         QTest::newRow("reinstalled: the same MAC, a name of the user's") << "Living room" << mac << "reinstall" << mac << "same";
         QTest::newRow("a name of the user's, the new PC's MAC all zero") << "Living room" << mac << "reinstall" << zero << "apart";
+        QTest::newRow("the same, sought by the user's name") << "Living room" << mac << "reinstall" << zero << "apart by name";
         QTest::newRow("the same name, the new PC's MAC all zero") << "" << mac << "reinstall" << zero << "apart";
         QTest::newRow("the same name, the paired PC reported no MAC") << "" << "" << "reinstall" << "02:00:00:00:00:02" << "apart";
         QTest::newRow("the paired PC's certificate under another PC's id") << "" << mac << "uuid" << mac << "conflict";
         QTest::newRow("another PC under the id of an unpaired PC of the list") << "" << "" << "zulu" << "" << "refused";
         QTest::newRow("the same, sought by its address") << "" << "" << "zulu" << "" << "refused at the address";
-        QTest::newRow("another PC under the id of a paired PC elsewhere") << "" << "" << "zulu" << "" << "refused at the address, paired";
+        QTest::newRow("another PC under the id of a paired PC elsewhere") << "" << "" << "zulu" << "" << "refused, Zulu alone";
     }
 
     void anotherPcAtAPairedAddress()
@@ -602,6 +602,10 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         QFETCH(QString, change);
         QFETCH(QString, newMac);
         QFETCH(QString, outcome);
+        const bool zuluAlone = outcome == "refused, Zulu alone";
+        const bool refusedAtAddress = outcome == "refused at the address" || zuluAlone;
+        const bool refused = outcome == "refused" || refusedAtAddress;
+        const bool byName = outcome == "apart by name";
         const QString denUuid = "9d9d9d9d-0000-4000-8000-00000000009d";
         const QString zuluUuid = "2a2a2a2a-0000-4000-8000-00000000002a";
         const QSslCertificate earlier = m_Host.certificate();
@@ -632,7 +636,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
                 settings.setValue("manualaddress", "127.0.0.98");
                 settings.setValue("manualport", 47989);
                 settings.setValue("srvcert", earlier.toPem());
-            } else if (outcome.endsWith("paired")) {
+            } else if (zuluAlone) {
                 // The only PC of the list, elsewhere, paired with the certificate the host had.
                 settings.endArray();
                 settings.remove("hosts");
@@ -643,7 +647,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
                 settings.setValue("manualaddress", "127.0.0.97");
                 settings.setValue("manualport", 47989);
                 settings.setValue("srvcert", paired.certificate);
-            } else if (outcome.startsWith("refused")) {
+            } else if (refused) {
                 // An unpaired PC of the list, elsewhere, with power-on values of its own.
                 settings.setArrayIndex(1);
                 settings.setValue("hostname", "Zulu");
@@ -653,7 +657,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
             }
             settings.endArray();
             settings.setValue("poweron/" + oldUuid + "/vid", "42");
-            if (outcome.startsWith("refused")) {
+            if (refused) {
                 settings.setValue("poweron/" + zuluUuid + "/vid", "77");
             }
             settings.sync();
@@ -684,13 +688,13 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         // The paired PC's record by its name, where another PC names another record's id; or that
         // PC by its address, which names Zulu's id: Zulu's record is not taken, and the PC is
         // named at once, not sought until the seek gives up.
-        const QString target = outcome == "refused" ? oldName : k_Host;
+        const QString target = outcome == "refused" || byName ? oldName : k_Host;
         QElapsedTimer clock;
         clock.start();
         const ProgramRun listed = runCorvantis(folder, { "list", target }, folder.environment());
         QVERIFY(listed.out.isEmpty());
         const QByteArray zuluRefusal = "The PC at 127.0.0.1 answers with the identity of Zulu, another PC of your list";
-        if (outcome.startsWith("refused at the address")) {
+        if (refusedAtAddress) {
             QCOMPARE(listed.exitCode, 255);
             QVERIFY2(listed.err.startsWith(zuluRefusal) && listed.err.count('\n') == 1, listed.err.constData());
             QVERIFY2(clock.elapsed() < 25000, qPrintable(QString::number(clock.elapsed())));
@@ -700,6 +704,13 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         } else if (outcome == "apart") {
             QCOMPARE(listed.exitCode, 255);
             QCOMPARE(listed.err, k_NotPaired);
+        } else if (byName) {
+            // The name quoted as a shell needs it.
+            QCOMPARE(listed.exitCode, 255);
+            QCOMPARE(listed.err, QByteArray("The identity of Living room has changed: it no longer presents the "
+                                            "certificate it was paired with. If it was reinstalled, pair it again "
+                                            "with \"corvantis pair 'Living room' --pin <4-digit PIN>\" and enter "
+                                            "that PIN on the host; otherwise delete it in Corvantis Client.\n"));
         } else {
             QCOMPARE(listed.exitCode, 255);
             QVERIFY2(listed.err.startsWith(oldName.toUtf8() + " now answers with the identity of Den") &&
@@ -712,7 +723,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         }
 
         const ProgramRun again = pairByPin(folder, target, "2468");
-        if (outcome.startsWith("refused")) {
+        if (refused) {
             QCOMPARE(again.exitCode, 1);
             QVERIFY2(again.err.contains((outcome == "refused" ? "PairingCompleted: FAILED - " : "failed signal: ") + zuluRefusal),
                      again.err.constData());
@@ -724,8 +735,19 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
                      QString("77"));
             return;
         }
-        QVERIFY2(again.exitCode == 0, again.err.constData());
-        const QByteArray found = outcome == "same" ? oldName.toUtf8() : QByteArray("TESTHOST");
+        const QByteArray answered = "Living room does not answer at 127.0.0.1: the PC there is TESTHOST, another PC "
+                                    "of your list. If Living room is gone, delete it in Corvantis Client.";
+        if (byName) {
+            // The PC named is not the one paired.
+            QCOMPARE(again.exitCode, 1);
+            QVERIFY2(again.err.contains("[PAIR-DEBUG] failed signal: Paired TESTHOST, the PC at 127.0.0.1, as a PC of "
+                                        "its own: it is another PC than Living room, which was left as it was. If "
+                                        "Living room is gone, delete it in Corvantis Client.\n"),
+                     again.err.constData());
+        } else {
+            QVERIFY2(again.exitCode == 0, again.err.constData());
+        }
+        const QByteArray found = outcome == "same" || byName ? oldName.toUtf8() : QByteArray("TESTHOST");
         QVERIFY2(again.err.contains("ComputerFound: name='" + found + "'"), again.err.constData());
         const QMap<QString, StoredHost> after = storedHosts(folder);
         const QString oldVid = QSettings(folder.iniPath(), QSettings::IniFormat).value("poweron/" + oldUuid + "/vid").toString();
@@ -745,6 +767,21 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
             QCOMPARE(after.value(newUuid).certificate, m_Host.certificate().toPem());
             QCOMPARE(oldVid, QString("42"));
             QVERIFY(newVid.isEmpty());
+            if (byName) {
+                // The old record now names the PC that answers at its address, and a pairing
+                // under its name is refused before any PIN is asked for.
+                const ProgramRun named = runCorvantis(folder, { "list", oldName }, folder.environment(), TestDeadline::ms());
+                QCOMPARE(named.exitCode, 255);
+                QCOMPARE(named.err, answered + "\n");
+                QVERIFY(m_Host.clearRequests());
+                const ProgramRun pairedAgain =
+                    runCorvantis(folder, { "pair", oldName, "--pin", "1357" }, folder.environment(), TestDeadline::ms());
+                QCOMPARE(pairedAgain.exitCode, 1);
+                QVERIFY2(pairedAgain.err.contains("[PAIR-DEBUG] failed signal: " + answered + "\n"),
+                         pairedAgain.err.constData());
+                QCOMPARE(m_Host.requestsFor("pair").size(), 0);
+                QCOMPARE(storedHosts(folder).value(oldUuid).certificate, paired.certificate);
+            }
             // The PC paired is usable at once by its address and by its name, which the old
             // record may share: the one that answers is listed, not the one that no longer does.
             for (const QString& sought : { k_Host, QString("TESTHOST") }) {

@@ -5,6 +5,8 @@
 
 #include "cli/commandlineparser.h"
 #include "cli/listapps.h"
+#include "cli/streamtexts.h"
+#include "deadline.h"
 #include "settings/streamingpreferences.h"
 #include "portablesettingsfixture.h"
 
@@ -283,6 +285,33 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(CliListApps::Launcher::plainName(text), shown);
+    }
+
+    // A host name in advice, as one word that a POSIX shell gives back unchanged.
+    void shellWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("an address and port") << "127.0.0.1:47989" << "127.0.0.1:47989";
+        QTest::newRow("a host name") << "gaming-pc.local" << "gaming-pc.local";
+        QTest::newRow("a space") << "Living room" << "'Living room'";
+        QTest::newRow("a single quote") << "Bob's PC" << "'Bob'\\''s PC'";
+        QTest::newRow("what a shell expands") << "$HOME;`id`*~" << "'$HOME;`id`*~'";
+        QTest::newRow("a letter outside ASCII") << "Büro" << "'Büro'";
+        QTest::newRow("empty") << "" << "''";
+    }
+
+    void shellWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, word);
+        const QString quoted = CliStreamTexts::shellWord(text);
+        QCOMPARE(quoted, word);
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), { "-c", "printf %s " + quoted });
+        QVERIFY(shell.waitForFinished(TestDeadline::ms()));
+        QCOMPARE(shell.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), text);
     }
 
     void passwordMaskedInArguments()

@@ -512,21 +512,24 @@ private slots:
         QCOMPARE(program.finish(), 1);
     }
 
-    // Last, as it changes the host's identity. stream acts on the record of the PC that answers
-    // at the address: another PC there, with nothing to show it is the paired one (an all-zero
-    // MAC), is a PC of its own and not paired; the paired PC proving its certificate under the
-    // id of another PC of the list is named as such, not taken for a host that never answered;
-    // another PC under the id of an unpaired PC of the list is refused, naming that PC.
-    void streamActsOnThePcAtTheAddress_data()
+    // Last, as it changes the host's identity. stream and quit act on the record of the PC that
+    // answers at the address: another PC there, with nothing to show it is the paired one (an
+    // all-zero MAC), is a PC of its own and not paired; the paired PC proving its certificate
+    // under the id of another PC of the list is named as such, not taken for a host that never
+    // answered; another PC under the id of an unpaired PC of the list is refused, naming that PC.
+    void actsOnThePcAtTheAddress_data()
     {
+        QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("change");
-        QTest::newRow("under another PC's id") << "uuid";
-        QTest::newRow("another PC") << "reinstall";
-        QTest::newRow("another PC under an unpaired PC's id") << "unpaired";
+        QTest::newRow("under another PC's id") << "stream" << "uuid";
+        QTest::newRow("another PC") << "stream" << "reinstall";
+        QTest::newRow("another PC under an unpaired PC's id") << "stream" << "unpaired";
+        QTest::newRow("quit, under another PC's id") << "quit" << "uuid";
     }
 
-    void streamActsOnThePcAtTheAddress()
+    void actsOnThePcAtTheAddress()
     {
+        QFETCH(QString, action);
         QFETCH(QString, change);
         const QString denUuid = QStringLiteral("9d9d9d9d-0000-4000-8000-00000000009d");
         const QSslCertificate earlier = m_Host.certificate();
@@ -561,7 +564,9 @@ private slots:
             QVERIFY(m_Host.configure(QJsonObject { { "mac", "00:00:00:00:00:00" } }));
             expected = k_NotPaired;
         }
-        Program program(folder, { "stream", k_Host, "Desktop" }, environment(folder));
+        QVERIFY(m_Host.clearRequests());
+        Program program(folder, action == "stream" ? QStringList { "stream", k_Host, "Desktop" } : QStringList { "quit", k_Host },
+                        environment(folder));
         QVERIFY(waitForWindow(program));
         // What the page shows is logged as an error; the host list's own warning is not it.
         const bool named = program.logged("Qt Critical: " + expected);
@@ -569,7 +574,9 @@ private slots:
         QVERIFY2(named, program.tail().constData());
         QVERIFY2(!program.err().contains("Failed to connect") && !program.err().contains("The identity of"),
                  program.tail().constData());
-        QVERIFY(screenshot("stream-" + change));
+        // Nothing was asked of the PC that answers.
+        QVERIFY(m_Host.requestsFor("cancel").isEmpty() && m_Host.requestsFor("launch").isEmpty());
+        QVERIFY(screenshot(action + "-" + change));
         QVERIFY(key("Return"));
         QCOMPARE(program.finish(), 1);
     }

@@ -1087,13 +1087,19 @@ TestCase {
     }
 
     // The paired host proves its certificate under the id of another PC of the list: it keeps its
-    // record, and its card says why; back under its own id it is online and says nothing more.
+    // record, and its card, menu and details say why instead of "offline", with no power-on; back
+    // under its own id it is online and says nothing more.
     function test_98_identityNote() {
         const uuid = fixture.pairedUuid()
+        verify(StreamingPreferences.powerOnEnabled)
         verify(fixture.setPairedHostUuid(fixture.offlineUuid()))
-        tryVerify(function() { return info(uuid).identityNote !== "" }, 60000, "the card says nothing")
+        // The note comes with the first answer under the other id, the lost state once no address
+        // answers under the record's own.
+        tryVerify(function() { const i = info(uuid); return i.identityNote !== "" && !i.online && !i.checking }, 60000,
+                  "the card says nothing")
         verify(info(uuid).identityNote.indexOf("another PC of your list") >= 0)
         compare(page.statusText(info(uuid)), "Answers as another PC of your list")
+        verify(!page.canStartHost(uuid))
         verifyIdentityOnTheTile(uuid, "Answers as another PC of your list")
         if (modern) {
             tryVerify(function() { return hostItem(uuid).statusWord === "IDENTITY CONFLICT" }, 30000,
@@ -1101,8 +1107,31 @@ TestCase {
             const card = hostItem(uuid)
             compare(card.compactStatus, "Answers as another PC of your list")
             compare(card.sentence, info(uuid).identityNote)
+            compare(card.primaryText, "PC options")
+            verify(card.primaryEnabled)
         }
         screenshot("identity-note")
+        // Its main action says why and powers nothing on.
+        wakeSpy.clear()
+        page.activateHost(uuid, false)
+        compare(page.credentialNotificationText, info(uuid).identityNote)
+        compare(wakeSpy.count, 0)
+
+        const opened = openMenu(uuid, false)
+        compare(findChild(opened.item, "menuStatus").text, "PC Status: Identity conflict")
+        verify(!findChild(opened.item, "menuStart").visible)
+        // Opened on what tells why, not on the first entry, which may cut the power.
+        tryVerify(function() { return findChild(opened.item, "menuDetails").activeFocus }, 5000,
+                  "the menu does not open on the details")
+        screenshot("identity-note-menu")
+        closeMenu(opened.menu)
+        page.performHostAction("details", uuid)
+        const details = waitOpened("detailsDialog")
+        compare(details.text.split("\n")[1], "Status: Identity conflict")
+        screenshot("identity-note-details")
+        details.close()
+        waitClosed(details)
+
         verify(fixture.setPairedHostUuid(uuid))
         tryVerify(function() { const i = info(uuid); return i.identityNote === "" && i.online && i.paired }, 60000,
                   "the host did not come back under its own id")
