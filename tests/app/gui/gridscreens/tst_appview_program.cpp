@@ -518,7 +518,7 @@ private slots:
         // The classic tool bar names the page; the modern sidebar lists the destinations.
         QTest::newRow("classic") << 0 << QStringList { "Right", "Right", "Return" } << QStringList { "Right", "Return" }
                                  << QRectF(0, 0, 1, 0.15) << "Living Room" << "Gaming PCs";
-        // The menu's first entry launches: the arrows alone only highlight a modern card.
+        // Racing's menu, then its first entry, "Launch Game".
         QTest::newRow("modern") << 1 << QStringList { "Down", "space" } << QStringList { "Right", "Menu", "Return" }
                                 << QRectF(0, 0, 0.22, 0.85) << "Web Games Settings" << "Web Games Settings";
     }

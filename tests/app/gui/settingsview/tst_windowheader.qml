@@ -60,11 +60,11 @@ TestCase {
         // What the header shows in each frame: its title, or nothing while it is hidden.
         const shown = []
         recorder = function() { shown.push(win.toolBar.visible ? win.pageTitle : "") }
-        const untitled = function(title) { return title === name }
         win.afterAnimating.connect(recorder)
         const page = data.push()
         verify(page)
         const name = page.objectName
+        const untitled = function(title) { return title === name }
         tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, fixture.deadline())
         verify(shown.length > 0, "no frame was drawn while the page came in")
         compare(shown.filter(untitled), [], "frames titled " + name + " while the page came in")
