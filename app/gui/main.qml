@@ -17,6 +17,8 @@ import PortalFileChooser 1.0
 import RemotePowerOn 1.0
 import ScreenIndex 1.0
 
+import "stream/StreamLaunch.js" as StreamLaunch
+
 // The application window: the page stack under the classic tool bar or the modern sidebar and
 // header, the dialogs any page may raise, and the rules for when the host list is polled.
 ApplicationWindow {
@@ -192,6 +194,12 @@ ApplicationWindow {
         }
         return stackView.push(component, { computerIndex: computerIndex, computerUuid: computerUuid,
                                            objectName: computerName, showHiddenGames: showHiddenGames }) !== null
+    }
+
+    // For a page that leaves the stack before the stream page it makes (the quit page that goes
+    // on to a stream): a page made in the maker's context loses its context with the maker.
+    function createStreamSegue(properties) {
+        return StreamLaunch.createStreamSegue(stackView, properties)
     }
 
     function openSettings() {

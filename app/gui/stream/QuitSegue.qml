@@ -6,7 +6,6 @@ import Corvantis.Controls
 import ComputerManager 1.0
 import Session 1.0
 
-import "StreamLaunch.js" as StreamLaunch
 import ".."
 
 // Shown while a running application is quit: after the host list reports the quit, it returns,
@@ -37,8 +36,8 @@ Item {
             return
         }
         if (nextSession !== null) {
-            const streamPage = StreamLaunch.createStreamSegue(window.stackView,
-                                                              { "appName": nextAppName, "session": nextSession })
+            // Made by the window: this page is destroyed once the stream page has replaced it.
+            const streamPage = window.createStreamSegue({ "appName": nextAppName, "session": nextSession })
             nextSession = null
             if (streamPage !== null) {
                 window.stackView.replace(window.stackView.currentItem, streamPage)
@@ -48,8 +47,11 @@ Item {
         window.stackView.pop()
     }
 
+    // Hidden as the page starts to come in: the header would show the page's object name as
+    // its title until it has.
+    StackView.onActivating: window.toolBar.visible = false
+
     StackView.onActivated: {
-        window.toolBar.visible = false
         if (!connected) {
             connected = true
             ComputerManager.quitAppCompleted.connect(quitAppCompleted)

@@ -4,6 +4,8 @@
 // Stream screens are pushed as objects, never by URL: the page stack then does not destroy one
 // when the quit screen replaces it, so the handlers it connected to its session still see the
 // stream end. The screen destroys itself once it is off the stack and its session is gone.
+// Its QML context hangs under the caller's and ends with it: a caller that leaves the stack
+// before the stream ends asks the window (window.createStreamSegue).
 function createStreamSegue(stackView, properties) {
     const component = Qt.createComponent(Screens.ScreenIndex.url("StreamSegue"))
     if (component.status !== Qml.Component.Ready) {

@@ -153,8 +153,11 @@ Item {
         session.readyForDeletion.connect(readyForDeletion)
     }
 
+    // Hidden as the page starts to come in: the header would show the page's object name as
+    // its title until it has.
+    StackView.onActivating: window.toolBar.visible = false
+
     StackView.onActivated: {
-        window.toolBar.visible = false
         if (connected) {
             return
         }

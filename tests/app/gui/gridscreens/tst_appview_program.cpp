@@ -2,9 +2,11 @@
 // the test host with its stream side and box art on the standard ports of 127.0.0.1 in the
 // test's private network: the host tile opens the grid with the host's art, Return on an
 // application streams it through the stream screen, the quit combination comes back to the
-// grid, and quitting the running application from its menu goes through the quit screen to the
-// host's cancel. Screenshots go to build/test-artifacts/gridscreens/.
+// grid, quitting the running application from its menu goes through the quit screen to the
+// host's cancel, and choosing another application while one runs quits the first and streams the
+// second. Screenshots go to build/test-artifacts/gridscreens/.
 #include "clitestsupport.h"
+#include "deadline.h"
 #include "qmlwarnings.h"
 
 #include "displayservers.h"
@@ -133,6 +135,12 @@ class TestAppViewProgram : public QObject
         QVERIFY(key("Return"));
         QVERIFY2(waitFor([&] { return requests("launch") + requests("resume") == 1; }), m_Err.constData());
         QVERIFY2(waitFor([&] { return framesSent() > 60; }), m_Err.constData());
+        quitStreamByKeys();
+    }
+
+    // The quit keys typed into the running stream's window.
+    void quitStreamByKeys()
+    {
         // Keys typed while the window manager still settles the stream window can go to no
         // window: they are typed again until the stream says it took them.
         const qsizetype taken = m_Err.count("Detected quit key combo");
@@ -171,6 +179,49 @@ class TestAppViewProgram : public QObject
             m_Program.waitForFinished(10000);
         }
         m_Err += m_Program.readAllStandardError();
+    }
+
+    // openbox, as on a desktop: it places every window it maps that chose no place, and
+    // maximises one that asks. Started once; later cases run under it too.
+    bool startWindowManager(const QString& openbox)
+    {
+        QProcess& manager = m_WindowManager;
+        if (manager.state() != QProcess::NotRunning) {
+            return true;
+        }
+        QProcessEnvironment env = m_Folder.environment(QStringLiteral("xcb"));
+        env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+        manager.setProcessEnvironment(env);
+        manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithParent(manager);
+        manager.start(openbox, {});
+        const auto managed = [] {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), { "-root", "_NET_SUPPORTING_WM_CHECK" });
+            return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
+        };
+        // A first start in a fresh home builds its font cache: slow on a loaded machine.
+        if (!QTest::qWaitFor(managed, TestDeadline::ms())) {
+            qWarning("openbox did not take the screen: state %d, %s, %s", int(manager.state()),
+                     qPrintable(manager.errorString()), manager.readAll().constData());
+            return false;
+        }
+        return true;
+    }
+
+    // Whether the screen shows the three applications' box art: the grid is drawn (its art is
+    // asked for before the page is up).
+    static bool showsAllBoxArt(const QImage& screen)
+    {
+        QList<QRgb> wanted { QColor("#1565c0").rgb(), QColor("#6a1b9a").rgb(), QColor("#c62828").rgb() };
+        const QImage image = screen.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height() && !wanted.isEmpty(); y += 4) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width() && !wanted.isEmpty(); x += 4) {
+                wanted.removeAll(line[x] | 0xff000000u);
+            }
+        }
+        return wanted.isEmpty();
     }
 
     // Where the first card of the modern grid begins, on a line through the middle of the first
@@ -341,22 +392,7 @@ private slots:
             settings.setValue("uidisplaymode", 0);
             settings.sync();
         }
-        QProcess& manager = m_WindowManager;
-        QProcessEnvironment env = m_Folder.environment(QStringLiteral("xcb"));
-        env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
-        manager.setProcessEnvironment(env);
-        manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        endWithParent(manager);
-        manager.start(openbox, {});
-        const auto managed = [] {
-            QProcess xprop;
-            xprop.start(QStringLiteral("xprop"), { "-root", "_NET_SUPPORTING_WM_CHECK" });
-            return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
-        };
-        // A first start in a fresh home builds its font cache: slow on a loaded machine.
-        QVERIFY2(QTest::qWaitFor(managed, 120000),
-                 qPrintable(QStringLiteral("openbox did not take the screen: state %1, %2, %3")
-                                .arg(manager.state()).arg(manager.errorString(), QString::fromLocal8Bit(manager.readAll()))));
+        QVERIFY(startWindowManager(openbox));
 
         // Nothing running on the host: Return on the first tile starts it.
         QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 0 } }));
@@ -460,6 +496,128 @@ private slots:
         QCOMPARE(m_Program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_Program.exitCode(), 0);
         QmlWarnings::verifyNoQmlLines(m_Err.mid(from), __FILE__, __LINE__);
+    }
+
+    // With Desktop running, the user chooses Racing and answers Yes: the host gets the quit, then
+    // the launch of Racing, and Racing's stream screen runs its stream (it records the app it
+    // connected). Back on the grid after that stream, and on the host page after Escape, the
+    // classic tool bar or the modern sidebar shows. Once the stream screen was made in the quit
+    // screen's QML context, which ended with the quit screen: its launch was dropped ("Object or
+    // context destroyed during incubation"), the window stayed on "Starting Racing...", and after
+    // Escape the tool bar stayed hidden.
+    void quitOneAppToStreamAnother_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QStringList>("openGrid");
+        QTest::addColumn<QStringList>("chooseRacing");
+        // Where the tool bar or the sidebar shows: a share of the screen, and what it reads there
+        // on the grid and on the host page.
+        QTest::addColumn<QRectF>("chrome");
+        QTest::addColumn<QString>("gridChrome");
+        QTest::addColumn<QString>("hostsChrome");
+        // The classic tool bar names the page; the modern sidebar lists the destinations.
+        QTest::newRow("classic") << 0 << QStringList { "Right", "Right", "Return" } << QStringList { "Right", "Return" }
+                                 << QRectF(0, 0, 1, 0.15) << "Living Room" << "Gaming PCs";
+        // Racing's menu, then its first entry, "Launch Game".
+        QTest::newRow("modern") << 1 << QStringList { "Down", "space" } << QStringList { "Right", "Menu", "Return" }
+                                << QRectF(0, 0, 0.22, 0.85) << "Web Games Settings" << "Web Games Settings";
+    }
+
+    void quitOneAppToStreamAnother()
+    {
+        QFETCH(int, theme);
+        QFETCH(QStringList, openGrid);
+        QFETCH(QStringList, chooseRacing);
+        QFETCH(QRectF, chrome);
+        QFETCH(QString, gridChrome);
+        QFETCH(QString, hostsChrome);
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (openbox.isEmpty()) {
+            QSKIP("openbox is not installed (scripts/install-deps.sh --tests)");
+        }
+        stopProgram();
+        QVERIFY(startWindowManager(openbox));
+        {
+            QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+            settings.setValue("interfacetheme", theme);
+            settings.setValue("uidisplaymode", 1);
+            settings.remove("hdr");
+            settings.remove("videocfg");
+            settings.remove("ui/lastConnectedApp");
+            settings.sync();
+        }
+        const auto lastConnectedApp = [&] {
+            return QSettings(m_Folder.iniPath(), QSettings::IniFormat).value("ui/lastConnectedApp").toString();
+        };
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 1 } }));
+        // Its box art is asked for again: the sign that the grid is up.
+        QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
+        const QString shot = m_Artifacts + "/program-switch-" + QTest::currentDataTag();
+        const qsizetype from = m_Err.size();
+        const int deadline = TestDeadline::ms();
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }, deadline), m_Err.constData());
+        for (const QString& name : openGrid) {
+            QVERIFY(key(name));
+        }
+        QImage grid;
+        QVERIFY2(waitFor([&] { return requests("appasset") >= 3 && showsAllBoxArt(grid = settledScreen()); }, deadline),
+                 m_Err.constData());
+        QVERIFY(grid.save(shot + "-grid.png"));
+
+        // Each key shows its effect (a highlight, the menu, the question) before the next.
+        for (const QString& name : chooseRacing) {
+            QVERIFY(ProgramScreen::pressKeysChangingScreen(name));
+        }
+        const QString question = ProgramScreen::screenText(shot + "-question");
+        QVERIFY2(ProgramScreen::readsInOrder(question, "want to quit Desktop"), qPrintable(question));
+
+        // Yes, the second button as drawn, reached by Tab from the text.
+        m_Host.clearRequests();
+        QVERIFY(!QFile::exists(recordPath()) || QFile::remove(recordPath()));
+        QVERIFY(key("Tab"));
+        QVERIFY(key("Tab"));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("launch") == 1; }, deadline),
+                 qPrintable(QStringLiteral("cancel %1, launch %2; %3").arg(requests("cancel")).arg(requests("launch"))
+                                .arg(QString::fromLocal8Bit(m_Err.mid(from)))));
+        QStringList commands;
+        for (const QJsonValue& request : m_Host.requests()) {
+            const QString path = request.toObject().value("path").toString();
+            if (path == "/cancel" || path == "/launch") {
+                commands.append(path);
+            }
+        }
+        QCOMPARE(commands, (QStringList { "/cancel", "/launch" }));
+        const QUrlQuery launch(m_Host.requestsFor("launch").first().toObject().value("query").toString());
+        QCOMPARE(launch.queryItemValue("appid"), QStringLiteral("3"));
+        QVERIFY2(waitFor([&] { return framesSent() > 60; }, deadline), m_Err.constData());
+        QVERIFY(settledScreen().save(shot + "-stream.png"));
+        QVERIFY2(waitFor([&] { return lastConnectedApp() == "Racing"; }, deadline), qPrintable(lastConnectedApp()));
+
+        quitStreamByKeys();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY2(waitFor([&] { return visibleWindows() == QStringList { m_Window }; }, deadline), m_Err.constData());
+        QVERIFY(focusMainWindow());
+        // What the tool bar or the sidebar reads on the screen shown.
+        const auto chromeText = [&](const QString& name) {
+            const QImage screen = settledScreen();
+            screen.save(shot + "-" + name + ".png");
+            return ProgramScreen::screenText(screen, shot + "-" + name, chrome);
+        };
+        const QString onGrid = chromeText("grid-after");
+        QVERIFY2(ProgramScreen::readsInOrder(onGrid, gridChrome), qPrintable(onGrid));
+
+        QVERIFY(ProgramScreen::pressKeysChangingScreen("Escape"));
+        const QString onHosts = chromeText("hosts-after");
+        QVERIFY2(ProgramScreen::readsInOrder(onHosts, hostsChrome), qPrintable(onHosts));
+
+        stopProgram();
+        const QByteArray log = m_Err.mid(from);
+        QVERIFY2(!log.contains("during incubation"), log.constData());
+        QmlWarnings::verifyNoQmlLines(log, __FILE__, __LINE__);
     }
 };
 

@@ -5,6 +5,7 @@
 // build/test-artifacts/settingsview/.
 #include "gui/screenindex.h"
 #include "backend/pcmonitorthread.h"
+#include "deadline.h"
 #include "fakecameras.h"
 #include "quicktestmain.h"
 #include "testhostprocess.h"
@@ -54,6 +55,9 @@ public:
     }
 
     Q_INVOKABLE int serverInfoRequests() { return m_Host.requestsFor("serverinfo").size(); }
+
+    // The bound of a wait for something that must come.
+    Q_INVOKABLE int deadline() const { return TestDeadline::ms(); }
 
 private:
     QString m_IniPath;
