@@ -527,6 +527,14 @@ static bool completesCandidateRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, u
     return true;
 }
 
+// Where the stream is now: later packets are measured from this one.
+static void takeSequencePlace(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint16_t sequenceNumber)
+{
+    queue->sequenceKnown = true;
+    queue->highestSequenceNumber = sequenceNumber;
+    queue->highestSequenceFrameNumber = frameIndex;
+}
+
 // Takes a packet's sequence number as the stream's place. Two packets in sequence at the place of
 // the last jump (the second of the first one's frame or the next) confirm that jump.
 static void noteSequence(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint16_t sequenceNumber)
@@ -538,9 +546,7 @@ static void noteSequence(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint16_t s
         frameIndex - queue->highestSequenceFrameNumber <= 1) {
         queue->jumpUnconfirmed = false;
     }
-    queue->sequenceKnown = true;
-    queue->highestSequenceNumber = sequenceNumber;
-    queue->highestSequenceFrameNumber = frameIndex;
+    takeSequencePlace(queue, frameIndex, sequenceNumber);
 }
 
 // The queue passes over frames [from, to) unseen, to a frame near the stream's run or, farMove,
@@ -570,14 +576,12 @@ static void notePassedOver(PRTP_VIDEO_QUEUE queue, uint32_t from, uint32_t to, b
 }
 
 // The queue starts over at this frame, back from the frames it went on to or inside the frame
-// being assembled: nothing gathered goes on, and no frame before it is skipped.
+// being assembled: nothing gathered goes on.
 static void restartAtFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex)
 {
     purgeBothLists(queue);
     queue->currentFrameNumber = frameIndex;
     queue->multiFecCurrentBlockNumber = 0;
-    queue->skippedFromFrameNumber = queue->skippedToFrameNumber = frameIndex;
-    queue->jumpUnconfirmed = false;
 }
 
 int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_QUEUE_ENTRY packetEntry)
@@ -600,18 +604,14 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         isAwaitedRepairBehind(queue, nv, length - headerSize - (int)sizeof(NV_VIDEO_PACKET), frameIndex,
                                 fecInfo, length)) {
         // Back to the repair; what was gathered past it belongs to no frame the stream goes on with.
-        purgeBothLists(queue);
-        queue->currentFrameNumber = frameIndex;
-        queue->multiFecCurrentBlockNumber = 0;
+        restartAtFrame(queue, frameIndex);
         queue->nextContiguousSequenceNumber = sequenceNumber;
         // A jump back like any other: confirmed by the repair's own packets in sequence, and the
         // frames before it may still carry the repair if this one turns out a stray's.
         queue->skippedToFrameNumber = frameIndex;
         queue->jumpUnconfirmed = true;
         queue->jumpFrameNumber = frameIndex;
-        queue->sequenceKnown = true;
-        queue->highestSequenceNumber = sequenceNumber;
-        queue->highestSequenceFrameNumber = frameIndex;
+        takeSequencePlace(queue, frameIndex, sequenceNumber);
     }
 
     const uint8_t block = blockIndexOf(nv);
@@ -623,18 +623,18 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         }
         farMove = true;
         if (!isBefore32(queue->currentFrameNumber, frameIndex)) {
-            if (frameIndex != queue->currentFrameNumber) {
-                // Back behind frames the queue went on to (a run it followed was no stream).
-                notifyStreamMovedBack(frameIndex);
-                connectionStreamRestarted(frameIndex);
-            } else if (queue->pendingFecBlockList.head != NULL || queue->completedFecBlockList.head != NULL) {
-                reportLossOfCurrentFrame(queue);
-            }
+            // Back behind frames the queue went on to, or over again at the frame it was at: the
+            // run the decoder's frames came from is not this one (a run it followed was no
+            // stream, or the host started its stream over).
+            notifyStreamMovedBack(frameIndex);
+            connectionStreamRestarted(frameIndex);
             restartAtFrame(queue, frameIndex);
+            queue->skippedFromFrameNumber = queue->skippedToFrameNumber = frameIndex;
+            queue->jumpUnconfirmed = false;
+        } else {
+            notifyStreamMovedOn();
         }
-        queue->sequenceKnown = true;
-        queue->highestSequenceNumber = sequenceNumber;
-        queue->highestSequenceFrameNumber = frameIndex;
+        takeSequencePlace(queue, frameIndex, sequenceNumber);
     } else {
         if (sequence == SEQUENCE_AHEAD) {
             noteSequence(queue, frameIndex, sequenceNumber);

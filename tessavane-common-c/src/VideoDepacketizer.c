@@ -61,7 +61,7 @@ static uint32_t lastDeliveredFrameNumber;
 static uint32_t deliveredFrameCount;
 // The frame being assembled came by a jump the RTP queue has not seen confirmed: it ends no wait.
 static bool frameFromUnconfirmedJump;
-// After the queue went back: the next frame's first packet sets where the packet indexes are.
+// After the queue moved: the next frame's first packet sets where the packet indexes are.
 static bool packetIndexUnknown;
 
 // The flags the decoder thread writes while the receive thread reads them.
@@ -267,6 +267,11 @@ void notifyStreamMovedBack(uint32_t frameNumber)
     SkRequestIdrFrame();
 }
 
+void notifyStreamMovedOn(void)
+{
+    packetIndexUnknown = true;
+}
+
 uint32_t videoFramesDelivered(void)
 {
     return deliveredFrameCount;
@@ -464,6 +469,18 @@ static void processAvcHevcRtpPayloadSlow(PBUFFER_DESC current, PLENTRY_INTERNAL*
     }
 }
 
+// A frame that starts the decoder over: a key frame, or the frame after invalidation while it is
+// awaited. Hosts from 7.1.350 on say so in the frame header.
+static bool isMarkedRepair(const BUFFER_DESC* frameStart)
+{
+    if (!SkVersionIsAtLeast(AppVersionQuad, 7, 1, 350) || frameStart->length < 4) {
+        return false;
+    }
+    const unsigned char type = (unsigned char)frameStart->data[frameStart->offset + 3];
+    return type == FRAME_TYPE_IDR ||
+           (waitingForRefInvalFrame && (type == FRAME_TYPE_INTRA_REFRESH || type == FRAME_TYPE_P_AFTER_RFI));
+}
+
 // Frame header size of the first packet by host version.
 static unsigned int frameHeaderSize(unsigned char firstByte)
 {
@@ -624,7 +641,9 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
     if (isBefore32(frameIndex, nextFrameNumber)) {
         return;
     }
-    if (packetIndexUnknown && firstPacket) {
+    // A repair starts the packet indexes over with the decoder: a frame the stream did not
+    // continue holds them no further.
+    if (firstPacket && (packetIndexUnknown || isMarkedRepair(&current))) {
         lastPacketInStream = (streamPacketIndex - 1) & 0xFFFFFF;
         packetIndexUnknown = false;
     }

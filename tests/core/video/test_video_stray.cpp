@@ -45,6 +45,20 @@ Packet stray(videosim::Host& host, uint32_t n, uint32_t sentAt, StrayKind kind =
     return p;
 }
 
+// A whole one-packet frame from a source that is not the host, under a sequence number and packet
+// index of its own: the host numbers its own packets on as if it had not been sent.
+Packet forged(videosim::Host& host, uint32_t n, uint32_t sentAt, uint16_t seq, uint32_t packetIndex, char type = 'P')
+{
+    const uint16_t nextSeq = host.nextSeq;
+    const uint32_t nextPacket = host.nextStreamPacket;
+    host.nextSeq = seq;
+    host.nextStreamPacket = packetIndex;
+    Packet p = stray(host, n, sentAt, Whole, 0, type);
+    host.nextSeq = nextSeq;
+    host.nextStreamPacket = nextPacket;
+    return p;
+}
+
 void setSequence(Packet& p, uint16_t seq)
 {
     p.seq = seq;
@@ -458,6 +472,83 @@ TEST(VideoStray, ForgedRunOfAFewDatagrams)
                 }
             }
         }
+    }
+}
+
+// Datagrams the host did not send, with a packet index far ahead of the host's: a run of three
+// one-packet frames in sequence, under sequence numbers of its own, far behind the stream or far
+// ahead (the queue follows it, then goes on with the host's stream), or one datagram under the
+// host's next frame and sequence number; and a host that starts its stream over within its first
+// 64 frames (its first frames are taken for late ones until they pass the frame the stream was
+// at). The host answers each request at its next frame: once its stream can be followed again,
+// its frames are shown from that answer on.
+TEST(VideoStray, NoDatagramHoldsThePacketIndex)
+{
+    enum Event { RunBehind, RunAhead, NextFrame, EarlyRestart };
+    const uint32_t at = 150, restartAt = 61, last = 300, farIndex = 0x400000;
+    for (Event event : {RunBehind, RunAhead, NextFrame, EarlyRestart}) {
+      // A host that marks its frames' types, and one that does not: where the queue moved, the
+      // frame it moved to sets the packet indexes without a mark.
+      for (bool marksTypes : {true, false}) {
+        // Without a mark and without a move, nothing tells a frame the stream did not continue.
+        if (event == NextFrame && !marksTypes) continue;
+        for (bool rfi : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (event == RunBehind ? "forged run far behind" : event == RunAhead ? "forged run far ahead"
+                                                : event == NextFrame ? "one datagram as the host's next frame"
+                                                                     : "host starts over at frame 61")
+                                            << (marksTypes ? "" : ", host without frame types") << (rfi ? ", rfi" : ""));
+            Options o;
+            o.rfi = rfi;
+            if (!marksTypes) o.host = "7.1.300.0";
+            Harness h(o);
+            auto& r = fakecore::record();
+            // What the host sent, in order: its frame number and whether it was a key frame, and its
+            // kind ('R' an answer to invalidation).
+            std::vector<std::pair<int, int>> sent;
+            std::string kinds;
+            // The first of the host's frames that the client can follow again after the event.
+            const size_t from = event == EarlyRestart ? restartAt + restartAt : at;
+            int idrAsked = 0;
+            size_t lossAsked = 0;
+            uint32_t n = 0;
+            for (uint32_t i = 1; i <= last; i++) {
+                const bool restart = event == EarlyRestart && i == restartAt + 1;
+                if (restart) h.host = videosim::Host(o.packetSize);
+                n = restart ? 1 : n + 1;
+                const char kind = n == 1 ? 'I' : r.idrRequests > idrAsked ? 'I' : r.lossRanges.size() > lossAsked ? 'R' : 'P';
+                idrAsked = r.idrRequests;
+                lossAsked = r.lossRanges.size();
+                Packets forgedRun;
+                if (n == at && (event == RunBehind || event == RunAhead)) {
+                    const uint32_t first = event == RunBehind ? at - 100 : at + 1000;
+                    for (uint32_t k = 0; k < 3; k++)
+                        forgedRun.push_back(forged(h.host, first + k, n, (uint16_t)(h.host.nextSeq + 20000 + k), h.host.nextStreamPacket + farIndex + k));
+                } else if (n == at && event == NextFrame) {
+                    forgedRun.push_back(forged(h.host, n, n, h.host.nextSeq, h.host.nextStreamPacket + farIndex));
+                }
+                // After its restart a still desktop: frames of one packet.
+                Packets f = event == EarlyRestart && i > restartAt
+                                ? h.host.frame(n, kind == 'I' ? h264Idr(20, n) : h264P(20, n, kind == 'R' ? videosim::kFramePAfterRfi : videosim::kFrameP))
+                                : frame(h.host, n, kind);
+                f.insert(event == NextFrame ? f.begin() : f.end(), forgedRun.begin(), forgedRun.end());
+                h.feedAll(f);
+                sent.emplace_back((int)n, kind == 'I' ? I : P);
+                kinds += kind;
+            }
+            // The first frame shown once the host can be followed again is its answer to the first
+            // request (a repair, at most one frame later), and from it on every frame is shown.
+            using Frames = std::vector<std::pair<int, int>>;
+            const auto shown = got();
+            auto shownFrom = [&](size_t k) {
+                const Frames own(sent.begin() + k, sent.end());
+                return kinds[k] != 'P' && shown.size() >= own.size() && Frames(shown.end() - own.size(), shown.end()) == own;
+            };
+            EXPECT_TRUE(shownFrom(from) || shownFrom(from + 1)) << r.log;
+            const size_t before = event == NextFrame ? at - 1 : event == EarlyRestart ? restartAt : at;
+            const Frames ownBefore(sent.begin(), sent.begin() + before);
+            EXPECT_EQ(Frames(shown.begin(), shown.begin() + std::min(before, shown.size())), ownBefore) << r.log;
+        }
+      }
     }
 }
 
