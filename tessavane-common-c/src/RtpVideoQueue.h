@@ -175,8 +175,9 @@ static inline int RtpvMinimumPacketLength(const RTP_PACKET* packet)
 
 /* Called out by the queue: frame-loss feedback of the control stream. */
 void connectionSawFrame(uint32_t frameIndex);
-/* The queue started over at this frame, behind frames it had seen (a far run it followed was no
- * stream): frames from here on are the stream's own again. */
+/* The queue started over at this frame, behind frames it had seen or at the one it was at, in
+ * another run of sequence numbers (a far run it followed was no stream, or the host started its
+ * stream over): frames from here on are the stream's own again. */
 void connectionStreamRestarted(uint32_t frameIndex);
 void connectionSendFrameFecStatus(PSS_FRAME_FEC_STATUS fecStatus);
 
