@@ -479,14 +479,16 @@ TEST(VideoStray, ForgedRunOfAFewDatagrams)
 // one-packet frames in sequence, under sequence numbers of its own, far behind the stream or far
 // ahead (the queue follows it, then goes on with the host's stream), or one datagram under the
 // host's next frame and sequence number; and a host that starts its stream over within its first
-// 64 frames (its first frames are taken for late ones until they pass the frame the stream was
-// at). The host answers each request at its next frame: once its stream can be followed again,
-// its frames are shown from that answer on.
+// 64 frames, with frames of another size (one packet, a still desktop, or four): its first frames
+// come under numbers of late frames, but in FEC blocks numbered otherwise, and its key frame is
+// shown at once. The host answers each request at its next frame: once its stream can be followed
+// again, its frames are shown from that answer on.
 TEST(VideoStray, NoDatagramHoldsThePacketIndex)
 {
-    enum Event { RunBehind, RunAhead, NextFrame, EarlyRestart };
+    enum Event { RunBehind, RunAhead, NextFrame, EarlyRestartStill, EarlyRestartMoving };
     const uint32_t at = 150, restartAt = 61, last = 300, farIndex = 0x400000;
-    for (Event event : {RunBehind, RunAhead, NextFrame, EarlyRestart}) {
+    for (Event event : {RunBehind, RunAhead, NextFrame, EarlyRestartStill, EarlyRestartMoving}) {
+      const bool earlyRestart = event == EarlyRestartStill || event == EarlyRestartMoving;
       // A host that marks its frames' types, and one that does not: where the queue moved, the
       // frame it moved to sets the packet indexes without a mark.
       for (bool marksTypes : {true, false}) {
@@ -495,7 +497,8 @@ TEST(VideoStray, NoDatagramHoldsThePacketIndex)
         for (bool rfi : {false, true}) {
             SCOPED_TRACE(testing::Message() << (event == RunBehind ? "forged run far behind" : event == RunAhead ? "forged run far ahead"
                                                 : event == NextFrame ? "one datagram as the host's next frame"
-                                                                     : "host starts over at frame 61")
+                                                : event == EarlyRestartStill ? "host starts over at frame 61, frames of one packet"
+                                                                             : "host starts over at frame 61, frames of four packets")
                                             << (marksTypes ? "" : ", host without frame types") << (rfi ? ", rfi" : ""));
             Options o;
             o.rfi = rfi;
@@ -507,12 +510,12 @@ TEST(VideoStray, NoDatagramHoldsThePacketIndex)
             std::vector<std::pair<int, int>> sent;
             std::string kinds;
             // The first of the host's frames that the client can follow again after the event.
-            const size_t from = event == EarlyRestart ? restartAt + restartAt : at;
+            const size_t from = earlyRestart ? restartAt : at;
             int idrAsked = 0;
             size_t lossAsked = 0;
             uint32_t n = 0;
             for (uint32_t i = 1; i <= last; i++) {
-                const bool restart = event == EarlyRestart && i == restartAt + 1;
+                const bool restart = earlyRestart && i == restartAt + 1;
                 if (restart) h.host = videosim::Host(o.packetSize);
                 n = restart ? 1 : n + 1;
                 const char kind = n == 1 ? 'I' : r.idrRequests > idrAsked ? 'I' : r.lossRanges.size() > lossAsked ? 'R' : 'P';
@@ -526,9 +529,9 @@ TEST(VideoStray, NoDatagramHoldsThePacketIndex)
                 } else if (n == at && event == NextFrame) {
                     forgedRun.push_back(forged(h.host, n, n, h.host.nextSeq, h.host.nextStreamPacket + farIndex));
                 }
-                // After its restart a still desktop: frames of one packet.
-                Packets f = event == EarlyRestart && i > restartAt
-                                ? h.host.frame(n, kind == 'I' ? h264Idr(20, n) : h264P(20, n, kind == 'R' ? videosim::kFramePAfterRfi : videosim::kFrameP))
+                const size_t bytes = event == EarlyRestartStill ? 20 : 900;
+                Packets f = earlyRestart && i > restartAt
+                                ? h.host.frame(n, kind == 'I' ? h264Idr(bytes, n) : h264P(bytes, n, kind == 'R' ? videosim::kFramePAfterRfi : videosim::kFrameP))
                                 : frame(h.host, n, kind);
                 f.insert(event == NextFrame ? f.begin() : f.end(), forgedRun.begin(), forgedRun.end());
                 h.feedAll(f);
@@ -544,7 +547,7 @@ TEST(VideoStray, NoDatagramHoldsThePacketIndex)
                 return kinds[k] != 'P' && shown.size() >= own.size() && Frames(shown.end() - own.size(), shown.end()) == own;
             };
             EXPECT_TRUE(shownFrom(from) || shownFrom(from + 1)) << r.log;
-            const size_t before = event == NextFrame ? at - 1 : event == EarlyRestart ? restartAt : at;
+            const size_t before = event == NextFrame ? at - 1 : earlyRestart ? restartAt : at;
             const Frames ownBefore(sent.begin(), sent.begin() + before);
             EXPECT_EQ(Frames(shown.begin(), shown.begin() + std::min(before, shown.size())), ownBefore) << r.log;
         }
@@ -579,19 +582,24 @@ TEST(VideoStray, JumpsAcrossTheFrameNumberWrap)
 
 // Deep reordering in a large frame: inside one FEC block (its second half first), or behind a
 // block FEC already completed (40 of its data packets come after its parity, before or among the
-// next block's packets, late or twice). Every packet is the stream's, however far behind the
-// highest sequence number it comes: none is taken for a far one and every frame is shown.
+// next block's packets, late or twice), or behind a one-block frame FEC completed (they come
+// under a late frame's number). Every packet is the stream's, however far behind the highest
+// sequence number it comes: none is taken for a far one and every frame is shown.
 TEST(VideoStray, DeepReorderInALargeFrameIsTheStream)
 {
-    enum Reorder { InsideBlock, BehindCompletedBlock, BehindCompletedBlockAmongNext, DuplicatedBehindCompletedBlock };
-    for (Reorder reorder : {InsideBlock, BehindCompletedBlock, BehindCompletedBlockAmongNext, DuplicatedBehindCompletedBlock}) {
+    enum Reorder { InsideBlock, BehindCompletedBlock, BehindCompletedBlockAmongNext, DuplicatedBehindCompletedBlock,
+                   BehindCompletedFrame, DuplicatedBehindCompletedFrame };
+    for (Reorder reorder : {InsideBlock, BehindCompletedBlock, BehindCompletedBlockAmongNext, DuplicatedBehindCompletedBlock,
+                            BehindCompletedFrame, DuplicatedBehindCompletedFrame}) {
         SCOPED_TRACE(reorder == InsideBlock ? "inside a block" : reorder == BehindCompletedBlock ? "behind a completed block"
                      : reorder == BehindCompletedBlockAmongNext ? "behind a completed block, among the next block's packets"
-                                                                : "copies behind a completed block");
+                     : reorder == DuplicatedBehindCompletedBlock ? "copies behind a completed block"
+                     : reorder == BehindCompletedFrame           ? "behind a completed frame"
+                                                                 : "copies behind a completed frame");
         Harness h;
         Packets packets;
         for (uint32_t n = 1; n <= 4; n++) {
-            const int blocks = reorder == InsideBlock ? 1 : 2;
+            const int blocks = reorder == InsideBlock || reorder == BehindCompletedFrame || reorder == DuplicatedBehindCompletedFrame ? 1 : 2;
             Packets f = n == 3 ? h.host.frame(n, h264P(blocks * 200 * 240 - 13, n), blocks) : frame(h.host, n, n == 1 ? 'I' : 'P');
             // Frame 2 comes a little out of order, which turns loss prediction off.
             if (n == 2) std::swap(f[3], f[4]);
@@ -601,7 +609,7 @@ TEST(VideoStray, DeepReorderInALargeFrameIsTheStream)
                     std::rotate(f.begin(), f.begin() + 100, f.begin() + 200);
                 } else {
                     // Data shards 100 to 139 of block 0 after its parity (and 30 packets of block 1).
-                    const bool copies = reorder == DuplicatedBehindCompletedBlock;
+                    const bool copies = reorder == DuplicatedBehindCompletedBlock || reorder == DuplicatedBehindCompletedFrame;
                     const Packets late(f.begin() + 100, f.begin() + 140);
                     if (!copies) f.erase(f.begin() + 100, f.begin() + 140);
                     const size_t afterParity = copies ? 240 : 200;
