@@ -469,18 +469,6 @@ static void processAvcHevcRtpPayloadSlow(PBUFFER_DESC current, PLENTRY_INTERNAL*
     }
 }
 
-// A frame that starts the decoder over: a key frame, or the frame after invalidation while it is
-// awaited. Hosts from 7.1.350 on say so in the frame header.
-static bool isMarkedRepair(const BUFFER_DESC* frameStart)
-{
-    if (!SkVersionIsAtLeast(AppVersionQuad, 7, 1, 350) || frameStart->length < 4) {
-        return false;
-    }
-    const unsigned char type = (unsigned char)frameStart->data[frameStart->offset + 3];
-    return type == FRAME_TYPE_IDR ||
-           (waitingForRefInvalFrame && (type == FRAME_TYPE_INTRA_REFRESH || type == FRAME_TYPE_P_AFTER_RFI));
-}
-
 // Frame header size of the first packet by host version.
 static unsigned int frameHeaderSize(unsigned char firstByte)
 {
@@ -504,6 +492,45 @@ static unsigned int frameHeaderSize(unsigned char firstByte)
         return 8;
     }
     return 0;
+}
+
+// Past the access unit delimiter and the SEI units at the start of a frame's picture data.
+static void skipToFirstPictureUnit(PBUFFER_DESC current)
+{
+    if (!getAnnexBStartSequence(current, NULL)) {
+        skipToNextStartSequence(current);
+    }
+    if (isAud(nalTypeAt(current))) {
+        skipNalUnit(current);
+    }
+    while (isSei(nalTypeAt(current))) {
+        skipNalUnit(current);
+    }
+}
+
+// A frame that starts the decoder over: a key frame, or the frame after invalidation while it is
+// awaited. Hosts from 7.1.350 on say so in the frame header; on older ones a key frame begins with
+// its parameter sets, and the frame after invalidation is the next one.
+static bool startsDecoderOver(const BUFFER_DESC* frameStart)
+{
+    if (SkVersionIsAtLeast(AppVersionQuad, 7, 1, 350) && frameStart->length >= 4) {
+        const unsigned char type = (unsigned char)frameStart->data[frameStart->offset + 3];
+        return type == FRAME_TYPE_IDR ||
+               (waitingForRefInvalFrame && (type == FRAME_TYPE_INTRA_REFRESH || type == FRAME_TYPE_P_AFTER_RFI));
+    }
+    if (waitingForRefInvalFrame) {
+        return true;
+    }
+    if (!isNalFormat() || frameStart->length == 0) {
+        return false;
+    }
+    BUFFER_DESC picture = *frameStart;
+    const unsigned int size = frameHeaderSize((unsigned char)picture.data[picture.offset]);
+    if (picture.length >= size) {
+        advance(&picture, size);
+    }
+    skipToFirstPictureUnit(&picture);
+    return isIdrParameterSetStart(nalTypeAt(&picture));
 }
 
 static void parseFrameHeader(PBUFFER_DESC current, uint32_t frameIndex, unsigned int* headerSize)
@@ -643,7 +670,7 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
     }
     // A repair starts the packet indexes over with the decoder: a frame the stream did not
     // continue holds them no further.
-    if (firstPacket && (packetIndexUnknown || isMarkedRepair(&current))) {
+    if (firstPacket && (packetIndexUnknown || startsDecoderOver(&current))) {
         lastPacketInStream = (streamPacketIndex - 1) & 0xFFFFFF;
         packetIndexUnknown = false;
     }
@@ -690,15 +717,7 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
         }
 
         if (isNalFormat() && current.length != 0) {
-            if (!getAnnexBStartSequence(&current, NULL)) {
-                skipToNextStartSequence(&current);
-            }
-            if (isAud(nalTypeAt(&current))) {
-                skipNalUnit(&current);
-            }
-            while (isSei(nalTypeAt(&current))) {
-                skipNalUnit(&current);
-            }
+            skipToFirstPictureUnit(&current);
         }
     } else {
         lastPacketInStream = streamPacketIndex;

@@ -490,10 +490,9 @@ TEST(VideoStray, NoDatagramHoldsThePacketIndex)
     for (Event event : {RunBehind, RunAhead, NextFrame, EarlyRestartStill, EarlyRestartMoving}) {
       const bool earlyRestart = event == EarlyRestartStill || event == EarlyRestartMoving;
       // A host that marks its frames' types, and one that does not: where the queue moved, the
-      // frame it moved to sets the packet indexes without a mark.
+      // frame it moved to sets the packet indexes without a mark; elsewhere a key frame's
+      // parameter sets, or the frame after invalidation (the next one), do.
       for (bool marksTypes : {true, false}) {
-        // Without a mark and without a move, nothing tells a frame the stream did not continue.
-        if (event == NextFrame && !marksTypes) continue;
         for (bool rfi : {false, true}) {
             SCOPED_TRACE(testing::Message() << (event == RunBehind ? "forged run far behind" : event == RunAhead ? "forged run far ahead"
                                                 : event == NextFrame ? "one datagram as the host's next frame"
