@@ -269,22 +269,24 @@ TEST(StrayVideoLoss, OutageIsFollowed)
 // Datagrams from another source at the host's address, in the clear, with a packet index far ahead
 // of the host's: a run of three in a row far behind the stream under sequence numbers of their own
 // (the client follows it, then the host's stream again), or one under the host's next frame and
-// sequence number. The client shows the key frame it asks for and every frame after it; the stream
-// does not end.
+// sequence number, also from a host that does not mark frame types. The client shows the key frame
+// it asks for and every frame after it; the stream does not end.
 TEST(StrayVideoLoss, ForgedPacketIndexHoldsNothing)
 {
     struct Case
     {
         const char* name;
+        const char* profile;
         int ahead, count, sequenceAhead;
     } cases[] = {
-        { "run far behind", -100, 3, 20000 },
-        { "the host's next frame", 1, 1, 0 },
+        { "run far behind", "sunshine", -100, 3, 20000 },
+        { "the host's next frame", "sunshine", 1, 1, 0 },
+        { "the host's next frame, a host without frame types", "gfe6", 1, 1, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HostProcess host;
-        ASSERT_TRUE(host.start("sunshine", { "--frames", "3000" }));
+        ASSERT_TRUE(host.start(c.profile, { "--frames", "3000" }));
         capture().reset();
         ASSERT_EQ(startClient(host, options(false)), 0) << capture().logText();
         // Far enough for frames 100 behind the stream.
