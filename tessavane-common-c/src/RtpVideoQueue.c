@@ -21,7 +21,7 @@ _Static_assert(sizeof(SS_FRAME_FEC_STATUS) == 21, "FEC status is 21 bytes");
 // behind it. A far packet is held back; the queue moves to it once JUMP_PROBATION packets in
 // sequence (MIN_SEQUENTIAL there) say the stream is there now (an outage, a host that moved on)
 // and not a stray. The rule reads no RTP timestamp: some hosts send 0.
-#define FAR_FRAME_DISTANCE 64u
+#define FAR_FRAME_DISTANCE ((uint32_t)RTPV_LATE_FRAMES)
 #define MAX_DROPOUT 3000u
 #define MAX_MISORDER 100u
 #define JUMP_PROBATION 2u
@@ -474,14 +474,42 @@ bool RtpvIsInSequenceWindow(PRTP_VIDEO_QUEUE queue, uint16_t sequenceNumber)
     return classifySequence(queue, sequenceNumber) != SEQUENCE_FAR;
 }
 
+static void noteFirstBlock(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex)
+{
+    RTPV_FIRST_BLOCK* first = &queue->firstBlocks[frameIndex % RTPV_LATE_FRAMES];
+    first->frameNumber = frameIndex;
+    first->lowestSequenceNumber = queue->bufferLowestSequenceNumber;
+    first->dataShards = (uint16_t)queue->bufferDataPackets;
+}
+
+// After a move the frames behind may be another run's.
+static void forgetFirstBlocks(PRTP_VIDEO_QUEUE queue)
+{
+    memset(queue->firstBlocks, 0, sizeof(queue->firstBlocks));
+}
+
+// A packet of a late frame's first block that names that block otherwise than the stream's
+// packets did: no late packet of the stream's (a host that started its stream over, or another
+// source).
+static bool namesAnotherFirstBlock(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint8_t block,
+                                   uint16_t sequenceNumber, uint32_t fecInfo)
+{
+    const RTPV_FIRST_BLOCK* first = &queue->firstBlocks[frameIndex % RTPV_LATE_FRAMES];
+    if (block != 0 || first->dataShards == 0 || first->frameNumber != frameIndex) {
+        return false;
+    }
+    const uint16_t lowest = (uint16_t)(sequenceNumber - ((fecInfo >> 12) & 0x3FF));
+    return lowest != first->lowestSequenceNumber || (fecInfo >> 22) != first->dataShards;
+}
+
 // Far outside the window the stream expects: by frame, ahead of it or behind it, or by sequence
-// number for a frame that is not late. A packet inside the block being gathered is the stream's
-// however late it comes.
+// number for a frame that is not late; or a late packet that cannot be the stream's. A packet
+// inside the block being gathered is the stream's however late it comes.
 static bool isFarFromStream(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint8_t block, uint16_t sequenceNumber,
-                            int sequence)
+                            uint32_t fecInfo, int sequence)
 {
     if (isBefore32(frameIndex, queue->currentFrameNumber)) {
-        return !isLateFrame(queue, frameIndex);
+        return !isLateFrame(queue, frameIndex) || namesAnotherFirstBlock(queue, frameIndex, block, sequenceNumber, fecInfo);
     }
     // A block of this frame already done with: late, as a packet of an earlier frame is.
     if (frameIndex == queue->currentFrameNumber && block < queue->multiFecCurrentBlockNumber) {
@@ -527,6 +555,14 @@ static bool completesCandidateRun(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, u
     return true;
 }
 
+// Where the stream is now: later packets are measured from this one.
+static void takeSequencePlace(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint16_t sequenceNumber)
+{
+    queue->sequenceKnown = true;
+    queue->highestSequenceNumber = sequenceNumber;
+    queue->highestSequenceFrameNumber = frameIndex;
+}
+
 // Takes a packet's sequence number as the stream's place. Two packets in sequence at the place of
 // the last jump (the second of the first one's frame or the next) confirm that jump.
 static void noteSequence(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint16_t sequenceNumber)
@@ -538,9 +574,7 @@ static void noteSequence(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex, uint16_t s
         frameIndex - queue->highestSequenceFrameNumber <= 1) {
         queue->jumpUnconfirmed = false;
     }
-    queue->sequenceKnown = true;
-    queue->highestSequenceNumber = sequenceNumber;
-    queue->highestSequenceFrameNumber = frameIndex;
+    takeSequencePlace(queue, frameIndex, sequenceNumber);
 }
 
 // The queue passes over frames [from, to) unseen, to a frame near the stream's run or, farMove,
@@ -570,14 +604,13 @@ static void notePassedOver(PRTP_VIDEO_QUEUE queue, uint32_t from, uint32_t to, b
 }
 
 // The queue starts over at this frame, back from the frames it went on to or inside the frame
-// being assembled: nothing gathered goes on, and no frame before it is skipped.
+// being assembled: nothing gathered goes on.
 static void restartAtFrame(PRTP_VIDEO_QUEUE queue, uint32_t frameIndex)
 {
     purgeBothLists(queue);
     queue->currentFrameNumber = frameIndex;
     queue->multiFecCurrentBlockNumber = 0;
-    queue->skippedFromFrameNumber = queue->skippedToFrameNumber = frameIndex;
-    queue->jumpUnconfirmed = false;
+    forgetFirstBlocks(queue);
 }
 
 int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_QUEUE_ENTRY packetEntry)
@@ -600,41 +633,38 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         isAwaitedRepairBehind(queue, nv, length - headerSize - (int)sizeof(NV_VIDEO_PACKET), frameIndex,
                                 fecInfo, length)) {
         // Back to the repair; what was gathered past it belongs to no frame the stream goes on with.
-        purgeBothLists(queue);
-        queue->currentFrameNumber = frameIndex;
-        queue->multiFecCurrentBlockNumber = 0;
+        restartAtFrame(queue, frameIndex);
         queue->nextContiguousSequenceNumber = sequenceNumber;
         // A jump back like any other: confirmed by the repair's own packets in sequence, and the
         // frames before it may still carry the repair if this one turns out a stray's.
         queue->skippedToFrameNumber = frameIndex;
         queue->jumpUnconfirmed = true;
         queue->jumpFrameNumber = frameIndex;
-        queue->sequenceKnown = true;
-        queue->highestSequenceNumber = sequenceNumber;
-        queue->highestSequenceFrameNumber = frameIndex;
+        takeSequencePlace(queue, frameIndex, sequenceNumber);
     }
 
     const uint8_t block = blockIndexOf(nv);
     const int sequence = classifySequence(queue, sequenceNumber);
     bool farMove = false;
-    if (isFarFromStream(queue, frameIndex, block, sequenceNumber, sequence)) {
+    if (isFarFromStream(queue, frameIndex, block, sequenceNumber, fecInfo, sequence)) {
         if (!completesCandidateRun(queue, frameIndex, sequenceNumber)) {
             return RTPV_ADD_REJECTED;
         }
         farMove = true;
         if (!isBefore32(queue->currentFrameNumber, frameIndex)) {
-            if (frameIndex != queue->currentFrameNumber) {
-                // Back behind frames the queue went on to (a run it followed was no stream).
-                notifyStreamMovedBack(frameIndex);
-                connectionStreamRestarted(frameIndex);
-            } else if (queue->pendingFecBlockList.head != NULL || queue->completedFecBlockList.head != NULL) {
-                reportLossOfCurrentFrame(queue);
-            }
+            // Back behind frames the queue went on to, or over again at the frame it was at: the
+            // run the decoder's frames came from is not this one (a run it followed was no
+            // stream, or the host started its stream over).
+            notifyStreamMovedBack(frameIndex);
+            connectionStreamRestarted(frameIndex);
             restartAtFrame(queue, frameIndex);
+            queue->skippedFromFrameNumber = queue->skippedToFrameNumber = frameIndex;
+            queue->jumpUnconfirmed = false;
+        } else {
+            notifyStreamMovedOn();
+            forgetFirstBlocks(queue);
         }
-        queue->sequenceKnown = true;
-        queue->highestSequenceNumber = sequenceNumber;
-        queue->highestSequenceFrameNumber = frameIndex;
+        takeSequencePlace(queue, frameIndex, sequenceNumber);
     } else {
         if (sequence == SEQUENCE_AHEAD) {
             noteSequence(queue, frameIndex, sequenceNumber);
@@ -751,6 +781,13 @@ int RtpvAddPacket(PRTP_VIDEO_QUEUE queue, PRTP_PACKET packet, int length, PRTPV_
         queue->missingPackets += (uint16_t)(packet->sequenceNumber - queue->bufferLowestSequenceNumber);
         queue->receivedHighestSequenceNumber = packet->sequenceNumber;
     } else if (isBefore16(queue->receivedHighestSequenceNumber, packet->sequenceNumber)) {
+        // A packet in sequence after another that names the block as its first did: the stream
+        // numbered the block so (a lone stray's is not taken for it).
+        if (block == 0 && packet->sequenceNumber == (uint16_t)(queue->receivedHighestSequenceNumber + 1) &&
+            (uint16_t)(packet->sequenceNumber - ((fecInfo >> 12) & 0x3FF)) == queue->bufferLowestSequenceNumber &&
+            (fecInfo >> 22) == queue->bufferDataPackets) {
+            noteFirstBlock(queue, frameIndex);
+        }
         queue->missingPackets += (uint16_t)(packet->sequenceNumber - queue->receivedHighestSequenceNumber - 1);
         queue->receivedHighestSequenceNumber = packet->sequenceNumber;
     } else if (queue->missingPackets > 0) {

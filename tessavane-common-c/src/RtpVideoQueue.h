@@ -72,6 +72,17 @@ typedef struct _RTPV_QUEUE_ENTRY {
     bool unconfirmedJump;
 } RTPV_QUEUE_ENTRY, *PRTPV_QUEUE_ENTRY;
 
+/* Late frames: frames at most this far behind the one being assembled. */
+#define RTPV_LATE_FRAMES 64
+
+/* How the stream numbered a frame's first FEC block. Every packet of a block names the block's
+ * lowest sequence number (its own less its shard index) and its data shard count. */
+typedef struct _RTPV_FIRST_BLOCK {
+    uint32_t frameNumber;
+    uint16_t lowestSequenceNumber;
+    uint16_t dataShards; /* 0: not known */
+} RTPV_FIRST_BLOCK;
+
 typedef struct _RTPV_QUEUE_LIST {
     PRTPV_QUEUE_ENTRY head;
     PRTPV_QUEUE_ENTRY tail;
@@ -125,6 +136,10 @@ typedef struct _RTP_VIDEO_QUEUE {
      * [from, to): a key frame the client asked for may still arrive under one of them. */
     uint32_t skippedFromFrameNumber;
     uint32_t skippedToFrameNumber;
+    /* The first blocks of the late frames the stream took, by frame number modulo
+     * RTPV_LATE_FRAMES: a late packet that names its frame's first block otherwise was sent in
+     * another run of sequence numbers. */
+    RTPV_FIRST_BLOCK firstBlocks[RTPV_LATE_FRAMES];
 } RTP_VIDEO_QUEUE, *PRTP_VIDEO_QUEUE;
 
 #define RTPV_ADD_QUEUED 0   /* the queue owns the buffer now */
@@ -175,8 +190,9 @@ static inline int RtpvMinimumPacketLength(const RTP_PACKET* packet)
 
 /* Called out by the queue: frame-loss feedback of the control stream. */
 void connectionSawFrame(uint32_t frameIndex);
-/* The queue started over at this frame, behind frames it had seen (a far run it followed was no
- * stream): frames from here on are the stream's own again. */
+/* The queue started over at this frame, behind frames it had seen or at the one it was at, in
+ * another run of sequence numbers (a far run it followed was no stream, or the host started its
+ * stream over): frames from here on are the stream's own again. */
 void connectionStreamRestarted(uint32_t frameIndex);
 void connectionSendFrameFecStatus(PSS_FRAME_FEC_STATUS fecStatus);
 

@@ -61,7 +61,7 @@ static uint32_t lastDeliveredFrameNumber;
 static uint32_t deliveredFrameCount;
 // The frame being assembled came by a jump the RTP queue has not seen confirmed: it ends no wait.
 static bool frameFromUnconfirmedJump;
-// After the queue went back: the next frame's first packet sets where the packet indexes are.
+// After the queue moved: the next frame's first packet sets where the packet indexes are.
 static bool packetIndexUnknown;
 
 // The flags the decoder thread writes while the receive thread reads them.
@@ -265,6 +265,11 @@ void notifyStreamMovedBack(uint32_t frameNumber)
     waitingForRefInvalFrame = false;
     waitingForNextSuccessfulFrame = false;
     SkRequestIdrFrame();
+}
+
+void notifyStreamMovedOn(void)
+{
+    packetIndexUnknown = true;
 }
 
 uint32_t videoFramesDelivered(void)
@@ -489,6 +494,45 @@ static unsigned int frameHeaderSize(unsigned char firstByte)
     return 0;
 }
 
+// Past the access unit delimiter and the SEI units at the start of a frame's picture data.
+static void skipToFirstPictureUnit(PBUFFER_DESC current)
+{
+    if (!getAnnexBStartSequence(current, NULL)) {
+        skipToNextStartSequence(current);
+    }
+    if (isAud(nalTypeAt(current))) {
+        skipNalUnit(current);
+    }
+    while (isSei(nalTypeAt(current))) {
+        skipNalUnit(current);
+    }
+}
+
+// A frame that starts the decoder over: a key frame, or the frame after invalidation while it is
+// awaited. Hosts from 7.1.350 on say so in the frame header; on older ones a key frame begins with
+// its parameter sets, and the frame after invalidation is the next one.
+static bool startsDecoderOver(const BUFFER_DESC* frameStart)
+{
+    if (SkVersionIsAtLeast(AppVersionQuad, 7, 1, 350) && frameStart->length >= 4) {
+        const unsigned char type = (unsigned char)frameStart->data[frameStart->offset + 3];
+        return type == FRAME_TYPE_IDR ||
+               (waitingForRefInvalFrame && (type == FRAME_TYPE_INTRA_REFRESH || type == FRAME_TYPE_P_AFTER_RFI));
+    }
+    if (waitingForRefInvalFrame) {
+        return true;
+    }
+    if (!isNalFormat() || frameStart->length == 0) {
+        return false;
+    }
+    BUFFER_DESC picture = *frameStart;
+    const unsigned int size = frameHeaderSize((unsigned char)picture.data[picture.offset]);
+    if (picture.length >= size) {
+        advance(&picture, size);
+    }
+    skipToFirstPictureUnit(&picture);
+    return isIdrParameterSetStart(nalTypeAt(&picture));
+}
+
 static void parseFrameHeader(PBUFFER_DESC current, uint32_t frameIndex, unsigned int* headerSize)
 {
     const unsigned char* p = (const unsigned char*)current->data + current->offset;
@@ -624,7 +668,9 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
     if (isBefore32(frameIndex, nextFrameNumber)) {
         return;
     }
-    if (packetIndexUnknown && firstPacket) {
+    // A repair starts the packet indexes over with the decoder: a frame the stream did not
+    // continue holds them no further.
+    if (firstPacket && (packetIndexUnknown || startsDecoderOver(&current))) {
         lastPacketInStream = (streamPacketIndex - 1) & 0xFFFFFF;
         packetIndexUnknown = false;
     }
@@ -671,15 +717,7 @@ static void processRtpPayload(PNV_VIDEO_PACKET videoPacket, int length, uint64_t
         }
 
         if (isNalFormat() && current.length != 0) {
-            if (!getAnnexBStartSequence(&current, NULL)) {
-                skipToNextStartSequence(&current);
-            }
-            if (isAud(nalTypeAt(&current))) {
-                skipNalUnit(&current);
-            }
-            while (isSei(nalTypeAt(&current))) {
-                skipNalUnit(&current);
-            }
+            skipToFirstPictureUnit(&current);
         }
     } else {
         lastPacketInStream = streamPacketIndex;

@@ -55,9 +55,13 @@ void notifyFrameLost(uint32_t frameNumber, bool speculative);
  * it. */
 bool takeRepairFrameBehindStream(uint32_t frameNumber, uint32_t streamPacketIndex, int hostFrameType);
 /* The RTP queue went back to this frame, behind frames it had handed on (a run it followed
- * turned out to be no stream): the depacketizer takes frames from there on, and waits for a key
- * frame, which it asks for. */
+ * turned out to be no stream), or started over at the frame it was at, in another run of
+ * sequence numbers: the depacketizer takes frames from there on, and waits for a key frame,
+ * which it asks for. */
 void notifyStreamMovedBack(uint32_t frameNumber);
+/* The RTP queue moved far ahead to a run it saw confirmed: the packet indexes are wherever that
+ * run has them. */
+void notifyStreamMovedOn(void);
 /* Frames delivered to the decoder so far (receive thread). */
 uint32_t videoFramesDelivered(void);
 /* Decoder side: drop queued units and wait for an IDR frame. */

@@ -1,8 +1,10 @@
 // Live streams from the test host with one stray video datagram ahead of the stream, clear and
 // sealed: the client keeps showing the host's frames (far ahead, without a loss; near, from the
 // key frame it asks for). Real losses are still repaired, an outage is followed whatever the host
-// stamps and however packets come late, junk during a pause ends nothing, and a stream whose
-// frames all go for good ends with a reason the program shows.
+// stamps and however packets come late, junk during a pause ends nothing, forged datagrams with a
+// far packet index hold nothing back, and a stream whose frames all go for good ends with a reason
+// the program shows.
+#include "deadline.h"
 #include "streamharness.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +262,62 @@ TEST(StrayVideoLoss, OutageIsFollowed)
         if (kernelDrops == 0 && log.find("Video decode unit queue overflow") == std::string::npos) {
             std::set<int> got(shown.begin(), shown.end());
             for (int n = keyFrame; n <= to + 180; n++) EXPECT_TRUE(got.count(n)) << "frame " << n;
+        }
+    }
+}
+
+// Datagrams from another source at the host's address, in the clear, with a packet index far ahead
+// of the host's: a run of three in a row far behind the stream under sequence numbers of their own
+// (the client follows it, then the host's stream again), or one under the host's next frame and
+// sequence number, also from a host that does not mark frame types. The client shows the key frame
+// it asks for and every frame after it; the stream does not end.
+TEST(StrayVideoLoss, ForgedPacketIndexHoldsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        const char* profile;
+        int ahead, count, sequenceAhead;
+    } cases[] = {
+        { "run far behind", "sunshine", -100, 3, 20000 },
+        { "the host's next frame", "sunshine", 1, 1, 0 },
+        { "the host's next frame, a host without frame types", "gfe6", 1, 1, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostProcess host;
+        ASSERT_TRUE(host.start(c.profile, { "--frames", "3000" }));
+        capture().reset();
+        ASSERT_EQ(startClient(host, options(false)), 0) << capture().logText();
+        // Far enough for frames 100 behind the stream.
+        ASSERT_TRUE(waitFor([] { return lastUnitFrame() >= 150; }, TestDeadline::ms())) << capture().logText();
+        host.command(R"({"action":"forgedVideo","ahead":)" + std::to_string(c.ahead) + R"(,"count":)" + std::to_string(c.count) +
+                     R"(,"sequenceAhead":)" + std::to_string(c.sequenceAhead) + R"(,"packetIndexAhead":4194304})");
+        auto forged = [](const QJsonObject& r) { return r.value("video").toObject().value("forged").toArray(); };
+        const QJsonArray sent = forged(host.waitForRecord([&](const QJsonObject& r) { return forged(r).size() >= c.count; },
+                                                          TestDeadline::ms()));
+        ASSERT_EQ(sent.size(), c.count);
+        const int after = int(sent.at(0).toObject().value("after").toInteger());
+
+        // Two seconds of the host's frames past the run.
+        const bool goesOn = waitFor([&] { return lastUnitFrame() >= after + 120 || capture().terminations > 0; }, TestDeadline::ms()) &&
+                            lastUnitFrame() >= after + 120;
+        const long kernelDrops = udpReceiveDrops(clientVideoPort(host.record()));
+        SkStopConnection();
+        host.stop();
+        const std::string log = capture().logText();
+        EXPECT_TRUE(goesOn) << "last frame shown " << lastUnitFrame() << ", forged after " << after << "\n" << log;
+        if (!goesOn) continue;
+        EXPECT_EQ(capture().terminations, 0);
+        std::lock_guard<std::mutex> g(capture().lock);
+        auto& units = capture().units;
+        auto key = std::find_if(units.begin(), units.end(),
+                                [&](const DeliveredUnit& u) { return u.frameNumber > after && u.frameType == DECODE_UNIT_IDR_FRAME; });
+        ASSERT_NE(key, units.end()) << log;
+        if (kernelDrops == 0 && log.find("Video decode unit queue overflow") == std::string::npos) {
+            std::set<int> shown;
+            for (auto u = key; u != units.end(); ++u) shown.insert(u->frameNumber);
+            for (int n = key->frameNumber; n <= after + 100; n++) EXPECT_TRUE(shown.count(n)) << "frame " << n;
         }
     }
 }

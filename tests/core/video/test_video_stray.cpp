@@ -45,6 +45,20 @@ Packet stray(videosim::Host& host, uint32_t n, uint32_t sentAt, StrayKind kind =
     return p;
 }
 
+// A whole one-packet frame from a source that is not the host, under a sequence number and packet
+// index of its own: the host numbers its own packets on as if it had not been sent.
+Packet forged(videosim::Host& host, uint32_t n, uint32_t sentAt, uint16_t seq, uint32_t packetIndex, char type = 'P')
+{
+    const uint16_t nextSeq = host.nextSeq;
+    const uint32_t nextPacket = host.nextStreamPacket;
+    host.nextSeq = seq;
+    host.nextStreamPacket = packetIndex;
+    Packet p = stray(host, n, sentAt, Whole, 0, type);
+    host.nextSeq = nextSeq;
+    host.nextStreamPacket = nextPacket;
+    return p;
+}
+
 void setSequence(Packet& p, uint16_t seq)
 {
     p.seq = seq;
@@ -461,6 +475,85 @@ TEST(VideoStray, ForgedRunOfAFewDatagrams)
     }
 }
 
+// Datagrams the host did not send, with a packet index far ahead of the host's: a run of three
+// one-packet frames in sequence, under sequence numbers of its own, far behind the stream or far
+// ahead (the queue follows it, then goes on with the host's stream), or one datagram under the
+// host's next frame and sequence number; and a host that starts its stream over within its first
+// 64 frames, with frames of another size (one packet, a still desktop, or four): its first frames
+// come under numbers of late frames, but in FEC blocks numbered otherwise, and its key frame is
+// shown at once. The host answers each request at its next frame: once its stream can be followed
+// again, its frames are shown from that answer on.
+TEST(VideoStray, NoDatagramHoldsThePacketIndex)
+{
+    enum Event { RunBehind, RunAhead, NextFrame, EarlyRestartStill, EarlyRestartMoving };
+    const uint32_t at = 150, restartAt = 61, last = 300, farIndex = 0x400000;
+    for (Event event : {RunBehind, RunAhead, NextFrame, EarlyRestartStill, EarlyRestartMoving}) {
+      const bool earlyRestart = event == EarlyRestartStill || event == EarlyRestartMoving;
+      // A host that marks its frames' types, and one that does not: where the queue moved, the
+      // frame it moved to sets the packet indexes without a mark; elsewhere a key frame's
+      // parameter sets, or the frame after invalidation (the next one), do.
+      for (bool marksTypes : {true, false}) {
+        for (bool rfi : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (event == RunBehind ? "forged run far behind" : event == RunAhead ? "forged run far ahead"
+                                                : event == NextFrame ? "one datagram as the host's next frame"
+                                                : event == EarlyRestartStill ? "host starts over at frame 61, frames of one packet"
+                                                                             : "host starts over at frame 61, frames of four packets")
+                                            << (marksTypes ? "" : ", host without frame types") << (rfi ? ", rfi" : ""));
+            Options o;
+            o.rfi = rfi;
+            if (!marksTypes) o.host = "7.1.300.0";
+            Harness h(o);
+            auto& r = fakecore::record();
+            // What the host sent, in order: its frame number and whether it was a key frame, and its
+            // kind ('R' an answer to invalidation).
+            std::vector<std::pair<int, int>> sent;
+            std::string kinds;
+            // The first of the host's frames that the client can follow again after the event.
+            const size_t from = earlyRestart ? restartAt : at;
+            int idrAsked = 0;
+            size_t lossAsked = 0;
+            uint32_t n = 0;
+            for (uint32_t i = 1; i <= last; i++) {
+                const bool restart = earlyRestart && i == restartAt + 1;
+                if (restart) h.host = videosim::Host(o.packetSize);
+                n = restart ? 1 : n + 1;
+                const char kind = n == 1 ? 'I' : r.idrRequests > idrAsked ? 'I' : r.lossRanges.size() > lossAsked ? 'R' : 'P';
+                idrAsked = r.idrRequests;
+                lossAsked = r.lossRanges.size();
+                Packets forgedRun;
+                if (n == at && (event == RunBehind || event == RunAhead)) {
+                    const uint32_t first = event == RunBehind ? at - 100 : at + 1000;
+                    for (uint32_t k = 0; k < 3; k++)
+                        forgedRun.push_back(forged(h.host, first + k, n, (uint16_t)(h.host.nextSeq + 20000 + k), h.host.nextStreamPacket + farIndex + k));
+                } else if (n == at && event == NextFrame) {
+                    forgedRun.push_back(forged(h.host, n, n, h.host.nextSeq, h.host.nextStreamPacket + farIndex));
+                }
+                const size_t bytes = event == EarlyRestartStill ? 20 : 900;
+                Packets f = earlyRestart && i > restartAt
+                                ? h.host.frame(n, kind == 'I' ? h264Idr(bytes, n) : h264P(bytes, n, kind == 'R' ? videosim::kFramePAfterRfi : videosim::kFrameP))
+                                : frame(h.host, n, kind);
+                f.insert(event == NextFrame ? f.begin() : f.end(), forgedRun.begin(), forgedRun.end());
+                h.feedAll(f);
+                sent.emplace_back((int)n, kind == 'I' ? I : P);
+                kinds += kind;
+            }
+            // The first frame shown once the host can be followed again is its answer to the first
+            // request (a repair, at most one frame later), and from it on every frame is shown.
+            using Frames = std::vector<std::pair<int, int>>;
+            const auto shown = got();
+            auto shownFrom = [&](size_t k) {
+                const Frames own(sent.begin() + k, sent.end());
+                return kinds[k] != 'P' && shown.size() >= own.size() && Frames(shown.end() - own.size(), shown.end()) == own;
+            };
+            EXPECT_TRUE(shownFrom(from) || shownFrom(from + 1)) << r.log;
+            const size_t before = event == NextFrame ? at - 1 : earlyRestart ? restartAt : at;
+            const Frames ownBefore(sent.begin(), sent.begin() + before);
+            EXPECT_EQ(Frames(shown.begin(), shown.begin() + std::min(before, shown.size())), ownBefore) << r.log;
+        }
+      }
+    }
+}
+
 // A stream whose frame numbers pass the 32-bit wrap (it starts far from where the queue does,
 // which follows it once two packets came in sequence): an outage across the wrap is followed, and
 // a stray far ahead across it is not.
@@ -488,19 +581,24 @@ TEST(VideoStray, JumpsAcrossTheFrameNumberWrap)
 
 // Deep reordering in a large frame: inside one FEC block (its second half first), or behind a
 // block FEC already completed (40 of its data packets come after its parity, before or among the
-// next block's packets, late or twice). Every packet is the stream's, however far behind the
-// highest sequence number it comes: none is taken for a far one and every frame is shown.
+// next block's packets, late or twice), or behind a one-block frame FEC completed (they come
+// under a late frame's number). Every packet is the stream's, however far behind the highest
+// sequence number it comes: none is taken for a far one and every frame is shown.
 TEST(VideoStray, DeepReorderInALargeFrameIsTheStream)
 {
-    enum Reorder { InsideBlock, BehindCompletedBlock, BehindCompletedBlockAmongNext, DuplicatedBehindCompletedBlock };
-    for (Reorder reorder : {InsideBlock, BehindCompletedBlock, BehindCompletedBlockAmongNext, DuplicatedBehindCompletedBlock}) {
+    enum Reorder { InsideBlock, BehindCompletedBlock, BehindCompletedBlockAmongNext, DuplicatedBehindCompletedBlock,
+                   BehindCompletedFrame, DuplicatedBehindCompletedFrame };
+    for (Reorder reorder : {InsideBlock, BehindCompletedBlock, BehindCompletedBlockAmongNext, DuplicatedBehindCompletedBlock,
+                            BehindCompletedFrame, DuplicatedBehindCompletedFrame}) {
         SCOPED_TRACE(reorder == InsideBlock ? "inside a block" : reorder == BehindCompletedBlock ? "behind a completed block"
                      : reorder == BehindCompletedBlockAmongNext ? "behind a completed block, among the next block's packets"
-                                                                : "copies behind a completed block");
+                     : reorder == DuplicatedBehindCompletedBlock ? "copies behind a completed block"
+                     : reorder == BehindCompletedFrame           ? "behind a completed frame"
+                                                                 : "copies behind a completed frame");
         Harness h;
         Packets packets;
         for (uint32_t n = 1; n <= 4; n++) {
-            const int blocks = reorder == InsideBlock ? 1 : 2;
+            const int blocks = reorder == InsideBlock || reorder == BehindCompletedFrame || reorder == DuplicatedBehindCompletedFrame ? 1 : 2;
             Packets f = n == 3 ? h.host.frame(n, h264P(blocks * 200 * 240 - 13, n), blocks) : frame(h.host, n, n == 1 ? 'I' : 'P');
             // Frame 2 comes a little out of order, which turns loss prediction off.
             if (n == 2) std::swap(f[3], f[4]);
@@ -510,7 +608,7 @@ TEST(VideoStray, DeepReorderInALargeFrameIsTheStream)
                     std::rotate(f.begin(), f.begin() + 100, f.begin() + 200);
                 } else {
                     // Data shards 100 to 139 of block 0 after its parity (and 30 packets of block 1).
-                    const bool copies = reorder == DuplicatedBehindCompletedBlock;
+                    const bool copies = reorder == DuplicatedBehindCompletedBlock || reorder == DuplicatedBehindCompletedFrame;
                     const Packets late(f.begin() + 100, f.begin() + 140);
                     if (!copies) f.erase(f.begin() + 100, f.begin() + 140);
                     const size_t afterParity = copies ? 240 : 200;

@@ -159,6 +159,9 @@ std::string StreamHost::execute(const QJsonObject& c)
     }
     else if (action == "idr") m_Video.forceIdr();
     else if (action == "strayVideo") m_Video.sendStray(c.value("ahead").toInteger(1000), uint16_t(c.value("sequenceAhead").toInt(0)));
+    else if (action == "forgedVideo")
+        m_Video.sendForged(c.value("ahead").toInteger(1000), std::clamp(c.value("count").toInt(1), 1, 100),
+                           uint16_t(c.value("sequenceAhead").toInt(0)), uint32_t(c.value("packetIndexAhead").toInteger(0)));
     else if (action == "junkVideo") m_Video.sendJunk(size_t(std::clamp(c.value("bytes").toInt(20), 1, 1400)));
     else if (action == "ignoreRepairs") m_Video.ignoreRepairs(c.value("ignore").toBool(true));
     else if (action == "pauseVideo") m_Video.pause(c.value("paused").toBool(true));

@@ -58,6 +58,8 @@ public:
 
     uint16_t nextSequence() const { return m_Sequence; }
     void setNextSequence(uint16_t s) { m_Sequence = s; }
+    uint32_t nextStreamPacketIndex() const { return m_StreamPacketIndex; }
+    void setNextStreamPacketIndex(uint32_t i) { m_StreamPacketIndex = i; }
 
     static constexpr uint32_t kSsrc = 0x43565453;   // "CVTS"
 

@@ -248,6 +248,26 @@ void VideoSender::streamOnce(int generation)
             stray["sequence"] = d.sequence;
             rec.append("video", "strays", stray);
         }
+        if (const int count = m_ForgedCount.exchange(0)) {
+            // Numbered by a packetizer of its own, from where the stream's is.
+            VideoPacketizer forger = packetizer;
+            const uint16_t sequence = uint16_t(packetizer.nextSequence() + m_ForgedSequenceAhead.load());
+            forger.setNextStreamPacketIndex(packetizer.nextStreamPacketIndex() + m_ForgedPacketIndexAhead.load());
+            const uint32_t firstFrame = uint32_t(int64_t(frameIndex) + m_ForgedAhead.load());
+            const Bytes bits = a.codec == 2 ? Bytes { 0x12, 0x00, 0x32, 0x02, 0x10, 0x00 }
+                                            : Bytes { 0, 0, 0, 1, 0x41, 0x9a, 0x02, 0x0c, 0x10 };
+            for (int k = 0; k < count; k++) {
+                VideoDatagram d = forger.packetize(firstFrame + uint32_t(k), timestamp, FrameTypeP, bits).front();
+                d.sequence = uint16_t(sequence + k);
+                putBe16(d.data.data() + 2, d.sequence);
+                m_Udp.send(d.data, false, "data");
+                QJsonObject forged;
+                forged["frame"] = qint64(d.frame);
+                forged["after"] = qint64(frameIndex);
+                forged["sequence"] = d.sequence;
+                rec.append("video", "forged", forged);
+            }
+        }
         m_Udp.flushHeld();
         rec.set("video", "framesSent", qint64(frameIndex));
         frameIndex++;

@@ -38,6 +38,18 @@ public:
         m_StraySequenceAhead = sequenceAhead;
         m_StrayAhead = ahead;
     }
+    // After the next frame, a run of `count` one-datagram P-frames from another source at the
+    // host's address: frame numbers in a row from `ahead` frames past it (behind when negative),
+    // sequence numbers in a row from the stream's next one plus sequenceAhead, packet indexes in
+    // a row from its next one plus packetIndexAhead. The stream numbers on as if they had not been
+    // sent. Sent in the clear whatever the stream negotiated.
+    void sendForged(int64_t ahead, int count, uint16_t sequenceAhead, uint32_t packetIndexAhead)
+    {
+        m_ForgedAhead = ahead;
+        m_ForgedSequenceAhead = sequenceAhead;
+        m_ForgedPacketIndexAhead = packetIndexAhead;
+        m_ForgedCount = count;
+    }
     // One datagram of this many bytes that is no video (a fixed pattern), to the client's video
     // port from the host's, at once.
     void sendJunk(size_t bytes);
@@ -60,6 +72,10 @@ private:
     std::atomic<int> m_Steps { 0 };
     std::atomic<int64_t> m_StrayAhead { 0 };
     std::atomic<uint16_t> m_StraySequenceAhead { 0 };
+    std::atomic<int> m_ForgedCount { 0 };
+    std::atomic<int64_t> m_ForgedAhead { 0 };
+    std::atomic<uint16_t> m_ForgedSequenceAhead { 0 };
+    std::atomic<uint32_t> m_ForgedPacketIndexAhead { 0 };
     std::atomic<bool> m_IgnoreRepairs { false };
     uint64_t m_SealCounter = 0;
 };
