@@ -114,6 +114,20 @@ void ComputerManager::flushHostList()
     m_HostListWrites.fetch_add(1);
 }
 
+// The virtual machines whose display choices are kept under a host's id: those of the saved
+// application list, read from the settings, so that a restart loses none.
+static QStringList storedVmUuids(const NvComputer& record)
+{
+    QStringList vmUuids;
+    QReadLocker hostLock(&record.lock);
+    for (const NvApp& app : record.appList) {
+        if (app.appType == QLatin1String("vm") && !app.vmUuid.isEmpty() && !vmUuids.contains(app.vmUuid)) {
+            vmUuids.append(app.vmUuid);
+        }
+    }
+    return vmUuids;
+}
+
 ComputerManager::ComputerManager(StreamingPreferences* prefs)
     : m_Prefs(prefs),
       m_ShutdownCancellation(std::make_shared<RequestCancellation>())
@@ -140,7 +154,11 @@ ComputerManager::ComputerManager(StreamingPreferences* prefs)
     }
     settings.endArray();
     // A move of a host's data that the last run did not end is ended by the list just read.
-    HostData::recoverMoves(m_KnownHosts.keys(), m_Prefs);
+    QMap<QString, QStringList> listed;
+    for (const auto& computer : std::as_const(m_KnownHosts)) {
+        listed.insert(computer->uuid, storedVmUuids(*computer));
+    }
+    HostData::recoverMoves(listed, m_Prefs);
 
     m_CompatFetcher.start();
 
@@ -633,20 +651,6 @@ QString ComputerManager::identityRefusalLocked(const NvComputer& record, const Q
             .arg(name, listedName);
     }
     return QString();
-}
-
-// The virtual machines whose display choices are kept under a host's id: those of the saved
-// application list, read from the settings, so that a restart loses none.
-static QStringList storedVmUuids(const NvComputer& record)
-{
-    QStringList vmUuids;
-    QReadLocker hostLock(&record.lock);
-    for (const NvApp& app : record.appList) {
-        if (app.appType == QLatin1String("vm") && !app.vmUuid.isEmpty() && !vmUuids.contains(app.vmUuid)) {
-            vmUuids.append(app.vmUuid);
-        }
-    }
-    return vmUuids;
 }
 
 bool ComputerManager::adoptHostIdentity(const std::shared_ptr<NvComputer>& record, const QString& newUuid,

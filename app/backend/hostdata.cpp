@@ -9,11 +9,14 @@
 #include <QSettings>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 const QString kMovesGroup = QStringLiteral("hostmoves");
+// As many virtual machines as a host's application list can hold.
+constexpr int kMaxVmUuids = 4096;
 
 struct DomainName
 {
@@ -28,18 +31,82 @@ const DomainName kDomainNames[] = {
     { SecureStore::LegacyCombined, "legacy" },
 };
 
+// A settings group a move takes along: the host's power-on values, its display setup, or the
+// display setup of one of its virtual machines.
+enum GroupKind
+{
+    GK_POWER_ON,
+    GK_DISPLAY,
+    GK_VM_DISPLAY,
+};
+
+struct GroupRef
+{
+    GroupKind kind;
+    QString vmUuid;
+
+    bool operator==(const GroupRef& other) const { return kind == other.kind && vmUuid == other.vmUuid; }
+};
+
 // One recorded move: what goes from one id to the other. Only what the old id had and the new
 // id lacked when the move began is in it, so every copy under the new id of a kind named here
-// came from the move.
+// came from the move. The record names kinds and ids only; the settings groups are derived
+// from them, so a damaged record cannot name any other settings.
 struct Intent
 {
     QString from;
     QString to;
     QList<SecureStore::CredentialDomain> domains;
     bool token = false;
-    QList<std::pair<QString, QString>> groups; // settings group under the old id, under the new one
-    bool ended = false;                        // every kind reached the new id
+    QList<GroupRef> groups;
+    QStringList namedGroups; // an earlier version's record: the groups' names, in pairs
+    bool ended = false;      // every kind reached the new id
 };
+
+QString groupUnder(const QString& uuid, const GroupRef& group)
+{
+    switch (group.kind) {
+    case GK_POWER_ON:
+        return HostData::powerOnGroup(uuid);
+    case GK_DISPLAY:
+        return DisplayMatchController::settingsGroup(displayMatchScope(uuid, QString(), false));
+    case GK_VM_DISPLAY:
+        return DisplayMatchController::settingsGroup(displayMatchScope(uuid, group.vmUuid, true));
+    }
+    return QString();
+}
+
+const char* groupWhat(const GroupRef& group)
+{
+    return group.kind == GK_POWER_ON ? "power-on values" : "display setup";
+}
+
+// Each pair of names an earlier version recorded is taken only as a group the two ids give,
+// for the host itself or for one of these virtual machines; false when one is not.
+bool takeNamedGroups(Intent& intent, const QStringList& vmUuids)
+{
+    if (intent.namedGroups.size() % 2 != 0) {
+        return false;
+    }
+    QList<GroupRef> known { { GK_POWER_ON, QString() }, { GK_DISPLAY, QString() } };
+    for (const QString& vmUuid : vmUuids) {
+        known.append({ GK_VM_DISPLAY, vmUuid });
+    }
+    for (int i = 0; i < intent.namedGroups.size(); i += 2) {
+        const auto match = std::find_if(known.cbegin(), known.cend(), [&](const GroupRef& group) {
+            return groupUnder(intent.from, group) == intent.namedGroups[i] &&
+                   groupUnder(intent.to, group) == intent.namedGroups[i + 1];
+        });
+        if (match == known.cend()) {
+            return false;
+        }
+        if (!intent.groups.contains(*match)) {
+            intent.groups.append(*match);
+        }
+    }
+    intent.namedGroups.clear();
+    return true;
+}
 
 QString intentGroup(const QString& from)
 {
@@ -62,10 +129,19 @@ QList<Intent> readIntents(QSettings& settings)
             }
         }
         intent.token = settings.value(QStringLiteral("token")).toBool();
-        const QStringList groups = settings.value(QStringLiteral("groups")).toStringList();
-        for (int i = 0; i + 1 < groups.size(); i += 2) {
-            intent.groups.append({ groups[i], groups[i + 1] });
+        if (settings.value(QStringLiteral("poweron")).toBool()) {
+            intent.groups.append({ GK_POWER_ON, QString() });
         }
+        if (settings.value(QStringLiteral("display")).toBool()) {
+            intent.groups.append({ GK_DISPLAY, QString() });
+        }
+        const QStringList vmUuids = settings.value(QStringLiteral("vms")).toStringList();
+        for (const QString& vmUuid : vmUuids.mid(0, kMaxVmUuids)) {
+            if (!vmUuid.isEmpty() && !intent.groups.contains({ GK_VM_DISPLAY, vmUuid })) {
+                intent.groups.append({ GK_VM_DISPLAY, vmUuid });
+            }
+        }
+        intent.namedGroups = settings.value(QStringLiteral("groups")).toStringList();
         intent.ended = settings.value(QStringLiteral("ended")).toBool();
         settings.endGroup();
         intents.append(intent);
@@ -82,9 +158,11 @@ bool writeIntent(const Intent& intent)
             domains.append(QLatin1String(known.name));
         }
     }
-    QStringList groups;
-    for (const auto& [from, to] : intent.groups) {
-        groups << from << to;
+    QStringList vmUuids;
+    for (const GroupRef& group : intent.groups) {
+        if (group.kind == GK_VM_DISPLAY) {
+            vmUuids.append(group.vmUuid);
+        }
     }
     QSettings settings;
     settings.remove(intentGroup(intent.from));
@@ -95,8 +173,14 @@ bool writeIntent(const Intent& intent)
     if (intent.token) {
         settings.setValue(QStringLiteral("token"), true);
     }
-    if (!groups.isEmpty()) {
-        settings.setValue(QStringLiteral("groups"), groups);
+    if (intent.groups.contains({ GK_POWER_ON, QString() })) {
+        settings.setValue(QStringLiteral("poweron"), true);
+    }
+    if (intent.groups.contains({ GK_DISPLAY, QString() })) {
+        settings.setValue(QStringLiteral("display"), true);
+    }
+    if (!vmUuids.isEmpty()) {
+        settings.setValue(QStringLiteral("vms"), vmUuids);
     }
     // Last: a record that another write took to disk half made names no new id, and nothing
     // had moved yet.
@@ -198,8 +282,7 @@ bool report(const char* what, GroupMove result)
 // otherwise the other id's copy comes to it. The record goes once every kind is settled.
 bool resolve(const Intent& intent, const QString& winner, StreamingPreferences* prefs)
 {
-    const bool forward = winner == intent.to;
-    const QString& loser = forward ? intent.from : intent.to;
+    const QString& loser = winner == intent.to ? intent.from : intent.to;
     bool settled = true;
     for (SecureStore::CredentialDomain domain : intent.domains) {
         if (SecureStore::hasHostEntry(winner, domain)) {
@@ -219,9 +302,9 @@ bool resolve(const Intent& intent, const QString& winner, StreamingPreferences* 
             settled = SecureStore::moveBearerToken(loser, winner) && settled;
         }
     }
-    for (const auto& [oldGroup, newGroup] : intent.groups) {
-        const QString& kept = forward ? newGroup : oldGroup;
-        const QString& other = forward ? oldGroup : newGroup;
+    for (const GroupRef& group : intent.groups) {
+        const QString kept = groupUnder(winner, group);
+        const QString other = groupUnder(loser, group);
         if (hasGroup(kept)) {
             settled = dropGroup(other) && settled;
         }
@@ -257,8 +340,17 @@ bool move(const QString& oldUuid, const QString& newUuid, const QStringList& vmU
 
     {
         QSettings settings;
-        for (const Intent& pending : readIntents(settings)) {
-            if (pending.from == oldUuid && !resolve(pending, oldUuid, prefs)) {
+        for (Intent& pending : readIntents(settings)) {
+            if (pending.from != oldUuid) {
+                continue;
+            }
+            if (!SecureStore::isSafeHostUuid(pending.to) || pending.to == oldUuid ||
+                !takeNamedGroups(pending, vmUuids)) {
+                // The new record below takes its place.
+                qWarning() << "An earlier record of a move of the host's data cannot be used - dropped";
+                continue;
+            }
+            if (!resolve(pending, oldUuid, prefs)) {
                 qWarning() << "An earlier move of the host's data to" << pending.to
                            << "could not be undone - nothing moves now";
                 return false;
@@ -281,26 +373,21 @@ bool move(const QString& oldUuid, const QString& newUuid, const QStringList& vmU
     }
     intent.token = SecureStore::hasBearerToken(oldUuid) && !SecureStore::hasBearerToken(newUuid);
 
-    QList<std::pair<const char*, std::pair<QString, QString>>> groups {
-        { "power-on values", { powerOnGroup(oldUuid), powerOnGroup(newUuid) } },
-        { "display setup",
-          { DisplayMatchController::settingsGroup(displayMatchScope(oldUuid, QString(), false)),
-            DisplayMatchController::settingsGroup(displayMatchScope(newUuid, QString(), false)) } },
-    };
-    for (const QString& vmUuid : vmUuids) {
-        groups.append({ "display setup",
-                        { DisplayMatchController::settingsGroup(displayMatchScope(oldUuid, vmUuid, true)),
-                          DisplayMatchController::settingsGroup(displayMatchScope(newUuid, vmUuid, true)) } });
+    QList<GroupRef> groups { { GK_POWER_ON, QString() }, { GK_DISPLAY, QString() } };
+    for (const QString& vmUuid : vmUuids.mid(0, kMaxVmUuids)) {
+        if (!vmUuid.isEmpty() && !groups.contains({ GK_VM_DISPLAY, vmUuid })) {
+            groups.append({ GK_VM_DISPLAY, vmUuid });
+        }
     }
-    for (const auto& [what, names] : std::as_const(groups)) {
-        if (!hasGroup(names.first)) {
+    for (const GroupRef& group : std::as_const(groups)) {
+        if (!hasGroup(groupUnder(oldUuid, group))) {
             continue;
         }
-        if (hasGroup(names.second)) {
-            report(what, GM_KEPT);
+        if (hasGroup(groupUnder(newUuid, group))) {
+            report(groupWhat(group), GM_KEPT);
             continue;
         }
-        intent.groups.append(names);
+        intent.groups.append(group);
     }
 
     if (!writeIntent(intent)) {
@@ -318,10 +405,8 @@ bool move(const QString& oldUuid, const QString& newUuid, const QStringList& vmU
     if (!moved) {
         qWarning() << "Some of the host's stored credentials could not be moved to its new id";
     }
-    for (const auto& [what, names] : std::as_const(groups)) {
-        if (intent.groups.contains(names)) {
-            moved = report(what, moveGroup(names.first, names.second)) && moved;
-        }
+    for (const GroupRef& group : std::as_const(intent.groups)) {
+        moved = report(groupWhat(group), moveGroup(groupUnder(oldUuid, group), groupUnder(newUuid, group))) && moved;
     }
 
     if (prefs && !prefs->moveConnectedHost(oldUuid, newUuid)) {
@@ -337,32 +422,51 @@ bool move(const QString& oldUuid, const QString& newUuid, const QStringList& vmU
 void undoMove(const QString& oldUuid, const QString& newUuid, StreamingPreferences* prefs)
 {
     QSettings settings;
-    for (const Intent& pending : readIntents(settings)) {
-        if (pending.from == oldUuid && pending.to == newUuid && !resolve(pending, oldUuid, prefs)) {
+    for (Intent& pending : readIntents(settings)) {
+        if (pending.from == oldUuid && pending.to == newUuid && takeNamedGroups(pending, {}) &&
+            !resolve(pending, oldUuid, prefs)) {
             qWarning() << "The host's data could not all be brought back to" << oldUuid
                        << "- the next start tries again";
         }
     }
 }
 
-void recoverMoves(const QStringList& listedUuids, StreamingPreferences* prefs)
+void recoverMoves(const QMap<QString, QStringList>& listedVmUuids, StreamingPreferences* prefs)
 {
     QSettings settings;
-    for (const Intent& pending : readIntents(settings)) {
+    for (Intent& pending : readIntents(settings)) {
+        const bool fromListed = listedVmUuids.contains(pending.from);
+        const bool toListed = listedVmUuids.contains(pending.to);
+        const char* unusable = nullptr;
         if (!SecureStore::isSafeHostUuid(pending.from) || !SecureStore::isSafeHostUuid(pending.to) ||
             pending.from == pending.to) {
             // Cut short before anything moved, or nothing of ours.
+            unusable = "it names no two ids of stored data";
+        }
+        else if (fromListed == toListed) {
+            // No list to tell which id the data belongs to: another PC's, or a host deleted since.
+            unusable = fromListed ? "both ids are in the host list" : "neither id is in the host list";
+        }
+        else if (!takeNamedGroups(pending, listedVmUuids.value(fromListed ? pending.from : pending.to))) {
+            unusable = "it names settings that are not the host's";
+        }
+        if (unusable) {
+            // The ids are named only when they are ids: the record is outside input.
+            const bool named = SecureStore::isSafeHostUuid(pending.from) && SecureStore::isSafeHostUuid(pending.to);
+            const QString ids = named ? " from " + pending.from + " to " + pending.to : QString();
+            qWarning().noquote() << "Dropped the record of a move of a host's data" + ids +
+                                        " without touching anything:"
+                                 << unusable;
             forgetIntent(pending.from);
             continue;
         }
-        const bool undo = listedUuids.contains(pending.from);
-        qInfo() << (undo ? "Undoing" : "Finishing") << "the move of a host's data from" << pending.from << "to"
+        qInfo() << (fromListed ? "Undoing" : "Finishing") << "the move of a host's data from" << pending.from << "to"
                 << pending.to << "that was cut short";
-        if (!resolve(pending, undo ? pending.from : pending.to, prefs)) {
+        if (!resolve(pending, fromListed ? pending.from : pending.to, prefs)) {
             qWarning() << "The move of the host's data could not be ended - the next start tries again";
         }
     }
-    SecureStore::dropLinkedCopies(listedUuids);
+    SecureStore::dropLinkedCopies(listedVmUuids.keys());
 }
 
 void settleMoves(QSettings& settings, const QStringList& writtenUuids)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,8 @@ class StreamingPreferences;
 // of its virtual machines, and the last host streamed from.
 //
 // A move to a new id is journalled: before anything moves, the settings get a record of the
-// move ("hostmoves/<old id>": the new id and each kind that goes), and it stays until the host
+// move ("hostmoves/<old id>": the new id and each kind that goes, by name and by virtual
+// machine id; the settings groups are derived from the ids), and it stays until the host
 // list has been written under the new id. A move that an interruption cut short is then
 // finished or undone, kind by kind, by the id the host list names: that id keeps its own copy
 // of a kind when it has one and the other id's copy goes; otherwise the other id's copy comes
@@ -34,10 +36,12 @@ bool move(const QString& oldUuid, const QString& newUuid, const QStringList& vmU
 // Brings a move of oldUuid to newUuid back to oldUuid, for a record that keeps its old id.
 void undoMove(const QString& oldUuid, const QString& newUuid, StreamingPreferences* prefs);
 
-// At start-up, with the ids of the host list as loaded: every move still recorded is finished
-// when the list no longer names its old id, else undone; and a credential record that an
-// earlier version's move left under both ids keeps only the listed one's name.
-void recoverMoves(const QStringList& listedUuids, StreamingPreferences* prefs);
+// At start-up, with the ids of the host list as loaded (each with its virtual machines' ids):
+// every move still recorded is finished when the list names its new id, undone when it names
+// the old one; a record that names both, neither, or settings a move between the two ids does
+// not take is dropped, and nothing else is touched. A credential record that an earlier
+// version's move left under both ids keeps only the listed one's name.
+void recoverMoves(const QMap<QString, QStringList>& listedVmUuids, StreamingPreferences* prefs);
 
 // After the host list was written with these ids: the record of every move that ended and whose
 // new id the list now names in place of the old one goes, in the same settings write.

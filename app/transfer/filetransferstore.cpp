@@ -26,6 +26,7 @@ constexpr qint64 k_MaxRecordBytes = 65536;
 constexpr int k_MaxPlanJobs = 4096;
 const char k_LockName[] = "queue.lock";
 const char k_ClearedName[] = "cleared.jobs";
+const char k_SetAsideName[] = "unusable";
 const QByteArray k_CommittedPlan = QByteArrayLiteral("{\"committed\":true}");
 
 using Job = FileTransferManager::Job;
@@ -78,6 +79,31 @@ bool isOne(const QJsonValue& value)
 bool isUuid(const QString& text)
 {
     return !QUuid::fromString(text).isNull();
+}
+
+// The record of a job file, when recovery can use it.
+bool readRecord(const QString& path, const QString& file, QJsonObject* record)
+{
+    bool ok = false;
+    const QByteArray bytes = readBounded(path, k_MaxRecordBytes, &ok);
+    *record = ok ? QJsonDocument::fromJson(bytes).object() : QJsonObject();
+    const QString recordId = record->value(QStringLiteral("id")).toString();
+    return ok && isOne(record->value(QStringLiteral("version"))) && isUuid(recordId) &&
+           recordId + QStringLiteral(".json") == file && record->value(QStringLiteral("path")).isString();
+}
+
+// A job file recovery cannot use goes, as it is, into a folder of the store where nothing reads
+// or counts it; false when it stays where it is.
+bool setAside(const QString& storagePath, const QString& file)
+{
+    try {
+        transfer_disk::Directory store(storagePath);
+        const std::unique_ptr<transfer_disk::Directory> aside = store.child(QLatin1String(k_SetAsideName), true);
+        return aside->moveNoReplace(store, file, file);
+    }
+    catch (const std::exception&) {
+        return false;
+    }
 }
 
 Job jobFromRecord(const QJsonObject& o)
@@ -311,6 +337,7 @@ void FileTransferManager::restoreJobs()
     const QStringList plans = folder.entryList({ QStringLiteral("group-*.plan") },
                                                QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
     for (const QString& planFile : plans) {
+        bool settled = true;
         const QByteArray bytes = readBounded(folder.filePath(planFile), k_MaxPlanBytes, &ok);
         if (!ok) {
             m_storageError = tr("Cannot recover folder plan.");
@@ -337,22 +364,29 @@ void FileTransferManager::restoreJobs()
                 if (m_clearedHistory.contains(id)) {
                     continue;
                 }
-                const QString jobPath = folder.filePath(id + QStringLiteral(".json"));
+                const QString jobFile = id + QStringLiteral(".json");
+                const QString jobPath = folder.filePath(jobFile);
                 bool keep = false;
                 if (QFileInfo::exists(jobPath)) {
-                    const QByteArray existing = readBounded(jobPath, k_MaxRecordBytes, &ok);
-                    if (!ok) {
-                        m_storageError = tr("Cannot read folder recovery entry.");
-                        return;
+                    QJsonObject existing;
+                    if (readRecord(jobPath, jobFile, &existing)) {
+                        keep = existing.value(QStringLiteral("kind")).toString() != QLatin1String("scan");
                     }
-                    keep = QJsonDocument::fromJson(existing).object().value(QStringLiteral("kind")).toString() !=
-                           QLatin1String("scan");
+                    else if (!setAside(m_storagePath, jobFile)) {
+                        // Neither written over nor lost: the plan stays for the next start.
+                        m_queueMessage = tr("Some saved transfers could not be read and are not shown.");
+                        settled = false;
+                        continue;
+                    }
                 }
                 if (!keep && !writeAtomically(jobPath, QJsonDocument(entry).toJson(QJsonDocument::Compact), true)) {
                     m_storageError = tr("Cannot restore folder plan.");
                     return;
                 }
             }
+        }
+        if (!settled) {
+            continue;
         }
         if (!writeAtomically(folder.filePath(planFile), k_CommittedPlan, false)) {
             m_storageError = tr("Cannot commit recovered folder plan.");
@@ -363,31 +397,25 @@ void FileTransferManager::restoreJobs()
 
     const QStringList files =
         folder.entryList({ QStringLiteral("*.json") }, QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
-    // Cleared jobs wait only for their removal, so they count toward nothing, and a queue over
-    // its limit still removes them: that is how it gets back under.
-    qsizetype kept = 0;
+    QList<Job> restored;
     for (const QString& file : files) {
-        kept += m_clearedHistory.contains(file.chopped(5)) ? 0 : 1;
-    }
-    if (kept > k_MaxJobs) {
-        m_storageError = tr("Saved transfer queue exceeds its limit.");
-        QTimer::singleShot(0, this, &FileTransferManager::pruneClearedHistory);
-        return;
-    }
-    for (const QString& file : files) {
-        const QString id = file.chopped(5);
-        if (m_clearedHistory.contains(id)) {
+        // Cleared jobs wait only for their removal, so they count toward nothing, and a queue
+        // over its limit still removes them: that is how it gets back under.
+        if (m_clearedHistory.contains(file.chopped(5))) {
             continue;
         }
-        const QByteArray bytes = readBounded(folder.filePath(file), k_MaxRecordBytes, &ok);
-        const QJsonObject record = ok ? QJsonDocument::fromJson(bytes).object() : QJsonObject();
-        const QString recordId = record.value(QStringLiteral("id")).toString();
-        if (!ok || !isOne(record.value(QStringLiteral("version"))) || !isUuid(recordId) ||
-            recordId + QStringLiteral(".json") != file || !record.value(QStringLiteral("path")).isString()) {
-            // Left as it is, and out of the queue: one record that cannot be read or used does
-            // not keep the others, or new transfers, from the user.
+        QJsonObject record;
+        if (!readRecord(folder.filePath(file), file, &record)) {
+            // Kept, out of the queue and of its count: one record that cannot be read or used
+            // does not keep the others, or new transfers, from the user.
+            setAside(m_storagePath, file);
             m_queueMessage = tr("Some saved transfers could not be read and are not shown.");
             continue;
+        }
+        if (restored.size() == k_MaxJobs) {
+            m_storageError = tr("Saved transfer queue exceeds its limit.");
+            QTimer::singleShot(0, this, &FileTransferManager::pruneClearedHistory);
+            return;
         }
         Job job = jobFromRecord(record);
         if (pending(job.state)) {
@@ -404,7 +432,8 @@ void FileTransferManager::restoreJobs()
             }
         }
         job.sent = job.state == QLatin1String("done") ? job.total : 0;
-        m_jobs.append(job);
+        restored.append(job);
     }
+    m_jobs = restored;
     QTimer::singleShot(0, this, &FileTransferManager::pruneClearedHistory);
 }

@@ -9,6 +9,8 @@
 //     every turn of the event loop, so that the host list is written all the time. With the old
 //     id, the account USER and the power-on value VID are saved under it first, once the host
 //     list is loaded, as the power-on screens would for a record still under that id.
+//   finish NEW_UUID [OLD_UUID USER VID]: the same as run, with nothing else writing the host list
+//     (a flood of list writes, each synced to disk, would hold up the move's own on a busy disk)
 //   save OLD_UUID USER VID: the same without loading the host list ("save 1")
 //   start OLD_UUID NEW_UUID: loads the host list and ends without polling, then answers as state
 //   state OLD_UUID NEW_UUID: "hosts A,B", then for each id "poweron ID VID" and "api ID STATE USER",
@@ -81,7 +83,8 @@ bool save(const QString& uuid, const QString& user, const QString& vid)
            settings.status() == QSettings::NoError;
 }
 
-int run(QCoreApplication& app, const QStringList& args)
+// busy: the host list is written all the time meanwhile.
+int run(QCoreApplication& app, const QStringList& args, bool busy)
 {
     const QString newUuid = args.value(2);
     answer(QStringLiteral("pid %1").arg(getpid()));
@@ -103,7 +106,9 @@ int run(QCoreApplication& app, const QStringList& args)
     QTimer renames;
     int turn = 0;
     QObject::connect(&renames, &QTimer::timeout, [&] { manager.renameHost(other, turn++ % 2 ? "Den" : "Den 2"); });
-    renames.start(0);
+    if (busy) {
+        renames.start(0);
+    }
     QObject::connect(&manager, &ComputerManager::computerStateChanged, [&](NvComputer* computer) {
         QReadLocker locker(&computer->lock);
         if (computer->uuid == newUuid && computer->state == NvComputer::CS_ONLINE) {
@@ -154,8 +159,8 @@ int main(int argc, char* argv[])
     if (mode == "setup") {
         return setup(args);
     }
-    if (mode == "run") {
-        return run(app, args);
+    if (mode == "run" || mode == "finish") {
+        return run(app, args, mode == "run");
     }
     if (mode == "save") {
         answer(QStringLiteral("save %1").arg(save(args.value(2), args.value(3), args.value(4)) ? 1 : 0));

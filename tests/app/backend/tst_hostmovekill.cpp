@@ -11,9 +11,11 @@
 // strace holds the link of the account's record to its new name long enough for the list to be
 // written several times; then it kills the process at the unlink, or holds the unlink on its way
 // out until the test has seen the old name go and kills the process itself.
+#include "deadline.h"
 #include "testhostprocess.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -33,13 +35,29 @@ struct ChildRun
     bool killed = false;
     int exitCode = -1;
     QStringList lines;
+    QString log; // the end of the child's log, for a failure to show
+
+    QString described() const
+    {
+        return "lines " + lines.join('|') + " exit " + QString::number(exitCode) + (killed ? " killed" : "") + "\n" + log;
+    }
 };
 
-// Gone, or a zombie that nothing reaps.
+// Gone, or a zombie without a thread left: nothing of the process writes a file any more. The
+// leader turns zombie while other threads of a killed process may still end a call.
 bool hasEnded(pid_t pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    return !stat.open(QIODevice::ReadOnly) || QString::fromLatin1(stat.readAll()).section(')', -1).trimmed().startsWith('Z');
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + "/stat"));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QString state = QString::fromLatin1(stat.readAll()).section(')', -1).trimmed();
+            if (!state.startsWith('Z') && !state.startsWith('X')) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 class MoveChild
@@ -47,8 +65,8 @@ class MoveChild
 public:
     explicit MoveChild(const QString& home) : m_Home(home) {}
 
-    // killWhenGone: a file whose removal the test waits for, then kills the child (whose first
-    // line names its process id).
+    // Until the child ends. killWhenGone: a file whose removal the test waits for, then kills
+    // the child (whose first line names its process id) and waits until it has gone.
     ChildRun run(const QStringList& args, const QStringList& wrap = {}, const QString& killWhenGone = QString()) const
     {
         QProcess process;
@@ -65,13 +83,9 @@ public:
         process.start(command.first(), command.mid(1));
         ChildRun run;
         QByteArray output;
-        QElapsedTimer clock;
-        clock.start();
+        const QDeadlineTimer deadline(TestDeadline::ms());
         bool signalled = false;
-        while (!process.waitForFinished(50)) {
-            if (process.state() == QProcess::NotRunning || clock.elapsed() > 120000) {
-                break;
-            }
+        while (!process.waitForFinished(50) && process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
             output += process.readAllStandardOutput();
             if (killWhenGone.isEmpty() || signalled || QFile::exists(killWhenGone)) {
                 continue;
@@ -84,22 +98,25 @@ public:
                 ::kill(pid, SIGKILL);
                 process.kill();
                 signalled = true;
-                if (!QTest::qWaitFor([pid] { return hasEnded(pid); }, 30000)) {
-                    process.waitForFinished();
-                    return run;
+                if (!QTest::qWaitFor([pid] { return hasEnded(pid); }, TestDeadline::ms())) {
+                    run.log = "the killed child has not ended\n";
+                    break;
                 }
             }
         }
-        if (process.state() != QProcess::NotRunning) {
+        output += process.readAllStandardOutput();
+        run.lines = QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts);
+        if (process.state() != QProcess::NotRunning || !run.log.isEmpty()) {
             process.kill();
             process.waitForFinished();
+            run.log += QString::fromUtf8(process.readAllStandardError().right(8192));
+            run.log += "(ended by the test after " + QString::number(TestDeadline::ms()) + " ms)";
             return run;
         }
-        output += process.readAllStandardOutput();
+        run.log = QString::fromUtf8(process.readAllStandardError().right(8192));
         run.exitCode = process.exitCode();
         // strace ends with the signal its tracee died of, or reports it as 128 + the signal.
         run.killed = process.exitStatus() == QProcess::CrashExit || run.exitCode == 128 + 9;
-        run.lines = QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts);
         return run;
     }
 
@@ -172,8 +189,9 @@ private slots:
                              "-e", "inject=link:delay_enter=1500000:when=1" };
         strace << "-e" << (afterTheUnlink ? "inject=unlink:delay_exit=60000000:when=1" : "inject=unlink:signal=SIGKILL:when=1");
         const ChildRun killed = child.run({ "run", k_NewUuid }, strace, afterTheUnlink ? record : QString());
-        QVERIFY2(killed.killed, qPrintable(killed.lines.join('|') + " exit " + QString::number(killed.exitCode) + " " +
-                                           child.run({ "state", k_OldUuid, k_NewUuid }).lines.join('|')));
+        if (!killed.killed) {
+            QFAIL(qPrintable(killed.described() + "\nafter it: " + child.run({ "state", k_OldUuid, k_NewUuid }).lines.join('|')));
+        }
         const ChildRun afterKill = child.run({ "state", k_OldUuid, k_NewUuid });
         QCOMPARE(afterKill.lines.value(0), "hosts " + k_OldUuid + "," + k_OtherUuid);
         QCOMPARE(afterKill.lines.value(1), "poweron " + k_OldUuid + " old-42");
@@ -200,8 +218,8 @@ private slots:
                  saved == "after start" ? stateUnder(k_OldUuid, "erin", "old-42") : stateUnder(k_OldUuid, user, vid));
 
         // The run after it takes the new id again, and everything is found under it alone.
-        const ChildRun again = child.run(QStringList { "run", k_NewUuid } + (saved == "after start" ? saveArgs : QStringList()));
-        QCOMPARE(again.lines.value(again.lines.size() - 1), QString("moved"));
+        const ChildRun again = child.run(QStringList { "finish", k_NewUuid } + (saved == "after start" ? saveArgs : QStringList()));
+        QVERIFY2(again.exitCode == 0 && again.lines.value(again.lines.size() - 1) == "moved", qPrintable(again.described()));
         QCOMPARE(child.run({ "state", k_OldUuid, k_NewUuid }).lines, stateUnder(k_NewUuid, user, vid));
     }
 };

@@ -15,6 +15,7 @@
 // and a record whose pinned certificate the host still holds takes the new id from polling,
 // while one without it never does.
 #include "hostlisttestsupport.h"
+#include "hosttestsupport.h"
 
 #include "backend/credentials/securestore.h"
 #include "backend/displaymatch/displaymatchcontroller.h"
@@ -40,6 +41,8 @@ const QString k_OldUuid = "55555555-eeee-4000-8000-000000000005";
 const QString k_NewUuid = "66666666-ffff-4000-8000-000000000006";
 // A virtual machine of the host, whose display setup is kept apart from the host's.
 const QString k_VmUuid = "77777777-aaaa-4000-8000-000000000007";
+// Another PC of the list.
+const QString k_OtherUuid = "88888888-bbbb-4000-8000-000000000008";
 // The MAC the host reports before and after its reinstall; another PC's; none at all, as some
 // hosts report it.
 const QString k_Mac = "02:00:00:00:00:07";
@@ -106,6 +109,52 @@ StoredData hostDataOf(const QString& uuid)
     note("vm display policy", DisplayMatchController::policy(displayMatchScope(uuid, k_VmUuid, true)));
     note("token", settings.value(uuid + "/bearer_token").toString());
     return found;
+}
+
+
+QString displayGroup(const QString& uuid, const QString& vmUuid = QString())
+{
+    return DisplayMatchController::settingsGroup(displayMatchScope(uuid, vmUuid, !vmUuid.isEmpty()));
+}
+
+// The record of a move as the last version wrote it: the names of the settings groups in pairs,
+// under the old id and under the new one, in place of the kinds.
+void asTheLastVersionWroteIt(const QString& from)
+{
+    QSettings settings;
+    settings.beginGroup("hostmoves/" + from);
+    const QString to = settings.value("to").toString();
+    QStringList groups;
+    if (settings.value("poweron").toBool()) {
+        groups << HostData::powerOnGroup(from) << HostData::powerOnGroup(to);
+    }
+    if (settings.value("display").toBool()) {
+        groups << displayGroup(from) << displayGroup(to);
+    }
+    for (const QString& vmUuid : settings.value("vms").toStringList()) {
+        groups << displayGroup(from, vmUuid) << displayGroup(to, vmUuid);
+    }
+    for (const char* key : { "poweron", "display", "vms" }) {
+        settings.remove(key);
+    }
+    if (!groups.isEmpty()) {
+        settings.setValue("groups", groups);
+    }
+    settings.endGroup();
+    settings.sync();
+}
+
+// Every setting but the records of moves.
+QVariantMap settingsBesideTheMoves()
+{
+    QSettings settings;
+    QVariantMap values;
+    for (const QString& key : settings.allKeys()) {
+        if (!key.startsWith("hostmoves/")) {
+            values.insert(key, settings.value(key));
+        }
+    }
+    return values;
 }
 
 }
@@ -340,20 +389,27 @@ private slots:
     // process ended in between) is ended at the next start by that list: the id it names keeps
     // every kind, one copy of each, with what was saved under it meanwhile; what the new id had
     // of its own before the move stays its own.
+    // The record as the last version wrote it is ended the same way.
     void aMoveCutShortIsEndedByTheHostList_data()
     {
         QTest::addColumn<QString>("listed");
         QTest::addColumn<QString>("meanwhile");
-        QTest::newRow("listed under the old id") << k_OldUuid << "";
-        QTest::newRow("listed under the old id, saved under it meanwhile") << k_OldUuid << "saved";
-        QTest::newRow("listed under the old id, the new id had its own") << k_OldUuid << "own";
-        QTest::newRow("listed under the new id") << k_NewUuid << "";
+        QTest::addColumn<bool>("lastVersion");
+        QTest::newRow("listed under the old id") << k_OldUuid << "" << false;
+        QTest::newRow("listed under the old id, saved under it meanwhile") << k_OldUuid << "saved" << false;
+        QTest::newRow("listed under the old id, the new id had its own") << k_OldUuid << "own" << false;
+        QTest::newRow("listed under the new id") << k_NewUuid << "" << false;
+        QTest::newRow("listed under the new id, left under the old id too") << k_NewUuid << "left" << false;
+        QTest::newRow("listed under the old id, recorded by the last version") << k_OldUuid << "" << true;
+        QTest::newRow("listed under the new id, left under the old id too, recorded by the last version")
+            << k_NewUuid << "left" << true;
     }
 
     void aMoveCutShortIsEndedByTheHostList()
     {
         QFETCH(QString, listed);
         QFETCH(QString, meanwhile);
+        QFETCH(bool, lastVersion);
         NvComputer record;
         record.uuid = listed;
         record.name = "Station";
@@ -369,9 +425,16 @@ private slots:
             prefs.recordConnectedHost(k_OldUuid, "Desktop");
             QVERIFY(HostData::move(k_OldUuid, k_NewUuid, { k_VmUuid }, &prefs));
         }
+        if (lastVersion) {
+            asTheLastVersionWroteIt(k_OldUuid);
+        }
         if (meanwhile == "saved") {
             storeHostData(k_OldUuid, "later");
             expected = hostDataOf(k_OldUuid);
+        }
+        if (meanwhile == "left") {
+            // Every kind reached the new id, and the process ended before the old copies went.
+            storeHostData(k_OldUuid, "old");
         }
 
         m_Manager = m_Env->create();
@@ -383,6 +446,89 @@ private slots:
         QSettings settings;
         settings.beginGroup("hostmoves");
         QCOMPARE(settings.childGroups(), QStringList());
+    }
+
+    // A record of a move that cannot be used is dropped with one line in the log, and nothing
+    // else is touched: every other setting (the host list among them) and every id's stored data
+    // stay as they were.
+    void aMoveRecordThatCannotBeUsedTouchesNothing_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QVariantMap>("record");
+        const QString other = k_OtherUuid;
+        const QStringList accounts { "api", "sunshine", "shutdown", "legacy" };
+        const QVariantMap everything { { "credentials", accounts }, { "token", true }, { "poweron", true },
+                                       { "display", true }, { "vms", QStringList { k_VmUuid } } };
+        auto to = [](QVariantMap record, const QString& uuid) {
+            record.insert("to", uuid);
+            return record;
+        };
+        auto named = [](const QString& uuid, const QStringList& groups) {
+            return QVariantMap { { "to", uuid }, { "credentials", QStringList { "api" } }, { "groups", groups } };
+        };
+        QTest::newRow("groups naming the host list")
+            << QStringList { k_OldUuid } << named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid), "hosts" });
+        QTest::newRow("an empty group name")
+            << QStringList { k_OldUuid } << named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid), "" });
+        QTest::newRow("groups naming another PC's power-on values")
+            << QStringList { k_OldUuid, other }
+            << named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid), HostData::powerOnGroup(other) });
+        QTest::newRow("groups naming another PC's display setup")
+            << QStringList { k_OldUuid, other } << named(k_NewUuid, { displayGroup(k_OldUuid), displayGroup(other) });
+        QTest::newRow("an odd count of group names")
+            << QStringList { k_OldUuid } << named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid) });
+        QTest::newRow("to naming another listed PC") << QStringList { k_OldUuid, other } << to(everything, other);
+        QTest::newRow("both ids listed, as two records")
+            << QStringList { k_OldUuid, k_NewUuid } << to(everything, k_NewUuid);
+        QTest::newRow("neither id listed") << QStringList { other } << to(everything, k_NewUuid);
+        QTest::newRow("to not an id") << QStringList { k_OldUuid } << to(everything, "../" + k_NewUuid);
+        QTest::newRow("to the same id") << QStringList { k_OldUuid } << to(everything, k_OldUuid);
+    }
+
+    void aMoveRecordThatCannotBeUsedTouchesNothing()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QVariantMap, record);
+        QList<NvComputer> records;
+        for (const QString& uuid : listed) {
+            NvComputer host;
+            host.uuid = uuid;
+            host.name = uuid.left(8);
+            host.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+            records.append(withVm(host));
+        }
+        writeHostArray("hosts", records);
+        QMap<QString, StoredData> stored;
+        for (const QString& uuid : { k_OldUuid, k_NewUuid, k_OtherUuid }) {
+            storeHostData(uuid, uuid.left(8));
+            stored.insert(uuid, hostDataOf(uuid));
+        }
+        {
+            StreamingPreferences prefs;
+            prefs.recordConnectedHost(k_OldUuid, "Desktop");
+        }
+        const QVariantMap before = settingsBesideTheMoves();
+        QVERIFY(before.contains("hosts/size"));
+        {
+            QSettings settings;
+            settings.beginGroup("hostmoves/" + k_OldUuid);
+            for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+                settings.setValue(it.key(), it.value());
+            }
+            settings.endGroup();
+        }
+
+        LogCapture log;
+        m_Manager = m_Env->create();
+        QCOMPARE(settingsBesideTheMoves(), before);
+        for (const QString& uuid : { k_OldUuid, k_NewUuid, k_OtherUuid }) {
+            QCOMPARE(hostDataOf(uuid), stored.value(uuid));
+        }
+        QCOMPARE(m_Manager->getComputers().size(), listed.size());
+        QSettings settings;
+        settings.beginGroup("hostmoves");
+        QCOMPARE(settings.childGroups(), QStringList());
+        QCOMPARE(log.linesContaining("Dropped the record of a move of a host's data").size(), 1);
     }
 
     // A move of an earlier version, cut short between the link of a record to its new name and

@@ -129,8 +129,9 @@ private slots:
         QCOMPARE(queue.manager->count(), error.isEmpty() ? 1 : 0);
     }
 
-    // A record that cannot be used stays on disk and out of the queue: the records beside it
-    // come back and new transfers are taken.
+    // A record that cannot be used is set aside as it is, into a folder of the store, and stays
+    // out of the queue: the records beside it come back, new transfers are taken, and the next
+    // start reads it no more.
     void unusableRecordIsLeftOut_data()
     {
         QTest::addColumn<QString>("file");
@@ -166,9 +167,17 @@ private slots:
         for (const QString& goodId : goodIds) {
             QVERIFY(queue.job(goodId) != nullptr);
         }
-        QCOMPARE(readFile(store.filePath(file)), content);
+        QCOMPARE(readFile(store.filePath("unusable/" + file)), content);
+        QVERIFY(!QFileInfo::exists(store.filePath(file)));
         queue.manager->enqueue(TransferHost::k_Uuid, { store.filePath("absent.bin") }, "keep-both", false);
         QCOMPARE(queue.manager->count(), 3);
+        queue.manager.reset();
+
+        TransferQueue again(store.path());
+        QCOMPARE(again.manager->storageError(), QString());
+        QCOMPARE(again.manager->queueMessage(), QString());
+        QCOMPARE(again.manager->count(), 3);
+        QCOMPARE(readFile(store.filePath("unusable/" + file)), content);
     }
 
     // A job whose record would be larger than recovery reads is never written, so the next
@@ -213,24 +222,34 @@ private slots:
         QCOMPARE(queue.manager->count(), 0);
     }
 
-    // Cleared jobs still on disk count toward nothing, and a start that finds too many live
-    // ones still removes the cleared ones (and says the queue is over its limit).
-    void clearedJobsAreNotCounted_data()
+    // Cleared jobs still on disk and unusable records count toward nothing, and a start that
+    // finds too many live ones still removes the cleared ones (and says the queue is over its
+    // limit).
+    void clearedAndUnusableJobsAreNotCounted_data()
     {
         QTest::addColumn<int>("live");
+        QTest::addColumn<int>("unusable");
         QTest::addColumn<QString>("error");
-        QTest::newRow("4096 live, 5 cleared") << 4096 << "";
-        QTest::newRow("4097 live, 5 cleared") << 4097 << "Saved transfer queue exceeds its limit.";
+        QTest::newRow("4096 live, 5 cleared") << 4096 << 0 << "";
+        QTest::newRow("4097 live, 5 cleared") << 4097 << 0 << "Saved transfer queue exceeds its limit.";
+        QTest::newRow("4096 live, 5 cleared, 1 unusable") << 4096 << 1 << "";
+        QTest::newRow("4096 live, 5 cleared, 3 unusable") << 4096 << 3 << "";
     }
 
-    void clearedJobsAreNotCounted()
+    void clearedAndUnusableJobsAreNotCounted()
     {
         QFETCH(int, live);
+        QFETCH(int, unusable);
         QFETCH(QString, error);
         QTemporaryDir store;
         for (int i = 0; i < live; i++) {
             const QString id = newId();
             QVERIFY(writeFile(store.filePath(id + ".json"), QJsonDocument(record(id)).toJson(QJsonDocument::Compact)));
+        }
+        QStringList unusableIds;
+        for (int i = 0; i < unusable; i++) {
+            unusableIds << newId();
+            QVERIFY(writeFile(store.filePath(unusableIds.last() + ".json"), "not a record"));
         }
         QJsonArray log;
         QStringList cleared;
@@ -245,6 +264,9 @@ private slots:
         TransferQueue queue(store.path());
         QCOMPARE(queue.manager->storageError(), error);
         QCOMPARE(queue.manager->count(), error.isEmpty() ? live : 0);
+        for (const QString& id : unusableIds) {
+            QCOMPARE(readFile(store.filePath("unusable/" + id + ".json")), QByteArray("not a record"));
+        }
         for (const QString& id : cleared) {
             QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(id + ".json")); }, k_TransferWaitMs));
         }
@@ -365,6 +387,65 @@ private slots:
         QCOMPARE(queue.state(existing), QString("done"));
         QVERIFY(queue.job(cleared) == nullptr);
         QVERIFY(!QFileInfo::exists(store.filePath(cleared + ".json")));
+        QCOMPARE(queue.manager->count(), 3);
+    }
+
+    // A pending plan whose entry has a job file that cannot be used: the file is set aside as it
+    // is and the plan's entry takes its place, beside the plan's other entries and the jobs
+    // outside it. When it cannot be set aside (its name is taken there), nothing of it is
+    // written over and the plan stays for the next start.
+    void folderPlanEntryThatCannotBeUsed_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("asideTaken");
+        const QByteArray big(65537, ' ');
+        QTest::newRow("over 64 KiB") << big << false;
+        QTest::newRow("not JSON") << QByteArray("{\"version\":1,") << false;
+        QTest::newRow("another id") << QJsonDocument(record(newId())).toJson(QJsonDocument::Compact) << false;
+        QTest::newRow("over 64 KiB, its name taken where it would go") << big << true;
+    }
+
+    void folderPlanEntryThatCannotBeUsed()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, asideTaken);
+        QTemporaryDir store;
+        const QString group = newId();
+        const QString bad = newId();
+        const QString missing = newId();
+        const QString outside = newId();
+        QVERIFY(writeFile(store.filePath(bad + ".json"), content));
+        QVERIFY(writeFile(store.filePath(outside + ".json"), QJsonDocument(record(outside)).toJson(QJsonDocument::Compact)));
+        if (asideTaken) {
+            QVERIFY(QDir(store.path()).mkdir("unusable"));
+            QVERIFY(writeFile(store.filePath("unusable/" + bad + ".json"), "earlier"));
+        }
+        const auto entry = [&](const QString& id) {
+            return record(id, { { "group_id", group }, { "kind", "file" }, { "state", "queued" } });
+        };
+        const QByteArray plan = QJsonDocument(QJsonObject { { "committed", false },
+                                                            { "jobs", QJsonArray { entry(bad), entry(missing) } } })
+                                    .toJson(QJsonDocument::Compact);
+        const QString planFile = store.filePath("group-" + group + ".plan");
+        QVERIFY(writeFile(planFile, plan));
+
+        TransferQueue queue(store.path());
+        QCOMPARE(queue.manager->storageError(), QString());
+        QCOMPARE(queue.state(missing), QString("paused"));
+        QCOMPARE(queue.state(outside), QString("failed"));
+        if (asideTaken) {
+            QCOMPARE(readFile(store.filePath(bad + ".json")), content);
+            QCOMPARE(readFile(store.filePath("unusable/" + bad + ".json")), QByteArray("earlier"));
+            QCOMPARE(readFile(planFile), plan);
+            QVERIFY(queue.job(bad) == nullptr);
+            QCOMPARE(queue.manager->count(), 2);
+            QCOMPARE(queue.manager->queueMessage(), QString("Some saved transfers could not be read and are not shown."));
+            return;
+        }
+        QCOMPARE(readFile(store.filePath("unusable/" + bad + ".json")), content);
+        QVERIFY(!QFileInfo::exists(planFile));
+        QCOMPARE(queue.state(bad), QString("paused"));
+        QCOMPARE(queue.job(bad)->groupId, group);
         QCOMPARE(queue.manager->count(), 3);
     }
 
