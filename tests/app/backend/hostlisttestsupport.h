@@ -4,6 +4,7 @@
 // chosen loopback addresses, and stored host records that point at them.
 
 #include "backend/computermanager.h"
+#include "deadline.h"
 #include "backend/identitymanager.h"
 #include "backend/nvcomputer.h"
 #include "backend/nvpairingmanager.h"
@@ -159,7 +160,7 @@ inline NvComputer* addHostByAddress(HostListEnvironment& env, TestHostProcess& h
     manager = env.create();
     QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
     manager->addNewHostManually(host.address() + ":" + QString::number(host.httpPort()));
-    if (!completed.wait(10000) || !completed[0][0].value<QVariant>().toBool()) {
+    if (!completed.wait(TestDeadline::ms()) || !completed[0][0].value<QVariant>().toBool()) {
         return nullptr;
     }
     host.clearRequests();
