@@ -477,7 +477,8 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
                 pairedAt = snapshot->activeAddress;
             }
             qWarning().noquote() << "The PC paired at" << CorvantisApiHelpers::keptText(pairedAt.toString())
-                                 << "did not say which PC it is -" << liveUuid << "pins nothing new";
+                                 << "did not say which PC it is -" << CorvantisApiHelpers::keptText(liveUuid)
+                                 << "pins nothing new";
             emit pairingCompleted(live.get(), QCoreApplication::translate("PendingPairingTask", "Pairing failed. Please try again."));
             return;
         }
@@ -486,7 +487,8 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
         if (newCertificate && isAnotherPcUnderItsId(*live, *pairedHost, reachedAt)) {
             const QString refusal = listedIdRefusal(addressText(reachedAt), *live);
             qWarning().noquote() << "The PC paired at" << CorvantisApiHelpers::keptText(reachedAt.toString())
-                                 << "answers as" << liveUuid << "with another MAC - nothing of it is pinned";
+                                 << "answers as" << CorvantisApiHelpers::keptText(liveUuid)
+                                 << "with another MAC - nothing of it is pinned";
             emit pairingCompleted(live.get(), refusal);
             return;
         }

@@ -186,7 +186,7 @@ void PcMonitorThread::pollOnce(int& pollsSinceLastAppListFetch)
     if (!online) {
         QWriteLocker locker(&m_Computer->lock);
         // A pairing that pinned another certificate while this poll ran has made it stale: the
-        // host it reached is online under that one.
+        // pairing has just reached the host.
         if (m_Computer->state != NvComputer::CS_OFFLINE && m_Computer->serverCert == pinned) {
             qInfo() << m_Computer->name << "is now offline";
             m_Computer->state = NvComputer::CS_OFFLINE;

@@ -4,10 +4,10 @@
 // chosen loopback addresses, and stored host records that point at them.
 
 #include "backend/computermanager.h"
-#include "deadline.h"
 #include "backend/identitymanager.h"
 #include "backend/nvcomputer.h"
 #include "backend/nvpairingmanager.h"
+#include "deadline.h"
 #include "portablesettingsfixture.h"
 #include "settings/streamingpreferences.h"
 #include "testhostprocess.h"
