@@ -8,6 +8,7 @@ find_package(GTest REQUIRED)
 # (corvantis_check_test_homes) fails the run when anything landed there.
 set(CORVANTIS_HOME_REPORTS ${CMAKE_BINARY_DIR}/test-home-reports)
 set(CORVANTIS_HOME_REPORTS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestHomeReports.cmake)
+set(CORVANTIS_TEST_PARTS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestParts.cmake)
 
 # corvantis_add_test(NAME name [NETNS] COMMAND program args... [WORKING_DIRECTORY dir])
 # add_test through the home launcher. A program that names a target runs that target's file.
@@ -73,11 +74,13 @@ endfunction()
 
 # A test's TIMEOUT only stops one that hangs: give it at least five times what it takes in a
 # quiet full run, since a loaded machine makes its waits that much longer.
-# corvantis_add_qt_test(NAME [NETNS] SOURCES a.cpp ... [LIBS ...] [ENV K=V ...] [TIMEOUT s] [LABELS ...])
+# corvantis_add_qt_test(NAME [NETNS] SOURCES a.cpp ... [LIBS ...] [ENV K=V ...] [TIMEOUT s] [LABELS ...]
+#                       [PARTS part ...])
 # A Qt Test executable linked with the client library; runs on the offscreen platform by default.
-# NETNS as in corvantis_add_test.
+# NETNS as in corvantis_add_test. PARTS: the functions run as several tests NAME_part side by
+# side, each with the functions the caller lists in the variable NAME_part, and TIMEOUT each.
 function(corvantis_add_qt_test name)
-  cmake_parse_arguments(T "NETNS" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NETNS" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;PARTS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(CORVANTIS_SANITIZE STREQUAL "thread")
     # Makes the order that Qt's uninstrumented locks give visible to ThreadSanitizer; first on
@@ -89,14 +92,36 @@ function(corvantis_add_qt_test name)
   if(T_NETNS)
     set(network NETNS)
   endif()
-  corvantis_add_test(NAME ${name} ${network} COMMAND ${name})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
+  set(tests)
+  if(T_PARTS)
+    set(listed)
+    foreach(part ${T_PARTS})
+      if(NOT ${name}_${part})
+        message(FATAL_ERROR "corvantis_add_qt_test(${name}): no functions listed in ${name}_${part}")
+      endif()
+      corvantis_add_test(NAME ${name}_${part} ${network} COMMAND ${name} ${${name}_${part}})
+      list(APPEND tests ${name}_${part})
+      list(APPEND listed ${${name}_${part}})
+    endforeach()
+    # A function left out of every list would never run.
+    string(REPLACE ";" "," listed "${listed}")
+    corvantis_add_test(NAME ${name}_parts
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DLISTED=${listed} -P ${CORVANTIS_TEST_PARTS_SCRIPT})
+    set_tests_properties(${name}_parts PROPERTIES TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(T_LABELS)
+      set_tests_properties(${name}_parts PROPERTIES LABELS "${T_LABELS}")
+    endif()
+  else()
+    corvantis_add_test(NAME ${name} ${network} COMMAND ${name})
+    set(tests ${name})
+  endif()
+  set_tests_properties(${tests} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANTIS_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
   if(T_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+    set_tests_properties(${tests} PROPERTIES LABELS "${T_LABELS}")
   endif()
 endfunction()
 

@@ -480,17 +480,37 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
 
     std::shared_ptr<NvComputer> paired = live;
     if (reportedUuid.isEmpty() || reportedUuid == liveUuid) {
-        QWriteLocker hostLock(&live->lock);
+        bool newCertificate;
+        {
+            QReadLocker hostLock(&live->lock);
+            newCertificate = live->serverCert != serverCert;
+        }
         // The host's own answer could not be read: nothing tells which PC was paired, and the
         // certificate of another PC pinned under the record, paired before or not, would give it
         // the record's id, and then its data, at the next poll.
-        if (reportedUuid.isEmpty() && live->serverCert != serverCert) {
-            hostLock.unlock();
-            qWarning() << "The PC paired at" << reachedAt.toString() << "did not say which PC it is -"
-                       << liveUuid << "pins nothing new";
+        if (reportedUuid.isEmpty() && newCertificate) {
+            NvAddress pairedAt;
+            {
+                QReadLocker snapshotLock(&snapshot->lock);
+                pairedAt = snapshot->activeAddress;
+            }
+            qWarning().noquote() << "The PC paired at" << CorvantisApiHelpers::keptText(pairedAt.toString())
+                                 << "did not say which PC it is -" << CorvantisApiHelpers::keptText(liveUuid)
+                                 << "pins nothing new";
             emit pairingCompleted(live.get(), QCoreApplication::translate("PendingPairingTask", "Pairing failed. Please try again."));
             return;
         }
+        // Its id is public: another PC by its MAC, where the client never reached the record's
+        // own, is kept out of the record as the add task keeps it out of the list.
+        if (newCertificate && isAnotherPcUnderItsId(*live, *pairedHost, reachedAt)) {
+            const QString refusal = listedIdRefusal(addressText(reachedAt), *live);
+            qWarning().noquote() << "The PC paired at" << CorvantisApiHelpers::keptText(reachedAt.toString())
+                                 << "answers as" << CorvantisApiHelpers::keptText(liveUuid)
+                                 << "with another MAC - nothing of it is pinned";
+            emit pairingCompleted(live.get(), refusal);
+            return;
+        }
+        QWriteLocker hostLock(&live->lock);
         live->serverCert = serverCert;
         live->identityChanged = false;
     }
@@ -595,6 +615,20 @@ bool ComputerManager::mayBeReinstallOf(const NvComputer& record, const NvCompute
     }
     QReadLocker answeringLock(&answering.lock);
     return isKnownMac(mac) && mac == answering.macAddress;
+}
+
+bool ComputerManager::isAnotherPcUnderItsId(const NvComputer& record, const NvComputer& answering, const NvAddress& at)
+{
+    if (reachedAddresses(record).contains(at)) {
+        return false;
+    }
+    QByteArray mac;
+    {
+        QReadLocker hostLock(&record.lock);
+        mac = record.macAddress;
+    }
+    QReadLocker answeringLock(&answering.lock);
+    return isKnownMac(mac) && isKnownMac(answering.macAddress) && mac != answering.macAddress;
 }
 
 // An address typed or discovered, not one a host reported: anything else is another PC, whose

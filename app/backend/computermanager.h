@@ -80,6 +80,11 @@ public:
     // reinstalled: only when both report the same MAC (not empty, not all zero). Names, the
     // user's or the host's, and addresses prove nothing. Takes both records' read locks.
     static bool mayBeReinstallOf(const NvComputer& record, const NvComputer& answering);
+    // Whether the host that answered under a record's own id at an address is another PC: the
+    // client never reached the record's PC there (reachedAddresses), and both report a MAC, not
+    // the same one. The id is public; a MAC missing on either side proves nothing. Takes both
+    // records' read locks.
+    static bool isAnotherPcUnderItsId(const NvComputer& record, const NvComputer& answering, const NvAddress& at);
     // Whether a record already listed under a host's new id can be that host listed twice: it
     // pins the certificate the host proved, or pins none and was found at reachedAt, one of
     // its reachedAddresses. Takes the listed record's read lock.
@@ -115,6 +120,10 @@ public:
     // Called on the main thread after a host's data moved to its new id and before its record
     // takes that id, with no lock held: tests change the host list there.
     void setDataMovedHookForTesting(std::function<void()> hook) { m_DataMovedHook = std::move(hook); }
+    // Called by add tasks on their pool thread, with no lock held, after they checked the record
+    // listed under the reached host's id and before they list that host: tests change the host
+    // list there. Set while no add task runs.
+    void setAddTaskListingHookForTesting(std::function<void()> hook) { m_AddTaskListingHook = std::move(hook); }
     // Polling threads that have not ended yet, stopped ones included.
     int runningPollingThreadCount();
 
@@ -245,6 +254,7 @@ private:
     std::shared_ptr<RequestCancellation> m_ShutdownCancellation;
     std::atomic<int> m_HostListWrites{0};
     std::function<void()> m_DataMovedHook;
+    std::function<void()> m_AddTaskListingHook;
     std::mutex m_AddTaskMutex;
     std::condition_variable m_AddTasksDone;
     int m_RunningAddTasks = 0;

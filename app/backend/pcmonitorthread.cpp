@@ -1,6 +1,8 @@
 #include "pcmonitorthread.h"
 
+#include "computermanager.h"
 #include "nvhttp.h"
+#include "service/corvantisapihelpers.h"
 
 #include <QDebug>
 #include <QReadLocker>
@@ -96,6 +98,17 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
     }
 
     m_ReportedUuid.clear();
+    // Unpaired, nothing proves the answer comes from the record's PC, and its id is public.
+    if (serverCert.isNull() && ComputerManager::isAnotherPcUnderItsId(*m_Computer, newComputer, address)) {
+        if (!m_AnotherPcLogged) {
+            m_AnotherPcLogged = true;
+            qWarning().noquote() << name << "- another PC answers under its id at"
+                                 << CorvantisApiHelpers::keptText(address.toString())
+                                 << "with another MAC; nothing of its answer is taken";
+        }
+        return false;
+    }
+    m_AnotherPcLogged = false;
     changed = m_Computer->update(newComputer);
     changed = setIdentityChanged(false) || changed;
     return true;
@@ -146,9 +159,11 @@ void PcMonitorThread::pollOnce(int& pollsSinceLastAppListFetch)
     bool stateChanged = false;
     bool online = false;
     bool wasOnline;
+    QSslCertificate pinned;
     {
         QReadLocker locker(&m_Computer->lock);
         wasOnline = m_Computer->state == NvComputer::CS_ONLINE;
+        pinned = m_Computer->serverCert;
     }
 
     for (int pass = 0; pass < (wasOnline ? 2 : 1) && !online; pass++) {
@@ -170,7 +185,9 @@ void PcMonitorThread::pollOnce(int& pollsSinceLastAppListFetch)
 
     if (!online) {
         QWriteLocker locker(&m_Computer->lock);
-        if (m_Computer->state != NvComputer::CS_OFFLINE) {
+        // A pairing that pinned another certificate while this poll ran has made it stale: the
+        // pairing has just reached the host.
+        if (m_Computer->state != NvComputer::CS_OFFLINE && m_Computer->serverCert == pinned) {
             qInfo() << m_Computer->name << "is now offline";
             m_Computer->state = NvComputer::CS_OFFLINE;
             stateChanged = true;

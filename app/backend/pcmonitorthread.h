@@ -46,6 +46,7 @@ private:
     std::shared_ptr<NvComputer> m_Computer;
     // Said once per change, not at every poll.
     bool m_IdentityChangeLogged = false;
+    bool m_AnotherPcLogged = false;
     QString m_ReportedUuid;
 };
 

@@ -191,6 +191,14 @@ bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo, bool*
     return false;
 }
 
+bool PendingAddTask::mayTake(const NvHTTP& http, const NvComputer& listed, const NvComputer& answering)
+{
+    // A record that pins no certificate is the host's only where the client reached that
+    // record's PC itself, or when both report the same MAC: naming its id is no evidence.
+    return ComputerManager::mayBeListedTwice(http.serverCert(), listed, http.address()) ||
+           ComputerManager::mayBeReinstallOf(listed, answering);
+}
+
 void PendingAddTask::refuseListedId(const NvHTTP& http, const NvComputer& listed)
 {
     qInfo() << ComputerManager::addressText(http.address()) << "answers under the id of a PC of the list"
@@ -286,10 +294,7 @@ void PendingAddTask::addComputer()
         }
         NvComputer pinned(http, serverInfo);
         newComputer->update(pinned);
-        // A record that pins no certificate is the host's only where the client reached that
-        // record's PC itself, or when both report the same MAC: naming its id is no evidence.
-        if (!ComputerManager::mayBeListedTwice(http.serverCert(), *listed, http.address()) &&
-            !ComputerManager::mayBeReinstallOf(*listed, *newComputer)) {
+        if (!mayTake(http, *listed, *newComputer)) {
             refuseListedId(http, *listed);
             return;
         }
@@ -324,6 +329,9 @@ void PendingAddTask::addComputer()
 
     const bool addressIsSiteLocalV4 = isSiteLocalV4(m_Address);
 
+    if (m_ComputerManager->m_AddTaskListingHook) {
+        m_ComputerManager->m_AddTaskListingHook();
+    }
     std::shared_ptr<NvComputer> existing;
     std::unique_ptr<QReadLocker> readLocker(new QReadLocker(&m_ComputerManager->m_Lock));
     std::unique_ptr<QWriteLocker> writeLocker;
@@ -336,6 +344,13 @@ void PendingAddTask::addComputer()
     }
 
     if (existing) {
+        // Listed by another task since the look-up above: the same check, on that record.
+        if (existing != listed && !mayTake(http, *existing, *newComputer)) {
+            readLocker.reset();
+            writeLocker.reset();
+            refuseListedId(http, *existing);
+            return;
+        }
         bool changed = existing->update(*newComputer);
         readLocker.reset();
         writeLocker.reset();

@@ -52,6 +52,9 @@ private:
     // False on failure (a manual add has then reported it). With otherCertificate, a host that
     // presents another certificate than the pinned one sets it instead and nothing is reported.
     bool fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo, bool* otherCertificate = nullptr);
+    // Whether the host that answered at http's address may be merged into the record listed
+    // under its id. Takes both records' read locks.
+    static bool mayTake(const NvHTTP& http, const NvComputer& listed, const NvComputer& answering);
     // The host at the address names the id of a PC of the list it cannot be: nothing is added.
     void refuseListedId(const NvHTTP& http, const NvComputer& listed);
     // Sets the host's external IPv4 address from a STUN query.

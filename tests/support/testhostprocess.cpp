@@ -1,5 +1,7 @@
 #include "testhostprocess.h"
 
+#include "deadline.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -7,10 +9,10 @@
 #include <QTcpSocket>
 #include <QThread>
 
-// The host makes its key and certificate before it reports ready: on a loaded machine (a whole
-// suite beside other builds) that took more than 20 s.
-static constexpr int k_StartTimeoutMs = 90000;
-static constexpr int k_ControlTimeoutMs = 10000;
+// The host makes its key and certificate before it reports ready, and again when it is told to
+// reinstall: on a loaded machine (a whole suite beside other builds) that took more than 20 s.
+static const int k_StartTimeoutMs = TestDeadline::ms();
+static const int k_ControlTimeoutMs = TestDeadline::ms();
 
 TestHostProcess::TestHostProcess() = default;
 

@@ -1,7 +1,7 @@
 # Host list manager, polling, add/quit/delete and pairing tasks, box art cache and host seeker,
 # against simulated hosts on loopback addresses.
 foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tasks_pairing_retries
-             tst_hostreinstall tst_boxart tst_seeker tst_tasks_whilepolling tst_hostrecordraces)
+             tst_boxart tst_seeker tst_tasks_whilepolling tst_hostrecordraces)
   # tst_tasks listens on the fixed STUN port, which another run on the machine may hold; the
   # seeker sends wake-on-LAN packets.
   if(name STREQUAL "tst_tasks" OR name STREQUAL "tst_seeker")
@@ -17,8 +17,24 @@ foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tas
 endforeach()
 # Two test hosts per case, each making its RSA key: minutes on a loaded machine.
 set_tests_properties(tst_seeker PROPERTIES TIMEOUT 300)
-# Each case starts a test host that makes its RSA keys, and reinstalls it.
-set_tests_properties(tst_hostreinstall PROPERTIES TIMEOUT 300)
+# Each case of tst_hostreinstall starts a test host that makes its RSA keys, reinstalls it and
+# mostly pairs with it: nearly 3 minutes in all on a loaded machine. The cases run as four tests
+# side by side (a new case goes into one of the lists; tst_hostreinstall_parts fails otherwise),
+# each with room for one failed wait (three deadlines, as QTRY waits twice more to report).
+set(tst_hostreinstall_pairagain pinPairingAfterReinstallKeepsOneRecordUnderTheNewId pairingAgainMovesTheHostsData
+  aMoveCutShortIsEndedByTheHostList aRecordLeftUnderBothIdsByAnEarlierVersionKeepsOneName
+  addingTheAddressAgainMakesNoSecondRecord aNewIdThatCannotNameStoredDataIsRefused)
+set(tst_hostreinstall_addresses addingAnAddressWhereAnotherIdAnswers anAddressWhereAnUnpairedPcsIdAnswers
+  anUnpairedPcListedWhileItsIdIsAddedElsewhereIsNotTaken)
+set(tst_hostreinstall_anotherpc pairingTheOldCardWithAnotherPcKeepsThemApart pairingUnderTheRecordsOwnId
+  aPairingThatCannotReadTheHostsIdPinsNothingOfAnotherPc)
+set(tst_hostreinstall_listed aRecordListedUnderTheNewIdIsFoldedIn aRecordOfAnotherPcIsNeverTaken
+  anAdoptionRefusedWhileTheDataMovesEndsThePairing aNewIdOfAnotherPcIsToldOnceOnItsCard
+  pollingTakesANewIdOnlyWithThePinnedCertificate)
+corvantis_add_qt_test(tst_hostreinstall SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tst_hostreinstall.cpp
+  TIMEOUT 600 LABELS hostlist PARTS pairagain addresses anotherpc listed)
+target_include_directories(tst_hostreinstall PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_dependencies(tst_hostreinstall corvantis-testhost)
 # Request copies of a host record while merges write it: also run under ThreadSanitizer.
 set_tests_properties(tst_hostrecordraces PROPERTIES LABELS "hostlist;tsan")
 

@@ -7,6 +7,7 @@
 #include "backend/identitymanager.h"
 #include "backend/nvcomputer.h"
 #include "backend/nvpairingmanager.h"
+#include "deadline.h"
 #include "portablesettingsfixture.h"
 #include "settings/streamingpreferences.h"
 #include "testhostprocess.h"
@@ -159,7 +160,7 @@ inline NvComputer* addHostByAddress(HostListEnvironment& env, TestHostProcess& h
     manager = env.create();
     QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
     manager->addNewHostManually(host.address() + ":" + QString::number(host.httpPort()));
-    if (!completed.wait(10000) || !completed[0][0].value<QVariant>().toBool()) {
+    if (!completed.wait(TestDeadline::ms()) || !completed[0][0].value<QVariant>().toBool()) {
         return nullptr;
     }
     host.clearRequests();

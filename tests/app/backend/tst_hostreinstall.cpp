@@ -9,11 +9,13 @@
 // paired as a PC of its own, never folded into the old record with its data. A record that was
 // listed under the new id meanwhile (by its typed address or by discovery) is folded in, while
 // one of another PC is never taken, pinned or not, nor an unpaired PC's record by adding an
-// address where another PC names its id; a pairing that cannot read which PC it paired pins
-// nothing and fails; an adoption refused while the data moved ends
-// the pairing with its sentence and pins nothing; an id that cannot name stored data is refused;
-// and a record whose pinned certificate the host still holds takes the new id from polling,
-// while one without it never does.
+// address where another PC names its id, also when that PC gets listed while the address is
+// added; a pairing that reaches a PC under a record's own id with another certificate and another
+// MAC, at an address the record only reported, pins nothing of it; a pairing that cannot read
+// which PC it paired pins nothing, fails and logs where it went; an adoption refused while the
+// data moved ends the pairing with its sentence and pins nothing; an id that cannot name stored
+// data is refused; and a record whose pinned certificate the host still holds takes the new id
+// from polling, while one without it never does.
 #include "hostlisttestsupport.h"
 #include "hosttestsupport.h"
 
@@ -24,6 +26,8 @@
 #include "backend/networkservices.h"
 #include "backend/nvhttp.h"
 #include "backend/pcmonitorthread.h"
+#include "deadline.h"
+#include "hosttestsupport.h"
 #include "path.h"
 
 #include <QDir>
@@ -32,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 #include <unistd.h>
 
@@ -173,7 +178,7 @@ private:
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         const QString pin = ComputerManager::generatePinString();
         m_Manager->pairHost(computer, pin);
-        if (!m_Host.waitForPinPrompt(30000) || !m_Host.submitPin(pin) || !completed.wait(60000)) {
+        if (!m_Host.waitForPinPrompt(TestDeadline::ms()) || !m_Host.submitPin(pin) || !completed.wait(TestDeadline::ms())) {
             return false;
         }
         if (reported) {
@@ -201,7 +206,7 @@ private:
     bool severalPollsLater()
     {
         const int polls = requestCount(m_Host, "serverinfo");
-        return QTest::qWaitFor([&] { return requestCount(m_Host, "serverinfo") >= polls + 4; }, 60000);
+        return QTest::qWaitFor([&] { return requestCount(m_Host, "serverinfo") >= polls + 4; }, TestDeadline::ms());
     }
 
     // The one record of the host, under its new id with its new certificate, online and paired.
@@ -309,10 +314,10 @@ private slots:
         QVERIFY(computer);
         QVERIFY(pairByPin(computer));
         m_Manager->startPolling();
-        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::pairState), NvComputer::PS_PAIRED, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::pairState), NvComputer::PS_PAIRED, TestDeadline::ms());
 
         QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), TestDeadline::ms());
 
         NvComputer* reported = nullptr;
         QVERIFY(pairByPin(computer, &reported));
@@ -323,17 +328,17 @@ private slots:
         }
         // Still so after polls, and in the list that a restart reads.
         const int polls = requestCount(m_Host, "serverinfo");
-        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 2, TestDeadline::ms());
         verifyOneRecordUnderTheNewId(m_Manager, computer);
         if (QTest::currentTestFailed()) {
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_NewUuid }, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_NewUuid }, TestDeadline::ms());
         QCOMPARE(storedHosts().value(k_NewUuid), m_Host.certificate().toPem());
 
         m_Manager = m_Env->create();
         m_Manager->startPolling();
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(m_Manager->getComputers().value(0)), NvComputer::CS_ONLINE, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(m_Manager->getComputers().value(0)), NvComputer::CS_ONLINE, TestDeadline::ms());
         verifyOneRecordUnderTheNewId(m_Manager, nullptr);
         m_Manager->stopPollingAsync();
     }
@@ -361,7 +366,7 @@ private slots:
             newData = hostDataOf(k_NewUuid);
         }
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), TestDeadline::ms());
 
         QVERIFY(pairByPin(computer));
         verifyOneRecordUnderTheNewId(m_Manager, computer);
@@ -582,11 +587,11 @@ private slots:
         QSignalSpy added(m_Manager, &ComputerManager::computerAddCompleted);
         const QString address = m_Host.address() + ":" + QString::number(m_Host.httpPort());
         QCOMPARE(m_Manager->addNewHostManually(address), address);
-        QVERIFY(added.wait(30000));
+        QVERIFY(added.wait(TestDeadline::ms()));
         QVERIFY(added[0][0].value<QVariant>().toBool());
         QCOMPARE(added[0][2].toString(), address);
         QCOMPARE(m_Manager->getComputers().size(), 1);
-        QTRY_VERIFY(identityChanged(computer));
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), TestDeadline::ms());
         QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
 
         QVERIFY(pairByPin(computer));
@@ -655,7 +660,7 @@ private slots:
         QSignalSpy told(m_Manager, &ComputerManager::addedHostIdentityChanged);
         const QString typed = address.toString();
         QCOMPARE(m_Manager->addNewHostManually(typed), typed);
-        QVERIFY(added.wait(30000));
+        QVERIFY(added.wait(TestDeadline::ms()));
         QVERIFY(added[0][0].value<QVariant>().toBool());
         QCOMPARE(told.size(), sameRecord ? 1 : 0);
         if (sameRecord) {
@@ -733,14 +738,14 @@ private slots:
         NvComputer* old = findComputer(m_Manager, k_OldUuid);
         QVERIFY(old);
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(old), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(old), TestDeadline::ms());
         NvComputer* reported = nullptr;
         QVERIFY(pairByPin(old, &reported));
         QVERIFY(reported && reported != old);
         QCOMPARE(findComputer(m_Manager, k_NewUuid), reported);
         QCOMPARE(fieldOf(reported, &NvComputer::name), hostName);
         QCOMPARE(fieldOf(reported, &NvComputer::serverCert), m_Host.certificate());
-        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(reported, &NvComputer::pairState), NvComputer::PS_PAIRED, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(reported, &NvComputer::pairState), NvComputer::PS_PAIRED, TestDeadline::ms());
 
         QCOMPARE(m_Manager->getComputers().size(), 2);
         QCOMPARE(findComputer(m_Manager, k_OldUuid), old);
@@ -750,8 +755,71 @@ private slots:
         QVERIFY(identityChanged(old));
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), StoredData());
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().size(), 2, TestDeadline::ms());
         QCOMPARE(storedHosts().value(k_OldUuid), oldCertificate.toPem());
+        m_Manager->stopPollingAsync();
+    }
+
+    // A PC answers under the paired record's own id (public in plain serverinfo) with another
+    // certificate, and the user pairs the card with a PIN: at an address the record only
+    // reported, where the client never reached its PC, another MAC shows another PC, so the
+    // pairing is refused naming the record, and nothing of it is pinned or taken (certificate,
+    // name, MAC, data). The same MAC, or the record's typed address, are its PC's own.
+    void pairingUnderTheRecordsOwnId_data()
+    {
+        QTest::addColumn<bool>("typedThere");
+        QTest::addColumn<QString>("hostMac");
+        QTest::addColumn<bool>("pinned");
+        QTest::newRow("an address it reported, another MAC") << false << k_OtherMac << false;
+        QTest::newRow("an address it reported, the same MAC") << false << k_Mac << true;
+        QTest::newRow("its typed address, another MAC") << true << k_OtherMac << true;
+    }
+
+    void pairingUnderTheRecordsOwnId()
+    {
+        QFETCH(bool, typedThere);
+        QFETCH(QString, hostMac);
+        QFETCH(bool, pinned);
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true }, { "mac", k_Mac } }));
+        const QSslCertificate oldCertificate = m_Host.certificate();
+        const NvAddress address(m_Host.address(), m_Host.httpPort());
+        NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", true);
+        record.macAddress = macBytes(k_Mac);
+        if (!typedThere) {
+            record.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+            record.localAddress = address;
+        }
+        const StoredData oldData = listWithData(record, k_OldUuid, "old");
+        QVERIFY(m_Host.rotateCertificate());
+        QVERIFY(m_Host.configure({ { "hostname", "Other" }, { "mac", hostMac } }));
+
+        m_Manager = m_Env->create();
+        NvComputer* computer = findComputer(m_Manager, k_OldUuid);
+        QVERIFY(computer);
+        m_Manager->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), TestDeadline::ms());
+        QString error;
+        NvComputer* reported = nullptr;
+        QVERIFY(pairToTheEnd(computer, error, &reported));
+        QCOMPARE(reported, computer);
+        QCOMPARE(m_Manager->getComputers().size(), 1);
+        QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
+        QCOMPARE(hostDataOf(k_OldUuid), oldData);
+        if (pinned) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(fieldOf(computer, &NvComputer::serverCert), m_Host.certificate());
+            m_Manager->stopPollingAsync();
+            return;
+        }
+        QVERIFY2(error.contains("Station") && error.contains(address.toString()) && !error.contains("Delete"),
+                 qPrintable(error));
+        QVERIFY(severalPollsLater());
+        QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
+        QCOMPARE(fieldOf(computer, &NvComputer::name), QString("Station"));
+        QCOMPARE(fieldOf(computer, &NvComputer::macAddress), macBytes(k_Mac));
+        QVERIFY(identityChanged(computer));
+        QCOMPARE(hostDataOf(k_OldUuid), oldData);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_OldUuid), oldCertificate.toPem(), TestDeadline::ms());
         m_Manager->stopPollingAsync();
     }
 
@@ -775,6 +843,7 @@ private slots:
         QFETCH(bool, pinned);
         QFETCH(bool, otherPc);
         QFETCH(QString, hostMac);
+        LogCapture log;
         QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station", { { "requirePairing", true }, { "mac", k_Mac } }));
         const QSslCertificate oldCertificate = m_Host.certificate();
         NvComputer record = storedRecord(m_Host, k_OldUuid, "Station", pinned);
@@ -785,13 +854,13 @@ private slots:
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
         QVERIFY(computer);
         m_Manager->startPolling();
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, TestDeadline::ms());
         if (otherPc) {
             QCOMPARE(m_Host.reinstall(k_NewUuid), k_NewUuid);
         }
         QVERIFY(m_Host.configure({ { "mac", hostMac } }));
         if (pinned) {
-            QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), TestDeadline::ms());
         }
         QVERIFY(m_Host.setFault("https:serverinfo", { { "close", true } }));
         QString error;
@@ -801,6 +870,9 @@ private slots:
         QVERIFY(ended);
         QCOMPARE(reported, computer);
         QVERIFY2(!error.isEmpty(), "the pairing was reported as a success");
+        // The log names where the pairing went.
+        const QString paired = "The PC paired at " + NvAddress(m_Host.address(), m_Host.httpPort()).toString() + " did not say";
+        QVERIFY2(!log.linesContaining(paired).isEmpty(), qPrintable(log.linesContaining("The PC paired at").join('\n')));
         const QSslCertificate kept = pinned ? oldCertificate : QSslCertificate();
         QCOMPARE(fieldOf(computer, &NvComputer::serverCert), kept);
         QVERIFY(severalPollsLater());
@@ -810,7 +882,7 @@ private slots:
         QCOMPARE(identityChanged(computer), pinned);
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), StoredData());
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_OldUuid }, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_OldUuid }, TestDeadline::ms());
         QCOMPARE(storedHosts().value(k_OldUuid), kept.toPem());
         m_Manager->stopPollingAsync();
     }
@@ -831,7 +903,7 @@ private slots:
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
         QVERIFY(computer);
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), TestDeadline::ms());
         QString error;
         QVERIFY(pairToTheEnd(computer, error));
         QVERIFY2(error.contains("Station"), qPrintable(error));
@@ -840,7 +912,7 @@ private slots:
         QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
         QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_OldUuid }, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().keys(), QStringList { k_OldUuid }, TestDeadline::ms());
         m_Manager->stopPollingAsync();
     }
 
@@ -888,18 +960,18 @@ private slots:
         QVERIFY(computer);
         QSignalSpy removed(m_Manager, &ComputerManager::computerRemoved);
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), TestDeadline::ms());
         if (discovered) {
             // Found on the network while it named itself otherwise and reported no MAC: nothing
             // tells it is the paired PC, so it is listed as a PC of its own.
             QVERIFY(m_Host.configure({ { "hostname", "Den" }, { "mac", "" } }));
             m_Manager->addNewHost(NvAddress(m_Host.address(), m_Host.httpPort()), true, NvAddress(), QString());
-            QTRY_VERIFY_WITH_TIMEOUT(findComputer(m_Manager, k_NewUuid) != nullptr, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(findComputer(m_Manager, k_NewUuid) != nullptr, TestDeadline::ms());
             QVERIFY(m_Host.configure({ { "hostname", "Station" }, { "mac", k_Mac } }));
         }
         NvComputer* duplicate = findComputer(m_Manager, k_NewUuid);
         QVERIFY(duplicate);
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(duplicate), NvComputer::CS_ONLINE, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(duplicate), NvComputer::CS_ONLINE, TestDeadline::ms());
 
         QString error;
         QVERIFY(pairToTheEnd(computer, error));
@@ -912,7 +984,7 @@ private slots:
         QCOMPARE(fieldOf(computer, &NvComputer::name), QString("Living Room"));
         QCOMPARE(hostDataOf(k_NewUuid), listedData);
         QCOMPARE(hostDataOf(k_OldUuid).value("api"), QString("valid old-service"));
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(TestDeadline::ms()));
         QVERIFY(QFileInfo::exists(art.filePath(k_NewUuid + "/1.png")));
         QVERIFY(!QFileInfo::exists(art.filePath(k_OldUuid)));
         m_Manager->stopPollingAsync();
@@ -977,7 +1049,7 @@ private slots:
         QVERIFY(computer);
         QSignalSpy removed(m_Manager, &ComputerManager::computerRemoved);
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), TestDeadline::ms());
         QString error;
         NvComputer* reported = nullptr;
         QVERIFY(pairToTheEnd(computer, error, &reported));
@@ -997,7 +1069,7 @@ private slots:
         QCOMPARE(fieldOf(listedRecord, &NvComputer::serverCert), listed.serverCert);
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), otherData);
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_NewUuid), listed.serverCert.toPem(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_NewUuid), listed.serverCert.toPem(), TestDeadline::ms());
         m_Manager->stopPollingAsync();
     }
 
@@ -1047,12 +1119,12 @@ private slots:
         QVERIFY(refused.isValid());
         if (discovered) {
             m_Manager->addNewHost(address, true, NvAddress(), QString());
-            QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") > 0, 15000);
-            QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") > 0, TestDeadline::ms());
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(TestDeadline::ms()));
             QCoreApplication::processEvents();
         } else {
             QCOMPARE(m_Manager->addNewHostManually(address.toString()), address.toString());
-            QVERIFY(added.wait(30000));
+            QVERIFY(added.wait(TestDeadline::ms()));
             QVERIFY(added[0][0].value<QVariant>().toBool());
         }
 
@@ -1080,6 +1152,45 @@ private slots:
         QVERIFY(fieldOf(record, &NvComputer::serverCert).isNull());
     }
 
+    // While an address where another PC answers under Zulu's id is added, the unpaired Zulu gets
+    // listed by its own address (another add, finished in between): the add of the first takes
+    // nothing of Zulu's new record either, and is refused in the same sentence.
+    void anUnpairedPcListedWhileItsIdIsAddedElsewhereIsNotTaken()
+    {
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_NewUuid, "Other", { { "mac", k_OtherMac } }));
+        QVERIFY(startTestHost(m_Other, "127.0.0.2", k_NewUuid, "Zulu", { { "mac", k_Mac } }));
+        const QString elsewhere = NvAddress(m_Host.address(), m_Host.httpPort()).toString();
+        const QString zuluAt = NvAddress(m_Other.address(), m_Other.httpPort()).toString();
+        m_Manager = m_Env->create();
+        QSignalSpy added(m_Manager, &ComputerManager::computerAddCompleted);
+        QSignalSpy refused(m_Manager, SIGNAL(addedHostRefused(QString,QString)));
+        std::atomic<bool> listing { false };
+        std::atomic<bool> listedMeanwhile { false };
+        m_Manager->setAddTaskListingHookForTesting([this, zuluAt, &listing, &listedMeanwhile] {
+            if (listing.exchange(true)) {
+                return;
+            }
+            QMetaObject::invokeMethod(m_Manager, [this, zuluAt] { m_Manager->addNewHostManually(zuluAt); });
+            listedMeanwhile = QTest::qWaitFor([this] { return findComputer(m_Manager, k_NewUuid) != nullptr; },
+                                              TestDeadline::ms());
+        });
+        QCOMPARE(m_Manager->addNewHostManually(elsewhere), elsewhere);
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 2, TestDeadline::ms());
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(TestDeadline::ms()));
+        m_Manager->setAddTaskListingHookForTesting({});
+        QVERIFY(listedMeanwhile);
+
+        QCOMPARE(m_Manager->getComputers().size(), 1);
+        NvComputer* zulu = findComputer(m_Manager, k_NewUuid);
+        QVERIFY(zulu);
+        QCOMPARE(fieldOf(zulu, &NvComputer::name), QString("Zulu"));
+        QCOMPARE(fieldOf(zulu, &NvComputer::macAddress), macBytes(k_Mac));
+        QCOMPARE(fieldOf(zulu, &NvComputer::manualAddress).toString(), zuluAt);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused[0][0].toString(), elsewhere);
+        QVERIFY2(refused[0][1].toString().contains("Zulu"), qPrintable(refused[0][1].toString()));
+    }
+
     // The reinstalled PC's adoption of its new id is refused after its data moved, as another
     // PC was listed under that id meanwhile: the pairing ends with the refusal, the record keeps
     // its id and certificate (none of the new id's is pinned under the old one), its data is back
@@ -1099,12 +1210,12 @@ private slots:
         NvComputer* computer = findComputer(m_Manager, k_OldUuid);
         QVERIFY(computer);
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(identityChanged(computer), TestDeadline::ms());
         bool listedMeanwhile = false;
         m_Manager->setDataMovedHookForTesting([this, &listedMeanwhile] {
             QSignalSpy added(m_Manager, &ComputerManager::computerAddCompleted);
             m_Manager->addNewHostManually(m_Other.address() + ":" + QString::number(m_Other.httpPort()));
-            listedMeanwhile = added.wait(30000) && findComputer(m_Manager, k_NewUuid) != nullptr;
+            listedMeanwhile = added.wait(TestDeadline::ms()) && findComputer(m_Manager, k_NewUuid) != nullptr;
         });
         QString error;
         NvComputer* reported = nullptr;
@@ -1120,7 +1231,7 @@ private slots:
         QVERIFY(fieldOf(den, &NvComputer::serverCert).isNull());
         QCOMPARE(hostDataOf(k_OldUuid), oldData);
         QCOMPARE(hostDataOf(k_NewUuid), StoredData());
-        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_OldUuid), oldCertificate.toPem(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedHosts().value(k_OldUuid), oldCertificate.toPem(), TestDeadline::ms());
         m_Manager->stopPollingAsync();
     }
 
@@ -1151,11 +1262,11 @@ private slots:
             return https - http;
         };
         m_Manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(m_Manager->identityNote(computer).contains("Den"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Manager->identityNote(computer).contains("Den"), TestDeadline::ms());
         const QString note = m_Manager->identityNote(computer);
         const int proofs = extraProofs();
         const int polls = requestCount(m_Host, "serverinfo");
-        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 8, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "serverinfo") >= polls + 8, TestDeadline::ms());
         // One poll may be between its two requests.
         QVERIFY2(qAbs(extraProofs() - proofs) <= 1, qPrintable(QString::number(extraProofs() - proofs)));
         QCOMPARE(m_Manager->identityNote(computer), note);
@@ -1196,13 +1307,13 @@ private slots:
         QVERIFY(computer);
         m_Manager->startPolling();
         if (renamed) {
-            QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::uuid), k_NewUuid, 30000);
-            QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::uuid), k_NewUuid, TestDeadline::ms());
+            QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, TestDeadline::ms());
             QCOMPARE(m_Manager->getComputers().size(), 1);
             QCOMPARE(hostDataOf(k_NewUuid), oldData);
             QCOMPARE(hostDataOf(k_OldUuid), StoredData());
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_OFFLINE, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_OFFLINE, TestDeadline::ms());
             // Several polls later it still keeps its id.
             QVERIFY(severalPollsLater());
             QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);

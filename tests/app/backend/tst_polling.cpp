@@ -1,12 +1,13 @@
 // Host polling against two simulated hosts on 127.0.0.1 and 127.0.0.2: online and offline
 // transitions with the two-pass rule, the app list cadence counted at the host, writes only for
-// stored changes, reference-counted start and stop, and a host answering with another identity
-// or another certificate.
+// stored changes, reference-counted start and stop, and a host answering with another identity,
+// another certificate, or an unpaired record's id with another MAC.
 #include "hostlisttestsupport.h"
 
 #include "backend/nvhttp.h"
 #include "backend/pcmonitorthread.h"
 #include "hosttestsupport.h"
+#include "deadline.h"
 
 #include <QElapsedTimer>
 
@@ -16,6 +17,9 @@ namespace {
 
 const QString k_UuidA = "11111111-aaaa-4000-8000-000000000001";
 const QString k_UuidB = "22222222-bbbb-4000-8000-000000000002";
+// The MAC Bravo's record keeps, and another PC's.
+const QString k_Mac = "02:00:00:00:00:20";
+const QString k_OtherMac = "02:00:00:00:00:99";
 // Short pauses between polls keep ten polls within a few seconds.
 constexpr int k_PauseSteps = 2;
 
@@ -231,6 +235,90 @@ private slots:
         }
         QTRY_COMPARE(log.linesContaining(HostCertificateException::identityChangedMessage()).size(), 1);
         QVERIFY(log.linesContaining("Imposter").isEmpty());
+        manager->stopPollingAsync();
+    }
+
+    // A poll with the certificate Alpha pinned before is in flight when a pairing pins the
+    // host's new one and finds it online: the stale poll's failure marks nothing offline.
+    void aPollOvertakenByAPairingLeavesTheStateToIt()
+    {
+        LogCapture log;
+        ComputerManager* manager = m_Env->create();
+        NvComputer* alpha = findComputer(manager, k_UuidA);
+        manager->startPolling();
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(alpha), NvComputer::CS_ONLINE, TestDeadline::ms());
+        QVERIFY(m_HostA.rotateCertificate());
+        QTRY_VERIFY_WITH_TIMEOUT(fieldOf(alpha, &NvComputer::identityChanged), TestDeadline::ms());
+        // Each poll first asks plainly for the HTTPS port; held, the poll stays in flight.
+        QVERIFY(m_HostA.setFault("http:serverinfo", { { "delayMs", 3000 } }));
+        QVERIFY(m_HostA.clearRequests());
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_HostA, "serverinfo") >= 1, TestDeadline::ms());
+        const int offline = log.linesContaining("\"Alpha\" is now offline").size();
+        {
+            // What a pairing's end writes.
+            QWriteLocker locker(&alpha->lock);
+            alpha->serverCert = m_HostA.certificate();
+            alpha->identityChanged = false;
+            alpha->state = NvComputer::CS_ONLINE;
+        }
+        // The next poll begins once the stale one has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_HostA, "serverinfo") >= 2, TestDeadline::ms());
+        QCOMPARE(log.linesContaining("\"Alpha\" is now offline").size(), offline);
+        QCOMPARE(stateOf(alpha), NvComputer::CS_ONLINE);
+        manager->stopPollingAsync();
+    }
+
+    // Another PC answers under the unpaired Bravo's id (public in its plain serverinfo) at an
+    // address Bravo only reported about itself, where the client never reached it: with another
+    // MAC nothing of the answer is taken (Wake-on-LAN would wake the other PC), and it is logged
+    // once. The same MAC, or Bravo's typed address, are Bravo's own.
+    void anAnswerUnderAnUnpairedRecordsId_data()
+    {
+        QTest::addColumn<bool>("typedThere");
+        QTest::addColumn<QString>("hostMac");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("an address it reported, another MAC") << false << k_OtherMac << false;
+        QTest::newRow("an address it reported, the same MAC") << false << k_Mac << true;
+        QTest::newRow("its typed address, another MAC") << true << k_OtherMac << true;
+    }
+
+    void anAnswerUnderAnUnpairedRecordsId()
+    {
+        QFETCH(bool, typedThere);
+        QFETCH(QString, hostMac);
+        QFETCH(bool, taken);
+        LogCapture log;
+        const NvAddress hostAddress(m_HostB.address(), m_HostB.httpPort());
+        NvComputer bravo = storedRecord(m_HostB, k_UuidB, "Bravo", false);
+        bravo.macAddress = NvComputer::parseMacAddress(k_Mac);
+        if (!typedThere) {
+            bravo.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+            bravo.localAddress = hostAddress;
+        }
+        writeHostArray("hosts", { bravo });
+        QVERIFY(m_HostB.configure({ { "hostname", "Other" }, { "mac", hostMac } }));
+
+        ComputerManager* manager = m_Env->create();
+        NvComputer* record = findComputer(manager, k_UuidB);
+        QVERIFY(record);
+        manager->startPolling();
+        if (taken) {
+            QTRY_COMPARE_WITH_TIMEOUT(fieldOf(record, &NvComputer::name), QString("Other"), TestDeadline::ms());
+            QCOMPARE(fieldOf(record, &NvComputer::macAddress), NvComputer::parseMacAddress(hostMac));
+            QCOMPARE(fieldOf(record, &NvComputer::activeAddress), hostAddress);
+            QCOMPARE(stateOf(record), NvComputer::CS_ONLINE);
+            manager->stopPollingAsync();
+            return;
+        }
+        const QString said = "another PC answers under its id at " + hostAddress.toString();
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining(said).isEmpty(), TestDeadline::ms());
+        const int polls = requestCount(m_HostB, "serverinfo");
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_HostB, "serverinfo") >= polls + 4, TestDeadline::ms());
+        QCOMPARE(log.linesContaining(said).size(), 1);
+        QCOMPARE(fieldOf(record, &NvComputer::name), QString("Bravo"));
+        QCOMPARE(fieldOf(record, &NvComputer::macAddress), NvComputer::parseMacAddress(k_Mac));
+        QVERIFY(fieldOf(record, &NvComputer::activeAddress).isNull());
+        QCOMPARE(stateOf(record), NvComputer::CS_OFFLINE);
         manager->stopPollingAsync();
     }
 
