@@ -152,6 +152,7 @@ QQC2.Dialog {
     }
 
     onAboutToShow: {
+        support.forgetLastButton()
         markFooterButtons()
         orderFooterTabs()
         support.retranslateButtons(footer)

@@ -42,6 +42,11 @@ public:
     // so a dialog starts each time with no button focused or with one whose focus shows.
     Q_INVOKABLE void dropUnmarkedFocus();
 
+    // Before an opening: the button the popup's item kept from the last opening is forgotten, so
+    // that Qt does not hand it the focus again (and a popup opened meanwhile take it for its
+    // opener): each opening starts afresh.
+    Q_INVOKABLE void forgetLastButton();
+
 signals:
     void popupItemChanged();
     // Return or Enter reached the dialog itself. `button` is the enabled push button (not a check
