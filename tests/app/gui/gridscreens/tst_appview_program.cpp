@@ -704,9 +704,17 @@ private slots:
         // One xdotool call: the keys go out a few milliseconds apart.
         settledScreen();
         QVERIFY(xdotool({ "key", "--clearmodifiers", "Menu", "space" }));
+        // The menu shows over the host page, still titled so.
         const QString shot = m_Artifacts + "/program-host-menu-then-space";
-        const QString menu = ProgramScreen::screenText(shot, QRectF(0, 0, 1, 1), "3");
-        QVERIFY2(ProgramScreen::readsInOrder(menu, "View All Apps"), qPrintable(menu));
+        QString menu;
+        QString title;
+        QVERIFY2(QTest::qWaitFor([&] {
+                     menu = ProgramScreen::screenText(shot, QRectF(0, 0, 1, 1), "3");
+                     title = ProgramScreen::screenText(shot + "-title", QRectF(0.3, 0, 0.4, 0.08));
+                     return ProgramScreen::readsInOrder(menu, "Rename PC");
+                 }, TestDeadline::ms()),
+                 qPrintable(menu));
+        QVERIFY2(ProgramScreen::readsInOrder(title, "Gaming PCs"), qPrintable(title));
         const int assetsUnderMenu = requests("appasset");
         // The menu closed, Return on the tile opens the applications, whose art is asked for now.
         QVERIFY(ProgramScreen::pressKeysChangingScreen("Escape"));

@@ -950,15 +950,25 @@ private slots:
         QVERIFY(storeCredentials(uuid));
         // Sealed, with no password to open them: each opening asks for it.
         QVERIFY(QFile::remove(credentialFolder() + "/enc_pw.txt"));
-        const QStringList stored = credentialFiles();
+        // What the records hold: a cleared one is sealed over with a mark of its own.
+        const auto records = [&] {
+            QStringList contents;
+            for (const QString& name : credentialFiles()) {
+                QFile file(credentialFolder() + "/" + name);
+                contents.append(name + ":" + QString::fromLatin1(file.open(QIODevice::ReadOnly) ? file.readAll().toHex() : QByteArray()));
+            }
+            return contents;
+        };
+        const QStringList stored = records();
         QCOMPARE(stored.size(), 2);
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return requests("serverinfo") > 0; }, TestDeadline::ms()), m_Err.constData());
         for (int opening = 1; opening <= 2; opening++) {
             const QString shot = QStringLiteral("classic-credentials-opening-%1").arg(opening);
             QVERIFY(openHostMenu(false));
-            // "Manage Credentials", the sixth entry an unpaired host's menu offers.
-            for (int i = 0; i < 5; i++) {
+            // "Manage Credentials": the menu opens on "Hard Shutdown PC…", and an unpaired
+            // host's menu offers five entries between them.
+            for (int i = 0; i < 6; i++) {
                 QVERIFY(key("Down"));
             }
             QVERIFY(screenshot(shot + "-menu"));
@@ -982,7 +992,8 @@ private slots:
             }
             QVERIFY(ProgramScreen::pressKeysChangingScreen("Escape"));
         }
-        QCOMPARE(credentialFiles(), stored);
+        QVERIFY2(!m_Err.contains("credentials explicitly cleared"), m_Err.constData());
+        QCOMPARE(records(), stored);
     }
 };
 
