@@ -50,6 +50,10 @@ FocusScope {
     function focusAction() {
         for (const button of [primaryButton, quitButton, moreButton]) {
             if (button.visible && button.enabled) {
+                // The card made current hands its button the focus first, with no reason.
+                if (button.activeFocus && !button.visualFocus) {
+                    button.focus = false
+                }
                 button.forceActiveFocus(Qt.TabFocusReason)
                 return
             }

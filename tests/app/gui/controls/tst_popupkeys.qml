@@ -43,6 +43,7 @@ TestCase {
             NavigableDialog {
                 id: options
                 property alias start: start
+                width: 400
                 title: "Pair with Study PC"
                 ThemeButton {
                     id: start
@@ -80,6 +81,7 @@ TestCase {
             NavigableDialog {
                 id: manage
                 property alias clear: clear
+                width: 400
                 title: "Manage Credentials"
                 standardButtons: QQC2.Dialog.Close
                 onVisibleChanged: if (visible) Qt.callLater(function() { prompt.open() })
@@ -90,6 +92,7 @@ TestCase {
             }
             NavigableDialog {
                 id: prompt
+                width: 400
                 title: "Set Local Encryption Password"
                 standardButtons: QQC2.Dialog.Cancel
                 TextField { width: 200 }
@@ -103,11 +106,19 @@ TestCase {
         tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
     }
 
+    // The pages go before the test's objects do: the stack would keep them past their end.
+    function cleanup() {
+        window.stackView.clear(QQC2.StackView.Immediate)
+    }
+
     function makePage() {
         const page = createTemporaryObject(pageComponent, window.stackView)
         verify(page)
         window.stackView.push(page, {}, QQC2.StackView.Immediate)
         tryVerify(function() { return window.stackView.currentItem === page && !window.stackView.busy })
+        // The stack hands its new page the focus once it has settled: after that, the case
+        // gives it where it wants it.
+        waitForRendering(window.contentItem)
         return page
     }
 
@@ -134,6 +145,7 @@ TestCase {
         const page = makePage()
         const opened = spy.createObject(testCase, { target: page.opener, signalName: "clicked" })
         page.opener.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(function() { return window.activeFocusItem === page.opener })
         page.options.open()
         tryVerify(function() { return page.options.opened })
         page.options.start.forceActiveFocus(Qt.TabFocusReason)

@@ -886,14 +886,14 @@ private slots:
         QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == logins + 1; }, 30000));
     }
 
-    // The PIN pairings the host was asked to begin.
-    int pairingStarts()
+    // The pairing requests the host received with this in their query (a stage's phrase).
+    int pairingRequests(const QString& part)
     {
-        int starts = 0;
+        int count = 0;
         for (const QJsonValue& request : m_Host.requestsFor("pair")) {
-            starts += request.toObject().value("query").toString().contains("phrase=getservercert") ? 1 : 0;
+            count += request.toObject().value("query").toString().contains(part) ? 1 : 0;
         }
-        return starts;
+        return count;
     }
 
     // "Start Pairing with PIN" pressed twice in quick succession (a double press, a gamepad's
@@ -934,9 +934,13 @@ private slots:
         QVERIFY2(!pin.isEmpty(), qPrintable(shown));
         QVERIFY2(!reads(shown, "Login and Connect") && !reads(shown, "Pair using PIN"), qPrintable(shown));
         QVERIFY(m_Host.submitPin(pin));
-        QVERIFY2(waitFor([&] { return !m_Host.pairingStatus().value("paired").toObject().isEmpty(); }, TestDeadline::ms()),
+        // To its last stage, which closes the host's pairing session for the next row.
+        QVERIFY2(waitFor([&] {
+                     return pairingRequests("phrase=pairchallenge") == 1
+                         && !m_Host.pairingStatus().value("paired").toObject().isEmpty();
+                 }, TestDeadline::ms()),
                  m_Err.constData());
-        QCOMPARE(pairingStarts(), 1);
+        QCOMPARE(pairingRequests("phrase=getservercert"), 1);
     }
 
     // Manage Credentials opened again starts afresh: Escape on its local encryption password
