@@ -29,6 +29,7 @@ TestCase {
             property alias view: view
             property alias options: options
             property alias pin: pin
+            property alias question: question
             property int leads: 0
             function focusContent() {
                 leads++
@@ -53,6 +54,11 @@ TestCase {
                         options.close()
                     }
                 }
+            }
+            NavigableMessageDialog {
+                id: question
+                text: "Are you sure you want to quit?"
+                standardButtons: QQC2.Dialog.Yes | QQC2.Dialog.No
             }
             NavigableMessageDialog {
                 id: pin
@@ -221,6 +227,22 @@ TestCase {
         compare(cleared.count, 0, "Space cleared")
         c.manage.close()
         cleared.destroy()
+    }
+
+    // Tab typed while a message dialog still opens moves the focus to its first button, which
+    // keeps it once the dialog has opened.
+    function test_tabWhileOpeningStays() {
+        const page = makePage()
+        const question = page.question
+        question.open()
+        verify(!question.opened, "the dialog opened at once: nothing to type into meanwhile")
+        keyClick(Qt.Key_Tab)
+        const aimed = window.activeFocusItem
+        verify(aimed && aimed.visualFocus === true, FocusCheck.describe(aimed) + " shows no focus")
+        tryVerify(function() { return question.opened })
+        compare(FocusCheck.describe(window.activeFocusItem), FocusCheck.describe(aimed))
+        question.close()
+        tryVerify(function() { return !question.visible })
     }
 
     // A dialog opened while the page itself, or a view of it, held the focus: closed by the
