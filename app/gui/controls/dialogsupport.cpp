@@ -196,6 +196,23 @@ void DialogSupport::placeAfter(QQuickItem* item, QQuickItem* sibling)
     }
 }
 
+void DialogSupport::settleLayout(QQuickItem* buttonBox)
+{
+    if (!buttonBox) {
+        return;
+    }
+    // The box sorts its buttons into the desktop's order when it is polished; its list then
+    // places them.
+    buttonBox->ensurePolished();
+    auto* list = buttonBox->property("contentItem").value<QQuickItem*>();
+    if (list) {
+        list->ensurePolished();
+        if (list->metaObject()->indexOfMethod("forceLayout()") >= 0) {
+            QMetaObject::invokeMethod(list, "forceLayout");
+        }
+    }
+}
+
 void DialogSupport::closeToolTips(QQuickItem* overlay)
 {
     if (!overlay) {

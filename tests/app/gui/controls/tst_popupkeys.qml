@@ -241,6 +241,10 @@ TestCase {
         verify(aimed && aimed.visualFocus === true, FocusCheck.describe(aimed) + " shows no focus")
         tryVerify(function() { return question.opened })
         compare(FocusCheck.describe(window.activeFocusItem), FocusCheck.describe(aimed))
+        // The first button drawn, as once the dialog has opened.
+        const buttons = [question.standardButton(QQC2.Dialog.Yes), question.standardButton(QQC2.Dialog.No)]
+        buttons.sort(function(a, b) { return question.footer.mirrored ? b.x - a.x : a.x - b.x })
+        compare(FocusCheck.describe(aimed), FocusCheck.describe(buttons[0]))
         question.close()
         tryVerify(function() { return !question.visible })
     }

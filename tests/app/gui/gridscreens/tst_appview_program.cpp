@@ -684,22 +684,36 @@ private slots:
         stopProgram();
     }
 
-    // Menu and at once Space on the classic host tile: the menu, loaded a moment later, takes
+    // Menu and at once Space on the host's tile or card: the menu, loaded a moment later, takes
     // the Space; the host's applications do not open under it.
+    void menuThenSpaceOnTheHostTile_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("classic") << 0;
+        QTest::newRow("modern") << 1;
+    }
+
     void menuThenSpaceOnTheHostTile()
     {
+        QFETCH(int, theme);
         stopProgram();
         {
             QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
-            settings.setValue("interfacetheme", 0);
+            settings.setValue("interfacetheme", theme);
             settings.setValue("language", 0);
             settings.sync();
         }
         QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }, TestDeadline::ms()), m_Err.constData());
-        QVERIFY(key("Right"));
-        QVERIFY(key("Right"));
+        // The classic host tile, past the Web Games cell; the featured card's "Open PC".
+        if (theme == 0) {
+            QVERIFY(key("Right"));
+            QVERIFY(key("Right"));
+        } else {
+            QVERIFY(key("Down"));
+        }
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
         m_Host.clearRequests();
         // One xdotool call: the keys go out a few milliseconds apart.
         const QImage before = settledScreen();
@@ -707,14 +721,15 @@ private slots:
         // The menu shows, over the host page still titled so.
         QVERIFY(QTest::qWaitFor([&] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != before; },
                                 TestDeadline::ms()));
-        QVERIFY(screenshot("program-host-menu-then-space"));
-        const QString title = ProgramScreen::screenText(m_Artifacts + "/program-host-menu-then-space-title",
-                                                        QRectF(0.3, 0, 0.4, 0.08));
+        QVERIFY(screenshot("program-host-menu-then-space-" + tag));
+        const QString title = ProgramScreen::screenText(m_Artifacts + "/program-host-menu-then-space-title-" + tag,
+                                                        QRectF(0.2, 0, 0.6, 0.15));
         QVERIFY2(ProgramScreen::readsInOrder(title, "Gaming PCs"), qPrintable(title));
         const int assetsUnderMenu = requests("appasset");
-        // The menu closed, Return on the tile opens the applications, whose art is asked for now.
+        // The menu closed, Return on the tile (Space on the card's button) opens the
+        // applications, whose art is asked for now.
         QVERIFY(ProgramScreen::pressKeysChangingScreen("Escape"));
-        QVERIFY(key("Return"));
+        QVERIFY(key(theme == 0 ? "Return" : "space"));
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }, TestDeadline::ms()), m_Err.constData());
         QCOMPARE(assetsUnderMenu, 0);
         stopProgram();
