@@ -72,6 +72,19 @@ function(corvantis_check_test_homes)
 endfunction()
 
 
+# corvantis_add_parts_check(TARGET "fn;fn;..." "labels")
+# A Qt Test program whose functions run as several tests: TARGET_parts fails when a function is in
+# none of their lists, as it would never run.
+function(corvantis_add_parts_check target listed labels)
+  string(REPLACE ";" "," listed "${listed}")
+  corvantis_add_test(NAME ${target}_parts
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DLISTED=${listed} -P ${CORVANTIS_TEST_PARTS_SCRIPT})
+  set_tests_properties(${target}_parts PROPERTIES TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(labels)
+    set_tests_properties(${target}_parts PROPERTIES LABELS "${labels}")
+  endif()
+endfunction()
+
 # A test's TIMEOUT only stops one that hangs: give it at least five times what it takes in a
 # quiet full run, since a loaded machine makes its waits that much longer.
 # corvantis_add_qt_test(NAME [NETNS] SOURCES a.cpp ... [LIBS ...] [ENV K=V ...] [TIMEOUT s] [LABELS ...]
@@ -106,14 +119,7 @@ function(corvantis_add_qt_test name)
       list(APPEND tests ${name}_${part})
       list(APPEND listed ${${name}_${part}})
     endforeach()
-    # A function left out of every list would never run.
-    string(REPLACE ";" "," listed "${listed}")
-    corvantis_add_test(NAME ${name}_parts
-      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DLISTED=${listed} -P ${CORVANTIS_TEST_PARTS_SCRIPT})
-    set_tests_properties(${name}_parts PROPERTIES TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-    if(T_LABELS)
-      set_tests_properties(${name}_parts PROPERTIES LABELS "${T_LABELS}")
-    endif()
+    corvantis_add_parts_check(${name} "${listed}" "${T_LABELS}")
   else()
     corvantis_add_test(NAME ${name} ${network} COMMAND ${name})
     set(tests ${name})

@@ -175,6 +175,21 @@ Item {
         if (appGrid.currentIndex < 0 && appGrid.count > 0) {
             appGrid.currentIndex = 0
         }
+        if (modern && appGrid.currentItem && appGrid.currentItem.card) {
+            appGrid.currentItem.card.focusAction()
+        }
+    }
+
+    function moveCurrentCard(event, direction) {
+        if (!modern) {
+            event.accepted = false
+            return
+        }
+        appGrid["moveCurrentIndex" + direction]()
+        const cell = appGrid.currentItem
+        if (cell && cell.card) {
+            cell.card.focusAction()
+        }
     }
 
     function computerLost() {
@@ -415,6 +430,12 @@ Item {
         delegate: appView.modern ? modernDelegate : classicDelegate
 
         Keys.onMenuPressed: if (currentItem) appView.openAppMenu(currentIndex, currentItem)
+        // Modern: the arrows (a gamepad's D-pad) move the current card, whose button then shows
+        // the focus and takes Return, Enter, Space and A. The classic tiles move it themselves.
+        Keys.onLeftPressed: (event) => appView.moveCurrentCard(event, "Left")
+        Keys.onRightPressed: (event) => appView.moveCurrentCard(event, "Right")
+        Keys.onUpPressed: (event) => appView.moveCurrentCard(event, "Up")
+        Keys.onDownPressed: (event) => appView.moveCurrentCard(event, "Down")
 
         // Tab walks the cards' buttons past the fold too: the grid follows the focus, and the
         // card it reaches becomes the current one.
@@ -438,7 +459,10 @@ Item {
             readonly property var status: appView.modernStatus(model.appType, model.gpuMode, model.vmStatus, model.running,
                                                               model.vmReady, model.vmGpuStateKnown, model.vmGpuAttached)
 
+            readonly property alias card: appCard
+
             ModernAppCard {
+                id: appCard
                 objectName: "appCard"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: cell.width - 20
@@ -468,10 +492,6 @@ Item {
                     appGrid.currentIndex = index
                     appView.openAppMenu(index, cell)
                 }
-                Keys.onLeftPressed: appGrid.moveCurrentIndexLeft()
-                Keys.onRightPressed: appGrid.moveCurrentIndexRight()
-                Keys.onUpPressed: appGrid.moveCurrentIndexUp()
-                Keys.onDownPressed: appGrid.moveCurrentIndexDown()
             }
         }
     }
@@ -492,6 +512,8 @@ Item {
 
         text: qsTr("Are you sure you want to quit %1? Any unsaved progress will be lost.").arg(appName)
         standardButtons: Dialog.Yes | Dialog.No
+        // Unsaved progress is lost: only a Return on the focused Yes says yes.
+        returnPressesDefault: false
         onAccepted: appView.confirmQuit()
     }
 

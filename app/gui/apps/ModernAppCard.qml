@@ -46,6 +46,21 @@ FocusScope {
     signal quitRequested()
     signal menuRequested()
 
+    // Gives the focus, in sight, to the first of the card's buttons that can be pressed.
+    function focusAction() {
+        for (const button of [primaryButton, quitButton, moreButton]) {
+            if (button.visible && button.enabled) {
+                // The card made current hands its button the focus first, with no reason.
+                if (button.activeFocus && !button.visualFocus) {
+                    button.focus = false
+                }
+                button.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+        card.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // All but the art, with the column's spacing.
     readonly property real textAndActionsHeight: nameLabel.implicitHeight + statusRow.implicitHeight
                                                  + actions.implicitHeight + 3 * column.spacing

@@ -131,10 +131,13 @@ QQC2.Dialog {
         if (!footer || footer.count === undefined) {
             return
         }
+        // A key typed while the dialog still opens follows the drawn order too.
+        support.settleLayout(footer)
         const buttons = []
         for (let i = 0; i < footer.count; i++) {
             const button = footer.itemAt(i)
-            if (button && button.visible) {
+            // Before the dialog shows, none is visible yet.
+            if (button && (button.visible || !control.opened)) {
                 buttons.push(button)
             }
         }
@@ -152,6 +155,7 @@ QQC2.Dialog {
     }
 
     onAboutToShow: {
+        support.forgetLastButton()
         markFooterButtons()
         orderFooterTabs()
         support.retranslateButtons(footer)

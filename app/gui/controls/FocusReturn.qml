@@ -43,6 +43,7 @@ QtObject {
         const win = windowOf(popup.parent)
         const item = win ? win.activeFocusItem : null
         opener = item
+        clicked = false
         // A field or button clicked with the mouse gets the focus back unmarked, as it had it.
         keyboard = item !== null && (item.visualFocus === true || (item.focusReason !== undefined && item.focusReason !== Qt.MouseFocusReason))
         FocusReturnChain.waiting = FocusReturnChain.waiting.filter(function(r) { return r !== focusReturn }).concat([focusReturn])
@@ -75,11 +76,24 @@ QtObject {
             reason = menuReturn.lastKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
         }
         const win = windowOf(target)
-        if (!target || !win || !target.visible || !target.enabled) {
+        const usable = target !== null && win !== null && target.visible && target.enabled
+        // A page or a view (no control: it shows no focus), or a control that went with its page
+        // (the stream screen a stream's error outlives): the page shown leads with its own
+        // control, in sight, unless a click closed the popup.
+        const page = pageShown()
+        if (page && !clicked && (!usable || (target.visualFocus === undefined && holdsItem(page, target)))) {
+            if (!FocusReturnChain.openBesides(popup, null)) {
+                page.focusContent()
+            }
             return
         }
-        // Another popup that is open now keeps the focus Qt gave it.
-        if (win.activeFocusItem && win.activeFocusItem !== target && insidePopup(win.activeFocusItem)) {
+        if (!usable) {
+            return
+        }
+        // Another popup that is open now keeps the focus Qt gave it; one over the target that is
+        // still opening takes it as it opens, and gives it back when it closes.
+        if ((win.activeFocusItem && win.activeFocusItem !== target && insidePopup(win.activeFocusItem))
+                || FocusReturnChain.openBesides(popup, target)) {
             return
         }
         // Qt may have handed it back already, with a reason that does not show it.
@@ -87,6 +101,34 @@ QtObject {
             target.focus = false
         }
         target.forceActiveFocus(reason)
+    }
+
+    function holdsItem(ancestor, item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === ancestor) {
+                return true
+            }
+        }
+        return false
+    }
+
+    // The current page of the popup's window, when it can give its own control the focus.
+    function pageShown() {
+        const win = windowOf(popup.parent)
+        const page = win && win.stackView ? win.stackView.currentItem : null
+        return page && typeof page.focusContent === "function" ? page : null
+    }
+
+    // Whether the control the popup held last got the focus from a click, which then closed it.
+    property bool clicked: false
+    readonly property Connections clickWatch: Connections {
+        target: focusReturn.popup.visible ? focusReturn.windowOf(focusReturn.popup.parent) : null
+        function onActiveFocusItemChanged() {
+            const item = target.activeFocusItem
+            if (item && focusReturn.holds(item)) {
+                focusReturn.clicked = item.focusReason === Qt.MouseFocusReason
+            }
+        }
     }
 
     // What the last closing gave back to, for a popup that the menu opened.

@@ -5,8 +5,9 @@ import QtQuick.Controls.Material as M
 import SystemProperties 1.0
 
 // A dialog centred in the main window that hands keyboard focus back to the page stack when it
-// hides, so keyboard and gamepad navigation go on where only one window can be active; once it
-// has closed, the shared dialog gives the focus on to the control that opened it.
+// hides and no other dialog or menu is up, so keyboard and gamepad navigation go on where only
+// one window can be active; once it has closed, the shared dialog gives the focus on to the
+// control that opened it.
 Dialog {
     id: dialog
 
@@ -60,8 +61,10 @@ Dialog {
                       ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0, 0, 0, 0.14)
     }
 
+    // Not while another dialog or menu is open or opening (a dialog that opened the next one,
+    // pairing's PIN prompt): a key typed then would reach the page behind it.
     onAboutToHide: {
-        if (hostWindow !== null && hostWindow.stackView) {
+        if (hostWindow !== null && hostWindow.stackView && !FocusReturnChain.openBesides(dialog, null)) {
             hostWindow.stackView.forceActiveFocus()
         }
     }

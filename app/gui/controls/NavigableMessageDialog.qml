@@ -57,7 +57,19 @@ NavigableDialog {
         }
     }
 
-    onOpened: messageLabel.forceActiveFocus()
+    // Not over a button the user tabbed to while the dialog was still opening: the key keeps
+    // its effect.
+    onOpened: {
+        const focus = hostWindow !== null ? hostWindow.activeFocusItem : null
+        const popupItem = contentItem ? contentItem.parent : null
+        let inside = false
+        for (let p = focus; p && !inside; p = p.parent) {
+            inside = p === popupItem
+        }
+        if (!inside || focus === popupItem || focus.visualFocus !== true) {
+            messageLabel.forceActiveFocus()
+        }
+    }
 
     onHelpRequested: {
         if (hostWindow !== null && typeof hostWindow.openExternalUrl === "function") {

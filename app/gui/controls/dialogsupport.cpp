@@ -126,14 +126,13 @@ bool DialogSupport::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void DialogSupport::takeKeyboard()
+namespace {
+
+// The items the scopes from the popup's item down would give the focus to, innermost first.
+QList<QQuickItem*> focusChain(QQuickItem* popupItem)
 {
-    if (!m_PopupItem) {
-        return;
-    }
-    // Innermost first: each scope down the chain forgets the item it would give the focus to.
     QList<QQuickItem*> chain;
-    QQuickItem* scope = m_PopupItem;
+    QQuickItem* scope = popupItem;
     while (QQuickItem* held = scope->scopedFocusItem()) {
         chain.prepend(held);
         if (!held->isFocusScope()) {
@@ -141,10 +140,36 @@ void DialogSupport::takeKeyboard()
         }
         scope = held;
     }
-    for (QQuickItem* item : std::as_const(chain)) {
+    return chain;
+}
+
+}
+
+void DialogSupport::takeKeyboard()
+{
+    if (!m_PopupItem) {
+        return;
+    }
+    // Innermost first: each scope down the chain forgets the item it would give the focus to.
+    const QList<QQuickItem*> chain = focusChain(m_PopupItem);
+    for (QQuickItem* item : chain) {
         item->setFocus(false);
     }
     m_PopupItem->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void DialogSupport::forgetLastButton()
+{
+    if (!m_PopupItem || m_PopupItem->hasActiveFocus()) {
+        return;
+    }
+    const QList<QQuickItem*> chain = focusChain(m_PopupItem);
+    if (chain.isEmpty() || !chain.first()->inherits("QQuickAbstractButton")) {
+        return;
+    }
+    for (QQuickItem* item : chain) {
+        item->setFocus(false);
+    }
 }
 
 void DialogSupport::dropUnmarkedFocus()
@@ -168,6 +193,23 @@ void DialogSupport::placeAfter(QQuickItem* item, QQuickItem* sibling)
 {
     if (item && sibling && item != sibling && item->parentItem() == sibling->parentItem()) {
         item->stackAfter(sibling);
+    }
+}
+
+void DialogSupport::settleLayout(QQuickItem* buttonBox)
+{
+    if (!buttonBox) {
+        return;
+    }
+    // The box sorts its buttons into the desktop's order when it is polished; its list then
+    // places them.
+    buttonBox->ensurePolished();
+    auto* list = buttonBox->property("contentItem").value<QQuickItem*>();
+    if (list) {
+        list->ensurePolished();
+        if (list->metaObject()->indexOfMethod("forceLayout()") >= 0) {
+            QMetaObject::invokeMethod(list, "forceLayout");
+        }
     }
 }
 

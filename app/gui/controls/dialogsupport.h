@@ -30,6 +30,10 @@ public:
     // Puts `item` right after `sibling` in their parent's focus chain (Tab order).
     Q_INVOKABLE static void placeAfter(QQuickItem* item, QQuickItem* sibling);
 
+    // Lays out a button box now, as its first frame would: before a dialog has shown, its
+    // buttons still stand in the order they were made, with no place of their own.
+    Q_INVOKABLE static void settleLayout(QQuickItem* buttonBox);
+
     // Closes every tool tip shown in the window's overlay.
     Q_INVOKABLE static void closeToolTips(QQuickItem* overlay);
 
@@ -41,6 +45,11 @@ public:
     // At an opening: the control Qt gave the focus back to, unmarked, loses it (takeKeyboard),
     // so a dialog starts each time with no button focused or with one whose focus shows.
     Q_INVOKABLE void dropUnmarkedFocus();
+
+    // Before an opening: the button the popup's item kept from the last opening is forgotten, so
+    // that Qt does not hand it the focus again (and a popup opened meanwhile takes it for its
+    // opener): each opening starts afresh.
+    Q_INVOKABLE void forgetLastButton();
 
 signals:
     void popupItemChanged();

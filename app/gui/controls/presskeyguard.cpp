@@ -55,17 +55,33 @@ bool PressKeyGuard::focusShows(const QQuickItem* item)
     return false;
 }
 
+bool PressKeyGuard::popupPending(const QQuickItem* item)
+{
+    for (const QQuickItem* p = item; p; p = p->parentItem()) {
+        if (p->property("popupPending").toBool()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PressKeyGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
         return false;
     }
     auto* window = qobject_cast<QQuickWindow*>(watched);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!window || !pressingKey(key->key())) {
+    if (!window) {
         return false;
     }
     QQuickItem* focus = window->activeFocusItem();
+    if (focus && popupPending(focus)) {
+        return true;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!pressingKey(key->key())) {
+        return false;
+    }
     if (!focus || !focus->inherits("QQuickAbstractButton") || focusShows(focus)) {
         return false;
     }

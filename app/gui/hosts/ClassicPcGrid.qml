@@ -90,6 +90,9 @@ CenteredGridView {
             }
         }
 
+        // Until the menu shows, no key acts on the tile (or the page) it will cover.
+        readonly property bool popupPending: menuLoader.status === Loader.Loading
+
         Loader {
             id: menuLoader
             active: false

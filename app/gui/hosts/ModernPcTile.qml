@@ -100,6 +100,9 @@ ModernPcCard {
         }
     }
 
+    // Until the menu shows, no key acts on the card (or the page) it will cover.
+    readonly property bool popupPending: menuLoader.status === Loader.Loading
+
     Loader {
         id: menuLoader
         property Item anchorItem: tile

@@ -44,10 +44,14 @@ ToolBar {
         }
     }
 
-    // Down from a tool-bar button goes into the page.
+    // Down from a tool-bar button goes into the page, to the control the page leads with: a page
+    // that is no focus scope would hold the focus itself, where nothing shows it.
     function focusPage() {
-        if (stackView.currentItem) {
-            stackView.currentItem.forceActiveFocus(Qt.TabFocusReason)
+        const page = stackView.currentItem
+        if (page && typeof page.focusContent === "function") {
+            page.focusContent()
+        } else if (page) {
+            page.forceActiveFocus(Qt.TabFocusReason)
         }
     }
 

@@ -4,7 +4,10 @@
 // application streams it through the stream screen, the quit combination comes back to the
 // grid, quitting the running application from its menu goes through the quit screen to the
 // host's cancel, and choosing another application while one runs quits the first and streams the
-// second. Screenshots go to build/test-artifacts/gridscreens/.
+// second. The keys reach what the user sees: the card the arrows reach starts with Return, Enter
+// or Space; Return on the quit prompt quits nothing; a key typed while the host tile's menu loads
+// waits for the menu; the modern page marks its focus after the start-up warning.
+// Screenshots go to build/test-artifacts/gridscreens/.
 #include "clitestsupport.h"
 #include "deadline.h"
 #include "qmlwarnings.h"
@@ -22,6 +25,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QRegularExpression>
 #include <QSettings>
@@ -239,6 +243,45 @@ class TestAppViewProgram : public QObject
         return -1;
     }
 
+    // The program started afresh in the look (0 classic, 1 modern) and language given, nothing
+    // running on the host, and its grid opened by the keyboard: Right, Right and Return on the
+    // classic host tile, Down and Space on the modern featured card.
+    void openGridAfresh(int theme, int language = 0, int runningApp = 0)
+    {
+        stopProgram();
+        {
+            QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+            settings.setValue("interfacetheme", theme);
+            settings.setValue("language", language);
+            settings.setValue("hdr", false);
+            settings.setValue("videocfg", 0);
+            settings.sync();
+        }
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", runningApp } }));
+        // Its box art is asked for again: the sign that the grid is up.
+        QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
+        QVERIFY(m_Host.clearRequests());
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }, TestDeadline::ms()), m_Err.constData());
+        if (theme == 0) {
+            QVERIFY(key("Right"));
+            QVERIFY(key("Right"));
+            QVERIFY(key("Return"));
+        } else {
+            QVERIFY(key("Down"));
+            QVERIFY(key("space"));
+        }
+        QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }, TestDeadline::ms()), m_Err.constData());
+    }
+
+    // The host's answer to the launch the grid asked for: the application's id.
+    QString launchedAppId()
+    {
+        const QJsonArray launches = m_Host.requestsFor("launch");
+        return launches.isEmpty() ? QString()
+                                  : QUrlQuery(launches.first().toObject().value("query").toString()).queryItemValue("appid");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -320,12 +363,15 @@ private slots:
         QVERIFY(m_Program.state() == QProcess::Running);
         QCOMPARE(requests("cancel"), 0);
 
-        // Return on the running tile opens its menu; Down to "Quit Game", Return, Yes.
+        // Return on the running tile opens its menu; Down to "Quit Game", Return, Tab past No to
+        // Yes and Return.
         QVERIFY(key("Return"));
         QVERIFY(screenshot("program-running-menu"));
         QVERIFY(key("Down"));
         QVERIFY(key("Return"));
         QVERIFY(screenshot("program-quit-dialog"));
+        QVERIFY(key("Tab"));
+        QVERIFY(key("Tab"));
         QVERIFY(key("Return"));
         QVERIFY2(waitFor([&] { return requests("cancel") == 1; }), m_Err.constData());
         QVERIFY(screenshot("program-after-quit"));
@@ -618,6 +664,232 @@ private slots:
         const QByteArray log = m_Err.mid(from);
         QVERIFY2(!log.contains("during incubation"), log.constData());
         QmlWarnings::verifyNoQmlLines(log, __FILE__, __LINE__);
+    }
+
+    // The arrows move the current card (a gamepad's D-pad sends them) and the card reached
+    // starts with each key that presses: Return (which the gamepad's A sends), Enter and Space.
+    // The classic tiles, and a right-to-left language, the same.
+    void arrowsThenPressStartTheCard_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("press");
+        QTest::newRow("modern Return") << 1 << 0 << "Return";
+        QTest::newRow("modern Enter") << 1 << 0 << "KP_Enter";
+        QTest::newRow("modern Space") << 1 << 0 << "space";
+        QTest::newRow("modern Hebrew Return") << 1 << 25 << "Return";
+        QTest::newRow("classic Return") << 0 << 0 << "Return";
+    }
+
+    void arrowsThenPressStartTheCard()
+    {
+        QFETCH(int, theme);
+        QFETCH(int, language);
+        QFETCH(QString, press);
+        openGridAfresh(theme, language);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        m_Host.clearRequests();
+        QVERIFY(key("Right"));
+        QVERIFY(key("Right"));
+        QVERIFY(screenshot("program-third-card-" + tag));
+        QVERIFY(key(press));
+        QVERIFY2(waitFor([&] { return requests("launch") == 1; }, TestDeadline::ms()), m_Err.constData());
+        // The grid sorts by name: Desktop, Racing, Steam.
+        QCOMPARE(launchedAppId(), QStringLiteral("2"));
+        stopProgram();
+    }
+
+    // Return on the prompt to quit the running application presses nothing (its unsaved
+    // progress would be lost): the prompt stays, and only Yes, reached with Tab past No, quits.
+    void quitPromptTakesNoReturn_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("classic") << 0;
+        QTest::newRow("modern") << 1;
+    }
+
+    void quitPromptTakesNoReturn()
+    {
+        QFETCH(int, theme);
+        openGridAfresh(theme, 0, 1);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        // Desktop, the first card, runs: the polls over HTTPS after the grid opened say so.
+        m_Host.clearRequests();
+        QVERIFY2(waitFor([&] { return requests("serverinfo") >= 4; }, TestDeadline::ms()), m_Err.constData());
+        // Classic: its tile's menu, Down to "Quit Game". Modern: Right and back to its card, and
+        // its Quit after Resume.
+        if (theme == 0) {
+            QVERIFY(ProgramScreen::pressKeysChangingScreen("Return"));
+            QVERIFY(key("Down"));
+            QVERIFY(ProgramScreen::pressKeysChangingScreen("Return"));
+        } else {
+            QVERIFY(key("Right"));
+            QVERIFY(key("Left"));
+            QVERIFY(key("Tab"));
+            QVERIFY(ProgramScreen::pressKeysChangingScreen("space"));
+        }
+        const QString shot = m_Artifacts + "/program-quit-prompt-" + tag;
+        QVERIFY2(ProgramScreen::readsInOrder(ProgramScreen::screenText(shot), "Are you sure you want to quit Desktop"),
+                 qPrintable(ProgramScreen::screenText(shot)));
+        m_Host.clearRequests();
+        QVERIFY(key("Return"));
+        const QString after = ProgramScreen::screenText(shot + "-after-return");
+        QVERIFY2(ProgramScreen::readsInOrder(after, "Are you sure you want to quit Desktop"), qPrintable(after));
+        QCOMPARE(requests("cancel"), 0);
+        QVERIFY(key("Tab"));
+        QVERIFY(key("Tab"));
+        QVERIFY(screenshot("program-quit-prompt-yes-" + tag));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("cancel") == 1; }, TestDeadline::ms()), m_Err.constData());
+        stopProgram();
+    }
+
+    // The modern host page after the start-up warning (hardware decoding is asked for, and Xvfb
+    // has none): OK gives the focus, in sight, to the featured card's "Open PC", which Space
+    // presses, as the classic grid marks its first cell.
+    void focusShownAfterTheStartUpWarning()
+    {
+        stopProgram();
+        {
+            QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+            settings.setValue("interfacetheme", 1);
+            settings.setValue("language", 0);
+            settings.setValue("videodec", 0);
+            settings.sync();
+        }
+        const auto softwareAgain = qScopeGuard([&] {
+            QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+            settings.setValue("videodec", 2);
+        });
+        QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 0 } }));
+        QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }, TestDeadline::ms()), m_Err.constData());
+        const QString shot = m_Artifacts + "/program-modern-start-up-warning";
+        const QString warning = ProgramScreen::screenText(shot);
+        QVERIFY2(ProgramScreen::readsInOrder(warning, "No functioning hardware accelerated video decoder"), qPrintable(warning));
+        m_Host.clearRequests();
+        QVERIFY(ProgramScreen::pressKeysChangingScreen("Return"));
+        QVERIFY(screenshot("program-modern-after-start-up-warning"));
+        QVERIFY(key("space"));
+        QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }, TestDeadline::ms()), m_Err.constData());
+        stopProgram();
+    }
+
+    // On the classic grid, Tab to the tool bar's Back and Down: the focus goes back into the
+    // grid, on its current tile, whose application Return starts (not onto the page itself,
+    // where nothing shows it and no key acts).
+    void backThenDownReachesTheGrid()
+    {
+        openGridAfresh(0);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        m_Host.clearRequests();
+        QVERIFY(key("Tab"));
+        QVERIFY(screenshot("program-classic-back-focused"));
+        QVERIFY(key("Down"));
+        QVERIFY(screenshot("program-classic-down-from-back"));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("launch") == 1; }, TestDeadline::ms()), m_Err.constData());
+        QCOMPARE(launchedAppId(), QStringLiteral("1"));
+        stopProgram();
+    }
+
+    // A launch the host refuses ends in the stream's error dialog over the grid; OK gives the
+    // focus back, in sight, to the card or tile that was started, and Return starts it again.
+    void focusShownAfterTheStreamError_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("classic") << 0;
+        QTest::newRow("modern") << 1;
+    }
+
+    void focusShownAfterTheStreamError()
+    {
+        QFETCH(int, theme);
+        openGridAfresh(theme);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(m_Host.setFault("launch", QJsonObject { { "httpStatus", 503 } }));
+        const auto faultGone = qScopeGuard([&] { m_Host.setFault("launch", QJsonObject()); });
+        m_Host.clearRequests();
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("launch") == 1; }, TestDeadline::ms()), m_Err.constData());
+        const QString shot = m_Artifacts + "/program-stream-error-" + tag;
+        QString shown;
+        QVERIFY2(QTest::qWaitFor([&] {
+                     shown = ProgramScreen::screenText(shot);
+                     return ProgramScreen::readsInOrder(shown, "503 Service Unavailable");
+                 }, TestDeadline::ms()),
+                 qPrintable(shown));
+        QVERIFY(m_Host.setFault("launch", QJsonObject()));
+        m_Host.clearRequests();
+        QVERIFY(ProgramScreen::pressKeysChangingScreen("Return"));
+        QVERIFY(screenshot("program-after-stream-error-" + tag));
+        QVERIFY(key("Return"));
+        QVERIFY2(waitFor([&] { return requests("launch") == 1; }, TestDeadline::ms()), m_Err.constData());
+        QCOMPARE(launchedAppId(), QStringLiteral("1"));
+        stopProgram();
+    }
+
+    // Menu and at once Space on the host's tile or card: the menu, loaded a moment later, takes
+    // the Space; the host's applications do not open under it.
+    void menuThenSpaceOnTheHostTile_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("classic") << 0;
+        QTest::newRow("modern") << 1;
+    }
+
+    void menuThenSpaceOnTheHostTile()
+    {
+        QFETCH(int, theme);
+        stopProgram();
+        {
+            QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
+            settings.setValue("interfacetheme", theme);
+            settings.setValue("language", 0);
+            settings.sync();
+        }
+        QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }, TestDeadline::ms()), m_Err.constData());
+        // The classic host tile, past the Web Games cell; the featured card's "Open PC".
+        if (theme == 0) {
+            QVERIFY(key("Right"));
+            QVERIFY(key("Right"));
+        } else {
+            QVERIFY(key("Down"));
+        }
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        m_Host.clearRequests();
+        // One xdotool call: the keys go out a few milliseconds apart.
+        const QImage before = settledScreen();
+        QVERIFY(xdotool({ "key", "--clearmodifiers", "Menu", "space" }));
+        // The menu shows, over the host page still titled so.
+        QVERIFY(QTest::qWaitFor([&] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != before; },
+                                TestDeadline::ms()));
+        QVERIFY(screenshot("program-host-menu-then-space-" + tag));
+        const QString title = ProgramScreen::screenText(m_Artifacts + "/program-host-menu-then-space-title-" + tag,
+                                                        QRectF(0.2, 0, 0.6, 0.15));
+        QVERIFY2(ProgramScreen::readsInOrder(title, "Gaming PCs"), qPrintable(title));
+        const int assetsUnderMenu = requests("appasset");
+        // The menu closed, Return on the tile (Space on the card's button) opens the
+        // applications, whose art is asked for now.
+        QVERIFY(ProgramScreen::pressKeysChangingScreen("Escape"));
+        QVERIFY(key(theme == 0 ? "Return" : "space"));
+        QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }, TestDeadline::ms()), m_Err.constData());
+        QCOMPARE(assetsUnderMenu, 0);
+        stopProgram();
     }
 };
 

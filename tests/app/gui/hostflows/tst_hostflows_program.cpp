@@ -24,6 +24,7 @@
 // Screenshots go to build/test-artifacts/hostflows/.
 #include "backend/credentials/securestore.h"
 #include "clitestsupport.h"
+#include "deadline.h"
 #include "displayservers.h"
 #include "fakecorvantisservice.h"
 #include "programscreen.h"
@@ -883,6 +884,120 @@ private slots:
         QVERIFY(key("Return"));
         QVERIFY(signIn("not-this-one"));
         QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == logins + 1; }, 30000));
+    }
+
+    // The pairing requests the host received with this in their query (a stage's phrase).
+    int pairingRequests(const QString& part)
+    {
+        int count = 0;
+        for (const QJsonValue& request : m_Host.requestsFor("pair")) {
+            count += request.toObject().value("query").toString().contains(part) ? 1 : 0;
+        }
+        return count;
+    }
+
+    // "Start Pairing with PIN" pressed twice in quick succession (a double press, a gamepad's
+    // A): the second key lands in the PIN dialog that is opening, not on the host's tile or card
+    // behind it, which would open the pairing options again over the running pairing. The PIN
+    // shown pairs.
+    void doublePressStartsOnePairing_data()
+    {
+        QTest::addColumn<bool>("modern");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("classic Return") << false << "Return";
+        QTest::newRow("classic Space") << false << "space";
+        QTest::newRow("classic Enter") << false << "KP_Enter";
+        QTest::newRow("modern Return") << true << "Return";
+    }
+
+    void doublePressStartsOnePairing()
+    {
+        QFETCH(bool, modern);
+        QFETCH(QString, second);
+        const QString shot = QString(modern ? "modern" : "classic") + "-double-press-" + second;
+        QVERIFY(prepareFolder(modern, false));
+        QVERIFY(addHostRecord("Study PC", m_Host.config().value("uuid").toString(), k_Host));
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return requests("serverinfo") > 0; }, TestDeadline::ms()), m_Err.constData());
+        QVERIFY(selectHost(modern));
+        QVERIFY(ProgramScreen::pressKeysChangingScreen(modern ? "space" : "Return"));
+        // Past the account fields to "Start Pairing with PIN", its focus shown.
+        QVERIFY(key("Tab"));
+        QVERIFY(key("Tab"));
+        QVERIFY(screenshot(shot + "-options"));
+        QVERIFY(m_Host.clearRequests());
+        settledScreen();
+        QVERIFY(xdotool({ "key", "--clearmodifiers", "--delay", "50", "Return", second }));
+        QVERIFY(m_Host.waitForPinPrompt(TestDeadline::ms()));
+        const QString pin = pinOnScreen(shot);
+        const QString shown = screenText(shot);
+        QVERIFY2(!pin.isEmpty(), qPrintable(shown));
+        QVERIFY2(!reads(shown, "Login and Connect") && !reads(shown, "Pair using PIN"), qPrintable(shown));
+        QVERIFY(m_Host.submitPin(pin));
+        // To its last stage, which closes the host's pairing session for the next row.
+        QVERIFY2(waitFor([&] {
+                     return pairingRequests("phrase=pairchallenge") == 1
+                         && !m_Host.pairingStatus().value("paired").toObject().isEmpty();
+                 }, TestDeadline::ms()),
+                 m_Err.constData());
+        QCOMPARE(pairingRequests("phrase=getservercert"), 1);
+    }
+
+    // Manage Credentials opened again starts afresh: Escape on its local encryption password
+    // prompt leaves no focus on the Clear button that had it at the last opening, and Space
+    // then clears nothing.
+    void reopenedCredentialsStartAfresh()
+    {
+        QVERIFY(prepareFolder(false, false));
+        const QString uuid = m_Host.config().value("uuid").toString();
+        QVERIFY(addHostRecord("Study PC", uuid, k_Host));
+        QVERIFY(storeCredentials(uuid));
+        // Sealed, with no password to open them: each opening asks for it.
+        QVERIFY(QFile::remove(credentialFolder() + "/enc_pw.txt"));
+        // What the records hold: a cleared one is sealed over with a mark of its own.
+        const auto records = [&] {
+            QStringList contents;
+            for (const QString& name : credentialFiles()) {
+                QFile file(credentialFolder() + "/" + name);
+                contents.append(name + ":" + QString::fromLatin1(file.open(QIODevice::ReadOnly) ? file.readAll().toHex() : QByteArray()));
+            }
+            return contents;
+        };
+        const QStringList stored = records();
+        QCOMPARE(stored.size(), 2);
+        QVERIFY(startProgram());
+        QVERIFY2(waitFor([&] { return requests("serverinfo") > 0; }, TestDeadline::ms()), m_Err.constData());
+        for (int opening = 1; opening <= 2; opening++) {
+            const QString shot = QStringLiteral("classic-credentials-opening-%1").arg(opening);
+            QVERIFY(openHostMenu(false));
+            // "Manage Credentials": the menu opens on "Hard Shutdown PC…", and an unpaired
+            // host's menu offers five entries between them.
+            for (int i = 0; i < 6; i++) {
+                QVERIFY(key("Down"));
+            }
+            QVERIFY(screenshot(shot + "-menu"));
+            QVERIFY(ProgramScreen::pressKeysChangingScreen("Return"));
+            QString prompt;
+            QVERIFY2(QTest::qWaitFor([&] {
+                         prompt = screenText(shot + "-prompt");
+                         return reads(prompt, "Local Encryption Password");
+                     }, TestDeadline::ms()),
+                     qPrintable(prompt));
+            QVERIFY(ProgramScreen::pressKeysChangingScreen("Escape"));
+            if (opening == 1) {
+                // The first account's fields and Save, then its Clear; Escape closes the dialog.
+                for (int i = 0; i < 4; i++) {
+                    QVERIFY(key("Tab"));
+                }
+                QVERIFY(screenshot(shot + "-clear"));
+            } else {
+                QVERIFY(screenshot(shot + "-after-prompt"));
+                QVERIFY(key("space"));
+            }
+            QVERIFY(ProgramScreen::pressKeysChangingScreen("Escape"));
+        }
+        QVERIFY2(!m_Err.contains("credentials explicitly cleared"), m_Err.constData());
+        QCOMPARE(records(), stored);
     }
 };
 

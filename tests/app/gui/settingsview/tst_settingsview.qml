@@ -604,8 +604,15 @@ TestCase {
         verify(!win.quitting)
         dialog.reject()
         tryVerify(function() { return !dialog.visible }, 10000)
-        // Escape on a later page goes back instead; Menu opens the settings.
-        win.stackView.forceActiveFocus()
+        // Escape on a later page goes back instead; Menu on the page (no card or tile that takes
+        // it for its own menu: the answered prompt gave the first card the focus) opens the
+        // settings.
+        const dashboard = findChild(win.stackView.currentItem, "modernPcDashboard")
+        if (win.modernInterface && dashboard) {
+            dashboard.forceActiveFocus()
+        } else {
+            win.stackView.forceActiveFocus()
+        }
         keyClick(Qt.Key_Menu)
         tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
         keyClick(Qt.Key_Escape)

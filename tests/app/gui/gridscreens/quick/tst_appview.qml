@@ -259,6 +259,27 @@ TestCase {
         verify(fixture.screenshot(page, "modern-grid"))
     }
 
+    // The arrows (a gamepad's D-pad) move the current card; its first button takes the focus,
+    // in sight, so the keys that press act on it.
+    function test_5b_modernArrowsMarkTheCard() {
+        win.modernInterface = true
+        openPage(false)
+        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000, "the window takes the keyboard")
+        page.grid.currentIndex = 0
+        page.focusContent()
+        tryVerify(function() { return win.activeFocusItem !== null }, 5000, "the page takes the focus")
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        const card = findChild(page.grid.currentItem, "appCard")
+        compare(page.grid.currentIndex, 2)
+        compare(FocusCheck.describe(win.activeFocusItem), FocusCheck.describe(card.primaryButton))
+        verify(FocusCheck.shown(win.activeFocusItem), FocusCheck.describe(win.activeFocusItem) + " shows no focus")
+        wait(300)
+        verify(fixture.screenshot(page, "modern-arrows-focus"))
+    }
+
     function test_6_runningAppAndQuitConfirmation() {
         verify(fixture.setHostApps(hostApps("shared"), 3))
         openPage(false)
