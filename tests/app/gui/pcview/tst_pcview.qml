@@ -1102,7 +1102,10 @@ TestCase {
         verify(!page.canStartHost(uuid))
         verifyIdentityOnTheTile(uuid, "Answers as another PC of your list")
         if (modern) {
-            tryVerify(function() { return hostItem(uuid).statusWord === "IDENTITY CONFLICT" }, 30000,
+            // The card follows the model's row signals, which may come after the record has
+            // changed: wait for the card itself.
+            tryVerify(function() { const c = hostItem(uuid); return c.statusWord === "IDENTITY CONFLICT"
+                                   && c.primaryText === "PC options" }, 30000,
                       "the card does not name the conflict")
             const card = hostItem(uuid)
             compare(card.compactStatus, "Answers as another PC of your list")
