@@ -79,10 +79,11 @@ bool ComputerSeeker::othersUnpolledAt(NvComputer* computer) const
         if (other == computer) {
             continue;
         }
+        // Only a record with a pinned certificate can prove it is the PC there.
         bool unpolled;
         {
             QReadLocker locker(&other->lock);
-            unpolled = other->state == NvComputer::CS_UNKNOWN;
+            unpolled = other->state == NvComputer::CS_UNKNOWN && !other->serverCert.isNull();
         }
         if (unpolled && other->uniqueAddresses().contains(address)) {
             return true;

@@ -192,11 +192,23 @@ private slots:
         QVERIFY(stateOf(myPc) != NvComputer::CS_UNKNOWN);
     }
 
-    // The other record at its address still waits for its first answer at the time-out: the
-    // record whose host presented another certificate is reported, not a host that never
-    // answered. The other record's first addresses accept connections and never answer.
-    void identityChangedIsReportedAtTheTimeOut()
+    // Another record at its address has not answered yet, as its first addresses accept
+    // connections and never answer: the record whose host presented another certificate is
+    // reported at once when that record pins no certificate (a paired PC of the list named there
+    // must have proved its own), and at the time-out when it does, not as a host that never
+    // answered.
+    void identityChangedBesideAnUnpolledRecord_data()
     {
+        QTest::addColumn<bool>("pinned");
+        QTest::addColumn<int>("seekMs");
+        QTest::newRow("it pins none") << false << k_SeekMs;
+        QTest::newRow("it pins one, at the time-out") << true << 1;
+    }
+
+    void identityChangedBesideAnUnpolledRecord()
+    {
+        QFETCH(bool, pinned);
+        QFETCH(int, seekMs);
         std::vector<std::unique_ptr<QTcpServer>> silent;
         for (int i = 0; i < 3; i++) {
             silent.push_back(std::make_unique<QTcpServer>());
@@ -205,7 +217,7 @@ private slots:
         NvComputer changed = storedRecord(m_HostA, k_UuidB, "Living room", true);
         changed.hasCustomName = true;
         changed.serverCert = m_HostB.certificate();
-        NvComputer waiting = storedRecord(m_HostA, k_UuidC, "Den", false);
+        NvComputer waiting = storedRecord(m_HostA, k_UuidC, "Den", pinned);
         waiting.localAddress = NvAddress("127.0.0.3", silent[0]->serverPort());
         waiting.remoteAddress = NvAddress("127.0.0.3", silent[1]->serverPort());
         waiting.ipv6Address = NvAddress("127.0.0.3", silent[2]->serverPort());
@@ -222,10 +234,14 @@ private slots:
         ComputerSeeker seeker(manager, "Living room");
         QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
         QSignalSpy timeout(&seeker, &ComputerSeeker::errorTimeout);
-        seeker.start(1);
+        // Den's first poll takes at least the three requests that time out.
+        NvComputer::ComputerState denWhenFound = NvComputer::CS_ONLINE;
+        connect(&seeker, &ComputerSeeker::computerFound, this, [&] { denWhenFound = stateOf(den); });
+        seeker.start(seekMs);
         QTRY_VERIFY_WITH_TIMEOUT(!found.isEmpty() || !timeout.isEmpty(), TestDeadline::ms());
         QCOMPARE(timeout.size(), 0);
         QCOMPARE(found[0][0].value<NvComputer*>(), livingRoom);
+        QCOMPARE(denWhenFound, NvComputer::CS_UNKNOWN);
         manager->stopPollingAsync();
     }
 
