@@ -338,6 +338,8 @@ private slots:
         QVERIFY2(command.contains("<4-digit PIN>"), qPrintable(command));
         command.replace("<4-digit PIN>", "1234");
 
+        const QString pwned = m_Folder->path() + "/pwned";
+        QFile::remove(pwned);
         QProcess shell;
         shell.setWorkingDirectory(m_Folder->path());
         shell.start(QStringLiteral("/bin/sh"), { "-c", "set -- " + command + "; printf '%s\\0' \"$@\"" });
@@ -345,7 +347,7 @@ private slots:
         QCOMPARE(shell.exitCode(), 0);
         QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split(QChar(0));
         words.removeLast();
-        QVERIFY2(!QFile::exists(m_Folder->path() + "/pwned"), qPrintable(command));
+        QVERIFY2(!QFile::exists(pwned), qPrintable(command));
         QCOMPARE(words.value(0), QString("corvantis"));
 
         // The program says what it read before it seeks the host.
