@@ -79,10 +79,11 @@ bool ComputerSeeker::othersUnpolledAt(NvComputer* computer) const
         if (other == computer) {
             continue;
         }
+        // Only a record with a pinned certificate can prove it is the PC there.
         bool unpolled;
         {
             QReadLocker locker(&other->lock);
-            unpolled = other->state == NvComputer::CS_UNKNOWN;
+            unpolled = other->state == NvComputer::CS_UNKNOWN && !other->serverCert.isNull();
         }
         if (unpolled && other->uniqueAddresses().contains(address)) {
             return true;
@@ -91,7 +92,7 @@ bool ComputerSeeker::othersUnpolledAt(NvComputer* computer) const
     return false;
 }
 
-void ComputerSeeker::seek()
+bool ComputerSeeker::seek(bool timedOut)
 {
     // A match online under the typed name or at the typed address is the host sought. Failing
     // that, once every match has been polled: a match online elsewhere (it moved away), or one
@@ -116,7 +117,7 @@ void ComputerSeeker::seek()
         if (state == NvComputer::CS_ONLINE) {
             if (isTyped(active) || namesComputer(candidate)) {
                 found(candidate);
-                return;
+                return true;
             }
             movedAway = movedAway ? movedAway : candidate;
             continue;
@@ -130,19 +131,23 @@ void ComputerSeeker::seek()
         }
     }
     if (unpolled) {
-        return;
+        return false;
     }
     // The add of the typed address tells whether another PC answers there.
     if (movedAway) {
         if (m_AddCompleted) {
             found(movedAway);
+            return true;
         }
     } else if (troubled) {
-        // The PC at its address may be another record of the list, which the action then names.
-        if (!othersUnpolledAt(troubled)) {
+        // The PC at its address may be another record of the list, which the action then names;
+        // one that has not answered by the time-out tells nothing, and the host did answer.
+        if (timedOut || !othersUnpolledAt(troubled)) {
             found(troubled);
+            return true;
         }
     }
+    return false;
 }
 
 void ComputerSeeker::found(NvComputer* computer)
@@ -175,6 +180,9 @@ void ComputerSeeker::onAddCompleted()
 
 void ComputerSeeker::onTimeout()
 {
+    if (seek(true)) {
+        return;
+    }
     m_TimeoutTimer->stop();
     m_ComputerManager->stopPollingAsync();
     emit errorTimeout();

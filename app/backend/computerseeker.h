@@ -41,9 +41,11 @@ private slots:
 private:
     // The typed text names that address, with or without its port.
     bool isTyped(const NvAddress& address) const;
-    // Reports the host sought once the records that match tell which it is.
-    void seek();
-    // Another record that holds the address the host last answered at has not been polled yet.
+    // Reports the host sought once the records that match tell which it is; true when it did.
+    // timedOut: the other records at a troubled match's address are no longer waited for.
+    bool seek(bool timedOut = false);
+    // Another record with a pinned certificate that holds the address the host last answered at
+    // has not been polled yet.
     bool othersUnpolledAt(NvComputer* computer) const;
     void found(NvComputer* computer);
 

@@ -19,10 +19,10 @@ QString identityChanged(const QString& hostName, const QString& typed)
 {
     return QCoreApplication::translate("CliStreamTexts", "The identity of %1 has changed: it no longer presents the "
                                                          "certificate it was paired with. If it was reinstalled, pair "
-                                                         "it again with \"corvantis pair %2 --pin <4-digit PIN>\" and "
+                                                         "it again with \"corvantis pair --pin <4-digit PIN> %2\" and "
                                                          "enter that PIN on the host; otherwise delete it in Corvantis "
                                                          "Client.")
-        .arg(hostName, shellWord(typed));
+        .arg(hostName, hostArgument(typed));
 }
 
 QString answeredByAnother(const QString& hostName, const QString& address, const QString& otherName)
@@ -69,6 +69,13 @@ QString shellWord(const QString& text)
     QString quoted = text;
     quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString hostArgument(const QString& typed)
+{
+    // After the options: a host that begins with a dash would read as one.
+    const QString word = shellWord(typed);
+    return typed.startsWith(QLatin1Char('-')) ? QStringLiteral("-- ") + word : word;
 }
 
 QString quitFailed(const QString& reason)

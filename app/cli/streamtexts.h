@@ -31,6 +31,10 @@ QString refusal(const CliHost::State& host, const QString& typed);
 // treats specially, else in single quotes.
 QString shellWord(const QString& text);
 
+// The host as the user typed it, as the last words of a command line that a POSIX shell and the
+// command-line parser give back unchanged.
+QString hostArgument(const QString& typed);
+
 // "Quitting app failed, reason: %1".
 QString quitFailed(const QString& reason);
 

@@ -17,6 +17,9 @@ Rectangle {
     property bool identityChanged: false
     // Why the host keeps its old record though it proved its certificate (another PC's id).
     property string identityNote: ""
+    // Said only while the host does not answer under its own id: a note an earlier poll left
+    // does not hide an online host.
+    readonly property bool identityConflict: !online && identityNote !== ""
     property bool paired: false
     property bool statusUnknown: false
     property bool supported: false
@@ -42,14 +45,14 @@ Rectangle {
     readonly property string identityChangedStatus: qsTr("No longer answers with its certificate")
     readonly property string statusWord: statusUnknown ? qsTr("CHECKING")
                                        : identityChanged ? qsTr("IDENTITY CHANGED")
-                                       : identityNote !== "" ? qsTr("IDENTITY CONFLICT")
+                                       : identityConflict ? qsTr("IDENTITY CONFLICT")
                                        : !online ? qsTr("OFFLINE")
                                        : !supported ? qsTr("COMPATIBILITY")
                                        : !paired ? qsTr("PAIRING REQUIRED")
                                        : qsTr("ONLINE")
     readonly property string sentence: statusUnknown ? qsTr("Checking this PC’s availability")
                                      : identityChanged ? identityChangedStatus
-                                     : identityNote !== "" ? identityNote
+                                     : identityConflict ? identityNote
                                      : !online ? qsTr("Offline · Power and connection options are available")
                                      : !supported ? qsTr("The Host version is not supported by this Client")
                                      : !paired ? qsTr("Pair this PC to connect")
@@ -57,7 +60,7 @@ Rectangle {
                                      : qsTr("Paired and available")
     readonly property string compactStatus: statusUnknown ? qsTr("Checking status…")
                                           : identityChanged ? identityChangedStatus
-                                          : identityNote !== "" ? qsTr("Answers as another PC of your list")
+                                          : identityConflict ? qsTr("Answers as another PC of your list")
                                           : !online ? qsTr("Offline")
                                           : !supported ? qsTr("Compatibility issue")
                                           : !paired ? qsTr("Pairing required")

@@ -23,7 +23,6 @@ ModernPcCard {
     lastAppName: lastUsed ? StreamingPreferences.lastConnectedApp : ""
     readonly property bool powerOn: StreamingPreferences.powerOnEnabled
     // The host answers, but not as the PC of this record: its menu says what can be done.
-    readonly property bool identityConflict: !online && identityNote !== ""
     readonly property bool identityTrouble: identityChanged || identityConflict
     primaryText: statusUnknown ? qsTr("Checking…")
                : identityChanged ? qsTr("Pair PC")

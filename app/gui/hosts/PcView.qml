@@ -137,9 +137,10 @@ FocusScope {
     }
 
     // The host answers, but not as the PC of its record: with another certificate, or with the
-    // identity of another PC of the list.
+    // identity of another PC of the list while it does not answer under its own.
     function identityTrouble(info) {
-        return info.identityChanged === true || (info.identityNote !== undefined && info.identityNote !== "")
+        return info.identityChanged === true ||
+               (!info.online && info.identityNote !== undefined && info.identityNote !== "")
     }
 
     // Status dot of a host: colour and the words its tooltip and accessible name read.
@@ -149,7 +150,7 @@ FocusScope {
     function statusText(info) {
         return info.checking ? qsTr("Checking host status")
              : info.identityChanged ? qsTr("No longer answers with its certificate")
-             : info.identityNote ? qsTr("Answers as another PC of your list")
+             : identityTrouble(info) ? qsTr("Answers as another PC of your list")
              : !info.online ? qsTr("Offline")
              : info.paired ? qsTr("Online and ready to stream")
              : qsTr("Online, pairing required")
@@ -266,7 +267,7 @@ FocusScope {
         }
         if (info.identityChanged) {
             showIdentityChanged(info)
-        } else if (!info.online && identityTrouble(info)) {
+        } else if (identityTrouble(info)) {
             showNotification(info.identityNote, true)
         } else if (!info.online) {
             performHostAction(StreamingPreferences.powerOnEnabled ? "start" : "details", uuid)

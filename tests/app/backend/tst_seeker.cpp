@@ -8,12 +8,16 @@
 #include "deadline.h"
 #include "hosttestsupport.h"
 
+#include <QTcpServer>
+
 #include <memory>
+#include <vector>
 
 namespace {
 
 const QString k_UuidA = "77777777-aaaa-4000-8000-000000000007";
 const QString k_UuidB = "88888888-bbbb-4000-8000-000000000008";
+const QString k_UuidC = "99999999-cccc-4000-8000-000000000009";
 // The command line's time-outs: 30 s for list and stream, 10 s for pair and quit. Polls and the
 // test hosts' start are slow on a loaded machine; the waits add slack beyond them.
 constexpr int k_SeekMs = 30000;
@@ -186,6 +190,59 @@ private slots:
         QCOMPARE(found[0][0].value<NvComputer*>(), livingRoom);
         QVERIFY(fieldOf(livingRoom, &NvComputer::identityChanged));
         QVERIFY(stateOf(myPc) != NvComputer::CS_UNKNOWN);
+    }
+
+    // Another record at its address has not answered yet, as its first addresses accept
+    // connections and never answer: the record whose host presented another certificate is
+    // reported at once when that record pins no certificate (a paired PC of the list named there
+    // must have proved its own), and at the time-out when it does, not as a host that never
+    // answered.
+    void identityChangedBesideAnUnpolledRecord_data()
+    {
+        QTest::addColumn<bool>("pinned");
+        QTest::addColumn<int>("seekMs");
+        QTest::newRow("it pins none") << false << k_SeekMs;
+        QTest::newRow("it pins one, at the time-out") << true << 1;
+    }
+
+    void identityChangedBesideAnUnpolledRecord()
+    {
+        QFETCH(bool, pinned);
+        QFETCH(int, seekMs);
+        std::vector<std::unique_ptr<QTcpServer>> silent;
+        for (int i = 0; i < 3; i++) {
+            silent.push_back(std::make_unique<QTcpServer>());
+            QVERIFY(silent.back()->listen(QHostAddress("127.0.0.3")));
+        }
+        NvComputer changed = storedRecord(m_HostA, k_UuidB, "Living room", true);
+        changed.hasCustomName = true;
+        changed.serverCert = m_HostB.certificate();
+        NvComputer waiting = storedRecord(m_HostA, k_UuidC, "Den", pinned);
+        waiting.localAddress = NvAddress("127.0.0.3", silent[0]->serverPort());
+        waiting.remoteAddress = NvAddress("127.0.0.3", silent[1]->serverPort());
+        waiting.ipv6Address = NvAddress("127.0.0.3", silent[2]->serverPort());
+        writeHostArray("hosts", { changed, waiting });
+        ComputerManager* manager = m_Env->create();
+        NvComputer* livingRoom = findComputer(manager, k_UuidB);
+        NvComputer* den = findComputer(manager, k_UuidC);
+        QVERIFY(livingRoom && den);
+        manager->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(fieldOf(livingRoom, &NvComputer::identityChanged) &&
+                                     stateOf(livingRoom) == NvComputer::CS_OFFLINE,
+                                 TestDeadline::ms());
+
+        ComputerSeeker seeker(manager, "Living room");
+        QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
+        QSignalSpy timeout(&seeker, &ComputerSeeker::errorTimeout);
+        // Den's first poll takes at least the three requests that time out.
+        NvComputer::ComputerState denWhenFound = NvComputer::CS_ONLINE;
+        connect(&seeker, &ComputerSeeker::computerFound, this, [&] { denWhenFound = stateOf(den); });
+        seeker.start(seekMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!found.isEmpty() || !timeout.isEmpty(), TestDeadline::ms());
+        QCOMPARE(timeout.size(), 0);
+        QCOMPARE(found[0][0].value<NvComputer*>(), livingRoom);
+        QCOMPARE(denWhenFound, NvComputer::CS_UNKNOWN);
+        manager->stopPollingAsync();
     }
 
     void offlineOrUnknownStateReportsNothingUntilTimeout()

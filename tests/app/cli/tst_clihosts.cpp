@@ -505,7 +505,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         const ProgramRun changed = runCorvantis(*m_Paired, { "list", k_Host }, m_Paired->environment());
         QVERIFY(changed.exitCode != 0);
         QVERIFY2(changed.err.contains("The identity of TESTHOST has changed") &&
-                     changed.err.contains("\"corvantis pair 127.0.0.1 --pin <4-digit PIN>\""),
+                     changed.err.contains("\"corvantis pair --pin <4-digit PIN> 127.0.0.1\""),
                  changed.err.constData());
         QVERIFY2(!changed.err.contains("has not been paired"), changed.err.constData());
 
@@ -709,7 +709,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
             QCOMPARE(listed.exitCode, 255);
             QCOMPARE(listed.err, QByteArray("The identity of Living room has changed: it no longer presents the "
                                             "certificate it was paired with. If it was reinstalled, pair it again "
-                                            "with \"corvantis pair 'Living room' --pin <4-digit PIN>\" and enter "
+                                            "with \"corvantis pair --pin <4-digit PIN> 'Living room'\" and enter "
                                             "that PIN on the host; otherwise delete it in Corvantis Client.\n"));
         } else {
             QCOMPARE(listed.exitCode, 255);

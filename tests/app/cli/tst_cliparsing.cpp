@@ -314,6 +314,60 @@ private slots:
         QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), text);
     }
 
+    // The pairing that the advice for a changed identity names, pasted into a shell with a PIN,
+    // reaches the program with the host as the user typed it.
+    void pairingAdviceNamesTheHost_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("an address") << "127.0.0.1:47989";
+        QTest::newRow("a space") << "Living room";
+        QTest::newRow("quotes") << "Bob's \"PC\"";
+        QTest::newRow("what a shell runs") << "$(touch pwned) `touch pwned`";
+        QTest::newRow("a leading dash") << "-x";
+        QTest::newRow("an option's name") << "--help";
+    }
+
+    void pairingAdviceNamesTheHost()
+    {
+        QFETCH(QString, typed);
+        const QString advice = CliStreamTexts::identityChanged("Rig", typed);
+        const qsizetype from = advice.indexOf("\"corvantis ") + 1;
+        const qsizetype to = advice.lastIndexOf("\" and enter that PIN");
+        QVERIFY2(from > 0 && to > from, qPrintable(advice));
+        QString command = advice.mid(from, to - from);
+        QVERIFY2(command.contains("<4-digit PIN>"), qPrintable(command));
+        command.replace("<4-digit PIN>", "1234");
+
+        const QString pwned = m_Folder->path() + "/pwned";
+        QFile::remove(pwned);
+        QProcess shell;
+        shell.setWorkingDirectory(m_Folder->path());
+        shell.start(QStringLiteral("/bin/sh"), { "-c", "set -- " + command + "; printf '%s\\0' \"$@\"" });
+        QVERIFY(shell.waitForFinished(TestDeadline::ms()));
+        QCOMPARE(shell.exitCode(), 0);
+        QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split(QChar(0));
+        words.removeLast();
+        QVERIFY2(!QFile::exists(pwned), qPrintable(command));
+        QCOMPARE(words.value(0), QString("corvantis"));
+
+        // The program says what it read before it seeks the host.
+        QProcess program;
+        program.setWorkingDirectory(m_Folder->path());
+        program.setProcessEnvironment(m_Folder->environment());
+        program.start(CORVANTIS_PROGRAM_PATH, words.mid(1));
+        const QByteArray expected = "[PAIR-DEBUG] Headless pairing: host=" + typed.toUtf8() + " pin=1234\n";
+        QByteArray err;
+        program.setReadChannel(QProcess::StandardError);
+        while (!err.contains(expected) && program.state() != QProcess::NotRunning) {
+            program.waitForReadyRead(TestDeadline::ms());
+            err += program.readAllStandardError();
+        }
+        program.kill();
+        program.waitForFinished();
+        err += program.readAllStandardError();
+        QVERIFY2(err.contains(expected), (command.toUtf8() + "\n" + err).constData());
+    }
+
     void passwordMaskedInArguments()
     {
         QByteArrayList storage { "corvantis", "pair", "host", "--pin", "user:secret", "-pin=me:pw", "--pin", "1234" };

@@ -6,6 +6,7 @@
 // virtual machine, so it has no forced-shutdown target. PCVIEW_THEME=modern stores the
 // modern theme first. Screenshots go to build/test-artifacts/pcview/.
 #include "gui/screenindex.h"
+#include "backend/computermanager.h"
 #include "backend/nvcomputer.h"
 #include "backend/nvpairingmanager.h"
 #include "backend/pcmonitorthread.h"
@@ -143,6 +144,28 @@ public:
     Q_INVOKABLE bool rotatePairedHostCertificate() { return m_Paired.rotateCertificate(); }
     // The paired host answers under another unique id, with its certificate.
     Q_INVOKABLE bool setPairedHostUuid(const QString& uuid) { return m_Paired.configure(QJsonObject { { "uuid", uuid } }); }
+    // What the manager hears when a poll reaches the host's certificate under another id: the
+    // note it keeps for the record, whether the record is online or not.
+    Q_INVOKABLE bool noteIdentityOf(QObject* manager, const QString& uuid, const QString& otherUuid)
+    {
+        auto* computers = qobject_cast<ComputerManager*>(manager);
+        if (computers == nullptr) {
+            return false;
+        }
+        for (NvComputer* computer : computers->getComputers()) {
+            NvAddress at;
+            {
+                QReadLocker lock(&computer->lock);
+                if (computer->uuid != uuid) {
+                    continue;
+                }
+                at = computer->activeAddress;
+            }
+            computers->handleHostIdentityMoved(computer, otherUuid, at);
+            return !computers->identityNote(computer).isEmpty();
+        }
+        return false;
+    }
     Q_INVOKABLE bool setUnpairedHostUuid(const QString& uuid) { return m_Unpaired.configure(QJsonObject { { "uuid", uuid } }); }
     Q_INVOKABLE bool typePinOnPairedHost(const QString& pin) { return m_Paired.waitForPinPrompt(20000) && m_Paired.submitPin(pin); }
     // Forgets every pairing of the unpaired host, so that it reports unpaired again.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 
 import AutoPair 1.0
+import ComputerManager 1.0
 import CredentialStore 1.0
 import RemotePowerOn 1.0
 import StreamingPreferences 1.0
@@ -1087,8 +1088,9 @@ TestCase {
     }
 
     // The paired host proves its certificate under the id of another PC of the list: it keeps its
-    // record, and its card, menu and details say why instead of "offline", with no power-on; back
-    // under its own id it is online and says nothing more.
+    // record, and its card, menu and details say why instead of "offline", with no power-on, by
+    // mouse and by keys; back under its own id it is online and says nothing more, even with the
+    // note of a later poll.
     function test_98_identityNote() {
         const uuid = fixture.pairedUuid()
         verify(StreamingPreferences.powerOnEnabled)
@@ -1128,16 +1130,56 @@ TestCase {
                   "the menu does not open on the details")
         screenshot("identity-note-menu")
         closeMenu(opened.menu)
-        page.performHostAction("details", uuid)
+        // By keys: Return on the host opens the same menu on its details, and Return there says why.
+        win.requestActivate()
+        tryVerify(function() { return win.active }, 10000)
+        if (modern) {
+            const primary = findChild(hostItem(uuid), hostItem(uuid).featured ? "primaryButton" : "compactPrimaryButton")
+            primary.focus = false
+            primary.forceActiveFocus(Qt.TabFocusReason)
+        } else {
+            const grid = findChild(page, "pcGrid")
+            grid.currentIndex = hostItem(uuid).index
+            grid.focus = false
+            grid.forceActiveFocus(Qt.TabFocusReason)
+        }
+        wakeSpy.clear()
+        keyClick(Qt.Key_Return)
+        // The classic menu is made afresh at each opening.
+        tryVerify(function() { const entry = findChild(hostItem(uuid), "menuDetails"); return entry && entry.activeFocus }, 10000,
+                  "Return does not open the menu on the details")
+        compare(wakeSpy.count, 0)
+        keyClick(Qt.Key_Return)
         const details = waitOpened("detailsDialog")
         compare(details.text.split("\n")[1], "Status: Identity conflict")
         screenshot("identity-note-details")
-        details.close()
+        keyClick(Qt.Key_Escape)
         waitClosed(details)
 
         verify(fixture.setPairedHostUuid(uuid))
         tryVerify(function() { const i = info(uuid); return i.identityNote === "" && i.online && i.paired }, 60000,
                   "the host did not come back under its own id")
+
+        // A poll that reaches it under the other id at another address while it answers under its
+        // own leaves a note: it answers as itself, and nothing on the page says otherwise.
+        verify(fixture.noteIdentityOf(ComputerManager, uuid, fixture.offlineUuid()))
+        const online = info(uuid)
+        verify(online.online && online.identityNote !== "")
+        compare(page.statusText(online), "Online and ready to stream")
+        verify(Qt.colorEqual(statusDot(uuid).color, "#43a047"), "the dot is " + statusDot(uuid).color)
+        if (modern) {
+            const card = hostItem(uuid)
+            compare(card.statusWord, "ONLINE")
+            compare(card.compactStatus, "Online · Paired")
+            compare(card.sentence, "Paired and available")
+            compare(card.primaryText, "Open PC  ›")
+        } else {
+            verify(!findChild(hostItem(uuid), "tileIdentity").visible, "the tile names a conflict")
+        }
+        screenshot("identity-note-online")
+        const onlineMenu = openMenu(uuid, false)
+        compare(findChild(onlineMenu.item, "menuStatus").text, "PC Status: Online")
+        closeMenu(onlineMenu.menu)
     }
 
     function test_9_delete() {
