@@ -12,4 +12,3 @@ corvantis_add_test(NAME tst_mainwindow_program NETNS COMMAND $<TARGET_FILE:tst_m
 # Several starts of the program, each 35 to 50 s until its window shows on a machine loaded 4
 # times over (a first start makes the identity, probes the decoders and compiles the screens).
 set_tests_properties(tst_mainwindow_program PROPERTIES TIMEOUT 1200 LABELS gui)
-set_property(TEST tst_mainwindow_program APPEND PROPERTY ENVIRONMENT_MODIFICATION "QTEST_FUNCTION_TIMEOUT=set:1100000")

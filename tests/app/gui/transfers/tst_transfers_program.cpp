@@ -6,6 +6,7 @@
 // in the modern look, its activity bar says the same. Screenshots go to
 // build/test-artifacts/transfers-program/.
 #include "clitestsupport.h"
+#include "deadline.h"
 #include "qmlwarnings.h"
 
 #include "displayservers.h"
@@ -105,7 +106,7 @@ private slots:
         }
         if (m_Program.state() != QProcess::NotRunning) {
             m_Program.kill();
-            m_Program.waitForFinished(10000);
+            m_Program.waitForFinished(TestDeadline::ms());
         }
         m_Err += m_Program.readAllStandardError();
         QVERIFY_NO_OWN_QML_WARNINGS(m_Err);
@@ -123,6 +124,7 @@ private slots:
         env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
         // No session bus: the send dialog takes what is typed, as on a desktop without a portal.
         env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        env.insert("QT_LOGGING_RULES", ProgramScreen::focusLogRules());
         m_Program.setWorkingDirectory(m_Folder.path());
         m_Program.setProcessEnvironment(env);
         connect(&m_Program, &QProcess::readyReadStandardError, this, [this] { m_Err += m_Program.readAllStandardError(); });
@@ -137,12 +139,15 @@ private slots:
 
         // "Send File…": the path typed, Ctrl+Return sends it and opens the transfers panel.
         QVERIFY(hostAction(4, "menu-send-file"));
+        // The dialog empties its field and gives it the keyboard once it has opened.
+        QVERIFY(ProgramScreen::waitForFocus(m_Program, m_Err, "transferPaths"));
         QVERIFY(m_Screen.screenshot("send-file-dialog"));
         QVERIFY(xdotool({ "type", "--delay", "20", path }));
         QVERIFY(m_Screen.screenshot("send-file-typed"));
         QVERIFY(m_Screen.key("ctrl+Return"));
         QVERIFY2(m_Screen.waitFor([&] { return failedRecords() == 1; }), m_Err.constData());
         QCOMPARE(records().first().value("message").toString(), k_NoTransfer);
+        QVERIFY(ProgramScreen::waitForFocus(m_Program, m_Err, "transfersContent"));
         QVERIFY(m_Screen.screenshot("upload-failed"));
 
         // Retry on the row (a click: the panel is laid out for the test's fixed window), and the
@@ -180,7 +185,7 @@ private slots:
     void modernActivityBarAfterRestart()
     {
         m_Program.kill();
-        QVERIFY(m_Program.waitForFinished(10000));
+        QVERIFY(m_Program.waitForFinished(TestDeadline::ms()));
         QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
         settings.setValue("interfacetheme", 1);
         settings.sync();
