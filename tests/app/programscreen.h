@@ -1,13 +1,15 @@
 // ProgramScreen: the real program's main window on the test's own Xvfb, as a program test drives
 // it with xdotool. There is no window manager, so the test raises and focuses the window itself;
-// keys go out once the screen holds still (pages and dialogs animate in), and screenshots are
+// keys go out once the screen holds still (pages and dialogs animate in), a key for a dialog once
+// the dialog holds the keyboard as the program reports it (waitForFocus), and screenshots are
 // grabbed from the X screen into the test's artifacts folder. The test process's own Qt
 // application runs on the same Xvfb (displayservers.h).
 //
 //   ProgramScreen screen(m_Program, artifacts);
 //   QVERIFY(screen.focusMainWindow());
 //   QVERIFY(screen.key("Return"));
-//   QVERIFY(screen.screenshot("grid"));
+//   QVERIFY(ProgramScreen::waitForFocus(m_Program, m_Err, "renameField"));
+//   QVERIFY(screen.screenshot("rename"));
 //
 // The static helpers serve tests that keep their own window handle. Header-only: each program
 // test links it without the client library.

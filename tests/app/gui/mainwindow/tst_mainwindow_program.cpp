@@ -461,9 +461,11 @@ private slots:
         const QImage hovered = settledScreen();
         QVERIFY(xdotool({ "click", "3" }));
         QVERIFY(QTest::qWaitFor([&]() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != hovered; }, TestDeadline::ms()));
-        // Past the first available entry and the network test to Rename.
+        // The menu opens on its first available entry; past it and the network test to Rename.
+        QVERIFY(focusOn("menuHardShutdown"));
         QVERIFY(key("Down"));
         QVERIFY(key("Down"));
+        QVERIFY(focusOn("menuRename"));
         QVERIFY(key("Return"));
         // The rename dialog shows (the placeholder, the name as it came, is too faint to read:
         // the screen tests walk it).

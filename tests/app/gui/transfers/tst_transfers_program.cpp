@@ -67,11 +67,14 @@ class TestTransfersProgram : public QObject
         return failed;
     }
 
-    // The host tile has the keyboard: the Menu key opens its actions, Down walks to the one at
-    // that place among those of an online, paired host, Return takes it.
-    bool hostAction(int downs, const QString& shot)
+    // Waits until the item of that object name holds the program's keyboard focus.
+    bool focusOn(const QString& name) { return ProgramScreen::waitForFocus(m_Program, m_Err, name); }
+
+    // The host tile has the keyboard: the Menu key opens its actions on the first of an online,
+    // paired host (once it has opened), Down walks to the one at that place, Return takes it.
+    bool hostAction(int downs, const QString& entry, const QString& shot)
     {
-        if (!m_Screen.key("Menu")) {
+        if (!m_Screen.key("Menu") || !focusOn("menuShutdown")) {
             return false;
         }
         for (int i = 0; i < downs; i++) {
@@ -79,7 +82,7 @@ class TestTransfersProgram : public QObject
                 return false;
             }
         }
-        return m_Screen.screenshot(shot) && m_Screen.key("Return");
+        return focusOn(entry) && m_Screen.screenshot(shot) && m_Screen.key("Return");
     }
 
 private slots:
@@ -138,16 +141,16 @@ private slots:
         QVERIFY(m_Screen.screenshot("host-page"));
 
         // "Send File…": the path typed, Ctrl+Return sends it and opens the transfers panel.
-        QVERIFY(hostAction(4, "menu-send-file"));
+        QVERIFY(hostAction(4, "menuSendFile", "menu-send-file"));
         // The dialog empties its field and gives it the keyboard once it has opened.
-        QVERIFY(ProgramScreen::waitForFocus(m_Program, m_Err, "transferPaths"));
+        QVERIFY(focusOn("transferPaths"));
         QVERIFY(m_Screen.screenshot("send-file-dialog"));
         QVERIFY(xdotool({ "type", "--delay", "20", path }));
         QVERIFY(m_Screen.screenshot("send-file-typed"));
         QVERIFY(m_Screen.key("ctrl+Return"));
         QVERIFY2(m_Screen.waitFor([&] { return failedRecords() == 1; }), m_Err.constData());
         QCOMPARE(records().first().value("message").toString(), k_NoTransfer);
-        QVERIFY(ProgramScreen::waitForFocus(m_Program, m_Err, "transfersContent"));
+        QVERIFY(focusOn("transfersContent"));
         QVERIFY(m_Screen.screenshot("upload-failed"));
 
         // Retry on the row (a click: the panel is laid out for the test's fixed window), and the
@@ -167,7 +170,7 @@ private slots:
 
         // "Browse Host files…": the listing names the same cause.
         m_Host.clearRequests();
-        QVERIFY(hostAction(5, "menu-browse-files"));
+        QVERIFY(hostAction(5, "menuBrowseFiles", "menu-browse-files"));
         QVERIFY2(m_Screen.waitFor([&] {
             for (const QJsonValue& request : m_Host.requests()) {
                 if (request.toObject().value("path").toString() == "/api/transfer/v2/browse") {
