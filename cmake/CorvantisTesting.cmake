@@ -10,6 +10,35 @@ set(CORVANTIS_HOME_REPORTS ${CMAKE_BINARY_DIR}/test-home-reports)
 set(CORVANTIS_HOME_REPORTS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestHomeReports.cmake)
 set(CORVANTIS_TEST_PARTS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestParts.cmake)
 
+# A slower machine raises every bound of the suite at once: the waits of the tests
+# (tests/support/deadline.h reads the variable when a test runs) and, from its value when cmake
+# configures, the TIMEOUTs below, which the tests then also get.
+set(CORVANTIS_TEST_DEADLINE_SCALE "$ENV{CORVANTIS_TEST_DEADLINE_SCALE}" CACHE STRING
+  "Whole factor for every test deadline and TIMEOUT on a slow machine (empty: 1)")
+if(NOT CORVANTIS_TEST_DEADLINE_SCALE MATCHES "^[1-9][0-9]?$")
+  set(CORVANTIS_TEST_DEADLINE_SCALE 1)
+endif()
+# No TIMEOUT below this: a test whose wait has failed reports it, at the end of the one bound of
+# its waits (120 s), before ctest stops it.
+set(CORVANTIS_MIN_TEST_TIMEOUT 300)
+
+# At the end of the test's folder, once its TIMEOUT is set: at least the minimum, times the scale;
+# Qt Test's watchdog, which only stops a hang too, never fires before it.
+function(corvantis_finish_test name)
+  get_test_property(${name} TIMEOUT timeout)
+  if(NOT timeout OR timeout LESS CORVANTIS_MIN_TEST_TIMEOUT)
+    set(timeout ${CORVANTIS_MIN_TEST_TIMEOUT})
+  endif()
+  math(EXPR timeout "${timeout} * ${CORVANTIS_TEST_DEADLINE_SCALE}")
+  math(EXPR watchdog "${timeout} * 1000")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QTEST_FUNCTION_TIMEOUT=set:${watchdog}")
+  if(CORVANTIS_TEST_DEADLINE_SCALE GREATER 1)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "CORVANTIS_TEST_DEADLINE_SCALE=set:${CORVANTIS_TEST_DEADLINE_SCALE}")
+  endif()
+endfunction()
+
 # corvantis_add_test(NAME name [NETNS] COMMAND program args... [WORKING_DIRECTORY dir])
 # add_test through the home launcher. A program that names a target runs that target's file.
 # NETNS runs the test in a private network namespace of its own where only lo is up (fixed
@@ -37,9 +66,9 @@ function(corvantis_add_test)
     ENVIRONMENT_MODIFICATION "CORVANTIS_TESTHOME_REPORTS=set:${CORVANTIS_HOME_REPORTS};CORVANTIS_TESTHOME_KEEP=set:${CMAKE_SOURCE_DIR}:${CMAKE_BINARY_DIR}")
   # Qt Test's watchdog (5 minutes a function by default) can miss the moment between two
   # functions on a loaded machine, and its limit then runs on over the next ones: a test of
-  # many functions was stopped 79 s into one. The ctest TIMEOUT stops a hang; this stays above
-  # what a whole test takes. A test that runs longer appends a larger value.
-  set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QTEST_FUNCTION_TIMEOUT=set:900000")
+  # many functions was stopped 79 s into one. The ctest TIMEOUT stops a hang; the watchdog is
+  # set to the same (corvantis_finish_test).
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL corvantis_finish_test [[${T_NAME}]])")
   set_property(GLOBAL APPEND PROPERTY CORVANTIS_HOMED_TESTS ${T_NAME})
 endfunction()
 
@@ -86,7 +115,8 @@ function(corvantis_add_parts_check target listed labels)
 endfunction()
 
 # A test's TIMEOUT only stops one that hangs: give it at least five times what it takes in a
-# quiet full run, since a loaded machine makes its waits that much longer.
+# quiet full run, since a loaded machine makes its waits that much longer (never less than
+# CORVANTIS_MIN_TEST_TIMEOUT).
 # corvantis_add_qt_test(NAME [NETNS] SOURCES a.cpp ... [LIBS ...] [ENV K=V ...] [TIMEOUT s] [LABELS ...]
 #                       [PARTS part ...])
 # A Qt Test executable linked with the client library; runs on the offscreen platform by default.

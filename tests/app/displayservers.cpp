@@ -1,6 +1,7 @@
 #include "displayservers.h"
 
 #include "childprocess.h"
+#include "deadline.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int k_StartTimeoutMs = 20000;
 constexpr int k_StartAttempts = 4;
 // Display numbers tried in one reservation before giving up.
 constexpr int k_ReserveTries = 500;
@@ -103,7 +103,7 @@ bool takeLock(int number)
 QString readDisplayNumber(QProcess &process, QString *error)
 {
     QByteArray out;
-    QDeadlineTimer deadline(k_StartTimeoutMs);
+    QDeadlineTimer deadline(TestDeadline::ms());
     while (!out.contains('\n') && !deadline.hasExpired()) {
         if (!process.waitForReadyRead(int(deadline.remainingTime()))) {
             break;
@@ -154,7 +154,7 @@ bool startXServer(const QString &program, const QStringList &args, QProcess &pro
         process.setProcessChannelMode(QProcess::SeparateChannels);
         endWithParent(process);
         process.start(program, attemptArgs);
-        if (!process.waitForStarted(k_StartTimeoutMs)) {
+        if (!process.waitForStarted(TestDeadline::ms())) {
             *attemptError = program + QStringLiteral(" did not start: ") + process.errorString();
             reservation.release();
             return false;
@@ -342,14 +342,14 @@ bool WestonServer::startOnce(bool xwayland, const QStringList &extraArgs, QStrin
     m_Log.clear();
     endWithParent(m_Process);
     m_Process.start(QStringLiteral("weston"), args);
-    if (!m_Process.waitForStarted(k_StartTimeoutMs)) {
+    if (!m_Process.waitForStarted(TestDeadline::ms())) {
         *error = QStringLiteral("weston did not start: ") + m_Process.errorString();
         return false;
     }
 
     const QString socketPath = m_RuntimeDir->filePath(m_Socket);
     const QRegularExpression xserverRe(QStringLiteral("xserver listening on display (:\\d+)"));
-    QDeadlineTimer deadline(k_StartTimeoutMs);
+    QDeadlineTimer deadline(TestDeadline::ms());
     while (!deadline.hasExpired() && m_Process.state() == QProcess::Running) {
         m_Process.waitForReadyRead(100);
         m_Log += m_Process.readAll();

@@ -1,18 +1,21 @@
 // ProgramScreen: the real program's main window on the test's own Xvfb, as a program test drives
 // it with xdotool. There is no window manager, so the test raises and focuses the window itself;
-// keys go out once the screen holds still (pages and dialogs animate in), and screenshots are
+// keys go out once the screen holds still (pages and dialogs animate in), a key for a dialog once
+// the dialog holds the keyboard as the program reports it (waitForFocus), and screenshots are
 // grabbed from the X screen into the test's artifacts folder. The test process's own Qt
 // application runs on the same Xvfb (displayservers.h).
 //
 //   ProgramScreen screen(m_Program, artifacts);
 //   QVERIFY(screen.focusMainWindow());
 //   QVERIFY(screen.key("Return"));
-//   QVERIFY(screen.screenshot("grid"));
+//   QVERIFY(ProgramScreen::waitForFocus(m_Program, m_Err, "renameField"));
+//   QVERIFY(screen.screenshot("rename"));
 //
 // The static helpers serve tests that keep their own window handle. Header-only: each program
 // test links it without the client library.
 #pragma once
 
+#include "deadline.h"
 #include "displayservers.h"
 #include "xdotool.h"
 
@@ -22,6 +25,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QString>
 #include <QTest>
@@ -38,7 +42,7 @@ public:
     QString window() const { return m_Window; }
 
     // Waits for the condition; gives up at once when the program has ended.
-    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = TestDeadline::ms())
     {
         return QTest::qWaitFor([&] { return condition() || m_Program.state() == QProcess::NotRunning; }, timeoutMs) &&
                condition();
@@ -63,7 +67,7 @@ public:
         const QString window = mainWindowOf(program);
         const bool drawn = !window.isEmpty() && focusWindow(window) && QTest::qWaitFor([&] {
             return hasDrawn(window) || program.state() == QProcess::NotRunning;
-        }, 60000) && program.state() != QProcess::NotRunning;
+        }, TestDeadline::ms()) && program.state() != QProcess::NotRunning;
         return drawn ? window : QString();
     }
 
@@ -97,7 +101,7 @@ public:
         const QImage before = settledScreen();
         return xdotool({ "key", "--clearmodifiers", keys }) && QTest::qWaitFor([&]() {
             return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != before;
-        }, 30000);
+        }, TestDeadline::ms());
     }
 
     // The words of a part of the screen as tesseract reads them: the dark surfaces inverted and
@@ -131,7 +135,7 @@ public:
         ocr.setProcessEnvironment(env);
         ocr.start(QStringLiteral("tesseract"), { path + QStringLiteral("-ocr.png"), QStringLiteral("stdout"),
                                                  QStringLiteral("--psm"), layout });
-        if (!ocr.waitForFinished(60000)) {
+        if (!ocr.waitForFinished(TestDeadline::ms())) {
             ocr.kill();
             ocr.waitForFinished();
             return QString();
@@ -160,6 +164,49 @@ public:
         return true;
     }
 
+    // The QT_LOGGING_RULES under which the program reports each move of its keyboard focus
+    // (Qt Quick's own debug lines), read by activeFocus and waitForFocus.
+    static QString focusLogRules() { return QStringLiteral("qt.quick.focus.debug=true"); }
+
+    // The item that holds the program's keyboard focus by the latest report in its log: its
+    // object name, else its class; empty before any report.
+    static QString activeFocus(const QByteArray& log)
+    {
+        // "activeFocusItem <before> -> <Class>(0x..., name="<name>", ...) in QQuickDeliveryAgent(...)"
+        static const QRegularExpression item(
+            QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\((?:0x[0-9a-f]+(?:, name=\"([^\"]*)\")?|nullptr)"));
+        const QByteArray marker("activeFocusItem ");
+        for (qsizetype at = log.lastIndexOf(marker); at >= 0; at = at > 0 ? log.lastIndexOf(marker, at - 1) : -1) {
+            qsizetype end = log.indexOf('\n', at);
+            const QString line = QString::fromUtf8(log.mid(at, end < 0 ? -1 : end - at));
+            const qsizetype arrow = line.indexOf(QLatin1String(" -> "));
+            if (arrow < 0) {
+                // "activeFocusItem remains ...": no move.
+                continue;
+            }
+            const QRegularExpressionMatch match = item.match(line.mid(arrow + 4));
+            if (match.hasMatch()) {
+                return match.captured(2).isEmpty() ? match.captured(1) : match.captured(2);
+            }
+        }
+        return QString();
+    }
+
+    // Waits until the item of that object name holds the program's keyboard focus. A dialog
+    // takes it only once it has opened, a while after it shows on a loaded machine: a key sent
+    // before reaches whatever held the focus until then. The program runs under focusLogRules()
+    // and the test collects its standard error in `log`.
+    static bool waitForFocus(const QProcess& program, const QByteArray& log, const QString& name)
+    {
+        const bool reached = QTest::qWaitFor([&] {
+            return activeFocus(log) == name || program.state() == QProcess::NotRunning;
+        }, TestDeadline::ms()) && activeFocus(log) == name;
+        if (!reached) {
+            std::fprintf(stderr, "the focus is on %s, not on %s\n", qPrintable(activeFocus(log)), qPrintable(name));
+        }
+        return reached;
+    }
+
     // Raises the window and gives it the pointer and the keyboard.
     static bool focusWindow(const QString& window)
     {
@@ -167,7 +214,7 @@ public:
                xdotool({ "windowfocus", "--sync", window });
     }
 
-    // The program's visible main window, or empty when none shows within a minute (or it ended).
+    // The program's visible main window, or empty when none shows before the deadline (or it ended).
     static QString mainWindowOf(const QProcess& program)
     {
         QString window;
@@ -177,7 +224,7 @@ public:
                       "^Corvantis Client" }, &window);
             window = window.section('\n', 0, 0);
             return !window.isEmpty() || program.state() == QProcess::NotRunning;
-        }, 60000);
+        }, TestDeadline::ms());
         return window;
     }
 

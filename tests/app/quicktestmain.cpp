@@ -14,6 +14,7 @@ void QuickTestSetup::applicationAvailable()
 void QuickTestSetup::qmlEngineAvailable(QQmlEngine* engine)
 {
     QQmlContext* context = exposeQuickTestArtifacts(engine, m_ArtifactsSubfolder);
+    exposeTestDeadline(context);
     context->setContextProperty(QStringLiteral("markupProbe"), m_MarkupProbe.get());
     if (onEngine) {
         onEngine(context);

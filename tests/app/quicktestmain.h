@@ -5,6 +5,7 @@
 // type registrations, and the set-up object that gives the program's style to the application
 // and the test's objects to each engine. Only the Quick Test programs build quicktestmain.cpp
 // (CORVANTIS_QUICKTEST_SOURCES) and link QtQuickTest.
+#include "deadline.h"
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
 #include "qmlwarnings.h"
@@ -41,6 +42,14 @@ inline QQmlContext* exposeQuickTestArtifacts(QQmlEngine* engine, const QString& 
     return context;
 }
 
+// Sets "testDeadline", the bound in milliseconds of every wait for something that must come
+// (tryCompare, tryVerify, SignalSpy.wait, waitForRendering): TestDeadline::ms(), raised on a slow
+// machine by CORVANTIS_TEST_DEADLINE_SCALE. A wait ends as soon as its condition holds.
+inline void exposeTestDeadline(QQmlContext* context)
+{
+    context->setContextProperty(QStringLiteral("testDeadline"), TestDeadline::ms());
+}
+
 // The listener of the markup checks (gui/controls/MarkupCheck.js): "markupProbe" in the context
 // of the screen tests, a web server on 127.0.0.99 that records what is fetched from it. Made once
 // the application exists; ends the run when it cannot listen.
@@ -66,7 +75,8 @@ private:
 
 // The set-up object of a run: once the application exists, the program's style and client
 // identity (Startup::prepareInterface) and then onApplication; in each engine "artifactsDir"
-// (build/test-artifacts/<artifactsSubfolder>), "markupProbe" (MarkupProbe) and then whatever onEngine puts into the context.
+// (build/test-artifacts/<artifactsSubfolder>), "testDeadline" (exposeTestDeadline), "markupProbe"
+// (MarkupProbe) and then whatever onEngine puts into the context.
 class QuickTestSetup : public QObject
 {
     Q_OBJECT

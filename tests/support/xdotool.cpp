@@ -1,12 +1,14 @@
 #include "xdotool.h"
 
+#include "deadline.h"
+
 #include <QProcess>
 
 bool xdotool(const QStringList& arguments, QString* output)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    const bool ok = process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
+    const bool ok = process.waitForFinished(TestDeadline::ms()) && process.exitStatus() == QProcess::NormalExit &&
                     process.exitCode() == 0;
     if (output != nullptr) {
         *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Runs xdotool against the display of this process's environment, for at most 20 s. True when
+// Runs xdotool against the display of this process's environment, until the one deadline. True when
 // it exits with 0; its standard output, trimmed, goes to output when one is given.
 bool xdotool(const QStringList& arguments, QString* output = nullptr);
 

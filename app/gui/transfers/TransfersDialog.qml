@@ -102,6 +102,7 @@ NavigableDialog {
 
     ColumnLayout {
         id: content
+        objectName: "transfersContent"
         anchors.fill: parent
         spacing: 10
         focus: true

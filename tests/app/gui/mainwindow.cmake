@@ -10,6 +10,6 @@ target_compile_definitions(tst_mainwindow_program PRIVATE CORVANTIS_PROGRAM_PATH
 add_dependencies(tst_mainwindow_program corvantis corvantis-testhost)
 corvantis_add_test(NAME tst_mainwindow_program NETNS COMMAND $<TARGET_FILE:tst_mainwindow_program>)
 # Several starts of the program, each 35 to 50 s until its window shows on a machine loaded 4
-# times over (a first start makes the identity, probes the decoders and compiles the screens).
-set_tests_properties(tst_mainwindow_program PROPERTIES TIMEOUT 1200 LABELS gui)
-set_property(TEST tst_mainwindow_program APPEND PROPERTY ENVIRONMENT_MODIFICATION "QTEST_FUNCTION_TIMEOUT=set:1100000")
+# times over (a first start makes the identity, probes the decoders and compiles the screens);
+# the whole test took 770 s beside stress-ng and other builds.
+set_tests_properties(tst_mainwindow_program PROPERTIES TIMEOUT 2400 LABELS gui)

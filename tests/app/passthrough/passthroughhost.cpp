@@ -1,6 +1,7 @@
 #include "passthroughhost.h"
 
 #include "childprocess.h"
+#include "deadline.h"
 #include "passthrough/channellabels.h"
 
 #include <QDeadlineTimer>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int k_StartMs = 30000;
 constexpr int k_CommandMs = 30000;
 
 } // namespace
@@ -22,7 +22,7 @@ PassthroughHost::~PassthroughHost()
         m_Process.closeWriteChannel();
         if (!m_Process.waitForFinished(5000)) {
             m_Process.kill();
-            m_Process.waitForFinished(5000);
+            m_Process.waitForFinished(TestDeadline::ms());
         }
     }
 }
@@ -53,10 +53,10 @@ bool PassthroughHost::start(const QSslConfiguration& clientIdentity, bool rsaKey
     m_Process.setReadChannel(QProcess::StandardOutput);
     endWithParent(m_Process);
     m_Process.start(QStringLiteral("/usr/bin/python3"), args);
-    if (!m_Process.waitForStarted(k_StartMs)) {
+    if (!m_Process.waitForStarted(TestDeadline::ms())) {
         return false;
     }
-    QDeadlineTimer deadline(k_StartMs);
+    QDeadlineTimer deadline(TestDeadline::ms());
     while (!m_Process.canReadLine()) {
         if (deadline.hasExpired() || m_Process.state() == QProcess::NotRunning) {
             qWarning("passthrough host did not start: %s", m_Process.readAllStandardError().constData());
@@ -162,7 +162,7 @@ QSslConfiguration PassthroughHost::makeIdentity()
     QProcess openssl;
     openssl.start("openssl", { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
                                "-out", cert, "-days", "2", "-subj", "/CN=NVIDIA GameStream Client" });
-    openssl.waitForFinished(60000);
+    openssl.waitForFinished(TestDeadline::ms());
     QFile certFile(cert);
     QFile keyFile(key);
     if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {

@@ -2,6 +2,7 @@
 // and parameter-set caching on hand-made units, then on H.264 and HEVC streams made by the
 // ffmpeg program (Annex-B and avcC/hvcC in MP4): the normalised stream decodes from every IDR.
 
+#include "deadline.h"
 #include "passthrough/camerabitstream.h"
 
 #include <QProcess>
@@ -182,7 +183,7 @@ class TestCameraBitstream : public QObject
                           "testsrc2=size=320x240:rate=30", "-frames:v", "50", "-pix_fmt", "yuv420p" };
         args << encoder << m_Dir.filePath(name);
         ffmpeg.start("ffmpeg", args);
-        if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
+        if (!ffmpeg.waitForFinished(TestDeadline::ms()) || ffmpeg.exitCode() != 0) {
             qWarning("ffmpeg failed: %s", ffmpeg.readAllStandardError().constData());
             return false;
         }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include "deadline.h"
 #include "fakecameras.h"
 #include "passthroughhost.h"
 
@@ -115,7 +116,7 @@ class TestCameraClient : public QObject
         return out;
     }
 
-    bool waitForMessage(const QString& message, int count = 1, int timeoutMs = 60000)
+    bool waitForMessage(const QString& message, int count = 1, int timeoutMs = TestDeadline::ms())
     {
         QElapsedTimer timer;
         timer.start();
@@ -128,7 +129,7 @@ class TestCameraClient : public QObject
     }
 
     // Waits until the host has recorded at least count requests of the operation.
-    QJsonArray waitForOps(int op, int count, int timeoutMs = 60000)
+    QJsonArray waitForOps(int op, int count, int timeoutMs = TestDeadline::ms())
     {
         QElapsedTimer timer;
         timer.start();
@@ -166,7 +167,7 @@ class TestCameraClient : public QObject
     }
 
     // Waits until the host has recorded video units 1..count and gives them in unit order.
-    bool waitForUnits(int count, QList<QByteArray>* units, QString* why, int timeoutMs = 60000)
+    bool waitForUnits(int count, QList<QByteArray>* units, QString* why, int timeoutMs = TestDeadline::ms())
     {
         QElapsedTimer timer;
         timer.start();
@@ -368,7 +369,7 @@ private slots:
         makeClient(0);
         configure(63, 1);
         m_Client->toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(m_Host.records().size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Host.records().size(), 1, TestDeadline::ms());
         m_Client->toggle();
         QVERIFY(waitForMessage(k_Off, 2));
         QCOMPARE(ops(m_Host.records()), (QList<int>{ 0, 2 }));
@@ -548,7 +549,7 @@ private slots:
         QCOMPARE(units[0].mid(16), idr);
         QCOMPARE(units[1].mid(16), slice);
         // One unit was answered "throttled": the camera is asked for a key frame.
-        QTRY_COMPARE_WITH_TIMEOUT(v4l2.keyFrameControls(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(v4l2.keyFrameControls(), 1, TestDeadline::ms());
 
         // The camera stops delivering: after 3 s its capture gives up, and the restart takes
         // the decoded path (no hardware encoder here, so JPEG).

@@ -1,6 +1,7 @@
 // Compressed camera capture through a scripted V4L2 device: which paths and devices are taken,
 // and the capture loop (delivery, key-frame requests, refused units, a stall, stopping).
 
+#include "deadline.h"
 #include "fakecameras.h"
 
 #include "passthrough/camerabitstream.h"
@@ -197,7 +198,7 @@ private slots:
         device.deliver(k_Sps + k_Pps); // configuration only: not handed over
         device.deliver(k_Idr);
         device.deliver(k_Slice);
-        QTRY_COMPARE(sink.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.count(), 2, TestDeadline::ms());
         QVERIFY(sink.isKey(0));
         {
             std::lock_guard<std::mutex> g(sink.lock);
@@ -205,13 +206,13 @@ private slots:
         }
 
         source->keyframe();
-        QTRY_COMPARE(device.keyFrameControls(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(device.keyFrameControls(), 1, TestDeadline::ms());
         device.deliver(k_Slice);
         device.deliver(k_Slice);
-        QTRY_VERIFY(device.allUnitsTaken());
+        QTRY_VERIFY_WITH_TIMEOUT(device.allUnitsTaken(), TestDeadline::ms());
         device.deliver(k_Idr);
         device.deliver(k_Slice);
-        QTRY_COMPARE(sink.count(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.count(), 4, TestDeadline::ms());
         QVERIFY(sink.isKey(2));
         QVERIFY(!sink.isKey(3));
         QCOMPARE(device.keyFrameControls(), 1);
@@ -233,11 +234,11 @@ private slots:
         QVERIFY(capture.start());
         auto& [device, sink, source] = capture;
         device.deliver(k_Sps + k_Pps + k_Idr);
-        QTRY_COMPARE(device.keyFrameControls(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(device.keyFrameControls(), 1, TestDeadline::ms());
         device.deliver(k_Slice); // dropped: the host needs a key frame first
-        QTRY_VERIFY(device.allUnitsTaken());
+        QTRY_VERIFY_WITH_TIMEOUT(device.allUnitsTaken(), TestDeadline::ms());
         device.deliver(k_Idr);
-        QTRY_COMPARE(sink.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.count(), 1, TestDeadline::ms());
         QVERIFY(sink.isKey(0));
     }
 
@@ -247,10 +248,10 @@ private slots:
         QVERIFY(capture.start());
         auto& [device, sink, source] = capture;
         device.deliver(k_Sps + k_Pps + k_Idr);
-        QTRY_COMPARE(sink.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.count(), 1, TestDeadline::ms());
         QElapsedTimer timer;
         timer.start();
-        QTRY_COMPARE_WITH_TIMEOUT(sink.failed().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.failed().size(), 1, TestDeadline::ms());
         QVERIFY2(timer.elapsed() >= 2900, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(sink.failed().first(), k_Stopped);
         source->stop();
@@ -264,9 +265,9 @@ private slots:
         QVERIFY(capture.start());
         auto& [device, sink, source] = capture;
         device.deliver(k_Sps + k_Pps + k_Idr);
-        QTRY_COMPARE(sink.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.count(), 1, TestDeadline::ms());
         source->keyframe();
-        QTRY_COMPARE(device.keyFrameControls(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(device.keyFrameControls(), 1, TestDeadline::ms());
         // The camera keeps sending slices and never the key frame.
         QElapsedTimer timer;
         timer.start();
@@ -284,7 +285,7 @@ private slots:
         QVERIFY(capture.start());
         auto& [device, sink, source] = capture;
         device.deliver(k_Slice + QByteArray(int(k_Mode0.frame_bytes) - 16 - int(k_Slice.size()) + 1, '\x33'));
-        QTRY_COMPARE(sink.failed(), QStringList{ k_Stopped });
+        QTRY_COMPARE_WITH_TIMEOUT(sink.failed(), QStringList{ k_Stopped }, TestDeadline::ms());
     }
 
     void stopDuringTheWaitReportsNothing()

@@ -1,6 +1,7 @@
 // The camera transport against the fake host: acknowledgements, kept-alive connections, the
 // reply parser's limits, six operations on six connections, deadlines, pinning and shutdown.
 
+#include "deadline.h"
 #include "passthroughhost.h"
 
 #include "backend/nvhttp.h"
@@ -304,10 +305,10 @@ private slots:
         auto during = std::make_shared<RequestCancellation>();
         std::optional<Result> held;
         uploader.send(m_Connection, kvt_camera::op_frame, "frame", during, [&held](const Result& r) { held = r; });
-        QTRY_COMPARE_WITH_TIMEOUT(m_Host.records().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Host.records().size(), 2, TestDeadline::ms());
         QVERIFY(!held.has_value());
         during->cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(held.has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(held.has_value(), TestDeadline::ms());
         QVERIFY(!held->ok);
         QVERIFY(held->message.isEmpty());
         QVERIFY(m_Host.release());

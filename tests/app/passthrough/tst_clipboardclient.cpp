@@ -1,6 +1,7 @@
 // The clipboard channel against the fake host: the ready gesture, one transfer at a time,
 // cancellation, and every way an exchange fails with the text the user sees.
 
+#include "deadline.h"
 #include "passthroughhost.h"
 
 #include "backend/nvhttp.h"
@@ -22,7 +23,7 @@ const char* const k_InvalidAck = "The Host's clipboard acknowledgement was inval
 const char* const k_Rejected = "The Host rejected this clipboard transfer. No paste was sent.";
 
 // Waits for the client's result; the transfer's own deadline is 8 s.
-std::optional<ClipboardClient::Result> waitForResult(ClipboardClient& client, int timeoutMs = 30000)
+std::optional<ClipboardClient::Result> waitForResult(ClipboardClient& client, int timeoutMs = TestDeadline::ms())
 {
     QElapsedTimer timer;
     timer.start();
@@ -166,7 +167,7 @@ private slots:
         auto cancel = std::make_shared<RequestCancellation>();
         auto client = makeClient(cancel);
         QVERIFY(client->send("never answered"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_Host.records().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Host.records().size(), 1, TestDeadline::ms());
         QElapsedTimer timer;
         timer.start();
         client.reset();

@@ -1,5 +1,6 @@
 // AutoPairTrace on real files: the start header and one line per event, where the file goes
 // when a folder cannot be used, its owner-only mode, and whole lines from many threads.
+#include "deadline.h"
 #include "service/autopairtrace.h"
 
 #include <QDir>
@@ -216,7 +217,7 @@ private slots:
             workers.last()->start();
         }
         for (QThread* worker : workers) {
-            QVERIFY(worker->wait(60000));
+            QVERIFY(worker->wait(TestDeadline::ms()));
             delete worker;
         }
         const QStringList lines = linesOf(trace.logPath());

@@ -1,5 +1,6 @@
 // The fake service itself, spoken to with a plain network access manager (no client code): it
 // decodes forms as a server does, and serves the usage plan and allowances to a valid token only.
+#include "deadline.h"
 #include "servicetestsupport.h"
 
 #include <QJsonDocument>
@@ -32,7 +33,7 @@ class TestFakeService : public QObject
         QNetworkReply* reply = post ? m_Nam.post(request, postBody) : m_Nam.get(request);
         QSignalSpy finished(reply, &QNetworkReply::finished);
         Answer answer;
-        if (finished.wait(20000)) {
+        if (finished.wait(TestDeadline::ms())) {
             answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             answer.body = reply->readAll();
         }

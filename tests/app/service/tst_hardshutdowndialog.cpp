@@ -1,6 +1,7 @@
 // HardShutdownDialog from the client's resources, in a real X server (the test starts Xvfb and
 // runs itself inside it), driven by a real HardShutdownManager against the fake service. The
 // screens keep screenshots under build/test-artifacts/.
+#include "deadline.h"
 #include "qmlwarnings.h"
 #include "servicetestsupport.h"
 
@@ -95,7 +96,7 @@ class TestHardShutdownDialog : public QObject
     {
         QQuickItem* field = item(name);
         field->forceActiveFocus();
-        QTRY_VERIFY(field->hasActiveFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasActiveFocus(), TestDeadline::ms());
         for (const QChar c : text) {
             QTest::keyClick(qobject_cast<QQuickWindow*>(m_Window.get()), c.toLatin1());
         }
@@ -125,7 +126,7 @@ class TestHardShutdownDialog : public QObject
     {
         QMetaObject::invokeMethod(m_Dialog, "showFor", Q_ARG(QVariant, eval("hostModel")), Q_ARG(QVariant, uuid),
                                   Q_ARG(QVariant, fromStartup));
-        QTRY_VERIFY(m_Dialog->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(m_Dialog->property("opened").toBool(), TestDeadline::ms());
     }
 
 private slots:
@@ -183,7 +184,7 @@ private slots:
         screenshot("confirm");
 
         click("hardShutdownButton");
-        QTRY_VERIFY(shown("usernameField"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("usernameField"), TestDeadline::ms());
         QCOMPARE(stage(), QStringLiteral("working"));
         QCOMPARE(m_Dialog->property("title").toString(), QStringLiteral("Hard Shutdown PC"));
         QVERIFY(status().startsWith("Enter the control-panel account for this PC"));
@@ -201,17 +202,17 @@ private slots:
         click("hardShutdownButton");
         QCOMPARE(item("passwordField")->property("text").toString(), QString());
 
-        QVERIFY(completed.wait(20000));
-        QTRY_COMPARE(stage(), QStringLiteral("result"));
+        QVERIFY(completed.wait(TestDeadline::ms()));
+        QTRY_COMPARE_WITH_TIMEOUT(stage(), QStringLiteral("result"), TestDeadline::ms());
         QCOMPARE(status(), QStringLiteral("Hard shutdown request accepted. This does not confirm the PC is off. Check the control panel before starting it again."));
         QCOMPARE(otherText(), QStringLiteral("Close"));
-        QTRY_VERIFY(item("otherButton")->hasActiveFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(item("otherButton")->hasActiveFocus(), TestDeadline::ms());
         QCOMPARE(m_Service.requestsFor("/rest_api/job/action").value(0).queryValue("vid"), QStringLiteral("42"));
         QCOMPARE(m_Service.requestsFor("/rest_api/login").value(0).formValue("password"), ServiceTest::password());
         screenshot("result");
 
         click("otherButton");
-        QTRY_VERIFY(!m_Dialog->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_Dialog->property("visible").toBool(), TestDeadline::ms());
         QCOMPARE(item("usernameField")->property("text").toString(), QString());
     }
 
@@ -248,8 +249,8 @@ private slots:
         QVERIFY(shown("busyIndicator"));
         QVERIFY(status().startsWith("Authenticating and checking"));
         setTarget(ServiceTest::kAddress, "43");
-        QVERIFY(completed.wait(20000));
-        QTRY_COMPARE(stage(), QStringLiteral("result"));
+        QVERIFY(completed.wait(TestDeadline::ms()));
+        QTRY_COMPARE_WITH_TIMEOUT(stage(), QStringLiteral("result"), TestDeadline::ms());
         QCOMPARE(status(), QStringLiteral("Hard shutdown cancelled. No command was sent. The PC may still be starting."));
         QCOMPARE(m_Service.requestsFor("/rest_api/job/action").size(), 0);
     }
@@ -258,9 +259,9 @@ private slots:
     {
         open();
         click("hardShutdownButton");
-        QTRY_VERIFY(shown("usernameField"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("usernameField"), TestDeadline::ms());
         click("otherButton");
-        QTRY_COMPARE(stage(), QStringLiteral("result"));
+        QTRY_COMPARE_WITH_TIMEOUT(stage(), QStringLiteral("result"), TestDeadline::ms());
         QCOMPARE(status(), QStringLiteral("Hard shutdown cancelled. No command was sent. The PC may still be starting."));
         QVERIFY(!m_Manager->busy());
     }
@@ -273,12 +274,12 @@ private slots:
         m_Manager->setDeadlines(20000, 20000, 1500);
         open();
         click("hardShutdownButton");
-        QTRY_VERIFY_WITH_TIMEOUT(m_Manager->commandSent(), 20000);
-        QTRY_COMPARE(status(), QStringLiteral("Sending hard shutdown… Waiting for the provider's acknowledgement."));
+        QTRY_VERIFY_WITH_TIMEOUT(m_Manager->commandSent(), TestDeadline::ms());
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Sending hard shutdown… Waiting for the provider's acknowledgement."), TestDeadline::ms());
         QVERIFY(!item("otherButton")->isEnabled());
         QVERIFY(shown("busyIndicator"));
         screenshot("sending");
-        QTRY_COMPARE_WITH_TIMEOUT(stage(), QStringLiteral("result"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(stage(), QStringLiteral("result"), TestDeadline::ms());
         QCOMPARE(status(), QStringLiteral("No acknowledgement was received. The PC may still shut down. Check the control panel before trying again."));
     }
 

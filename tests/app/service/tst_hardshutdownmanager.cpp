@@ -1,6 +1,7 @@
 // HardShutdownManager against the fake service over real TLS on loopback: the requests it
 // sends, which accounts identify exactly one bare-metal machine, the provider's answers, the
 // remembered sign-in of a power-on, its deadlines (through the interval seam) and cancellation.
+#include "deadline.h"
 #include "servicetestsupport.h"
 
 #include "backend/credentials/securestore.h"
@@ -66,7 +67,7 @@ class TestHardShutdownManager : public QObject
         {
             manager.setClock([test] { return test->m_Now; });
         }
-        bool finished() { return !completed.isEmpty() || completed.wait(20000); }
+        bool finished() { return !completed.isEmpty() || completed.wait(TestDeadline::ms()); }
         bool accepted() const { return completed.value(0).value(1).toBool(); }
         QString message() const { return completed.value(0).value(2).toString(); }
 
@@ -109,7 +110,7 @@ class TestHardShutdownManager : public QObject
         api.setBaseUrl(m_Service.baseUrl());
         QSignalSpy details(&api, &RemotePowerApi::authenticatedDetails);
         api.authenticate(ServiceTest::user(), ServiceTest::password());
-        return details.wait(20000) ? details.first().at(0).toByteArray() : QByteArray();
+        return details.wait(TestDeadline::ms()) ? details.first().at(0).toByteArray() : QByteArray();
     }
 
 private slots:
@@ -137,7 +138,7 @@ private slots:
 
         a.manager.submitCredentials(ServiceTest::user(), ServiceTest::password());
         QCOMPARE(a.manager.stage(), HardShutdownManager::Authenticating);
-        QVERIFY(a.ready.wait(20000));
+        QVERIFY(a.ready.wait(TestDeadline::ms()));
         QCOMPARE(a.manager.stage(), HardShutdownManager::Ready);
         QCOMPARE(m_Service.machinePower("42"), Service::MP_OFF);
         m_Service.setMachinePower("42", Service::MP_ON);
@@ -185,7 +186,7 @@ private slots:
         Attempt a(this);
         a.manager.begin(ServiceTest::kHostUuid, ServiceTest::kAddress, "42", base());
         QCOMPARE(a.manager.stage(), HardShutdownManager::Authenticating);
-        QVERIFY(a.ready.wait(20000));
+        QVERIFY(a.ready.wait(TestDeadline::ms()));
         QCOMPARE(m_Service.requestsFor("/rest_api/login").value(0).formValue("password"), ServiceTest::password());
         a.manager.cancelPreparation();
         QCOMPARE(a.message(), k_Cancelled);
@@ -292,7 +293,7 @@ private slots:
         a.manager.begin(ServiceTest::kHostUuid, ServiceTest::kAddress, "42", base());
         a.manager.submitCredentials(ServiceTest::user(), fault.isValid() ? ServiceTest::password() : QStringLiteral("wrong"));
         if (message.isEmpty()) {
-            QVERIFY(a.ready.wait(20000));
+            QVERIFY(a.ready.wait(TestDeadline::ms()));
             a.manager.cancelPreparation();
             return;
         }
@@ -375,7 +376,7 @@ private slots:
         a.manager.begin(ServiceTest::kHostUuid, ServiceTest::kAddress, "42", base());
         a.manager.submitCredentials(ServiceTest::user(), ServiceTest::password());
         if (stalled != "/rest_api/login") {
-            QVERIFY(a.ready.wait(20000));
+            QVERIFY(a.ready.wait(TestDeadline::ms()));
         }
         if (stalled == "/rest_api/job/action") {
             a.manager.sendConfirmed();
@@ -409,7 +410,7 @@ private slots:
             a.manager.submitCredentials(ServiceTest::user(), ServiceTest::password());
         }
         if (stage == HardShutdownManager::Ready) {
-            QVERIFY(a.ready.wait(20000));
+            QVERIFY(a.ready.wait(TestDeadline::ms()));
         }
         QCOMPARE(int(a.manager.stage()), stage);
         a.manager.cancelPreparation();

@@ -4,6 +4,7 @@
 // moments ago, the time-out, a missing, refused or cleared login, the deferred save of a login
 // (also after its flow ended), and a cancel while a probe is under way. The countdown ticks
 // every few milliseconds instead of every second.
+#include "deadline.h"
 #include "powerflowtestsupport.h"
 #include "servicetestsupport.h"
 
@@ -158,15 +159,15 @@ private slots:
     {
         storeLogin();
         start(m_Host.httpsPort());
-        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has(status("Power-on accepted. Waiting for host...")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), 1, TestDeadline::ms());
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has(status("Power-on accepted. Waiting for host...")), TestDeadline::ms());
         // Probing goes on while the port stays closed.
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.count("tick") > 5, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.count("tick") > 5, TestDeadline::ms());
         QVERIFY(!m_Flow.has("online"));
         QVERIFY(m_Manager->flowActive());
 
         QVERIFY(m_Host.setListenerOpen("https", true));
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), TestDeadline::ms());
         QCOMPARE(m_Flow.withoutTicks(), QStringList({
             QString("wakeStarted:") + ServiceTest::kHostUuid,
             status("Preparing to wake Den PC..."),
@@ -190,8 +191,8 @@ private slots:
     {
         storeLogin();
         start(m_Host.httpsPort(), "42");
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has(status("Power-on accepted. Waiting for host...")), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.count("tick") > 20, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has(status("Power-on accepted. Waiting for host...")), TestDeadline::ms());
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.count("tick") > 20, TestDeadline::ms());
         QCOMPARE(startJobs(), 1);
         QCOMPARE(m_Flow.count("tick:330"), 1);
         QCOMPARE(m_Flow.events().count(status("Sending power-on command...")), 1);
@@ -208,8 +209,8 @@ private slots:
         m_Manager->setIntervals(40, 100);
         start(m_Host.httpsPort());
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("error:Unable to power on after 4 attempts. Please try again later."), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("error:Unable to power on after 4 attempts. Please try again later."), TestDeadline::ms());
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), TestDeadline::ms());
         QCOMPARE(startJobs(), 4);
         const QString recently = status(
             "The system was recently shut down and may take up to 4 minutes for the file system to fully unmount. "
@@ -233,7 +234,7 @@ private slots:
     {
         storeLogin();
         start(m_Host.httpsPort());
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), TestDeadline::ms());
         QCOMPARE(m_Flow.events().mid(m_Flow.events().size() - 2), QStringList({
             "error:The remote PC did not respond within 5m30s. Please check power state, network connectivity, or try again.",
             "finished" }));
@@ -257,7 +258,7 @@ private slots:
         storeLogin();
         m_Manager->startWake(ServiceTest::kHostUuid, "Den PC", "127.0.0.8", 0, m_Service.baseUrl().toString(), "42",
                              false, "");
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("online"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("online"), TestDeadline::ms());
         QVERIFY(m_Flow.has("finished"));
     }
 
@@ -275,13 +276,13 @@ private slots:
 
         // A refused login: its sentence, then the prompt again; the flow waits on.
         m_Manager->submitCredentials(ServiceTest::user(), "wrong", false);
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.count("credentialsRequired") == 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.count("credentialsRequired") == 2, TestDeadline::ms());
         QCOMPARE(m_Flow.count("error"), 1);
         QVERIFY(m_Manager->flowActive());
         QCOMPARE(startJobs(), 0);
 
         m_Manager->submitCredentials(ServiceTest::user(), ServiceTest::password(), false);
-        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), 1, TestDeadline::ms());
         // Not saved: nothing asked for it.
         QCOMPARE(SecureStore::lookupCredentials(ServiceTest::kHostUuid, SecureStore::APIAuth).state, SecureStore::Missing);
     }
@@ -293,7 +294,7 @@ private slots:
         m_Manager->submitCredentials(ServiceTest::user(), ServiceTest::password(), true);
         QCOMPARE(m_Flow.events().at(3), QString("encryptionPasswordRequired:") + ServiceTest::kHostUuid);
         // The sign-in goes on meanwhile.
-        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), 1, TestDeadline::ms());
         QCOMPARE(SecureStore::lookupCredentials(ServiceTest::kHostUuid, SecureStore::APIAuth).state, SecureStore::Missing);
 
         QVERIFY(m_Manager->setLocalEncryptionPassword("local secret"));
@@ -328,7 +329,7 @@ private slots:
             m_Manager->cancel();
         }
         else {
-            QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has("finished"), TestDeadline::ms());
         }
         QVERIFY(m_Manager->setLocalEncryptionPassword("local secret"));
         const SecureStore::EntryResult stored = SecureStore::lookupCredentials(ServiceTest::kHostUuid, SecureStore::APIAuth);
@@ -366,7 +367,7 @@ private slots:
             QVERIFY(m_Service.requestsFor("/rest_api/login").isEmpty());
         }
         else {
-            QTRY_COMPARE_WITH_TIMEOUT(m_Service.requestsFor("/rest_api/login").size(), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_Service.requestsFor("/rest_api/login").size(), 1, TestDeadline::ms());
             QCOMPARE(m_Service.requestsFor("/rest_api/login").value(0).formValue("password"), ServiceTest::password());
             QVERIFY(!m_Flow.has(QString("credentialsRequired:%1,Den PC").arg(ServiceTest::kHostUuid)));
         }
@@ -396,7 +397,7 @@ private slots:
         QThreadPool::globalInstance()->waitForDone(10000);
         QCoreApplication::sendPostedEvents();
         // ...and its report belonged to the cancelled flow.
-        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(startJobs(), 1, TestDeadline::ms());
         QVERIFY(!m_Flow.has("online"));
         QVERIFY(m_Manager->flowActive());
         QCOMPARE(m_Flow.count("finished"), 1);
@@ -420,9 +421,9 @@ private slots:
         QVERIFY(!UsageTracker::instance()->hasHostSessionContext(ServiceTest::kHostUuid, -1));
         storeLogin();
         start(m_Host.httpsPort(), "42");
-        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has(status("Power-on accepted. Waiting for host...")), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(UsageTracker::instance()->hasHostSessionContext(ServiceTest::kHostUuid, -1), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_Service.requestsFor("/rest_api/account/plan").size(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Flow.has(status("Power-on accepted. Waiting for host...")), TestDeadline::ms());
+        QTRY_VERIFY_WITH_TIMEOUT(UsageTracker::instance()->hasHostSessionContext(ServiceTest::kHostUuid, -1), TestDeadline::ms());
+        QTRY_COMPARE_WITH_TIMEOUT(m_Service.requestsFor("/rest_api/account/plan").size(), 1, TestDeadline::ms());
     }
 };
 

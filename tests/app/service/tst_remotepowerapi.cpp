@@ -1,6 +1,7 @@
 // RemotePowerApi against the fake service over real TLS on loopback: what goes on the wire,
 // every reply shape and failure the sign-in and the power-on job can meet, the time-out, the
 // untrusted certificate and cancellation.
+#include "deadline.h"
 #include "servicetestsupport.h"
 
 #include "service/remotepowerapi.h"
@@ -44,7 +45,7 @@ class TestRemotePowerApi : public QObject
     {
         QSignalSpy authenticated(&api, &RemotePowerApi::authenticated);
         api.authenticate(ServiceTest::user(), ServiceTest::password());
-        if (!authenticated.wait(20000)) {
+        if (!authenticated.wait(TestDeadline::ms())) {
             return QString();
         }
         return authenticated.first().at(0).toString();
@@ -79,7 +80,7 @@ private slots:
         auto api = makeApi();
         Spies spies(api.get());
         api->authenticate(ServiceTest::user(), ServiceTest::password(), true);
-        QVERIFY(spies.withInfo.wait(20000));
+        QVERIFY(spies.withInfo.wait(TestDeadline::ms()));
 
         const QList<Service::Request> requests = m_Service.requests();
         QCOMPARE(requests.size(), 1);
@@ -116,7 +117,7 @@ private slots:
         Spies spies(api.get());
         // The flag and the mode do not change the request.
         api->powerOn(token, "42", false, "desktop");
-        QVERIFY(spies.accepted.wait(20000));
+        QVERIFY(spies.accepted.wait(TestDeadline::ms()));
         QCOMPARE(spies.accepted.first().at(0).toString(), QStringLiteral("job-1"));
         QCOMPARE(m_Service.machinePower("42"), Service::MP_ON);
 
@@ -159,7 +160,7 @@ private slots:
         auto api = makeApi();
         Spies spies(api.get());
         api->authenticate(ServiceTest::user(), ServiceTest::password());
-        QVERIFY(spies.withInfo.wait(20000));
+        QVERIFY(spies.withInfo.wait(TestDeadline::ms()));
         QCOMPARE(spies.details.count(), 1);
         QCOMPARE(spies.authenticated.count(), 1);
         QCOMPARE(spies.failed.count(), 0);
@@ -226,7 +227,7 @@ private slots:
         auto api = makeApi();
         Spies spies(api.get());
         api->authenticate(ServiceTest::user(), fault.isValid() ? ServiceTest::password() : QStringLiteral("wrong"));
-        QVERIFY(spies.failed.wait(20000));
+        QVERIFY(spies.failed.wait(TestDeadline::ms()));
         QTEST(spies.failed.first().at(0).toString(), "message");
         QCOMPARE(spies.details.count() + spies.authenticated.count() + spies.withInfo.count() + spies.ip.count(), 0);
     }
@@ -238,7 +239,7 @@ private slots:
         QSignalSpy failed(api.get(), &RemotePowerApi::authFailed);
         for (int i = 0; i < 3; i++) {
             api->authenticate(ServiceTest::user(), QStringLiteral("wrong"));
-            QVERIFY(failed.wait(20000));
+            QVERIFY(failed.wait(TestDeadline::ms()));
         }
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Invalid username or password"));
         QCOMPARE(failed.at(2).at(0).toString(), QStringLiteral("Too many failed login attempts. Please wait 24 hours before trying again."));
@@ -313,7 +314,7 @@ private slots:
         }
         Spies spies(api.get());
         api->powerOn(token, setup == "otherVid" ? "99" : "42", true, "gaming");
-        QTRY_COMPARE_WITH_TIMEOUT(spies.outcomes(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(spies.outcomes(), 1, TestDeadline::ms());
         QFETCH(QString, failure);
         if (failure.isEmpty()) {
             QCOMPARE(spies.accepted.count(), 1);
@@ -335,7 +336,7 @@ private slots:
         Spies spies(api.get());
         for (int attempt = 1; attempt <= 3; attempt++) {
             api->powerOn(token, "42", true, "gaming");
-            QTRY_COMPARE_WITH_TIMEOUT(spies.outcomes(), attempt, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(spies.outcomes(), attempt, TestDeadline::ms());
         }
         QCOMPARE(spies.powerFailed.count(), 2);
         QCOMPARE(spies.powerFailed.at(1).at(0).toString(), QStringLiteral("CODE=6"));
@@ -359,12 +360,12 @@ private slots:
         Spies spies(api.get());
         if (path.endsWith("login")) {
             api->authenticate(ServiceTest::user(), ServiceTest::password());
-            QVERIFY(spies.failed.wait(20000));
+            QVERIFY(spies.failed.wait(TestDeadline::ms()));
             QCOMPARE(spies.failed.first().at(0).toString(), QStringLiteral("Request timed out"));
         }
         else {
             api->powerOn(token, "42", true, "gaming");
-            QVERIFY(spies.powerFailed.wait(20000));
+            QVERIFY(spies.powerFailed.wait(TestDeadline::ms()));
             QCOMPARE(spies.powerFailed.first().at(0).toString(), QStringLiteral("Request timed out"));
         }
         QCOMPARE(spies.outcomes(), 1);
@@ -377,12 +378,12 @@ private slots:
         Spies spies(api.get());
         api->authenticate(ServiceTest::user(), ServiceTest::password());
         // Long before the request's own time-out.
-        QVERIFY(spies.failed.wait(20000));
+        QVERIFY(spies.failed.wait(TestDeadline::ms()));
         QCOMPARE(spies.failed.first().at(0).toString(), QStringLiteral("Request timed out"));
         QCOMPARE(m_Service.requests().size(), 0);
 
         api->powerOn("some-token", "42", true, "gaming");
-        QVERIFY(spies.powerFailed.wait(20000));
+        QVERIFY(spies.powerFailed.wait(TestDeadline::ms()));
         QCOMPARE(spies.powerFailed.first().at(0).toString(), QStringLiteral("Request timed out"));
         QCOMPARE(m_Service.requests().size(), 0);
     }
@@ -396,7 +397,7 @@ private slots:
         api->cancelPending();
         // A later request is answered; the cancelled ones stay silent.
         api->authenticate(ServiceTest::user(), QStringLiteral("wrong"));
-        QVERIFY(spies.failed.wait(20000));
+        QVERIFY(spies.failed.wait(TestDeadline::ms()));
         QCOMPARE(spies.failed.first().at(0).toString(), QStringLiteral("Invalid username or password"));
         QCOMPARE(spies.outcomes(), 1);
     }
@@ -408,7 +409,7 @@ private slots:
         Spies spies(api.get());
         connect(api.get(), &RemotePowerApi::authenticated, api.get(), [&api] { api->cancelPending(); });
         api->authenticate(ServiceTest::user(), ServiceTest::password());
-        QVERIFY(spies.authenticated.wait(20000));
+        QVERIFY(spies.authenticated.wait(TestDeadline::ms()));
         QCOMPARE(spies.details.count(), 1);
         QCOMPARE(spies.withInfo.count(), 0);
         QCOMPARE(spies.ip.count(), 0);
@@ -437,7 +438,7 @@ private slots:
         api->setBaseUrl(m_Service.url("/some/base/path"));
         QSignalSpy authenticated(api.get(), &RemotePowerApi::authenticated);
         api->authenticate(ServiceTest::user(), ServiceTest::password());
-        QVERIFY(authenticated.wait(20000));
+        QVERIFY(authenticated.wait(TestDeadline::ms()));
         QCOMPARE(m_Service.requests().value(0).path, QStringLiteral("/rest_api/login"));
     }
 };

@@ -1,5 +1,6 @@
 // Runs the service tests again with every log category on, and checks that nothing they wrote
 // holds the user's password (as typed or as sent) or a token the fake service issued.
+#include "deadline.h"
 #include "servicetestsupport.h"
 
 #include <QProcess>
@@ -29,7 +30,7 @@ private slots:
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(program, { "-maxwarnings", "0" });
         QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
-        QVERIFY(run.waitForFinished(240000));
+        QVERIFY(run.waitForFinished(TestDeadline::ms()));
         const QByteArray log = run.readAll();
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, log.right(4000).constData());
         // The run did talk to the service: its tests passed and it printed a log.

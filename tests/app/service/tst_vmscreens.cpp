@@ -3,12 +3,13 @@
 // follow a real VmTransitionManager against the test host's VM simulator; the banner follows a
 // real BootProgressController fed by a stand-in power-on flow of the test's own. Screenshots go to
 // build/test-artifacts/vmscreens-*.png.
-#include "qmlwarnings.h"
 #include "backend/identitymanager.h"
+#include "deadline.h"
 #include "displayservers.h"
+#include "hosttestsupport.h"
+#include "qmlwarnings.h"
 #include "service/vmtransitionmanager.h"
 #include "startup.h"
-#include "hosttestsupport.h"
 #include "testhostprocess.h"
 
 #include <QDir>
@@ -181,22 +182,22 @@ private slots:
         QVERIFY(m_host.configure({ { "vmHost", QJsonObject { { "vms", QJsonArray { vm() } } } }, { "vmTimeScale", 8 } }));
         QMetaObject::invokeMethod(object("vmDialog"), "open");
         m_vmManager->startVm(kVmId, kVmUuid);
-        QTRY_VERIFY(object("vmDialog")->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(object("vmDialog")->property("opened").toBool(), TestDeadline::ms());
         QCOMPARE(object("vmDialog")->property("title").toString(), QString("Preparing Virtual Machine"));
         QVERIFY(text("vmDialog", "bodyText").startsWith("Checking GPU assignment and waiting for Corvantis Host"));
         QVERIFY(child("vmDialog", "noStreamNote")->isVisible());
         QCOMPARE(text("vmDialog", "actionButton"), QString("Stop Waiting"));
-        QTRY_COMPARE_WITH_TIMEOUT(text("vmDialog", "statusText"), QString("Starting VM..."), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(text("vmDialog", "statusText"), QString("Starting VM..."), TestDeadline::ms());
         screenshot("vm-preparing");
 
-        QTRY_COMPARE_WITH_TIMEOUT(object("vmDialog")->property("preparationReady").toBool(), true, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(object("vmDialog")->property("preparationReady").toBool(), true, TestDeadline::ms());
         QCOMPARE(object("vmDialog")->property("title").toString(), QString("VM Ready to Connect"));
         QCOMPARE(text("vmDialog", "actionButton"), QString("Done"));
         QCOMPARE(text("vmDialog", "statusText"), QString("Ready to connect — GPU passthrough active"));
         QVERIFY(!child("vmDialog", "progressBar")->isVisible());
         screenshot("vm-ready");
         click(child("vmDialog", "actionButton"));
-        QTRY_VERIFY(!object("vmDialog")->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!object("vmDialog")->property("visible").toBool(), TestDeadline::ms());
     }
 
     void vmStartErrorClosesDialog()
@@ -205,8 +206,8 @@ private slots:
         QMetaObject::invokeMethod(object("vmDialog"), "open");
         QSignalSpy errors(m_vmManager.get(), &VmTransitionManager::errorOccurred);
         m_vmManager->startVm(kVmId, kVmUuid);
-        QVERIFY(errors.wait(kWaitMs));
-        QTRY_VERIFY(!object("vmDialog")->property("visible").toBool());
+        QVERIFY(errors.wait(TestDeadline::ms()));
+        QTRY_VERIFY_WITH_TIMEOUT(!object("vmDialog")->property("visible").toBool(), TestDeadline::ms());
     }
 
     void vmEscapeCancelsPreparation()
@@ -215,10 +216,10 @@ private slots:
         QMetaObject::invokeMethod(object("vmDialog"), "open");
         QSignalSpy confirm(m_vmManager.get(), &VmTransitionManager::preparationConfirmationRequired);
         m_vmManager->startVm(kVmId, kVmUuid);
-        QVERIFY(confirm.wait(kWaitMs));
-        QTRY_VERIFY(object("vmDialog")->property("opened").toBool());
+        QVERIFY(confirm.wait(TestDeadline::ms()));
+        QTRY_VERIFY_WITH_TIMEOUT(object("vmDialog")->property("opened").toBool(), TestDeadline::ms());
         QTest::keyClick(window(), Qt::Key_Escape);
-        QTRY_VERIFY(!object("vmDialog")->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!object("vmDialog")->property("visible").toBool(), TestDeadline::ms());
         QVERIFY(!m_vmManager->flowActive());
     }
 
@@ -229,13 +230,13 @@ private slots:
         object("vmDialog")->setProperty("stopping", true);
         QMetaObject::invokeMethod(object("vmDialog"), "open");
         m_vmManager->stopVm(kVmId, kVmUuid, false);
-        QTRY_VERIFY(object("vmDialog")->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(object("vmDialog")->property("opened").toBool(), TestDeadline::ms());
         QCOMPARE(object("vmDialog")->property("title").toString(), QString("Shutting Down Virtual Machine"));
         QCOMPARE(text("vmDialog", "bodyText"),
                  QString("Requesting a clean shutdown of Gaming VM and waiting for its OS to power off."));
         QVERIFY(!child("vmDialog", "noStreamNote")->isVisible());
         screenshot("vm-stopping");
-        QTRY_COMPARE_WITH_TIMEOUT(object("vmDialog")->property("stopComplete").toBool(), true, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(object("vmDialog")->property("stopComplete").toBool(), true, TestDeadline::ms());
         QCOMPARE(object("vmDialog")->property("title").toString(), QString("Virtual Machine Stopped"));
         QVERIFY(text("vmDialog", "bodyText").startsWith("Gaming VM has stopped."));
         screenshot("vm-stopped");
@@ -245,15 +246,15 @@ private slots:
     {
         m_modeManager->setTimingsForTesting(125, 50, kWaitMs);
         m_modeManager->startTransition("passthrough");
-        QTRY_VERIFY(object("modeDialog")->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(object("modeDialog")->property("opened").toBool(), TestDeadline::ms());
         QCOMPARE(object("modeDialog")->property("title").toString(), QString("Preparing Your Virtual Machine"));
-        QTRY_VERIFY_WITH_TIMEOUT(object("modeDialog")->property("accepted").toBool(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(object("modeDialog")->property("accepted").toBool(), TestDeadline::ms());
         QVERIFY(child("modeDialog", "acceptedRow")->isVisible());
         QVERIFY(text("modeDialog", "introText").contains("The computer will restart — this takes about 2 minutes."));
-        QTRY_VERIFY(text("modeDialog", "centreLine").startsWith("Graphics mode switching — 2m "));
+        QTRY_VERIFY_WITH_TIMEOUT(text("modeDialog", "centreLine").startsWith("Graphics mode switching — 2m "), TestDeadline::ms());
         QVERIFY(child("modeDialog", "noteText")->isVisible());
         // Web games to play while the host is off.
-        QTRY_VERIFY(child("modeDialog", "gamesLoader")->property("item").value<QObject*>() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(child("modeDialog", "gamesLoader")->property("item").value<QObject*>() != nullptr, TestDeadline::ms());
         // A 480-pixel window leaves them less than their 320 pixels, but the dialog fits.
         QVERIFY(child("modeDialog", "gamesLoader")->height() <= 320);
         QVERIFY(object("modeDialog")->property("height").toDouble() <= 480 - 24);
@@ -261,15 +262,15 @@ private slots:
 
         // Cancelling during the cool-down asks first; No returns.
         click(child("modeDialog", "cancelButton"));
-        QTRY_VERIFY(child("modeDialog", "cancelConfirm")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(child("modeDialog", "cancelConfirm")->isVisible(), TestDeadline::ms());
         screenshot("mode-cancel-question");
         click(child("modeDialog", "confirmNoButton"));
-        QTRY_VERIFY(!child("modeDialog", "cancelConfirm")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!child("modeDialog", "cancelConfirm")->isVisible(), TestDeadline::ms());
         QVERIFY(m_modeManager->flowActive());
         click(child("modeDialog", "cancelButton"));
-        QTRY_VERIFY(child("modeDialog", "confirmYesButton")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(child("modeDialog", "confirmYesButton")->isVisible(), TestDeadline::ms());
         click(child("modeDialog", "confirmYesButton"));
-        QTRY_VERIFY(!object("modeDialog")->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!object("modeDialog")->property("visible").toBool(), TestDeadline::ms());
         QVERIFY(!m_modeManager->flowActive());
     }
 
@@ -278,16 +279,16 @@ private slots:
         m_modeManager->setTimingsForTesting(2, 50, kWaitMs);
         object("modeDialog")->setProperty("targetMode", "baremetal");
         m_modeManager->startTransition("baremetal");
-        QTRY_VERIFY(object("modeDialog")->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(object("modeDialog")->property("opened").toBool(), TestDeadline::ms());
         QCOMPARE(object("modeDialog")->property("title").toString(), QString("Restoring Desktop Graphics"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_modeManager->waitingForOnline(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_modeManager->waitingForOnline(), TestDeadline::ms());
         // The dialog stays while the host is powered on again.
         QTest::qWait(300);
         QVERIFY(object("modeDialog")->property("visible").toBool());
         QCOMPARE(text("modeDialog", "centreLine"), QString("Computer ready — starting up now"));
         screenshot("mode-waiting-for-power-on");
         click(child("modeDialog", "cancelButton"));
-        QTRY_VERIFY(!object("modeDialog")->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!object("modeDialog")->property("visible").toBool(), TestDeadline::ms());
     }
 
     void bannerFollowsPowerOn()
@@ -320,7 +321,7 @@ private slots:
         QObject* flow = object("powerFlow");
         QMetaObject::invokeMethod(flow, "wakeStarted", Q_ARG(QString, "den-uuid"));
         QMetaObject::invokeMethod(flow, "countdownTick", Q_ARG(int, 301));
-        QTRY_VERIFY(object("banner")->property("shown").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(object("banner")->property("shown").toBool(), TestDeadline::ms());
         QCOMPARE(text("banner", "statusText"), QString("Den PC is starting — play a Web Game while you wait."));
         QCOMPARE(text("banner", "remainingText"), QString("5m 1s remaining"));
         QCOMPARE(text("banner", "stopButton"), QString("Stop"));
@@ -328,13 +329,13 @@ private slots:
         QVERIFY(!child("banner", "connectButton")->isVisible());
         screenshot("banner-starting");
         click(child("banner", "playButton"));
-        QTRY_COMPARE(eval("playRequests").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(eval("playRequests").toInt(), 1, TestDeadline::ms());
 
         QMetaObject::invokeMethod(flow, "onlineDetected");
         QCOMPARE(controller->property("phase").toString(), QString("verifying"));
         m_hosts->item(0)->setData(true, Qt::UserRole + 1);
         QMetaObject::invokeMethod(hosts.get(), "dataChanged");
-        QTRY_COMPARE(controller->property("phase").toString(), QString("ready"));
+        QTRY_COMPARE_WITH_TIMEOUT(controller->property("phase").toString(), QString("ready"), TestDeadline::ms());
         QCOMPARE(text("banner", "statusText"), QString("Den PC is ready to connect. Finish your game whenever you like."));
         QVERIFY(child("banner", "connectButton")->isVisible());
         QCOMPARE(text("banner", "stopButton"), QString("Dismiss"));
@@ -342,7 +343,7 @@ private slots:
 
         QSignalSpy connect(controller, SIGNAL(connectRequested(QString)));
         click(child("banner", "connectButton"));
-        QTRY_COMPARE(connect.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(connect.count(), 1, TestDeadline::ms());
         QCOMPARE(connect.at(0).at(0).toString(), QString("den-uuid"));
 
         // A power-on error stays in the banner until dismissed; dismissing hides it.
@@ -351,7 +352,7 @@ private slots:
         QCOMPARE(text("banner", "statusText"), QString("The service refused the power-on."));
         screenshot("banner-error");
         click(child("banner", "stopButton"));
-        QTRY_COMPARE(object("banner")->property("height").toInt(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(object("banner")->property("height").toInt(), 0, TestDeadline::ms());
         QVERIFY(!object("banner")->property("shown").toBool());
         // The banner never took the keyboard focus.
         QVERIFY(!child("banner", "stopButton")->hasActiveFocus());
@@ -369,7 +370,7 @@ private slots:
         QCOMPARE(controller->property("phase").toString(), QString("error"));
         // Still the owner: dismissing cancels the flow, whose finished finds the controller idle.
         click(child("banner", "stopButton"));
-        QTRY_COMPARE(controller->property("phase").toString(), QString("idle"));
+        QTRY_COMPARE_WITH_TIMEOUT(controller->property("phase").toString(), QString("idle"), TestDeadline::ms());
         QCOMPARE(flow->property("cancels").toInt(), 1);
 
         // Another flow's start while this one is owned clears the banner.

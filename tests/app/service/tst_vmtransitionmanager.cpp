@@ -2,8 +2,9 @@
 // its cool-down, the identity-checked VM stop, and the VM start with its GPU preflight, the
 // user's consent to a restart and readiness polling, including the simulator's faults.
 #include "backend/identitymanager.h"
-#include "service/vmtransitionmanager.h"
+#include "deadline.h"
 #include "hosttestsupport.h"
+#include "service/vmtransitionmanager.h"
 #include "testhostprocess.h"
 
 #include <QJsonArray>
@@ -49,11 +50,11 @@ public:
     {
         return std::any_of(m_order.begin(), m_order.end(), [&](const QString& e) { return e.startsWith(prefix); });
     }
-    bool waitFor(const QString& event, int timeoutMs = kWaitMs)
+    bool waitFor(const QString& event, int timeoutMs = TestDeadline::ms())
     {
         return QTest::qWaitFor([&] { return has(event); }, timeoutMs);
     }
-    bool waitForPrefix(const QString& prefix, int timeoutMs = kWaitMs)
+    bool waitForPrefix(const QString& prefix, int timeoutMs = TestDeadline::ms())
     {
         return QTest::qWaitFor([&] { return hasPrefix(prefix); }, timeoutMs);
     }
@@ -361,7 +362,7 @@ void TestVmTransitionManager::noAuthorizationWithoutUser()
     attach(manager, QString(), "a password");
     Journal journal(manager);
     manager.shutdownHost();
-    QVERIFY(QTest::qWaitFor([&] { return webApiRequests("/api/system/shutdown").size() == 1; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return webApiRequests("/api/system/shutdown").size() == 1; }, TestDeadline::ms()));
     QVERIFY(header(webApiRequests("/api/system/shutdown")[0].toObject(), "Authorization").isEmpty());
     manager.cancel();
 }
@@ -558,7 +559,7 @@ void TestVmTransitionManager::startAlreadyAssigned()
     attach(manager);
     Journal journal(manager);
     manager.startVm(kVmId, kVmUuid);
-    QVERIFY(QTest::qWaitFor([&] { return webApiRequests("/applist").size() >= 3; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return webApiRequests("/applist").size() >= 3; }, TestDeadline::ms()));
     QCOMPARE(webApiRequests(QStringLiteral("/api/vms/%1/preflight").arg(kVmId)).size(), 1);
     QCOMPARE(webApiRequests(QStringLiteral("/api/vms/%1/start").arg(kVmId)).size(), 0);
     QCOMPARE(manager.statusLine(), QString("Starting VM..."));
@@ -686,7 +687,7 @@ void TestVmTransitionManager::cancelAbortsOnlyOwnReplies()
     Journal secondJournal(second);
     first.shutdownHost();
     second.shutdownHost();
-    QVERIFY(QTest::qWaitFor([&] { return webApiRequests("/api/system/shutdown").size() == 2; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return webApiRequests("/api/system/shutdown").size() == 2; }, TestDeadline::ms()));
     first.cancel();
     QVERIFY(secondJournal.waitFor("errorOccurred:busy"));
     QVERIFY(!secondJournal.has("hostShutdownInitiated"));

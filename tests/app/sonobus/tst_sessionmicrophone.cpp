@@ -4,6 +4,7 @@
 // instance; with the preference off, or once the instance ended by itself, the combination only
 // logs.
 
+#include "deadline.h"
 #include "fakesonobus.h"
 #include "portablesettingsfixture.h"
 #include "sessiontestsupport.h"
@@ -55,7 +56,7 @@ class TestSessionMicrophone : public QObject
 
     bool waitForEnd(const QPointer<Session>& session)
     {
-        return m_Timeline.waitFor("readyForDeletion") && QTest::qWaitFor([&] { return session.isNull(); }, 10000);
+        return m_Timeline.waitFor("readyForDeletion") && QTest::qWaitFor([&] { return session.isNull(); }, TestDeadline::ms());
     }
 
     QStringList controlWrites(qint64 pid) const { return m_Fake.valuesOf(pid, "control"); }
@@ -151,7 +152,7 @@ private slots:
         QCOMPARE(controlWrites(pid), QStringList({ "mastinmute=1\n", "mastinmute=0\n" }));
         QCOMPARE(m_Fake.valuesOf(pid, "mode"), QStringList({ "0o600", "0o600" }));
         // The stream's end stopped the instance.
-        QVERIFY(QTest::qWaitFor([&] { return m_Fake.valuesOf(pid, "signal").contains("SIGTERM"); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return m_Fake.valuesOf(pid, "signal").contains("SIGTERM"); }, TestDeadline::ms()));
         QVERIFY(!FakeSonobus::alive(pid));
         QCOMPARE(m_SdlLog.count("Detected SonoBus mic mute toggle combo"), 2);
         // Its group is the host's: derived from the host's pinned certificate and ours.

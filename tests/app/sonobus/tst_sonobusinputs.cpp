@@ -3,6 +3,7 @@
 // listing through the fake program (a second listing without --no-ui, a hanging program killed,
 // nothing printed, the background refresh) and the matching of a preferred input.
 
+#include "deadline.h"
 #include "fakesonobus.h"
 
 #include "sonobus/sonobusmanager.h"
@@ -312,15 +313,15 @@ private slots:
         timer.start();
         m_Manager->refreshInputDevices();
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-        QTRY_COMPARE_WITH_TIMEOUT(m_Fake.runs().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Fake.runs().size(), 1, TestDeadline::ms());
         const qint64 hanging = m_Fake.runs().first().value("pid").toInteger();
 
         qunsetenv("FAKE_SONOBUS_LIST_MODE");
         QVERIFY(m_Fake.setListing("Input devices (ALSA):\ndefault\nNewer Mic\n"));
         m_Manager->refreshInputDevices();
-        QTRY_COMPARE_WITH_TIMEOUT(m_Manager->inputDevices(), QStringList { "Newer Mic" }, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Manager->inputDevices(), QStringList { "Newer Mic" }, TestDeadline::ms());
         // The hanging one ends later; its result is dropped.
-        QTRY_VERIFY_WITH_TIMEOUT(!FakeSonobus::alive(hanging), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeSonobus::alive(hanging), TestDeadline::ms());
         QTest::qWait(1000);
         QCOMPARE(m_Manager->inputDevices(), QStringList { "Newer Mic" });
     }

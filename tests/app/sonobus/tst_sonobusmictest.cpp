@@ -5,6 +5,7 @@
 // open falls back to Qt Multimedia, here on a private pulseaudio whose null sink plays a tone.
 
 #include "childprocess.h"
+#include "deadline.h"
 #include "streamingtestsupport.h"
 
 #include "sonobus/sonobusmanager.h"
@@ -88,7 +89,7 @@ class TestSonobusMicTest : public QObject
             stable = now == last ? stable + 1 : 0;
             last = now;
             return !m_Levels.isEmpty() && stable >= 20;
-        }, 30000);
+        }, TestDeadline::ms());
     }
 
     QProcess m_Pulse;
@@ -112,11 +113,11 @@ class TestSonobusMicTest : public QObject
                                       // its own that hears the sink.
                                       "-L", "module-remap-source source_name=testmic master=mictest.monitor "
                                             "source_properties=device.description=CorvantisTestMic" });
-        if (!m_Pulse.waitForStarted(10000)) {
+        if (!m_Pulse.waitForStarted(TestDeadline::ms())) {
             return false;
         }
         qputenv("PULSE_SERVER", ("unix:" + m_Dir.filePath("pulse.socket")).toLocal8Bit());
-        return QTest::qWaitFor([] { return QProcess::execute("pactl", { "info" }) == 0; }, 30000) &&
+        return QTest::qWaitFor([] { return QProcess::execute("pactl", { "info" }) == 0; }, TestDeadline::ms()) &&
             QProcess::execute("pactl", { "set-default-source", "testmic" }) == 0;
     }
 
@@ -153,7 +154,7 @@ private slots:
         m_Pulse.terminate();
         if (!m_Pulse.waitForFinished(5000)) {
             m_Pulse.kill();
-            m_Pulse.waitForFinished(5000);
+            m_Pulse.waitForFinished(TestDeadline::ms());
         }
     }
 
@@ -258,13 +259,13 @@ private slots:
         QProcess pacat;
         pacat.start("pacat", { "--playback", "--raw", "--format=s16le", "--rate=48000", "--channels=1", "--device=mictest",
                                m_Dir.filePath("tone.raw") });
-        QVERIFY(pacat.waitForStarted(10000));
+        QVERIFY(pacat.waitForStarted(TestDeadline::ms()));
         const double expected = 0.5 * 32767 / 32768 / std::sqrt(2.0);
-        QVERIFY2(QTest::qWaitFor([&] { return maxLevel() > expected - 0.02; }, 30000), qPrintable(QString::number(maxLevel())));
+        QVERIFY2(QTest::qWaitFor([&] { return maxLevel() > expected - 0.02; }, TestDeadline::ms()), qPrintable(QString::number(maxLevel())));
         // Pulse hands the capture reads of any length on a busy machine: a short one at the tone's
         // crests reads above its RMS, but no read of the tone goes past its amplitude.
         QVERIFY2(maxLevel() < 0.5 + 0.02, qPrintable(QString::number(maxLevel())));
-        QVERIFY(pacat.waitForFinished(30000));
+        QVERIFY(pacat.waitForFinished(TestDeadline::ms()));
         QVERIFY(m_Manager->testMicActive());
     }
 

@@ -5,6 +5,7 @@
 // exit of its own, restarts, its output, calls from another thread, and SonoBus's window.
 // Runs in a private network namespace of its own.
 
+#include "deadline.h"
 #include "fakesonobus.h"
 #include "streamingtestsupport.h"
 
@@ -82,7 +83,7 @@ class TestSonobusSession : public QObject
             const QJsonArray lines = m_Fake.linesOf(pid);
             record = lines.isEmpty() ? QJsonObject() : lines.first().toObject();
             return record.contains("cwd");
-        }, 20000);
+        }, TestDeadline::ms());
         return record;
     }
 
@@ -109,7 +110,7 @@ class TestSonobusSession : public QObject
 
     bool waitForSignal(qint64 pid, const QString& name, int count = 1)
     {
-        return QTest::qWaitFor([&] { return m_Fake.valuesOf(pid, "signal").count(name) >= count; }, 20000);
+        return QTest::qWaitFor([&] { return m_Fake.valuesOf(pid, "signal").count(name) >= count; }, TestDeadline::ms());
     }
 
 private slots:
@@ -324,10 +325,10 @@ private slots:
         const bool muted = m_Manager->setSessionMicMute(true);
         umask(previous);
         QVERIFY(muted);
-        QTRY_COMPARE_WITH_TIMEOUT(m_Fake.valuesOf(pid, "control"), QStringList { "mastinmute=1\n" }, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Fake.valuesOf(pid, "control"), QStringList { "mastinmute=1\n" }, TestDeadline::ms());
         QCOMPARE(m_Fake.valuesOf(pid, "mode"), QStringList { "0o600" });
         QVERIFY(m_Manager->setSessionMicMute(false));
-        QTRY_COMPARE_WITH_TIMEOUT(m_Fake.valuesOf(pid, "control"), QStringList({ "mastinmute=1\n", "mastinmute=0\n" }), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Fake.valuesOf(pid, "control"), QStringList({ "mastinmute=1\n", "mastinmute=0\n" }), TestDeadline::ms());
         QFile file(control);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("mastinmute=0\n"));
@@ -388,7 +389,7 @@ private slots:
         QVERIFY(pid > 0);
         const QString control = m_Manager->sessionControlFilePath();
         QVERIFY(m_Manager->setSessionMicMute(true));
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, TestDeadline::ms());
         QVERIFY(!QFile::exists(control));
         QVERIFY(m_Manager->sessionControlFilePath().isEmpty());
         QVERIFY2(m_Log.lines().contains("Sonobus: session process exited 3 NormalExit"), qPrintable(m_Log.lines().join('\n')));
@@ -418,7 +419,7 @@ private slots:
         qputenv("FAKE_SONOBUS_OUTPUT", QByteArray("first line\r\n\n  second \nunfin\0ished", 36));
         const qint64 pid = startSession(loopbackHost());
         QVERIFY(pid > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_Log.lines().contains("Sonobus: second"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Log.lines().contains("Sonobus: second"), TestDeadline::ms());
         QVERIFY(m_Log.lines().contains("Sonobus: first line"));
         QTest::qWait(300);
         QVERIFY(m_Log.countStartingWith("Sonobus: unfin") == 0);
@@ -447,7 +448,7 @@ private slots:
         else {
             QVERIFY(startSession(loopbackHost()) > 0);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(m_Log.lines().contains(prefix + "last line"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Log.lines().contains(prefix + "last line"), TestDeadline::ms());
         QVERIFY(m_Log.lines().contains(prefix + "first line"));
         QCOMPARE(m_Log.countStartingWith(prefix + "long: "), 1);
         QCOMPARE(m_Log.countStartingWith(prefix + "x"), 0);
@@ -467,7 +468,7 @@ private slots:
             SonobusManager::get()->stopHeadless();
             done = true;
         });
-        QVERIFY(QTest::qWaitFor([&] { return done.load(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return done.load(); }, TestDeadline::ms()));
         caller.join();
         QVERIFY(started);
         QVERIFY(muted);
@@ -478,7 +479,7 @@ private slots:
     void windowInstance()
     {
         QVERIFY(m_Manager->openUi());
-        QTRY_COMPARE_WITH_TIMEOUT(windowRuns().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowRuns().size(), 1, TestDeadline::ms());
         const QJsonObject run = windowRuns().first();
         const qint64 window = run.value("pid").toInteger();
         const QJsonObject first = run.value("lines").toArray().first().toObject();
@@ -520,7 +521,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QStringList, args);
         QVERIFY(m_Manager->openUiForInput(input));
-        QTRY_COMPARE_WITH_TIMEOUT(windowRuns().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowRuns().size(), 1, TestDeadline::ms());
         QCOMPARE(windowRuns().first().value("lines").toArray().first().toObject().value("args").toVariant().toStringList(), args);
     }
 

@@ -7,10 +7,11 @@
 #include "backend/identitymanager.h"
 #include "backend/networkservices.h"
 #include "backend/nvcomputer.h"
-#include "displayservers.h"
 #include "backend/nvhttp.h"
-#include "streaming/session.h"
+#include "deadline.h"
+#include "displayservers.h"
 #include "portablesettingsfixture.h"
+#include "streaming/session.h"
 #include "testhostprocess.h"
 
 #include <QJsonArray>
@@ -143,7 +144,7 @@ public:
     QStringList startingWith(const QString& prefix) const { return events().filter(QRegularExpression("^" + QRegularExpression::escape(prefix))); }
 
     // Waits (generously) for an event of the session's end.
-    bool waitFor(const QString& event, int timeoutMs = 60000) const
+    bool waitFor(const QString& event, int timeoutMs = TestDeadline::ms()) const
     {
         return QTest::qWaitFor([&] { return contains(event); }, timeoutMs);
     }

@@ -3,6 +3,7 @@
 // Shared by the audio and input tests: SDL's log captured line by line, and waiting on the live
 // record of the stream test host.
 
+#include "deadline.h"
 #include "streamharness.h"
 
 #include <QDeadlineTimer>
@@ -83,7 +84,7 @@ inline streamtest::ClientOptions lightVideoOptions(int bitrate = 5000)
 
 // Waits (generously) until the host's record satisfies pred; returns the last record read.
 inline QJsonObject waitForRecord(const streamtest::HostProcess& host, const std::function<bool(const QJsonObject&)>& pred,
-                                 int timeoutMs = 15000)
+                                 int timeoutMs = TestDeadline::ms())
 {
     QDeadlineTimer deadline(timeoutMs);
     QJsonObject record;

@@ -8,10 +8,11 @@
 #include "backend/displaymatch/localdisplay.h"
 #include "backend/identitymanager.h"
 #include "backend/networkservices.h"
+#include "deadline.h"
 #include "portablesettingsfixture.h"
 #include "sessiontestsupport.h"
-#include "streamingtestsupport.h"
 #include "streaming/input/input.h"
+#include "streamingtestsupport.h"
 
 #include <QDir>
 #include <QDeadlineTimer>
@@ -341,7 +342,7 @@ class TestSession : public QObject
 
     bool waitForEnd(const QPointer<Session>& session, const QString& prefix = QString())
     {
-        return m_Timeline.waitFor(prefix + "readyForDeletion") && QTest::qWaitFor([&] { return session.isNull(); }, 10000);
+        return m_Timeline.waitFor(prefix + "readyForDeletion") && QTest::qWaitFor([&] { return session.isNull(); }, TestDeadline::ms());
     }
 
 private slots:
@@ -473,7 +474,7 @@ private slots:
             record = m_Host->streamRecord();
             return record.value("input").toObject().value("count").toInt() > 0 &&
                 record.value("video").toObject().value("framesSent").toInt() >= 10;
-        }, 15000));
+        }, TestDeadline::ms()));
         QStringList rtsp;
         for (const QJsonValue& r : record.value("rtsp").toObject().value("requests").toArray()) {
             rtsp << r.toObject().value("method").toString();
@@ -563,7 +564,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             record = m_Host->streamRecord();
             return record.value("input").toObject().value("count").toInt() > 0;
-        }, 15000));
+        }, TestDeadline::ms()));
         QStringList rtsp;
         for (const QJsonValue& r : record.value("rtsp").toObject().value("requests").toArray()) {
             rtsp << r.toObject().value("method").toString();
@@ -608,7 +609,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             announce = m_Host->streamRecord().value("announce").toObject();
             return announce.contains("attributes");
-        }, 15000));
+        }, TestDeadline::ms()));
         QCOMPARE(announce.value("width").toInt(), 1280);
         QCOMPARE(announce.value("height").toInt(), 720);
         QCOMPARE(announce.value("fps").toInt(), 60);

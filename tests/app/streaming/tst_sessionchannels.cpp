@@ -5,6 +5,7 @@
 // the local clipboard is the Xvfb's (Qt owns the selection), the host's record shows what was
 // typed or pressed.
 
+#include "deadline.h"
 #include "fakecameras.h"
 #include "passthroughhost.h"
 #include "sessiontestsupport.h"
@@ -34,7 +35,7 @@ bool focusStreamWindow()
 {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), { "search", "--sync", "--name", " - Corvantis Client$", "windowfocus", "--sync" });
-    return xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(TestDeadline::ms()) && xdotool.exitCode() == 0;
 }
 
 } // namespace
@@ -116,7 +117,7 @@ class TestSessionChannels : public QObject
             { [&] { return markedBoth(hostInput()) || sinceMarker.elapsed() > 60000; },
               [] { pushKeyCombo(SDL_SCANCODE_Q); } },
         });
-        if (!timeline.waitFor("readyForDeletion") || !QTest::qWaitFor([&] { return session.isNull(); }, 10000)) {
+        if (!timeline.waitFor("readyForDeletion") || !QTest::qWaitFor([&] { return session.isNull(); }, TestDeadline::ms())) {
             qWarning("%s", qPrintable(timeline.events().join('\n')));
         }
         run.events = timeline.events();

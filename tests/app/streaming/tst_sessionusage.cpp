@@ -6,6 +6,7 @@
 #include "backend/credentials/securestore.h"
 #include "backend/identitymanager.h"
 #include "backend/networkservices.h"
+#include "deadline.h"
 #include "portablesettingsfixture.h"
 #include "servicetestsupport.h"
 #include "sessiontestsupport.h"
@@ -123,7 +124,7 @@ class TestSessionUsage : public QObject
 
     bool waitForEnd(const QPointer<Session>& session)
     {
-        return m_Timeline.waitFor("readyForDeletion") && QTest::qWaitFor([&] { return session.isNull(); }, 10000);
+        return m_Timeline.waitFor("readyForDeletion") && QTest::qWaitFor([&] { return session.isNull(); }, TestDeadline::ms());
     }
 
 private slots:
@@ -335,7 +336,7 @@ private slots:
             { [&] { return Session::get() != nullptr && allowanceRequests() >= 1 && !dataReady(); },
               [] { pushKeyCombo(SDL_SCANCODE_Y); } },
             { [&] { return m_SdlLog.count("Detected usage overlay toggle combo") == 1; },
-              [&] { shownAtOnce = QTest::qWaitFor([] { return usageShown(); }, 2000) && !dataReady(); } },
+              [&] { shownAtOnce = QTest::qWaitFor([] { return usageShown(); }, TestDeadline::ms()) && !dataReady(); } },
             { [&] { return logCount("[Usage] Watchdog retry 2") == 1; }, [] { pushKeyCombo(SDL_SCANCODE_Q); } },
         });
         QVERIFY2(waitForEnd(session), qPrintable(m_Timeline.events().join('\n')));

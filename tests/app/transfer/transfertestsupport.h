@@ -4,6 +4,7 @@
 // certificate on disk (so it can be stopped and started again as the same host), an upload
 // folder that outlives restarts, and a queue whose resolver the test steers.
 
+#include "deadline.h"
 #include "opensslcli.h"
 #include "portablesettingsfixture.h"
 #include "testhostprocess.h"
@@ -19,8 +20,6 @@
 #include <QtTest>
 
 #include <memory>
-
-constexpr int k_TransferWaitMs = 30000;
 
 inline QByteArray fileSha256(const QString& path)
 {
@@ -144,7 +143,7 @@ struct TransferQueue
 
     QString state(const QString& id) const { return job(id) ? job(id)->state : QString(); }
 
-    bool waitForState(const QString& id, const QString& state, int timeoutMs = k_TransferWaitMs)
+    bool waitForState(const QString& id, const QString& state, int timeoutMs = TestDeadline::ms())
     {
         const bool reached = QTest::qWaitFor([&]() { return this->state(id) == state; }, timeoutMs);
         if (!reached) {

@@ -1,6 +1,7 @@
 // The host resolver of the FileTransfers singleton over a real host list polling a simulated
 // host: a target only for a known, online and paired host, nothing once the host list is gone.
 
+#include "deadline.h"
 #include "hostlisttestsupport.h"
 #include "transfer/filetransfers.h"
 
@@ -25,7 +26,7 @@ private slots:
         ComputerManager* manager = env.create();
         const FileTransferManager::TargetResolver resolve = fileTransferTargetResolver(manager);
         manager->startPolling();
-        QVERIFY(QTest::qWaitFor([&]() { return !resolve(k_Paired).isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&]() { return !resolve(k_Paired).isEmpty(); }, TestDeadline::ms()));
         const QVariantMap target = resolve(k_Paired);
         QCOMPARE(target.value("uuid").toString(), k_Paired);
         QCOMPARE(target.value("name").toString(), QString("PAIRED"));
@@ -35,13 +36,13 @@ private slots:
 
         NvComputer* other = findComputer(manager, k_Unpaired);
         QVERIFY(other);
-        QVERIFY(QTest::qWaitFor([&]() { return stateOf(other) == NvComputer::CS_ONLINE; }, 30000));
+        QVERIFY(QTest::qWaitFor([&]() { return stateOf(other) == NvComputer::CS_ONLINE; }, TestDeadline::ms()));
         QVERIFY(resolve(k_Unpaired).isEmpty());
         QVERIFY(resolve("").isEmpty());
         QVERIFY(resolve("8c8e3d2a-7b2a-4e74-9c65-2dbe3f4a5b63").isEmpty());
 
         paired.stop();
-        QVERIFY(QTest::qWaitFor([&]() { return resolve(k_Paired).isEmpty(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&]() { return resolve(k_Paired).isEmpty(); }, TestDeadline::ms()));
 
         env.destroyManager();
         QVERIFY(resolve(k_Paired).isEmpty());

@@ -3,6 +3,7 @@
 // request closed on the portal, the local-only URI rule, the 4096-file limit, a hidden parent
 // window, call errors, and dropped-file keys. Run once more without any session bus.
 
+#include "deadline.h"
 #include "transfer/portalfilechooser.h"
 
 #include <QDBusConnection>
@@ -29,13 +30,13 @@ public:
         return m_Process.waitForStarted() && QTest::qWaitFor([&]() {
                    out += m_Process.readAllStandardOutput();
                    return out.contains("ready") || m_Process.state() != QProcess::Running;
-               }, 30000) && out.contains("ready");
+               }, TestDeadline::ms()) && out.contains("ready");
     }
 
     ~FakePortal()
     {
         m_Process.closeWriteChannel();
-        if (!m_Process.waitForFinished(10000)) {
+        if (!m_Process.waitForFinished(TestDeadline::ms())) {
             m_Process.kill();
             m_Process.waitForFinished();
         }
@@ -58,7 +59,7 @@ public:
     QString openedPath(int n = 1)
     {
         QStringList opened;
-        QTest::qWaitFor([&]() { return (opened = lines("OpenFile ")).size() >= n; }, 20000);
+        QTest::qWaitFor([&]() { return (opened = lines("OpenFile ")).size() >= n; }, TestDeadline::ms());
         return opened.size() >= n ? opened.at(n - 1).section(' ', 1, 1) : QString();
     }
     bool respond(const QString& path, uint code, const QVariantMap& results = {})
@@ -151,7 +152,7 @@ private slots:
 
         QSignalSpy chosen(&chooser, &PortalFileChooser::fileSelected);
         QVERIFY(m_Portal->respond(path, 0, { { "uris", QStringList { QUrl::fromLocalFile(folder.path()).toString() } } }));
-        QVERIFY(chosen.wait(10000));
+        QVERIFY(chosen.wait(TestDeadline::ms()));
         QCOMPARE(chosen.at(0).at(0).toString(), folder.path());
     }
 
@@ -166,11 +167,11 @@ private slots:
         chooser.openFiles("second", QString(), nullptr);
         const QString second = m_Portal->openedPath(2);
         QVERIFY(!first.isEmpty() && first != second);
-        QVERIFY(QTest::qWaitFor([&]() { return m_Portal->lines("Close ").contains("Close " + first); }, 10000));
+        QVERIFY(QTest::qWaitFor([&]() { return m_Portal->lines("Close ").contains("Close " + first); }, TestDeadline::ms()));
         // A late answer of the first request is ignored; only the second reports.
         QVERIFY(m_Portal->respond(first, 0, { { "uris", QStringList { "file:///first" } } }));
         QVERIFY(m_Portal->respond(second, 0, { { "uris", QStringList { "file:///a", "file:///b" } } }));
-        QVERIFY(many.wait(10000));
+        QVERIFY(many.wait(TestDeadline::ms()));
         QCOMPARE(many.at(0).at(0).toStringList(), QStringList({ "/a", "/b" }));
         QTest::qWait(200);
         QCOMPARE(one.size(), 0);
@@ -223,7 +224,7 @@ private slots:
         QSignalSpy many(&chooser, &PortalFileChooser::filesSelected);
         QSignalSpy errors(&chooser, &PortalFileChooser::errorOccurred);
         chooser.openFiles("t", QString(), nullptr);
-        QVERIFY(QTest::qWaitFor([&]() { return one.size() + many.size() + errors.size() > 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&]() { return one.size() + many.size() + errors.size() > 0; }, TestDeadline::ms()));
         QTest::qWait(50);
         if (!error.isEmpty()) {
             QCOMPARE(errors.size(), 1);
@@ -259,7 +260,7 @@ private slots:
         QSignalSpy cancels(&chooser, &PortalFileChooser::canceled);
         QSignalSpy errors(&chooser, &PortalFileChooser::errorOccurred);
         chooser.openDirectory("t", QString(), nullptr);
-        QVERIFY(QTest::qWaitFor([&]() { return cancels.size() + errors.size() > 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&]() { return cancels.size() + errors.size() > 0; }, TestDeadline::ms()));
         QCOMPARE(cancels.size(), canceled ? 1 : 0);
         if (!canceled) {
             QCOMPARE(errors.at(0).at(0).toString(), QString("The desktop file picker could not complete the request."));
@@ -289,7 +290,7 @@ private slots:
         PortalFileChooser chooser;
         QSignalSpy errors(&chooser, &PortalFileChooser::errorOccurred);
         chooser.openFile("t", QString(), nullptr);
-        QVERIFY(errors.wait(20000));
+        QVERIFY(errors.wait(TestDeadline::ms()));
         QCOMPARE(errors.at(0).at(0).toString(), error);
     }
 
@@ -308,7 +309,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         window.hide();
         QCOMPARE(cancels.size(), 1);
-        QVERIFY(QTest::qWaitFor([&]() { return m_Portal->lines("Close ").contains("Close " + path); }, 10000));
+        QVERIFY(QTest::qWaitFor([&]() { return m_Portal->lines("Close ").contains("Close " + path); }, TestDeadline::ms()));
         window.show();
         window.hide();
         QVERIFY(m_Portal->respond(path, 0, { { "uris", QStringList { "file:///late" } } }));
@@ -363,7 +364,7 @@ private slots:
         QSignalSpy many(&chooser, &PortalFileChooser::filesSelected);
         QSignalSpy errors(&chooser, &PortalFileChooser::errorOccurred);
         chooser.retrieveFiles(key);
-        QVERIFY(QTest::qWaitFor([&]() { return many.size() + errors.size() > 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&]() { return many.size() + errors.size() > 0; }, TestDeadline::ms()));
         if (error.isEmpty()) {
             QCOMPARE(many.at(0).at(0).toStringList(), paths);
         }

@@ -59,7 +59,7 @@ class TestTransferDownload : public QObject
     static bool list(TransferQueue& queue, const QString& path, qint64 offset = 0)
     {
         queue.manager->browse(TransferHost::k_Uuid, path, offset);
-        return QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, k_TransferWaitMs);
+        return QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, TestDeadline::ms());
     }
 
     static QVariantMap entry(TransferQueue& queue, const QString& name)
@@ -294,7 +294,7 @@ private slots:
             queue.target = host.target();
             queue.manager->setBandwidthKiB(64);
             id = download(queue, "slow.bin", destination.path());
-            QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent >= 64 * 1024; }, k_TransferWaitMs));
+            QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent >= 64 * 1024; }, TestDeadline::ms()));
             queue.manager->shutdown();
             stored = stagedSizes(destination.path()).value(0);
             QVERIFY(stored > 0 && stored < size);
@@ -331,13 +331,13 @@ private slots:
         queue.target = host.target();
         queue.manager->setBandwidthKiB(32);
         const QString paused = download(queue, "big.bin", destination.path());
-        QVERIFY(QTest::qWaitFor([&]() { return queue.job(paused)->sent > 0; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return queue.job(paused)->sent > 0; }, TestDeadline::ms()));
         queue.manager->pause(paused);
         QVERIFY(queue.waitForState(paused, "paused"));
         const qint64 kept = queue.job(paused)->sent;
 
         const QString canceled = download(queue, "other.bin", destination.path());
-        QVERIFY(QTest::qWaitFor([&]() { return queue.job(canceled)->sent > 0; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return queue.job(canceled)->sent > 0; }, TestDeadline::ms()));
         queue.manager->cancel(canceled);
         QVERIFY(queue.waitForState(canceled, "canceled"));
         QCOMPARE(queue.job(canceled)->message, QString("Download canceled."));
@@ -488,7 +488,7 @@ private slots:
         QVERIFY(list(queue, ""));
         queue.manager->download(TransferHost::k_Uuid, entry(queue, "pack"), destination.path(), "keep-both");
         QVERIFY(queue.manager->browsing());
-        QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, TestDeadline::ms()));
         QCOMPARE(queue.manager->browseMessage(), message);
         QCOMPARE(queue.manager->count(), queued);
     }
@@ -523,7 +523,7 @@ private slots:
         QVERIFY(list(queue, ""));
         QVERIFY(!entry(queue, name).isEmpty());
         queue.manager->download(TransferHost::k_Uuid, entry(queue, name), destination.path(), "keep-both");
-        QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, TestDeadline::ms()));
         QCOMPARE(queue.manager->browseMessage(), QString("Invalid or non-portable Host folder manifest."));
         QCOMPARE(queue.manager->count(), 0);
         QCOMPARE(host.requests("/download").size(), 0);
@@ -552,7 +552,7 @@ private slots:
         queue.target = host.target();
         QVERIFY(list(queue, ""));
         queue.manager->download(TransferHost::k_Uuid, entry(queue, "pack"), deep, "keep-both");
-        QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, TestDeadline::ms()));
         QCOMPARE(queue.manager->browseMessage(),
                  QString("This folder is too large to transfer at once: its 2000 entries take more than the 8 MiB the "
                          "Client can record for one folder. Transfer its subfolders one at a time."));
@@ -579,7 +579,7 @@ private slots:
         queue.target = host.target();
         QVERIFY(list(queue, ""));
         queue.manager->download(TransferHost::k_Uuid, entry(queue, "pack"), destination.path(), "keep-both");
-        QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return !queue.manager->browsing(); }, TestDeadline::ms()));
         QCOMPARE(queue.manager->browseMessage(), QString("Folder downloads queued."));
         // The folder itself, three folders and three files, one group.
         QCOMPARE(queue.manager->count(), 7);

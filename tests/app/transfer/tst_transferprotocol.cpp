@@ -1,6 +1,7 @@
 // The pure parts of file transfer: the protocol module's requests, checks and piece sizes, the
 // job record with its roles and state groups, and the folder-upload name and limit rules.
 
+#include "deadline.h"
 #include "transfer/filetransferjob.h"
 #include "transfer/folderscan.h"
 #include "transfer/transferprotocol.h"
@@ -8,6 +9,7 @@
 
 #include <QTemporaryFile>
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -259,18 +261,23 @@ private slots:
         QVERIFY(source.isSequential());
         QVERIFY(!source.seek(5));
         QCOMPARE(source.read(0).size(), 0);
-        QVERIFY(QTest::qWaitFor([&]() { return source.bytesAvailable() >= 250; }, 10000));
+        QVERIFY(QTest::qWaitFor([&]() { return source.bytesAvailable() >= 250; }, TestDeadline::ms()));
         QTest::qWait(300);
         QCOMPARE(source.bytesAvailable(), 250);
+        // Emptied by the read: what comes back is only the refill of the time since, at 1 byte a
+        // millisecond, however long a loaded machine keeps the test from looking.
+        QElapsedTimer sinceRead;
+        sinceRead.start();
         QCOMPARE(source.read(1000).size(), 250);
-        QVERIFY(source.bytesAvailable() < 50);
+        const qint64 refilled = source.bytesAvailable();
+        QVERIFY2(refilled <= 1 + sinceRead.elapsed(), qPrintable(QString::number(refilled)));
 
-        QVERIFY(QTest::qWaitFor([&]() { return source.bytesAvailable() >= 100; }, 10000));
+        QVERIFY(QTest::qWaitFor([&]() { return source.bytesAvailable() >= 100; }, TestDeadline::ms()));
         rate->store(4000);
         QVERIFY(source.bytesAvailable() < 100);
 
         rate->store(5);
-        QVERIFY(QTest::qWaitFor([&]() { return source.bytesAvailable() == 1; }, 10000));
+        QVERIFY(QTest::qWaitFor([&]() { return source.bytesAvailable() == 1; }, TestDeadline::ms()));
         QTest::qWait(500);
         QCOMPARE(source.bytesAvailable(), 1);
 

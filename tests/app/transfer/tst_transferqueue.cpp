@@ -296,7 +296,7 @@ private slots:
             QCOMPARE(q->manager->count(), 1);
             return;
         }
-        QVERIFY(QTest::qWaitFor([&]() { return q->job(id)->kind == "directory"; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return q->job(id)->kind == "directory"; }, TestDeadline::ms()));
         QCOMPARE(q->manager->count(), entries);
         QCOMPARE(q->job(id)->groupId, id);
         QCOMPARE(q->job(id)->name, QString("Upload"));
@@ -329,7 +329,7 @@ private slots:
         auto fits = queue();
         fits->manager->enqueue(TransferHost::k_Uuid, { root }, "keep-both", false);
         const QString id = fits->last();
-        QVERIFY(QTest::qWaitFor([&]() { return fits->manager->count() == 4096; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return fits->manager->count() == 4096; }, TestDeadline::ms()));
         QCOMPARE(fits->job(id)->kind, QString("directory"));
     }
 
@@ -373,7 +373,7 @@ private slots:
         QVERIFY(q);
         q->manager->enqueue(TransferHost::k_Uuid, { root }, "keep-both", false);
         const QString id = q->last();
-        QVERIFY(QTest::qWaitFor([&]() { return q->manager->count() == 3; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return q->manager->count() == 3; }, TestDeadline::ms()));
         q->manager->relocateFolder(id, tree.path());
         QCOMPARE(q->job(id)->path, root);
         q->manager->pause(id);

@@ -268,10 +268,10 @@ private slots:
             QCOMPARE(readFile(store.filePath("unusable/" + id + ".json")), QByteArray("not a record"));
         }
         for (const QString& id : cleared) {
-            QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(id + ".json")); }, k_TransferWaitMs));
+            QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(id + ".json")); }, TestDeadline::ms()));
         }
         QVERIFY(QTest::qWaitFor([&]() { return !readFile(store.filePath("cleared.jobs")).contains(cleared.first().toLatin1()); },
-                                k_TransferWaitMs));
+                                TestDeadline::ms()));
     }
 
     // Pruning forgets a cleared download's local state only when its record is surely gone: a
@@ -303,10 +303,10 @@ private slots:
         TransferQueue queue(store.path());
         QCOMPARE(queue.manager->storageError(), QString());
         // The job file goes first, the rest of the pruning in the same step.
-        QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(id + ".json")); }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(id + ".json")); }, TestDeadline::ms()));
         if (journalReadable) {
             QVERIFY(QTest::qWaitFor([&]() { return !readFile(store.filePath("cleared.jobs")).contains(id.toLatin1()); },
-                                    k_TransferWaitMs));
+                                    TestDeadline::ms()));
         }
         else {
             QVERIFY(readFile(store.filePath("cleared.jobs")).contains(id.toLatin1()));
@@ -462,9 +462,9 @@ private slots:
         TransferQueue queue(store.path());
         QVERIFY(queue.job(gone) == nullptr);
         QVERIFY(queue.job(stays) != nullptr);
-        QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(gone + ".json")); }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return !QFileInfo::exists(store.filePath(gone + ".json")); }, TestDeadline::ms()));
         QVERIFY(QTest::qWaitFor([&]() { return !readFile(store.filePath("cleared.jobs")).contains(gone.toLatin1()); },
-                                k_TransferWaitMs));
+                                TestDeadline::ms()));
         QVERIFY(QFileInfo::exists(store.filePath(stays + ".json")));
     }
 
@@ -495,10 +495,10 @@ private slots:
         ChildProcess child;
         QVERIFY(child.start(QCoreApplication::applicationFilePath(), { "--open-store", store.path() }));
         QByteArray line;
-        QVERIFY(child.readLine(line, k_TransferWaitMs));
+        QVERIFY(child.readLine(line, TestDeadline::ms()));
         QCOMPARE(QJsonDocument::fromJson(line).object().value("error").toString(),
                  QString("Cannot lock transfer history; another Client may be using it."));
-        QCOMPARE(child.waitForExit(k_TransferWaitMs), 0);
+        QCOMPARE(child.waitForExit(TestDeadline::ms()), 0);
         QCOMPARE(QDir(store.path()).entryList(QDir::Files), before);
         QCOMPARE(readFile(store.filePath(first.last() + ".json")), saved);
     }
@@ -596,16 +596,16 @@ private slots:
         ChildProcess child;
         QVERIFY(child.start(QCoreApplication::applicationFilePath(), { "--upload", store.path(), path, QString(target) }));
         QByteArray line;
-        QVERIFY(child.readLine(line, k_TransferWaitMs));
+        QVERIFY(child.readLine(line, TestDeadline::ms()));
         const QJsonObject started = QJsonDocument::fromJson(line).object();
         const QString id = started.value("id").toString();
         // Wait for the checkpoint of the host session and some acknowledged chunks.
         QVERIFY(QTest::qWaitFor([&]() {
             return QJsonDocument::fromJson(readFile(store.filePath(id + ".json"))).object().value("started").toBool() &&
                    host.requests("/chunk").size() >= 2;
-        }, k_TransferWaitMs));
+        }, TestDeadline::ms()));
         ::kill(pid_t(started.value("pid").toInteger()), SIGKILL);
-        QCOMPARE(child.waitForExit(k_TransferWaitMs), -1);
+        QCOMPARE(child.waitForExit(TestDeadline::ms()), -1);
 
         TransferQueue queue(store.path());
         queue.target = host.target();

@@ -210,11 +210,21 @@ private slots:
         QVERIFY(host.start());
         TransferQueue queue;
         queue.target = host.target();
-        queue.manager->setBandwidthKiB(2048);
+        // Paced so that the upload runs on for seconds after the host holds 1 MiB.
+        queue.manager->setBandwidthKiB(1024);
         const QString path = source("killed.bin", 5 * 1024 * 1024);
         queue.manager->enqueue(TransferHost::k_Uuid, { path }, "keep-both", false);
         const QString id = queue.last();
-        QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent >= 1024 * 1024; }, k_TransferWaitMs));
+        // What the host has taken, not what the client has written: a chunk the client counts as
+        // sent may not have reached the host when it dies.
+        const auto held = [&] {
+            qint64 bytes = 0;
+            for (const QJsonValue& chunk : host.requests("/chunk")) {
+                bytes += chunk.toObject().value("bodyBytes").toInteger();
+            }
+            return bytes;
+        };
+        QVERIFY(QTest::qWaitFor([&]() { return held() >= 1024 * 1024; }, TestDeadline::ms()));
         host.stop();
         QVERIFY(queue.waitForState(id, "interrupted"));
         QVERIFY(!queue.job(id)->remoteId.isEmpty());
@@ -284,7 +294,7 @@ private slots:
         const QString path = source("changing.bin", 256 * 1024);
         queue.manager->enqueue(TransferHost::k_Uuid, { path }, "keep-both", false);
         const QString id = queue.last();
-        QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent > 0; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent > 0; }, TestDeadline::ms()));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
@@ -306,14 +316,14 @@ private slots:
                                "keep-both", false);
         const QString canceled = queue.manager->jobs().at(0).id;
         const QString paused = queue.manager->jobs().at(1).id;
-        QVERIFY(QTest::qWaitFor([&]() { return queue.job(canceled)->sent > 0; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return queue.job(canceled)->sent > 0; }, TestDeadline::ms()));
         queue.manager->cancel(canceled);
         QCOMPARE(queue.state(canceled), QString("canceling"));
         QVERIFY(queue.waitForState(canceled, "canceled"));
         QCOMPARE(queue.job(canceled)->message, QString("Canceled; Host removed the unfinished upload."));
         QCOMPARE(host.requests("/cancel").size(), 1);
 
-        QVERIFY(QTest::qWaitFor([&]() { return queue.job(paused)->sent > 0; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return queue.job(paused)->sent > 0; }, TestDeadline::ms()));
         queue.manager->pause(paused);
         QVERIFY(queue.waitForState(paused, "paused"));
         QCOMPARE(queue.job(paused)->message, QString("Paused. Resume checks the Host's received offset."));
@@ -335,7 +345,7 @@ private slots:
         QVERIFY(writeRandomFile(a, 70000) && writeRandomFile(b, 1));
         queue.manager->enqueue(TransferHost::k_Uuid, { m_Sources.filePath("Album") }, "keep-both", false);
         const QString root = queue.last();
-        QVERIFY(QTest::qWaitFor([&]() { return queue.manager->count() == 5; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return queue.manager->count() == 5; }, TestDeadline::ms()));
         for (const FileTransferJob& job : queue.manager->jobs()) {
             QVERIFY(queue.waitForState(job.id, "done"));
         }
@@ -358,7 +368,7 @@ private slots:
         queue.manager->setBandwidthKiB(64);
         queue.manager->enqueue(TransferHost::k_Uuid, { source("retained.bin", 512 * 1024) }, "keep-both", false);
         const QString id = queue.last();
-        QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent > 0; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent > 0; }, TestDeadline::ms()));
         queue.manager->pause(id);
         QVERIFY(queue.waitForState(id, "paused"));
         // The paused job holds a host session: cancel carries it to the host.
@@ -394,7 +404,7 @@ private slots:
         queue.manager->setBandwidthKiB(64);
         queue.manager->enqueue(TransferHost::k_Uuid, { source("unconfirmed.bin", 512 * 1024) }, "keep-both", false);
         const QString id = queue.last();
-        QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent > 0; }, k_TransferWaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return queue.job(id)->sent > 0; }, TestDeadline::ms()));
         if (!running) {
             queue.manager->pause(id);
             QVERIFY(queue.waitForState(id, "paused"));

@@ -3,6 +3,7 @@
 // plan on every failure, one allowance fetch per registered context, the re-authentication on a
 // rejected token and its back-off, stale replies, a refresh asked for from a worker thread, and
 // the overlay texts and charges with real allowance data at injected times.
+#include "deadline.h"
 #include "servicetestsupport.h"
 
 #include "backend/credentials/securestore.h"
@@ -105,7 +106,7 @@ class TestUsageService : public QObject
         api.setBaseUrl(m_Service.baseUrl());
         QSignalSpy authenticated(&api, &RemotePowerApi::authenticated);
         api.authenticate(ServiceTest::user(), ServiceTest::password());
-        return authenticated.wait(20000) ? authenticated.first().at(0).toString() : QString();
+        return authenticated.wait(TestDeadline::ms()) ? authenticated.first().at(0).toString() : QString();
     }
 
     int requests(const char* path) const { return int(m_Service.requestsFor(QLatin1String(path)).size()); }
@@ -113,7 +114,7 @@ class TestUsageService : public QObject
     bool waitForAllowance()
     {
         return QTest::qWaitFor([this] { return m_Tracker->hasAllowanceForDate(ServiceTest::kHostUuid, m_Tracker->currentEstDate()); },
-                               20000);
+                               TestDeadline::ms());
     }
 
     // Signs in, registers the context and waits for the allowance.
@@ -212,7 +213,7 @@ private slots:
         QVERIFY(!account.plan.isEmpty());
         reset(account);
         m_Tracker->refreshPlanFromApi(m_Service.baseUrl(), signIn());
-        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 1, TestDeadline::ms());
         QStringList got;
         for (const UsageTracker::PlanWindow& w : m_Tracker->planWindows()) {
             got << QStringLiteral("%1 %2-%3 %4").arg(w.label).arg(w.startMinute).arg(w.endMinute).arg(w.quotaSeconds);
@@ -253,13 +254,13 @@ private slots:
         const QString token = signIn();
         m_Service.setFault(QLatin1String(UsageTracker::kPlanEndpoint), fault);
         m_Tracker->refreshPlanFromApi(m_Service.baseUrl(), token);
-        QTRY_COMPARE_WITH_TIMEOUT(logCount(warning), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount(warning), 1, TestDeadline::ms());
         QCOMPARE(m_Tracker->planName(), QStringLiteral("Default Usage Plan"));
         QCOMPARE(m_Tracker->planWindows().size(), 2);
         // A failed fetch leaves no cool-down behind: the next one is sent.
         m_Service.clearFaults();
         m_Tracker->refreshPlanFromApi(m_Service.baseUrl(), token);
-        QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->planName(), QStringLiteral("Standard"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->planName(), QStringLiteral("Standard"), TestDeadline::ms());
     }
 
     // Qt keeps the service's whole status line in a reply's error text: what is logged of it is
@@ -287,7 +288,7 @@ private slots:
         else {
             m_Tracker->refreshPlanFromApi(m_Service.baseUrl(), token);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(logCount(warning) >= 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(logCount(warning) >= 1, TestDeadline::ms());
         const QString line = logLines(warning).first();
         QVERIFY(line.contains("Internal r"));
         QVERIFY2(line.size() < 1000, qPrintable(QString::number(line.size())));
@@ -300,7 +301,7 @@ private slots:
         const QString token = signIn();
         const QUrl base = m_Service.baseUrl();
         m_Tracker->refreshPlanFromApi(base, token);
-        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 1, TestDeadline::ms());
         // The same canonical base (a trailing slash, user information, a query) is held back.
         for (const char* variant : { "/", "" }) {
             QUrl same = base;
@@ -312,7 +313,7 @@ private slots:
         // Past the cool-down it is asked again.
         m_Now = m_Now.addSecs(UsageTracker::kPlanRefetchCooldownSeconds + 1);
         m_Tracker->refreshPlanFromApi(base, token);
-        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 2, TestDeadline::ms());
         QCOMPARE(requests(UsageTracker::kPlanEndpoint), 2);
         // A clock gone back leaves the last fetch ahead of now: still held back.
         m_Now = m_Now.addSecs(-1000);
@@ -322,7 +323,7 @@ private slots:
         other.setHost(QStringLiteral("localhost"));
         other.setPath(QStringLiteral("/api/v2"));
         m_Tracker->refreshPlanFromApi(other, token);
-        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 3, TestDeadline::ms());
         QCOMPARE(requests(UsageTracker::kPlanEndpoint), 3);
         for (const Service::Request& r : m_Service.requestsFor(QLatin1String(UsageTracker::kPlanEndpoint))) {
             QVERIFY(r.query.isEmpty());
@@ -334,7 +335,7 @@ private slots:
         plain.setScheme(QStringLiteral("http"));
         plain.setPort(1);
         m_Tracker->refreshPlanFromApi(plain, token);
-        QTRY_COMPARE_WITH_TIMEOUT(logCount("Usage plan request refused"), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount("Usage plan request refused"), 1, TestDeadline::ms());
     }
 
     void contextGivesOneFetch()
@@ -362,7 +363,7 @@ private slots:
         // forced refresh while that fetch is loading is refused.
         m_Service.setFault(QLatin1String(UsageTracker::kAllowancesEndpoint), Service::stall());
         m_Tracker->registerHostSessionContext(ServiceTest::kHostUuid, m_Service.baseUrl(), QString(), signIn());
-        QTRY_COMPARE_WITH_TIMEOUT(requests(UsageTracker::kAllowancesEndpoint), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(requests(UsageTracker::kAllowancesEndpoint), 2, TestDeadline::ms());
         QVERIFY(m_Tracker->hasHostSessionContext(ServiceTest::kHostUuid, -1));
         QVERIFY(!m_Tracker->refreshAllowancesForHost(ServiceTest::kHostUuid, true));
         QCOMPARE(m_Service.requestsFor(QLatin1String(UsageTracker::kAllowancesEndpoint)).last().queryValue("vid"),
@@ -415,11 +416,11 @@ private slots:
         // plan change clears the allowance's failure text while it is checked.
         const QString token = signIn();
         m_Tracker->refreshPlanFromApi(m_Service.baseUrl(), token);
-        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount("Updated usage plan from"), 1, TestDeadline::ms());
         m_Service.setFault(QLatin1String(UsageTracker::kAllowancesEndpoint), Service::status(401, R"({"msg":"Invalid token"})"));
         m_Tracker->registerHostSessionContext(ServiceTest::kHostUuid, m_Service.baseUrl(), k_Vm, token);
         const QString refused = QStringLiteral("The Corvantis service refused the daily allowance request again after signing in.");
-        QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).errorMessage, refused, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).errorMessage, refused, TestDeadline::ms());
         QCOMPARE(requests("/rest_api/login"), 2);   // the test's own and the refresher's
         // The first back-off waits 15 s (a loaded machine may already have run that retry and
         // armed the next, longer one).
@@ -432,7 +433,7 @@ private slots:
         for (int i = 0; i < 3; i++) {
             const int before = requests(UsageTracker::kAllowancesEndpoint);
             QVERIFY(m_Tracker->refreshAllowancesForHost(ServiceTest::kHostUuid, true));
-            QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).loading, false, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).loading, false, TestDeadline::ms());
             QVERIFY(requests(UsageTracker::kAllowancesEndpoint) > before);
         }
         QCOMPARE(requests("/rest_api/login"), 2);
@@ -441,14 +442,14 @@ private slots:
         // Past the window one more sign-in is allowed, and then it backs off again.
         m_Now = m_Now.addSecs(UsageTracker::kReauthWindowSeconds + 1);
         const int backedOff = logCount("still unauthorized after re-auth");
-        QVERIFY(QTest::qWaitFor([this] { return m_Tracker->refreshAllowancesForHost(ServiceTest::kHostUuid, true); }, 20000));
-        QTRY_COMPARE_WITH_TIMEOUT(requests("/rest_api/login"), 3, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(logCount("still unauthorized after re-auth") > backedOff, 20000);
+        QVERIFY(QTest::qWaitFor([this] { return m_Tracker->refreshAllowancesForHost(ServiceTest::kHostUuid, true); }, TestDeadline::ms()));
+        QTRY_COMPARE_WITH_TIMEOUT(requests("/rest_api/login"), 3, TestDeadline::ms());
+        QTRY_VERIFY_WITH_TIMEOUT(logCount("still unauthorized after re-auth") > backedOff, TestDeadline::ms());
         QCOMPARE(requests("/rest_api/login"), 3);
 
         // Once the service takes the token again the failure is gone.
         m_Service.clearFaults();
-        QVERIFY(QTest::qWaitFor([this] { return m_Tracker->refreshAllowancesForHost(ServiceTest::kHostUuid, true); }, 20000));
+        QVERIFY(QTest::qWaitFor([this] { return m_Tracker->refreshAllowancesForHost(ServiceTest::kHostUuid, true); }, TestDeadline::ms()));
         QVERIFY(waitForAllowance());
         QCOMPARE(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).refusalStreak, 0);
     }
@@ -459,7 +460,7 @@ private slots:
         QVERIFY(SecureStore::setCredentials(ServiceTest::kHostUuid, SecureStore::APIAuth, { ServiceTest::user(), "wrong" }, false));
         m_Refresher->refreshForHost(ServiceTest::kHostUuid, true);
         QTRY_VERIFY_WITH_TIMEOUT(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).errorMessage.startsWith("Failed to refresh allowances: "),
-                                 20000);
+                                 TestDeadline::ms());
         QVERIFY(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).retryScheduled);
         QCOMPARE(m_Refresher->pendingJobs(), 0);
 
@@ -480,7 +481,7 @@ private slots:
         reset();
         std::unique_ptr<QThread> worker(QThread::create([this] { m_Refresher->refreshForHost(ServiceTest::kHostUuid, true); }));
         worker->start();
-        QVERIFY(worker->wait(20000));
+        QVERIFY(worker->wait(TestDeadline::ms()));
         QVERIFY(waitForAllowance());
         QCOMPARE(requests("/rest_api/login"), 1);
         QCOMPARE(logCount("from worker thread"), 1);
@@ -527,7 +528,7 @@ private slots:
         }
         else {
             QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).errorMessage,
-                                      QStringLiteral("Failed to load hour allowances. Please refresh."), 20000);
+                                      QStringLiteral("Failed to load hour allowances. Please refresh."), TestDeadline::ms());
             QVERIFY(m_Tracker->allowanceInfo(ServiceTest::kHostUuid).retryScheduled);
         }
         const UsageTracker::HostUsageEntry entry = m_Tracker->hostUsage(ServiceTest::kHostUuid);
@@ -624,7 +625,7 @@ private slots:
         m_Now = eastern(QDate(2026, 1, 15), QTime(12, 30));
         const QString token = signIn();
         m_Tracker->refreshPlanFromApi(m_Service.baseUrl(), token);
-        QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->planWindows().first().label, QStringLiteral("Morning"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Tracker->planWindows().first().label, QStringLiteral("Morning"), TestDeadline::ms());
         m_Tracker->registerHostSessionContext(ServiceTest::kHostUuid, m_Service.baseUrl(), k_Vm, token);
         QVERIFY(waitForAllowance());
         m_Tracker->beginSession(ServiceTest::kHostUuid);

@@ -55,14 +55,14 @@ TestCase {
     function init() {
         window.modernInterface = window.startsModern
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function openDialog(component) {
         const d = createTemporaryObject(component, window.contentItem)
         verify(d)
         d.open()
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         return d
     }
 
@@ -110,7 +110,7 @@ TestCase {
         let target = null
         if (data.focus === "message") {
             target = findChild(d.contentItem, "messageLabel")
-            tryVerify(function() { return target.activeFocus })
+            tryVerify(function() { return target.activeFocus }, testDeadline)
         } else {
             target = typeof data.focus === "number" ? d.standardButton(data.focus) : d[data.focus]
             if (data.unseen) {
@@ -140,7 +140,7 @@ TestCase {
         if (data.result === "" || data.result === "clicked") {
             verify(d.visible, "the dialog stays")
         } else {
-            tryVerify(function() { return !d.visible })
+            tryVerify(function() { return !d.visible }, testDeadline)
         }
         accepted.destroy()
         rejected.destroy()
@@ -169,7 +169,7 @@ TestCase {
     function switchLanguage(language, no, yes) {
         StreamingPreferences.language = language
         verify(StreamingPreferences.retranslate())
-        tryVerify(function() { return buttonTexts(witness).join() === [no, yes].sort().join() }, 5000,
+        tryVerify(function() { return buttonTexts(witness).join() === [no, yes].sort().join() }, testDeadline,
                   "the window's items speak the new language")
     }
 
@@ -181,26 +181,26 @@ TestCase {
 
         switchLanguage(StreamingPreferences.LANG_DE, "Nein", "Ja")
         d.open()
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         compare(buttonTexts(d.footer), ["Ja", "Nein"])
         // Switched while open, too.
         switchLanguage(StreamingPreferences.LANG_JA, "いいえ", "はい")
         compare(buttonTexts(d.footer), ["いいえ", "はい"])
         d.close()
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
 
         // English has no catalogue of ours: Qt's own names come back.
         switchLanguage(StreamingPreferences.LANG_EN, "No", "Yes")
         d.open()
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         compare(buttonTexts(d.footer), ["No", "Yes"])
         d.close()
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
 
         const form = createTemporaryObject(formDialog, window.contentItem)
         switchLanguage(StreamingPreferences.LANG_JA, "いいえ", "はい")
         form.open()
-        tryVerify(function() { return form.opened })
+        tryVerify(function() { return form.opened }, testDeadline)
         compare(buttonTexts(form.footer), ["OK", "キャンセル"])
         form.close()
         switchLanguage(StreamingPreferences.LANG_AUTO, "No", "Yes")
@@ -220,7 +220,7 @@ TestCase {
         const under = createTemporaryObject(clickTarget, window.contentItem)
         const d = createTemporaryObject(data.dialog, window.contentItem)
         d.open()
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         const clicked = spy.createObject(testCase, { target: under, signalName: "clicked" })
         keyClick(Qt.Key_Escape)
         mouseClick(under)
@@ -277,18 +277,18 @@ TestCase {
         item.hint.open()
         item.plainTip.open()
         const shared = item.button.QQC2.ToolTip.toolTip
-        tryVerify(function() { return shared.opened && item.hint.opened && item.plainTip.opened })
+        tryVerify(function() { return shared.opened && item.hint.opened && item.plainTip.opened }, testDeadline)
 
         const d = openDialog(data.dialog)
         tryVerify(function() { return !shared.visible && !item.hint.visible && !item.plainTip.visible },
-                  5000, "no tool tip stays over the dialog")
+                  testDeadline, "no tool tip stays over the dialog")
         verify(d.visible)
         d.close()
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
         // The attached tip still follows its binding afterwards.
         item.button.QQC2.ToolTip.visible = false
         item.button.QQC2.ToolTip.visible = true
-        tryVerify(function() { return shared.opened })
+        tryVerify(function() { return shared.opened }, testDeadline)
         item.button.QQC2.ToolTip.visible = false
     }
 
@@ -313,8 +313,8 @@ TestCase {
         item.button.QQC2.ToolTip.delay = 300
         item.button.QQC2.ToolTip.visible = true
         const d = openDialog(data.dialog)
-        tryVerify(function() { return due.count === 1 }, 5000, "the tip's delay ran out")
-        tryVerify(function() { return !shared.visible }, 5000, "no tip over the dialog")
+        tryVerify(function() { return due.count === 1 }, testDeadline, "the tip's delay ran out")
+        tryVerify(function() { return !shared.visible }, testDeadline, "no tip over the dialog")
         compare(shown.count, 0, "the tip never came up")
 
         const own = data.own ? findChild(d.footer, data.own) : d.footer.itemAt(0)
@@ -322,14 +322,14 @@ TestCase {
         own.QQC2.ToolTip.timeout = 60000
         own.QQC2.ToolTip.text = "Adds the host"
         own.QQC2.ToolTip.visible = true
-        tryVerify(function() { return shown.count === 1 }, 5000, "the dialog's own tip comes up")
+        tryVerify(function() { return shown.count === 1 }, testDeadline, "the dialog's own tip comes up")
         verify(shared.visible && shared.parent === own)
         own.QQC2.ToolTip.visible = false
-        tryVerify(function() { return !shared.visible })
+        tryVerify(function() { return !shared.visible }, testDeadline)
 
         const clicked = spy.createObject(testCase, { target: other, signalName: "clicked" })
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
         mouseClick(other)
         compare(clicked.count, 1, "the first click after Escape reaches the other button")
         for (const s of [due, shown, clicked]) {
@@ -422,7 +422,7 @@ TestCase {
         const d = openDialog(questionDialog)
         const yes = d.standardButton(QQC2.Dialog.Yes)
         tabTo(yes)
-        tryVerify(function() { return focusMark(yes) })
+        tryVerify(function() { return focusMark(yes) }, testDeadline)
         shoot("focus-" + theme + "-dialog")
         d.close()
     }

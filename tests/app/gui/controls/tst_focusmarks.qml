@@ -77,7 +77,7 @@ TestCase {
     function init() {
         window.modernInterface = window.startsModern
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function look() {
@@ -112,7 +112,7 @@ TestCase {
             keyClick(Qt.Key_Tab)
         }
         const target = r[data.name]
-        tryVerify(function() { return target.activeFocus }, 3000,
+        tryVerify(function() { return target.activeFocus }, testDeadline,
                   "Tab reaches " + data.name + ", not " + FocusCheck.describe(focusItem()))
         verify(FocusCheck.shown(focusItem()), FocusCheck.describe(focusItem()) + " shows no focus")
         shoot(data.name)
@@ -133,7 +133,7 @@ TestCase {
         const target = r[data.name]
         waitForRendering(window.contentItem)
         mouseClick(target)
-        tryVerify(function() { return target.activeFocus })
+        tryVerify(function() { return target.activeFocus }, testDeadline)
         verify(!FocusCheck.shown(focusItem()), FocusCheck.describe(focusItem()) + " marks a clicked control")
     }
 
@@ -151,13 +151,13 @@ TestCase {
         verify(m)
         const menu = m[data.menu]
         menu.open()
-        tryVerify(function() { return menu.opened })
+        tryVerify(function() { return menu.opened }, testDeadline)
         keyClick(data.key)
-        tryVerify(function() { return focusItem() !== null && menu.contentItem !== null && FocusCheck.shown(focusItem()) }, 3000,
+        tryVerify(function() { return focusItem() !== null && menu.contentItem !== null && FocusCheck.shown(focusItem()) }, testDeadline,
                   FocusCheck.describe(focusItem()) + " shows no focus")
         shoot(data.menu + (data.key === Qt.Key_Tab ? "-tab" : "-arrows"))
         menu.close()
-        tryVerify(function() { return !menu.visible })
+        tryVerify(function() { return !menu.visible }, testDeadline)
     }
 
     // Return and Enter press a page button that shows the focus, in both looks; Space does too.
@@ -185,7 +185,7 @@ TestCase {
         if (data.cell) {
             target.forceActiveFocus(Qt.TabFocusReason)
             target.currentIndex = 0
-            tryVerify(function() { return target.currentItem !== null })
+            tryVerify(function() { return target.currentItem !== null }, testDeadline)
             target = target.currentItem
             verify(FocusCheck.shown(focusItem()), FocusCheck.describe(focusItem()) + " shows no focus")
         }
@@ -195,7 +195,7 @@ TestCase {
             verify(target.visualFocus)
         }
         keyClick(data.key)
-        tryCompare(spy, "count", 1)
+        tryCompare(spy, "count", 1, testDeadline)
         // Unseen focus is no aim: the key does nothing there.
         const holder = data.cell ? r.cells : target
         holder.focus = false

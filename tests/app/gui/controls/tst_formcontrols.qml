@@ -19,7 +19,7 @@ TestCase {
     function init() {
         window.modernInterface = true
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function test_checkBox() {

@@ -33,14 +33,14 @@ TestCase {
     function init() {
         window.modernInterface = window.startsModern
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function openMenu(props) {
         const m = createTemporaryObject(hostMenu, window.contentItem, props || {})
         verify(m)
         m.open()
-        tryVerify(function() { return m.opened })
+        tryVerify(function() { return m.opened }, testDeadline)
         return m
     }
 
@@ -68,7 +68,7 @@ TestCase {
             const m = createTemporaryObject(hostMenu, window.contentItem)
             data.setup(m)
             m.open()
-            tryVerify(function() { return m.opened })
+            tryVerify(function() { return m.opened }, testDeadline)
             compare(focusedEntry(m), data.focused, modern ? "modern" : "classic")
             if (data.focused === "") {
                 compare(m.currentIndex, -1)
@@ -122,13 +122,13 @@ TestCase {
         compare(m.start.parentMenu, m)
         keyClick(data.key)
         compare(m.startCount, 1)
-        tryVerify(function() { return !m.visible })
+        tryVerify(function() { return !m.visible }, testDeadline)
     }
 
     function test_escapeCloses() {
         const m = openMenu()
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return !m.visible })
+        tryVerify(function() { return !m.visible }, testDeadline)
         compare(m.startCount, 0)
     }
 
@@ -136,7 +136,7 @@ TestCase {
         const m = openMenu()
         mouseClick(m.start)
         compare(m.startCount, 1)
-        tryVerify(function() { return !m.visible })
+        tryVerify(function() { return !m.visible }, testDeadline)
     }
 
     function test_modernLook() {

@@ -28,14 +28,14 @@ TestCase {
         window.modernInterface = window.startsModern
         window.openedUrls = []
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function openDialog(component, props) {
         const d = createTemporaryObject(component, window.contentItem, props || {})
         verify(d)
         d.open()
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         return d
     }
 
@@ -62,11 +62,11 @@ TestCase {
         window.modernInterface = data.modern
         const d = openDialog(messageDialog, { standardButtons: QQC2.Dialog.Ok | QQC2.Dialog.Cancel })
         const label = findChild(d.contentItem, "messageLabel")
-        tryVerify(function() { return label.activeFocus }, 5000, "the message takes the keyboard when the dialog opens")
+        tryVerify(function() { return label.activeFocus }, testDeadline, "the message takes the keyboard when the dialog opens")
         const s = spy.createObject(testCase, { target: d, signalName: data.signal })
         keyClick(data.key)
         compare(s.count, 1)
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
         verify(window.stackView.activeFocus, "focus went back to the page stack")
     }
 
@@ -81,7 +81,7 @@ TestCase {
         const d = openDialog(messageDialog, { standardButtons: data.buttons })
         const icon = findChild(d.contentItem, "messageIcon")
         compare(String(icon.source), data.icon)
-        tryVerify(function() { return icon.status === Image.Ready }, 5000, "the icon is in the resources")
+        tryVerify(function() { return icon.status === Image.Ready }, testDeadline, "the icon is in the resources")
         compare(icon.width, 50)
         compare(icon.height, 50)
         verify(icon.visible)
@@ -137,7 +137,7 @@ TestCase {
         verify(help)
         mouseClick(help)
         compare(window.openedUrls, ["https://corvantis-client.org/docs/help-test"])
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
     }
 
     Component {

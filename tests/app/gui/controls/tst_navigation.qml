@@ -40,7 +40,7 @@ TestCase {
     function init() {
         window.modernInterface = window.startsModern
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function test_gridMargins_data() {
@@ -67,7 +67,7 @@ TestCase {
         g.view.forceActiveFocus()
         g.view.currentIndex = 0
         waitForRendering(g.view)
-        tryVerify(function() { return g.view.currentItem !== null && g.view.currentItem.activeFocus })
+        tryVerify(function() { return g.view.currentItem !== null && g.view.currentItem.activeFocus }, testDeadline)
         verify(g.view.currentItem.highlighted)
         keyClick(Qt.Key_Right)
         compare(g.view.currentIndex, 1)
@@ -112,7 +112,7 @@ TestCase {
         compare(bar.second.height, 60)
         compare(bar.second.y, 0)
         const icon = findChild(bar.second, "toolButtonIcon")
-        tryVerify(function() { return icon.status === Image.Ready })
+        tryVerify(function() { return icon.status === Image.Ready }, testDeadline)
         const bg = bar.second.background
         compare(icon.width, bg.width * 1.1)
         compare(icon.x + icon.width / 2, bar.second.width / 2)
@@ -168,17 +168,17 @@ TestCase {
         compare(s.flick.contentY, 0)
         // Row 9 spans 450..500: its bottom goes to the view's bottom.
         s.buttons.itemAt(9).forceActiveFocus()
-        tryCompare(s.flick, "contentY", 500 - 300)
+        tryCompare(s.flick, "contentY", 500 - 300, testDeadline)
         // Row 5 is in view: nothing moves.
         s.buttons.itemAt(5).forceActiveFocus()
         wait(50)
         compare(s.flick.contentY, 200)
         // Row 1 spans 50..100: its top goes to the view's top.
         s.buttons.itemAt(1).forceActiveFocus()
-        tryCompare(s.flick, "contentY", 50)
+        tryCompare(s.flick, "contentY", 50, testDeadline)
         // The last row: never past the end of the content.
         s.buttons.itemAt(19).forceActiveFocus()
-        tryCompare(s.flick, "contentY", 1000 - 300)
+        tryCompare(s.flick, "contentY", 1000 - 300, testDeadline)
     }
 
     Component {
@@ -202,7 +202,7 @@ TestCase {
         waitForRendering(s.list)
         const item = s.list.itemAtIndex(3)
         item.forceActiveFocus()
-        tryCompare(s.list, "currentIndex", 3)
+        tryCompare(s.list, "currentIndex", 3, testDeadline)
         verify(item.activeFocus, "the row keeps the focus it was given")
     }
 
@@ -247,7 +247,7 @@ TestCase {
         window.modernInterface = data.modern
         const holder = createTemporaryObject(autoCombo, window.contentItem)
         holder.box.popup.open()
-        tryVerify(function() { return holder.box.popup.opened })
+        tryVerify(function() { return holder.box.popup.opened }, testDeadline)
         const bg = holder.box.popup.background
         compare(bg.radius, 6)
         compare(bg.border.width, 1)

@@ -85,7 +85,7 @@ TestCase {
         }
         if (popup !== null) {
             popup.open()
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, testDeadline)
         }
         waitForRendering(window.contentItem)
         const walked = MarkupCheck.walk(root, "<img", Text.PlainText)
@@ -94,7 +94,7 @@ TestCase {
         MarkupCheck.expectNothingFetched(testCase, markupProbe, window.contentItem)
         if (popup !== null) {
             popup.close()
-            tryCompare(popup, "visible", false)
+            tryCompare(popup, "visible", false, testDeadline)
         }
     }
 }

@@ -58,7 +58,7 @@ TestCase {
     function init() {
         window.modernInterface = window.startsModern
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
         pcView.deleted = []
         pcView.renamed = []
     }
@@ -119,7 +119,7 @@ TestCase {
             d = make(data.screen, { transitionManager: manager, hostName: "Living Room PC" })
             d.open()
         }
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         const closed = spy.createObject(testCase, { target: d, signalName: "closed" })
         const button = findChild(d.footer, data.button)
         verify(button && button.visible)
@@ -135,7 +135,7 @@ TestCase {
             shoot(data.screen)
         }
         keyClick(data.key)
-        tryCompare(closed, "count", 1)
+        tryCompare(closed, "count", 1, testDeadline)
         if (data.screen !== "HardShutdownDialog") {
             verify(manager.cancels >= 1, "the shown button cancels")
         }
@@ -201,7 +201,7 @@ TestCase {
             } else {
                 d.open()
             }
-            tryVerify(function() { return d.opened })
+            tryVerify(function() { return d.opened }, testDeadline)
         }
         function state() {
             return JSON.stringify({ visible: d.visible, stage: d.stage !== undefined ? d.stage : "", begun: shutdown.begun,
@@ -214,7 +214,7 @@ TestCase {
         tabTo(button)
         verify(focusShown(button), "the button's focus shows")
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return !d.visible }, 5000, "Escape closes " + data.screen)
+        tryVerify(function() { return !d.visible }, testDeadline, "Escape closes " + data.screen)
 
         open()
         const before = state()
@@ -226,7 +226,7 @@ TestCase {
             shoot("reopened-" + data.screen)
         }
         d.close()
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
         configured.destroy()
     }
 
@@ -237,13 +237,13 @@ TestCase {
         const none = { hardShutdownTarget: function(uuid) { return {} } }
         for (let opening = 0; opening < 2; opening++) {
             d.showFor(none, "host-1", false)
-            tryVerify(function() { return d.opened })
+            tryVerify(function() { return d.opened }, testDeadline)
             compare(d.stage, "result")
             const close = findChild(d.footer, "otherButton")
-            tryVerify(function() { return close.activeFocus })
+            tryVerify(function() { return close.activeFocus }, testDeadline)
             verify(focusShown(close), "opening " + (opening + 1) + ": Close holds the focus unmarked")
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return !d.visible }, 5000, "Return closes the answer")
+            tryVerify(function() { return !d.visible }, testDeadline, "Return closes the answer")
         }
     }
 
@@ -259,9 +259,9 @@ TestCase {
     function test_removePromptNeedsAnAimedYes(data) {
         const d = make("DeleteHostDialog")
         d.openFor("host-1", "Living Room PC", "192.0.2.4", "Online")
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         const label = findChild(d.contentItem, "messageLabel")
-        tryVerify(function() { return label.activeFocus })
+        tryVerify(function() { return label.activeFocus }, testDeadline)
         keyClick(data.key)
         compare(pcView.deleted, [], "nothing removed")
         verify(d.visible)
@@ -280,7 +280,7 @@ TestCase {
         shoot("remove-yes")
         keyClick(data.key)
         compare(pcView.deleted, [0], "the aimed Yes removes it")
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
     }
 
     Component {
@@ -315,9 +315,9 @@ TestCase {
     function test_returnWithoutAimedButton(data) {
         const d = createTemporaryObject(data.dialog, window.contentItem)
         d.open()
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         const accepted = spy.createObject(testCase, { target: d, signalName: "accepted" })
-        tryVerify(function() { return findChild(d.contentItem, "messageLabel").activeFocus })
+        tryVerify(function() { return findChild(d.contentItem, "messageLabel").activeFocus }, testDeadline)
         keyClick(Qt.Key_Return)
         if (data.stays) {
             verify(d.visible, "the prompt stays up")
@@ -327,7 +327,7 @@ TestCase {
         } else {
             compare(accepted.count, 1)
         }
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
         accepted.destroy()
     }
 
@@ -345,9 +345,9 @@ TestCase {
         d.footer.LayoutMirroring.enabled = data.mirrored
         d.footer.LayoutMirroring.childrenInherit = true
         d.openFor("host-1", "Living Room PC")
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         const field = findChild(d.contentItem, "renameField")
-        tryVerify(function() { return field.activeFocus })
+        tryVerify(function() { return field.activeFocus }, testDeadline)
         keyClick(Qt.Key_D)
         const reached = []
         for (let i = 0; i < 2; i++) {
@@ -363,7 +363,7 @@ TestCase {
                "Tab follows the drawing: " + reached[0].text + " at " + first + ", " + reached[1].text + " at " + second)
         shoot("rename-second-button" + (data.mirrored ? "-mirrored" : ""))
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
         compare(pcView.renamed, [])
     }
 
@@ -372,10 +372,10 @@ TestCase {
         const d = make("LocalEncryptionPasswordDialog")
         const submitted = spy.createObject(testCase, { target: d, signalName: "submitted" })
         d.open()
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         const password = findChild(d.contentItem, "passwordField")
         const confirm = findChild(d.contentItem, "confirmField")
-        tryVerify(function() { return password.activeFocus })
+        tryVerify(function() { return password.activeFocus }, testDeadline)
         keyClick(Qt.Key_A)
         keyClick(Qt.Key_B)
         keyClick(Qt.Key_Return)
@@ -389,7 +389,7 @@ TestCase {
         compare(submitted.count, 1, "Return saves")
         compare(submitted.signalArguments[0][0], "ab")
         compare(submitted.signalArguments[0][1], true)
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
         submitted.destroy()
     }
 
@@ -409,7 +409,7 @@ TestCase {
         const aborted = spy.createObject(testCase, { target: d, signalName: "aborted" })
         const configured = spy.createObject(testCase, { target: d, signalName: "configured" })
         d.showFor(function() { return { uuid: "host-1", scope: "display-test-scope" } }, window, true)
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         compare(d.stage, "choice")
         keyClick(data.key)
         compare(aborted.count, 0, "nothing cancelled")
@@ -429,7 +429,7 @@ TestCase {
         }
         keyClick(data.key)
         compare(aborted.count, 1, "the shown Cancel is pressed")
-        tryVerify(function() { return !d.visible })
+        tryVerify(function() { return !d.visible }, testDeadline)
         aborted.destroy()
         configured.destroy()
     }

@@ -236,11 +236,11 @@ TestCase {
     function test_imagesLoad() {
         for (let i = 0; i < resImages.count; i++) {
             const image = resImages.itemAt(i).children[0]
-            tryVerify(function() { return image.status !== Image.Loading })
+            tryVerify(function() { return image.status !== Image.Loading }, testDeadline)
             compare(image.status, Image.Ready, String(image.source))
             verify(image.implicitWidth > 0, String(image.source))
         }
-        tryVerify(function() { return backdrop.status === Image.Ready })
+        tryVerify(function() { return backdrop.status === Image.Ready }, testDeadline)
     }
 
     function test_sheets_data() {
@@ -253,7 +253,7 @@ TestCase {
     function test_sheets(data) {
         window.modernInterface = data.modern
         window.requestActivate()
-        tryVerify(function() { return window.active })
+        tryVerify(function() { return window.active }, testDeadline)
         sheet.visible = true
         hostGrid.forceActiveFocus()
         wait(50)
@@ -264,14 +264,14 @@ TestCase {
         iconPairs.visible = false
 
         menu.popup(40, 40)
-        tryVerify(function() { return menu.opened })
+        tryVerify(function() { return menu.opened }, testDeadline)
         menu.currentIndex = 1
         errorDialog.open()
-        tryVerify(function() { return errorDialog.opened })
+        tryVerify(function() { return errorDialog.opened }, testDeadline)
         errorDialog.x = 480
         errorDialog.y = 40
         questionDialog.open()
-        tryVerify(function() { return questionDialog.opened })
+        tryVerify(function() { return questionDialog.opened }, testDeadline)
         questionDialog.x = 480
         questionDialog.y = 420
         wait(300)
@@ -279,6 +279,6 @@ TestCase {
         questionDialog.close()
         errorDialog.close()
         menu.close()
-        tryVerify(function() { return !menu.visible && !errorDialog.visible && !questionDialog.visible })
+        tryVerify(function() { return !menu.visible && !errorDialog.visible && !questionDialog.visible }, testDeadline)
     }
 }

@@ -64,7 +64,7 @@ TestCase {
     function init() {
         window.modernInterface = window.startsModern
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function look() {
@@ -94,14 +94,14 @@ TestCase {
             keyClick(Qt.Key_Tab)
         }
         const target = r[data.name]
-        tryVerify(function() { return target.activeFocus }, 3000,
+        tryVerify(function() { return target.activeFocus }, testDeadline,
                   "Tab reaches " + data.name + ", not " + FocusCheck.describe(window.activeFocusItem))
         verify(FocusCheck.shown(window.activeFocusItem), FocusCheck.describe(window.activeFocusItem) + " shows no focus")
         verify(FocusCheck.unclipped(FocusCheck.shownFrame(window.activeFocusItem)), "the ring is cut")
         if (data.name === "list") {
             // Down moves the current row, and the ring with it.
             keyClick(Qt.Key_Down)
-            tryCompare(r.list, "currentIndex", 1)
+            tryCompare(r.list, "currentIndex", 1, testDeadline)
             verify(FocusCheck.shownFrame(window.activeFocusItem) !== null)
             compare(FocusCheck.shownFrame(window.activeFocusItem).owner, r.list.currentItem)
         }
@@ -118,7 +118,7 @@ TestCase {
         target.focusPolicy = Qt.StrongFocus
         waitForRendering(window.contentItem)
         mouseClick(target)
-        tryVerify(function() { return target.activeFocus })
+        tryVerify(function() { return target.activeFocus }, testDeadline)
         compare(FocusCheck.shownFrame(window.activeFocusItem), null)
     }
 
@@ -138,7 +138,7 @@ TestCase {
         if (data.component === plainTip) {
             made.tip.text = name
             made.tip.open()
-            tryVerify(function() { return made.tip.opened })
+            tryVerify(function() { return made.tip.opened }, testDeadline)
         } else {
             made.text = name
         }
@@ -154,7 +154,7 @@ TestCase {
         const made = createTemporaryObject(plainTip, window.contentItem)
         made.tip.text = "Display the remaining time in your Corvantis daily allocation automatically whenever a stream starts. You can still toggle it at any time."
         made.tip.open()
-        tryVerify(function() { return made.tip.opened })
+        tryVerify(function() { return made.tip.opened }, testDeadline)
         compare(made.tip.contentWidth, 400)
         verify(made.tip.contentItem.lineCount > 1, made.tip.contentItem.lineCount)
         shoot("tip")
@@ -165,10 +165,10 @@ TestCase {
         const made = createTemporaryObject(hoverTip, window.contentItem)
         compare(made.loader.item, null)
         made.hovered = true
-        tryVerify(function() { return made.loader.item !== null && made.loader.item.opened })
+        tryVerify(function() { return made.loader.item !== null && made.loader.item.opened }, testDeadline)
         compare(made.loader.item.text, "Online, pairing required")
         compare(made.loader.item.parent, made)
         made.hovered = false
-        tryCompare(made.loader, "item", null)
+        tryCompare(made.loader, "item", null, testDeadline)
     }
 }

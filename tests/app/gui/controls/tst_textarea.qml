@@ -71,7 +71,7 @@ TestCase {
     function init() {
         window.modernInterface = window.startsModern
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function look() {
@@ -88,7 +88,7 @@ TestCase {
         verify(f)
         if (inDialog) {
             f.open()
-            tryVerify(function() { return f.opened })
+            tryVerify(function() { return f.opened }, testDeadline)
         }
         return f
     }
@@ -110,10 +110,10 @@ TestCase {
         const from = data.forward ? f.before : f.after
         const to = data.forward ? f.after : f.before
         from.forceActiveFocus(Qt.TabFocusReason)
-        tryVerify(function() { return from.activeFocus })
+        tryVerify(function() { return from.activeFocus }, testDeadline)
         f.area.text = "/home/user/a.txt"
         keyClick(key)
-        tryVerify(function() { return f.area.activeFocus }, 3000,
+        tryVerify(function() { return f.area.activeFocus }, testDeadline,
                   "the key reaches the area, not " + FocusCheck.describe(window.activeFocusItem))
         verify(FocusCheck.shownFrame(window.activeFocusItem) !== null, "the area shows no focus")
         const ring = FocusCheck.shownFrame(window.activeFocusItem)
@@ -125,7 +125,7 @@ TestCase {
         compare(Math.round(ring.height), Math.round(view.height + 2))
         shoot((data.inDialog ? "dialog" : "page") + "-" + (data.forward ? "tab" : "backtab"))
         keyClick(key)
-        tryVerify(function() { return to.activeFocus }, 3000,
+        tryVerify(function() { return to.activeFocus }, testDeadline,
                   "the key leaves the area for the next field, not " + FocusCheck.describe(window.activeFocusItem))
         compare(f.area.text, "/home/user/a.txt")
         verify(FocusCheck.shown(window.activeFocusItem), FocusCheck.describe(window.activeFocusItem) + " shows no focus")
@@ -139,7 +139,7 @@ TestCase {
         const f = form(false)
         waitForRendering(window.contentItem)
         mouseClick(f.area)
-        tryVerify(function() { return f.area.activeFocus })
+        tryVerify(function() { return f.area.activeFocus }, testDeadline)
         compare(FocusCheck.shownFrame(window.activeFocusItem), null)
         keyClick(Qt.Key_A)
         keyClick(Qt.Key_Return)

@@ -93,7 +93,7 @@ TestCase {
         verify(control)
         if (control.open) {
             control.open()
-            tryVerify(function() { return control.opened })
+            tryVerify(function() { return control.opened }, testDeadline)
         }
         wait(0)
         const stock = snapshot(control)
@@ -130,14 +130,14 @@ TestCase {
         const stockBackground = popup.background
         window.modernInterface = true
         popup.open()
-        tryVerify(function() { return popup.opened })
+        tryVerify(function() { return popup.opened }, testDeadline)
         verify(popup.background !== stockBackground)
         verify(popup.background.visible)
         popup.close()
-        tryVerify(function() { return !popup.visible })
+        tryVerify(function() { return !popup.visible }, testDeadline)
         window.modernInterface = false
         popup.open()
-        tryVerify(function() { return popup.opened })
+        tryVerify(function() { return popup.opened }, testDeadline)
         verify(popup.background === stockBackground)
         verify(stockBackground.visible, "the stock background shows once the pop-up opens")
         popup.close()
@@ -158,7 +158,7 @@ TestCase {
         for (const popup of [classic, modern]) {
             if (popup.open) {
                 popup.open()
-                tryVerify(function() { return popup.opened })
+                tryVerify(function() { return popup.opened }, testDeadline)
             }
         }
         for (const name of data.swapped) {
@@ -226,7 +226,7 @@ TestCase {
         window.modernInterface = false
         const d = createTemporaryObject(dialog, window.contentItem, { modal: true })
         d.open()
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         const overlay = window.contentItem.QQC2.Overlay.overlay
         let modalDimmer = null
         for (let i = 0; i < overlay.children.length; i++) {
@@ -249,15 +249,15 @@ TestCase {
         window.modernInterface = false
         const d = createTemporaryObject(navigableDialog, window.contentItem, { modal: true })
         d.open()
-        tryVerify(function() { return d.opened })
+        tryVerify(function() { return d.opened }, testDeadline)
         for (let i = 0; i < 4; i++) {
             window.modernInterface = !window.modernInterface
             d.title = i % 2 === 0 ? "Navigable " + "W".repeat(120) : "Navigable"
             window.modernInterface = !window.modernInterface
             window.modernInterface = !window.modernInterface
-            tryVerify(function() { return d.x === Math.round((d.parent.width - d.width) / 2) }, 5000, "centred across, " + i)
+            tryVerify(function() { return d.x === Math.round((d.parent.width - d.width) / 2) }, testDeadline, "centred across, " + i)
             tryVerify(function() { return d.y === (d.modern ? Math.max(12, Math.round((d.parent.height - d.height) / 2))
-                                                            : Math.round((d.parent.height - d.height) / 2)) }, 5000, "centred down, " + i)
+                                                            : Math.round((d.parent.height - d.height) / 2)) }, testDeadline, "centred down, " + i)
         }
         d.close()
     }

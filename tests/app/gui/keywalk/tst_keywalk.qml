@@ -32,15 +32,15 @@ TestCase {
         compare(mainComponent.status, Component.Ready, mainComponent.errorString())
         win = mainComponent.createObject(null)
         verify(win)
-        tryVerify(function() { return win.visible && win.onPcView && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.visible && win.onPcView && !win.stackView.busy }, testDeadline)
         win.requestActivate()
-        tryVerify(function() { return win.active && win.pollingActive }, 10000)
+        tryVerify(function() { return win.active && win.pollingActive }, testDeadline)
         for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
             const dialog = findChild(win, name)
             if (dialog && dialog.visible) {
                 const closed = closedSpy.createObject(testCase, { target: dialog })
                 dialog.close()
-                tryCompare(closed, "count", 1, 20000, name + " closes")
+                tryCompare(closed, "count", 1, testDeadline, name + " closes")
                 closed.destroy()
             }
         }
@@ -49,7 +49,7 @@ TestCase {
         tryVerify(function() {
             const a = page.hostInfo(fixture.pairedUuid()), b = page.hostInfo(fixture.unpairedUuid()), c = page.hostInfo(fixture.offlineUuid())
             return a.online && a.paired && b.online && !b.paired && !c.online && !c.checking
-        }, 60000, "the hosts did not reach their states")
+        }, testDeadline, "the hosts did not reach their states")
     }
 
     // Each case starts on the host page, whatever the one before left open or changed.
@@ -62,7 +62,7 @@ TestCase {
         }
         if (win && win.stackView.depth > 1) {
             win.stackView.pop(null, StackView.Immediate)
-            tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, 20000)
+            tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, testDeadline)
         }
     }
 
@@ -99,10 +99,10 @@ TestCase {
     // Tab goes round the page; every stop shows the focus, and on the dashboard it is in sight.
     function test_1_tabWalk() {
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         // A short window puts the stream setup card below the fold.
         win.height = 640
-        tryVerify(function() { return !win.stackView.busy })
+        tryVerify(function() { return !win.stackView.busy }, testDeadline)
         const first = startOfPage()
         first.forceActiveFocus(Qt.TabFocusReason)
         const dashboard = modern ? findChild(page, "modernPcDashboard") : null
@@ -148,7 +148,7 @@ TestCase {
         // The sidebar's way into the page: the first card's button, marked.
         if (modern) {
             page.focusContent()
-            tryVerify(function() { return inside(focused(), dashboard.contentItem) }, 5000)
+            tryVerify(function() { return inside(focused(), dashboard.contentItem) }, testDeadline)
             verify(FocusCheck.shown(focused()), FocusCheck.describe(focused()) + " shows no focus")
             screenshot("content-from-sidebar")
         }
@@ -159,8 +159,9 @@ TestCase {
         return tryVerifyQuietly(function() { return inSight(item, view) })
     }
 
+    // Runs once for each stop of a walk and collects what fails: a share of the one deadline.
     function tryVerifyQuietly(condition) {
-        const deadline = Date.now() + 15000
+        const deadline = Date.now() + testDeadline / 8
         while (Date.now() < deadline) {
             if (condition()) {
                 return true
@@ -174,7 +175,7 @@ TestCase {
     // button leaves the focus where it shows; closed, the dialog gives it back to its button.
     function test_3_displaySetupRing() {
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         // The modern card's button; in the classic look the host menu's entry, here the page's
         // action, with the grid holding the focus.
         const opener = modern ? findChild(findChild(page, "featuredCard_" + fixture.pairedUuid()), "displaySetupButton")
@@ -186,22 +187,22 @@ TestCase {
             page.performHostAction("display", fixture.pairedUuid())
         }
         const dialog = findChild(win, "displayMatchDialog")
-        tryVerify(function() { return dialog.opened }, 20000)
+        tryVerify(function() { return dialog.opened }, testDeadline)
         const manual = findChild(dialog.contentItem, "displayMatchManual")
-        tryVerify(function() { return manual.visible }, 20000, "the dialog offers no manual setup")
+        tryVerify(function() { return manual.visible }, testDeadline, "the dialog offers no manual setup")
         manual.forceActiveFocus(Qt.TabFocusReason)
         const frame = FocusCheck.shownFrame(focused())
         verify(frame, FocusCheck.describe(focused()) + " shows no focus")
         verify(FocusCheck.unclipped(frame), "the ring of a full-width button is cut")
         screenshot("display-setup-ring")
         keyClick(Qt.Key_Return)
-        tryVerify(function() { return dialog.stage === "manual" }, 20000, "stage " + dialog.stage)
-        tryVerify(function() { return inside(focused(), dialog.contentItem) && FocusCheck.shown(focused()) }, 5000,
+        tryVerify(function() { return dialog.stage === "manual" }, testDeadline, "stage " + dialog.stage)
+        tryVerify(function() { return inside(focused(), dialog.contentItem) && FocusCheck.shown(focused()) }, testDeadline,
                   "after the stage change the focus is on " + FocusCheck.describe(focused()))
         screenshot("display-setup-stage-change")
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return !dialog.visible }, 20000)
-        tryVerify(function() { return opener.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        tryVerify(function() { return !dialog.visible }, testDeadline)
+        tryVerify(function() { return opener.activeFocus }, testDeadline, "the focus went to " + FocusCheck.describe(focused()))
         if (modern) {
             verify(FocusCheck.shown(focused()))
         }
@@ -214,7 +215,7 @@ TestCase {
             skip("the card's button that opens the menu is modern")
         }
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         const card = findChild(page, "featuredCard_" + fixture.pairedUuid())
         const more = findChild(card, "moreButton")
         more.forceActiveFocus(Qt.TabFocusReason)
@@ -223,14 +224,14 @@ TestCase {
         tryVerify(function() {
             rename = findChild(card, "menuRename")
             return rename !== null && rename.visible && rename.parentMenu !== null && rename.parentMenu.opened
-        }, 10000, "the host menu did not open")
+        }, testDeadline, "the host menu did not open")
         rename.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Return)
         const dialog = findChild(win, "renameDialog")
-        tryVerify(function() { return dialog.opened }, 10000, "the rename dialog did not open")
+        tryVerify(function() { return dialog.opened }, testDeadline, "the rename dialog did not open")
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return !dialog.visible }, 10000)
-        tryVerify(function() { return more.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        tryVerify(function() { return !dialog.visible }, testDeadline)
+        tryVerify(function() { return more.activeFocus }, testDeadline, "the focus went to " + FocusCheck.describe(focused()))
         verify(FocusCheck.shown(focused()), "the button has the focus back, unmarked")
         screenshot("back-from-menu-dialog")
     }
@@ -264,7 +265,7 @@ TestCase {
 
     function test_2_returnOpensAndFocusComesBack(data) {
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         const scope = data.card ? findChild(page, data.card) : win
         const button = findChild(scope, data.button)
         verify(button && button.visible, data.button)
@@ -275,18 +276,18 @@ TestCase {
         let popup = null
         if (data.popup !== "") {
             popup = findChild(win, data.popup)
-            tryVerify(function() { return popup.opened }, 20000, data.popup + " did not open")
+            tryVerify(function() { return popup.opened }, testDeadline, data.popup + " did not open")
         } else {
-            tryVerify(function() { return openPopups().length > before }, 20000, "no menu opened")
+            tryVerify(function() { return openPopups().length > before }, testDeadline, "no menu opened")
         }
         screenshot("opened-" + data.button)
         keyClick(Qt.Key_Escape)
         if (popup) {
-            tryVerify(function() { return !popup.visible }, 20000, data.popup + " did not close")
+            tryVerify(function() { return !popup.visible }, testDeadline, data.popup + " did not close")
         } else {
-            tryVerify(function() { return openPopups().length === before }, 20000, "the menu did not close")
+            tryVerify(function() { return openPopups().length === before }, testDeadline, "the menu did not close")
         }
-        tryVerify(function() { return button.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        tryVerify(function() { return button.activeFocus }, testDeadline, "the focus went to " + FocusCheck.describe(focused()))
         verify(FocusCheck.shown(focused()), "the button has the focus back, unmarked")
         screenshot("back-" + data.button)
     }
@@ -304,7 +305,7 @@ TestCase {
     function openAppsWithKeys() {
         if (modern) {
             const open = findChild(findChild(page, "featuredCard_" + fixture.pairedUuid()), "primaryButton")
-            tryVerify(function() { return open.enabled }, 20000)
+            tryVerify(function() { return open.enabled }, testDeadline)
             open.focus = false
             open.forceActiveFocus(Qt.TabFocusReason)
         } else {
@@ -315,15 +316,15 @@ TestCase {
         }
         verify(FocusCheck.shown(focused()), FocusCheck.describe(focused()) + " shows no focus")
         keyClick(Qt.Key_Return)
-        tryVerify(function() { return appPage() !== null && !win.stackView.busy }, 20000, "the applications did not open")
+        tryVerify(function() { return appPage() !== null && !win.stackView.busy }, testDeadline, "the applications did not open")
         const grid = findChild(appPage(), "appGrid")
-        tryVerify(function() { return grid.count > 0 }, 30000, "no applications listed")
+        tryVerify(function() { return grid.count > 0 }, testDeadline, "no applications listed")
         return appPage()
     }
 
     function goBackWithKeys() {
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, 20000, "Escape did not go back")
+        tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, testDeadline, "Escape did not go back")
     }
 
     // What a page holds right after it opens: no button, or one whose focus shows. A key that
@@ -346,7 +347,7 @@ TestCase {
 
     function test_5_pageJustOpened() {
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         openAppsWithKeys()
         checkFreshPage("applications")
         goBackWithKeys()
@@ -359,14 +360,14 @@ TestCase {
             skip("the classic tiles are walked with the arrows, and the grid keeps its current tile in sight")
         }
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         verify(fixture.setPairedHostApps(12))
         appsChanged = true
         const apps = openAppsWithKeys()
         const grid = findChild(apps, "appGrid")
-        tryVerify(function() { return grid.count === 12 }, 60000, "the host's new applications are not listed: " + grid.count)
+        tryVerify(function() { return grid.count === 12 }, testDeadline, "the host's new applications are not listed: " + grid.count)
         win.height = 640
-        tryVerify(function() { return !win.stackView.busy })
+        tryVerify(function() { return !win.stackView.busy }, testDeadline)
         grid.focus = false
         grid.forceActiveFocus(Qt.TabFocusReason)
         const unseen = []
@@ -407,7 +408,7 @@ TestCase {
             skip("the classic grid")
         }
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         const grid = findChild(page, "pcGrid")
         grid.currentIndex = -1
         grid.focus = false
@@ -420,12 +421,12 @@ TestCase {
         const warning = findChild(win, "noHwDecoderDialog")
         const closed = closedSpy.createObject(testCase, { target: warning })
         warning.open()
-        tryVerify(function() { return warning.opened }, 10000)
+        tryVerify(function() { return warning.opened }, testDeadline)
         keyClick(Qt.Key_Return)
-        tryCompare(closed, "count", 1, 10000, "the warning closes")
+        tryCompare(closed, "count", 1, testDeadline, "the warning closes")
         closed.destroy()
-        tryVerify(function() { return inside(focused(), grid) }, 5000, "the focus went to " + FocusCheck.describe(focused()))
-        tryVerify(function() { return FocusCheck.shown(focused()) }, 5000, FocusCheck.describe(focused()) + " shows no focus")
+        tryVerify(function() { return inside(focused(), grid) }, testDeadline, "the focus went to " + FocusCheck.describe(focused()))
+        tryVerify(function() { return FocusCheck.shown(focused()) }, testDeadline, FocusCheck.describe(focused()) + " shows no focus")
         screenshot("grid-after-warning")
     }
 
@@ -433,7 +434,7 @@ TestCase {
     // first dialog, marked, though that dialog closed while the second opened.
     function test_8_focusBackAfterDialogThatOpenedAnother() {
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         let opener = null
         if (modern) {
             opener = findChild(findChild(page, "compactCard_" + fixture.unpairedUuid()), "compactPrimaryButton")
@@ -447,7 +448,7 @@ TestCase {
         }
         keyClick(Qt.Key_Return)
         const options = findChild(win, "pairingOptionsDialog")
-        tryVerify(function() { return options.opened }, 20000, "pairing options did not open")
+        tryVerify(function() { return options.opened }, testDeadline, "pairing options did not open")
         const start = findChild(options, "startPinPairingButton")
         for (let i = 0; i < 12 && !start.activeFocus; i++) {
             keyClick(Qt.Key_Tab)
@@ -455,16 +456,16 @@ TestCase {
         verify(start.activeFocus && FocusCheck.shown(focused()), "Tab reaches Start pairing with PIN")
         keyClick(Qt.Key_Return)
         const pin = findChild(win, "pinDialog")
-        tryVerify(function() { return pin.opened }, 20000, "the PIN dialog did not open")
+        tryVerify(function() { return pin.opened }, testDeadline, "the PIN dialog did not open")
         const cancel = pin.standardButton(Dialog.Cancel)
         for (let i = 0; i < 6 && !cancel.activeFocus; i++) {
             keyClick(Qt.Key_Tab)
         }
         verify(cancel.activeFocus && FocusCheck.shown(focused()), "Tab reaches Cancel")
         keyClick(Qt.Key_Return)
-        tryVerify(function() { return !pin.visible }, 20000, "Cancel did not close the PIN dialog")
-        tryVerify(function() { return !fixture.unpairedHostWaitsForPin() }, 20000, "the pairing goes on")
-        tryVerify(function() { return inside(focused(), opener) }, 5000, "the focus went to " + FocusCheck.describe(focused()))
+        tryVerify(function() { return !pin.visible }, testDeadline, "Cancel did not close the PIN dialog")
+        tryVerify(function() { return !fixture.unpairedHostWaitsForPin() }, testDeadline, "the pairing goes on")
+        tryVerify(function() { return inside(focused(), opener) }, testDeadline, "the focus went to " + FocusCheck.describe(focused()))
         verify(FocusCheck.shown(focused()), FocusCheck.describe(focused()) + " has the focus back, unmarked")
         screenshot("back-after-pin-cancel")
     }

@@ -1,8 +1,11 @@
 // The real program as a user meets it: started in a portable folder on the test's own Xvfb,
 // typed at with xdotool (X input events), against the simulated host on the standard ports of
 // the test's private network. What it shows is grabbed from the X screen into
-// build/test-artifacts/mainwindow/.
+// build/test-artifacts/mainwindow/. A key goes out once what it is meant for holds the focus, as
+// the program reports it (ProgramScreen::waitForFocus): a dialog takes the focus only once it has
+// opened.
 
+#include "deadline.h"
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
 #include "programscreen.h"
@@ -59,6 +62,7 @@ class TestMainWindowProgram : public QObject
         env.insert("XDG_CACHE_HOME", home + "/.cache");
         env.insert("XDG_DATA_HOME", home + "/.local/share");
         env.insert("PATH", m_FakeBin.path() + ":" + env.value("PATH"));
+        env.insert("QT_LOGGING_RULES", ProgramScreen::focusLogRules());
         if (!locale.isEmpty()) {
             env.insert("LANG", locale);
             env.insert("LC_ALL", locale);
@@ -70,7 +74,7 @@ class TestMainWindowProgram : public QObject
         m_Err.clear();
         endWithParent(m_Program);
         m_Program.start(QStringLiteral(CORVANTIS_PROGRAM_PATH), arguments);
-        if (!m_Program.waitForStarted(20000)) {
+        if (!m_Program.waitForStarted(TestDeadline::ms())) {
             return false;
         }
         return focusMainWindow();
@@ -81,6 +85,16 @@ class TestMainWindowProgram : public QObject
         m_Window = ProgramScreen::focusMainWindowOf(m_Program);
         return !m_Window.isEmpty();
     }
+
+    // The program started as startProgram starts it, once its decoder warning has opened and
+    // holds the keyboard: keys sent before would reach the page beneath.
+    bool startProgramAtWarning(const QByteArray& ini, const QString& locale = QString())
+    {
+        return startProgram(ini, locale) && focusOn("messageLabel");
+    }
+
+    // Waits until the item of that object name holds the program's keyboard focus.
+    bool focusOn(const QString& name) { return ProgramScreen::waitForFocus(m_Program, m_Err, name); }
 
     QImage settledScreen() { return ProgramScreen::settledScreen(); }
 
@@ -119,7 +133,7 @@ class TestMainWindowProgram : public QObject
     bool waitForExit(int* code)
     {
         // waitForFinished fails on a program that has already ended.
-        if (m_Program.state() != QProcess::NotRunning && !m_Program.waitForFinished(30000)) {
+        if (m_Program.state() != QProcess::NotRunning && !m_Program.waitForFinished(TestDeadline::ms())) {
             return false;
         }
         *code = m_Program.exitStatus() == QProcess::NormalExit ? m_Program.exitCode() : -1;
@@ -163,7 +177,7 @@ private slots:
     {
         if (m_Program.state() != QProcess::NotRunning) {
             m_Program.kill();
-            m_Program.waitForFinished(10000);
+            m_Program.waitForFinished(TestDeadline::ms());
         }
         m_Err += m_Program.readAllStandardError();
         m_Store.reset();
@@ -175,12 +189,13 @@ private slots:
     void classicAddHostAndQuit()
     {
         QVERIFY(m_Host.clearRequests());
-        QVERIFY(startProgram(QByteArray()));
+        QVERIFY(startProgramAtWarning(QByteArray()));
         QVERIFY(screenshot("classic-start-warning"));
         QVERIFY(key("Return"));
         QVERIFY(screenshot("classic-pc-page"));
 
-        QVERIFY(keyChangingScreen("ctrl+n"));
+        QVERIFY(key("ctrl+n"));
+        QVERIFY(focusOn("addPcNameField"));
         QVERIFY(screenshot("classic-add-pc-automatic"));
         // No name; through the empty account fields and past both boxes (Start and Pair is
         // disabled) to "Use Host IP instead", which leads to the address.
@@ -193,12 +208,13 @@ private slots:
         QVERIFY(xdotool({ "type", "--delay", "50", "127.0.0.1" }));
         QVERIFY(screenshot("classic-add-pc"));
         QVERIFY(key("Return"));
-        QVERIFY(QTest::qWaitFor([&]() { return !m_Host.requestsFor("serverinfo").isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&]() { return !m_Host.requestsFor("serverinfo").isEmpty(); }, TestDeadline::ms()));
         // The host manager keeps it: the settings file names it with its address.
-        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, 30000),
+        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, TestDeadline::ms()),
                  qPrintable(storedText()));
 
-        QVERIFY(keyChangingScreen("Escape"));
+        QVERIFY(key("Escape"));
+        QVERIFY(focusOn("messageLabel"));
         QVERIFY(screenshot("classic-quit-confirmation"));
         QVERIFY(m_Program.state() == QProcess::Running);
         QVERIFY(key("Return"));
@@ -211,7 +227,7 @@ private slots:
     // keys, then Escape back and Escape, Yes to quit.
     void modernWidthsAndSidebarKeys()
     {
-        QVERIFY(startProgram("[General]\ninterfacetheme=1\n"));
+        QVERIFY(startProgramAtWarning("[General]\ninterfacetheme=1\n"));
         QVERIFY(key("Return"));
         for (int width : { 1440, 1280, 900 }) {
             QVERIFY(xdotool({ "windowsize", "--sync", m_Window, QString::number(width), "900" }));
@@ -223,19 +239,22 @@ private slots:
         // once more, Return opens the settings.
         QVERIFY(key("Left"));
         QVERIFY(screenshot("modern-sidebar-focus"));
-        // The panels and dialogs are built a while after their key on a loaded machine: the
-        // next key waits until they show, or it lands on the page beneath.
+        // The panel takes the keyboard once it has opened: the next key waits for that, or it
+        // lands on the page beneath.
         QVERIFY(key("Down"));
         QVERIFY(key("Down"));
-        QVERIFY(keyChangingScreen("Return"));
+        QVERIFY(key("Return"));
+        QVERIFY(focusOn("transfersContent"));
         QVERIFY(screenshot("modern-transfers"));
-        QVERIFY(keyChangingScreen("Escape"));
+        QVERIFY(key("Escape"));
+        QVERIFY(focusOn("sidebar_transfers"));
         QVERIFY(screenshot("modern-transfers-closed"));
         QVERIFY(key("Down"));
         QVERIFY(keyChangingScreen("Return"));
         QVERIFY(screenshot("modern-settings"));
         QVERIFY(keyChangingScreen("Escape"));
-        QVERIFY(keyChangingScreen("Escape"));
+        QVERIFY(key("Escape"));
+        QVERIFY(focusOn("messageLabel"));
         QVERIFY(screenshot("modern-quit-confirmation"));
         QVERIFY(key("Return"));
         int code = -1;
@@ -261,7 +280,7 @@ private slots:
         const QString theme = QString::fromLatin1(QTest::currentDataTag());
         const bool modern = theme == QLatin1String("modern");
         QVERIFY(m_Host.clearRequests());
-        QVERIFY(startProgram(ini));
+        QVERIFY(startProgramAtWarning(ini));
         QVERIFY(key("Tab"));
         QVERIFY(screenshot(theme + "-keys-warning-help"));
         QVERIFY(key("Tab"));
@@ -269,6 +288,7 @@ private slots:
         QVERIFY(key("Return"));
 
         QVERIFY(key("ctrl+n"));
+        QVERIFY(focusOn("addPcNameField"));
         // Name, the account site, both account fields and both boxes (Start and Pair is
         // disabled), then "Use Host IP instead".
         for (int i = 0; i < 6; i++) {
@@ -278,7 +298,7 @@ private slots:
         QVERIFY(key("Return"));
         QVERIFY(xdotool({ "type", "--delay", "50", "127.0.0.1" }));
         QVERIFY(key("Return"));
-        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, 30000),
+        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, TestDeadline::ms()),
                  qPrintable(storedText()));
 
         // Modern: through the sidebar (Left) back into the page (Right), whose first card's
@@ -288,12 +308,14 @@ private slots:
         QVERIFY(screenshot(theme + "-keys-host"));
         // A page's button takes Space; Return is the dialogs' (and the classic tile's).
         QVERIFY(key(modern ? "space" : "Return"));
+        QVERIFY(focusOn("pairUserField"));
         QVERIFY(key("Tab"));
         QVERIFY(key("Tab"));
         QVERIFY(screenshot(theme + "-keys-pairing-pin"));
         QVERIFY(key("Escape"));
 
         QVERIFY(key("Escape"));
+        QVERIFY(focusOn("messageLabel"));
         QVERIFY(key("Tab"));
         QVERIFY(screenshot(theme + "-keys-quit-no"));
         QVERIFY(key("Tab"));
@@ -310,10 +332,10 @@ private slots:
     // Tab to the warning's Help, drawn first, and Return: the help page opens in the browser.
     void warningHelpByKeys()
     {
-        QVERIFY(startProgram(QByteArray()));
+        QVERIFY(startProgramAtWarning(QByteArray()));
         QVERIFY(key("Tab"));
         QVERIFY(key("Return"));
-        QVERIFY2(QTest::qWaitFor([&]() { return !openedPages().isEmpty(); }, 30000), "Help opens a page");
+        QVERIFY2(QTest::qWaitFor([&]() { return !openedPages().isEmpty(); }, TestDeadline::ms()), "Help opens a page");
         QCOMPARE(openedPages().size(), 1);
         QVERIFY2(openedPages().first().startsWith("http"), qPrintable(openedPages().first()));
     }
@@ -341,7 +363,7 @@ private slots:
         QFETCH(QPoint, addPc);
         const QString theme = QString::fromLatin1(QTest::currentDataTag());
         QVERIFY(m_Host.clearRequests());
-        QVERIFY(startProgram(ini));
+        QVERIFY(startProgramAtWarning(ini));
         QVERIFY(key("Return"));
         QVERIFY(xdotool({ "windowsize", "--sync", m_Window, QString::number(size.width()), QString::number(size.height()) }));
         // Both dialogs cover the window's middle (which sits at the screen's corner: no window
@@ -361,12 +383,13 @@ private slots:
         };
 
         QVERIFY(click(opener));
-        QVERIFY2(QTest::qWaitFor(dialogShown, 30000), "the transfers panel opens");
+        QVERIFY2(QTest::qWaitFor(dialogShown, TestDeadline::ms()), "the transfers panel opens");
         QVERIFY(screenshot(theme + "-transfers-panel"));
         // One run of xdotool: the click lands while the panel closes, as a quick hand's does.
         QVERIFY(xdotool({ "key", "Escape", "mousemove", "--window", m_Window, "--sync", QString::number(addPc.x()),
                           QString::number(addPc.y()), "click", "1" }));
-        QVERIFY2(QTest::qWaitFor(dialogShown, 30000), "the first click opens the add dialog");
+        QVERIFY2(QTest::qWaitFor(dialogShown, TestDeadline::ms()), "the first click opens the add dialog");
+        QVERIFY(focusOn("addPcNameField"));
         QVERIFY(screenshot(theme + "-add-after-panel"));
 
         for (int i = 0; i < 6; i++) {
@@ -375,7 +398,7 @@ private slots:
         QVERIFY(key("Return"));
         QVERIFY(xdotool({ "type", "--delay", "50", "127.0.0.1" }));
         QVERIFY(key("Return"));
-        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, 30000),
+        QVERIFY2(QTest::qWaitFor([&]() { return storedText().contains("127.0.0.1") && storedText().contains("TESTHOST"); }, TestDeadline::ms()),
                  qPrintable(storedText()));
     }
 
@@ -394,7 +417,7 @@ private slots:
     {
         QFETCH(QString, locale);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        QVERIFY(startProgram("[General]\ninterfacetheme=1\n", locale));
+        QVERIFY(startProgramAtWarning("[General]\ninterfacetheme=1\n", locale));
         QVERIFY(screenshot(name + "-start-warning"));
         QVERIFY(key("Return"));
         QVERIFY(screenshot(name + "-pc-page"));
@@ -421,7 +444,7 @@ private slots:
 
         // Software decoding chosen: no decoder warning over the screens.
         QVERIFY(startProgram("[General]\nvideodec=2\n", QString(), { "pair", "127.0.0.1" }));
-        QVERIFY(QTest::qWaitFor([&]() { return !m_Host.requestsFor("pair").isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&]() { return !m_Host.requestsFor("pair").isEmpty(); }, TestDeadline::ms()));
         QVERIFY(screenshot("markup-pair"));
         QVERIFY(key("Escape"));
         int code = -1;
@@ -437,10 +460,12 @@ private slots:
         QVERIFY(xdotool({ "mousemove", "--sync", QString::number(dot.x() - 60), QString::number(dot.y() - 60) }));
         const QImage hovered = settledScreen();
         QVERIFY(xdotool({ "click", "3" }));
-        QVERIFY(QTest::qWaitFor([&]() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != hovered; }, 30000));
-        // Past the first available entry and the network test to Rename.
+        QVERIFY(QTest::qWaitFor([&]() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage() != hovered; }, TestDeadline::ms()));
+        // The menu opens on its first available entry; past it and the network test to Rename.
+        QVERIFY(focusOn("menuHardShutdown"));
         QVERIFY(key("Down"));
         QVERIFY(key("Down"));
+        QVERIFY(focusOn("menuRename"));
         QVERIFY(key("Return"));
         // The rename dialog shows (the placeholder, the name as it came, is too faint to read:
         // the screen tests walk it).
@@ -448,9 +473,10 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] {
             shown = ProgramScreen::screenText(m_Artifacts + "/markup-rename", windowPart).simplified();
             return ProgramScreen::readsInOrder(shown, "Enter the new name for this PC:");
-        }, 60000), qPrintable(shown));
+        }, TestDeadline::ms()), qPrintable(shown));
         QVERIFY2(ProgramScreen::readsInOrder(shown, "Enter the new name for this PC: Cancel"), qPrintable(shown));
         QVERIFY(screenshot("markup-rename"));
+        QVERIFY(focusOn("renameField"));
         QVERIFY(key("Escape"));
 
         // A click on the tile of the unpaired host opens its pairing dialog, the first one a
@@ -459,18 +485,19 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] {
             shown = ProgramScreen::screenText(m_Artifacts + "/markup-pairing-options", windowPart).simplified();
             return ProgramScreen::readsInOrder(shown, "Start Pairing with PIN");
-        }, 60000), qPrintable(shown));
+        }, TestDeadline::ms()), qPrintable(shown));
         QVERIFY2(ProgramScreen::readsInOrder(shown, "Pair with <img src= Pair using PIN"), qPrintable(shown));
         QVERIFY(screenshot("markup-pairing-options"));
         QVERIFY(key("Escape"));
         // The listener is up: it hears a request of the test's own, and had nothing else.
         QTcpSocket reach;
         reach.connectToHost(QHostAddress(QStringLiteral("127.0.0.9")), 8099);
-        QVERIFY(reach.waitForConnected(10000));
+        QVERIFY(reach.waitForConnected(TestDeadline::ms()));
         reach.write("GET /reach HTTP/1.1\r\nHost: probe\r\n\r\n");
-        QVERIFY(QTest::qWaitFor([&]() { return !probe.paths().isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&]() { return !probe.paths().isEmpty(); }, TestDeadline::ms()));
         QCOMPARE(probe.paths(), QStringList { "/reach" });
         QVERIFY(key("Escape"));
+        QVERIFY(focusOn("messageLabel"));
         QVERIFY(key("Return"));
         QVERIFY(waitForExit(&code));
         QCOMPARE(code, 0);

@@ -19,7 +19,7 @@ TestCase {
         compare(mainComponent.status, Component.Ready, mainComponent.errorString())
         win = createTemporaryObject(mainComponent, null)
         verify(win)
-        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, testDeadline)
         for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
             const dialog = findChild(win, name)
             if (dialog && dialog.visible) {
@@ -53,7 +53,7 @@ TestCase {
 
     function openSettings() {
         win.openSettings()
-        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, testDeadline)
         return win.stackView.currentItem
     }
 
@@ -70,7 +70,7 @@ TestCase {
 
     function goBack() {
         win.goBack()
-        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 60000)
+        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, testDeadline)
     }
 
     // A stored value that no entry has: the box shows its first entry, the preference takes
@@ -212,7 +212,7 @@ TestCase {
         const dialog = findChild(page, "customResolutionDialog")
         box.currentIndex = box.count - 1
         box.activated(box.count - 1)
-        tryVerify(function() { return dialog.opened }, 10000)
+        tryVerify(function() { return dialog.opened }, testDeadline)
         const widthField = findChild(dialog.contentItem, "customValueField0")
         const heightField = findChild(dialog.contentItem, "customValueField1")
         const ok = dialog.standardButton(Dialog.Ok)
@@ -237,7 +237,7 @@ TestCase {
         // Typed as a user would: the separator does not go in.
         widthField.text = ""
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         widthField.forceActiveFocus()
         for (const key of "2,560") {
             keyClick(key)
@@ -247,7 +247,7 @@ TestCase {
         verify(ok.enabled)
         screenshot("custom-resolution-typed")
         mouseClick(ok)
-        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(StreamingPreferences.width, 2560)
         compare(StreamingPreferences.height, 1440)
         compare(box.currentText, "Custom (2560x1440)")
@@ -262,7 +262,7 @@ TestCase {
         const dialog = findChild(page, "customResolutionDialog")
         box.currentIndex = box.count - 1
         box.activated(box.count - 1)
-        tryVerify(function() { return dialog.opened }, 10000)
+        tryVerify(function() { return dialog.opened }, testDeadline)
         const range = findChild(dialog.contentItem, "customValueRange")
         const widthField = findChild(dialog.contentItem, "customValueField0")
         const ok = dialog.standardButton(Dialog.Ok)
@@ -278,7 +278,7 @@ TestCase {
         verify(ok.enabled)
         compare(String(range.color), plain)
         dialog.reject()
-        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         goBack()
     }
 
@@ -297,7 +297,7 @@ TestCase {
         language.currentIndex = index
         language.activated(index)
         compare(StreamingPreferences.language, value)
-        tryVerify(function() { return buttonTexts(witness).join() === [no, yes].sort().join() }, 10000,
+        tryVerify(function() { return buttonTexts(witness).join() === [no, yes].sort().join() }, testDeadline,
                   "the window's items speak the new language")
     }
 
@@ -328,19 +328,19 @@ TestCase {
         compare(control(page, "fpsComboBox").model.get(control(page, "fpsComboBox").count - 1).text, "Benutzerdefiniert")
 
         quit.open()
-        tryVerify(function() { return quit.opened }, 10000)
+        tryVerify(function() { return quit.opened }, testDeadline)
         compare(quit.text, "Möchten Sie wirklich beenden?")
         compare(buttonTexts(quit.footer), ["Ja", "Nein"])
         screenshot("quit-german")
         quit.close()
-        tryVerify(function() { return !quit.visible }, 10000)
+        tryVerify(function() { return !quit.visible }, testDeadline)
 
         chooseLanguage(page, StreamingPreferences.LANG_JA, "いいえ", "はい")
         quit.open()
-        tryVerify(function() { return quit.opened }, 10000)
+        tryVerify(function() { return quit.opened }, testDeadline)
         compare(buttonTexts(quit.footer), ["いいえ", "はい"])
         quit.close()
-        tryVerify(function() { return !quit.visible }, 10000)
+        tryVerify(function() { return !quit.visible }, testDeadline)
         goBack()
     }
 
@@ -352,7 +352,7 @@ TestCase {
         }
         win.width = 1000
         const sidebar = findChild(win.contentItem.parent, "modernSidebar")
-        tryCompare(sidebar, "width", 240)
+        tryCompare(sidebar, "width", 240, testDeadline)
         verify(!sidebar.compact)
         // Every catalogue, also those the settings do not offer.
         const languages = ["EN", "FR", "ZH_CN", "DE", "NB_NO", "RU", "ES", "JA", "VI", "TH", "KO", "HU", "NL", "SV",
@@ -364,7 +364,7 @@ TestCase {
             StreamingPreferences.retranslate()
             // The column lays its entries out again on the next frame.
             const first = findChild(sidebar, "sidebar_pcs")
-            tryVerify(function() { return first.width > 200 }, 10000)
+            tryVerify(function() { return first.width > 200 }, testDeadline)
             for (const key of ["pcs", "games", "transfers", "settings", "help", "portal"]) {
                 const entry = findChild(sidebar, "sidebar_" + key)
                 if (!entry) {
@@ -389,13 +389,13 @@ TestCase {
         }
         win.width = 900
         const sidebar = findChild(win.contentItem.parent, "modernSidebar")
-        tryVerify(function() { return sidebar.compact })
+        tryVerify(function() { return sidebar.compact }, testDeadline)
         const version = findChild(sidebar, "sidebarCompactVersion")
         verify(version.visible)
         const column = version.parent
         const tip = findChild(column, "compactVersionTip")
         mouseMove(column, column.width / 2, column.height / 2)
-        tryVerify(function() { return tip.opened }, 5000)
+        tryVerify(function() { return tip.opened }, testDeadline)
         compare(tip.text, "Version " + sidebar.versionText)
         // Out from under the sidebar, which lies above the pop-ups.
         verify(tip.contentItem.mapToItem(null, 0, 0).x >= sidebar.mapToItem(null, sidebar.width, 0).x)
@@ -417,12 +417,12 @@ TestCase {
         compare(sidebar.currentPage, "pcs")
         win.openTransfers()
         const dialog = findChild(win, "transfersDialog")
-        tryVerify(function() { return dialog.opened }, 10000)
+        tryVerify(function() { return dialog.opened }, testDeadline)
         compare(sidebar.currentPage, "transfers")
         verify(entry.current)
         verify(!findChild(sidebar, "sidebar_pcs").current)
         dialog.close()
-        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(sidebar.currentPage, "pcs")
 
         const rows = [

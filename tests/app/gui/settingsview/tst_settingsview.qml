@@ -25,7 +25,7 @@ TestCase {
         compare(mainComponent.status, Component.Ready, mainComponent.errorString())
         win = createTemporaryObject(mainComponent, null)
         verify(win)
-        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, testDeadline)
         // The start-up warnings (no hardware decoder under Xvfb) are not what these cases test.
         for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
             const dialog = findChild(win, name)
@@ -34,7 +34,7 @@ TestCase {
                 // wherever a case has put it by then (the sidebar): wait for that end.
                 const closed = closedSpy.createObject(testCase, { target: dialog })
                 dialog.close()
-                tryCompare(closed, "count", 1, 20000, name + " closes")
+                tryCompare(closed, "count", 1, testDeadline, name + " closes")
                 closed.destroy()
             }
         }
@@ -46,7 +46,7 @@ TestCase {
 
     function openSettings() {
         win.openSettings()
-        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, testDeadline)
         return win.stackView.currentItem
     }
 
@@ -64,7 +64,7 @@ TestCase {
             const top = item.mapToItem(page.contentItem, 0, 0).y
             return !page.revealing && top - 50 >= page.contentY - 1 &&
                    top + item.height + 50 <= page.contentY + page.height + 1
-        }, 30000)
+        }, testDeadline)
         waitForRendering(page)
     }
 
@@ -96,7 +96,7 @@ TestCase {
 
     function goBackAndCheckStored(stored) {
         win.goBack()
-        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 60000)
+        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, testDeadline)
         for (const key in stored) {
             compare(String(fixture.storedValue(key)), String(stored[key]), key)
         }
@@ -149,7 +149,7 @@ TestCase {
                     const box = control(page, "resolutionComboBox")
                     const dialog = findChild(page, "customResolutionDialog")
                     choose(box, box.count - 1)
-                    tryVerify(function() { return dialog.opened }, 10000)
+                    tryVerify(function() { return dialog.opened }, testDeadline)
                     screenshot("custom-resolution")
                     const widthField = findChild(dialog.contentItem, "customValueField0")
                     const heightField = findChild(dialog.contentItem, "customValueField1")
@@ -163,7 +163,7 @@ TestCase {
                     widthField.text = ""
                     verify(ok.enabled)
                     mouseClick(ok)
-                    tryVerify(function() { return !dialog.visible }, 10000)
+                    tryVerify(function() { return !dialog.visible }, testDeadline)
                 },
                 check: function(page) {
                     const box = control(page, "resolutionComboBox")
@@ -185,17 +185,17 @@ TestCase {
                     const slider = control(page, "bitrateSlider")
                     reveal(page, slider)
                     mouseClick(slider, slider.width * 0.8, slider.height / 2)
-                    tryVerify(function() { return !StreamingPreferences.autoAdjustBitrate }, 5000)
+                    tryVerify(function() { return !StreamingPreferences.autoAdjustBitrate }, testDeadline)
                     verify(StreamingPreferences.bitrateKbps > 100000, StreamingPreferences.bitrateKbps)
                     compare(control(page, "bitrateTitle").text, "Video bitrate: " + (slider.value / 1000) + " Mbps")
                     const useDefault = click(page, "useDefaultBitrateButton")
-                    tryVerify(function() { return StreamingPreferences.autoAdjustBitrate }, 5000)
+                    tryVerify(function() { return StreamingPreferences.autoAdjustBitrate }, testDeadline)
                     compare(StreamingPreferences.bitrateKbps, page.defaultBitrate)
                     compare(slider.value, page.defaultBitrate)
                     verify(!useDefault.visible)
                     // Off again; a new resolution now leaves the bitrate alone.
                     mouseClick(slider, slider.width * 0.5, slider.height / 2)
-                    tryVerify(function() { return !StreamingPreferences.autoAdjustBitrate }, 5000)
+                    tryVerify(function() { return !StreamingPreferences.autoAdjustBitrate }, testDeadline)
                     const chosen = StreamingPreferences.bitrateKbps
                     const box = control(page, "resolutionComboBox")
                     choose(box, entries(box.model).findIndex(function(e) { return e.text === "720p" }))
@@ -323,7 +323,7 @@ TestCase {
         compare(String(fixture.storedValue("swapmousebuttons")), "false")
         // As when the application ends: the window and its page go away.
         win.destroy()
-        tryVerify(function() { return String(fixture.storedValue("swapmousebuttons")) === "true" }, 10000)
+        tryVerify(function() { return String(fixture.storedValue("swapmousebuttons")) === "true" }, testDeadline)
         StreamingPreferences.swapMouseButtons = false
         StreamingPreferences.save()
     }
@@ -364,17 +364,17 @@ TestCase {
         const box = control(page, "languageComboBox")
         choose(box, box.model.findIndex(function(e) { return e.value === StreamingPreferences.LANG_DE }))
         compare(StreamingPreferences.language, StreamingPreferences.LANG_DE)
-        tryCompare(win, "pageTitle", "Einstellungen")
+        tryCompare(win, "pageTitle", "Einstellungen", testDeadline)
         compare(control(page, "basicGroup").title, "Grundeinstellungen")
         verify(win.clearOnBack)
         screenshot("settings-german")
 
         // Another page on top of the first; Back after the change goes straight home.
         win.stackView.push(ScreenIndex.url("PcView"))
-        tryVerify(function() { return !win.stackView.busy }, 20000)
+        tryVerify(function() { return !win.stackView.busy }, testDeadline)
         compare(win.stackView.depth, 3)
         win.goBack()
-        tryVerify(function() { return !win.stackView.busy }, 20000)
+        tryVerify(function() { return !win.stackView.busy }, testDeadline)
         compare(win.stackView.depth, 1)
         verify(!win.clearOnBack)
         compare(String(fixture.storedValue("language")), String(StreamingPreferences.LANG_DE))
@@ -392,7 +392,7 @@ TestCase {
         compare(box.model.get(box.count - 1).text, "Custom")
         const dialog = findChild(page, "customFpsDialog")
         choose(box, box.count - 1)
-        tryVerify(function() { return dialog.opened }, 10000)
+        tryVerify(function() { return dialog.opened }, testDeadline)
         const field = findChild(dialog.contentItem, "customValueField0")
         compare(field.placeholderText, "60")
         const ok = dialog.standardButton(Dialog.Ok)
@@ -401,16 +401,16 @@ TestCase {
         field.text = "144"
         verify(ok.enabled)
         mouseClick(ok)
-        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(StreamingPreferences.fps, 144)
         compare(box.currentText, "Custom (144 FPS)")
         // Cancelling goes back to what was selected.
         choose(box, 0)
         compare(StreamingPreferences.fps, 30)
         choose(box, box.count - 1)
-        tryVerify(function() { return dialog.opened }, 10000)
+        tryVerify(function() { return dialog.opened }, testDeadline)
         dialog.reject()
-        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(box.currentIndex, 0)
         compare(findChild(dialog.contentItem, "customValueField0").text, "")
         goBackAndCheckStored({ fps: 30 })
@@ -423,7 +423,7 @@ TestCase {
     function test_keyboardFocusShows() {
         const page = openSettings()
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         const slider = control(page, "bitrateSlider")
         const box = control(page, "fpsComboBox")
         box.forceActiveFocus(Qt.TabFocusReason)
@@ -451,10 +451,10 @@ TestCase {
         for (let i = box.currentIndex; i < box.count - 1; i++) {
             keyClick(Qt.Key_Down)
         }
-        tryVerify(function() { return dialog.opened }, 10000, "Custom did not open its dialog")
+        tryVerify(function() { return dialog.opened }, testDeadline, "Custom did not open its dialog")
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return !dialog.visible }, 10000)
-        tryVerify(function() { return box.activeFocus }, 5000, "the focus went to " + FocusCheck.describe(win.activeFocusItem))
+        tryVerify(function() { return !dialog.visible }, testDeadline)
+        tryVerify(function() { return box.activeFocus }, testDeadline, "the focus went to " + FocusCheck.describe(win.activeFocusItem))
         verify(FocusCheck.shown(win.activeFocusItem), "the list has the focus back, unmarked")
         screenshot("focus-after-custom-dialog")
         goBackAndCheckStored({})
@@ -467,28 +467,28 @@ TestCase {
         try {
             const page = openSettings()
             win.requestActivate()
-            tryVerify(function() { return win.active }, 10000)
+            tryVerify(function() { return win.active }, testDeadline)
             const report = control(page, "joystickDiagnostics")
-            tryVerify(function() { return report.visible })
+            tryVerify(function() { return report.visible }, testDeadline)
             const before = report.nextItemInFocusChain(false)
             const after = report.nextItemInFocusChain(true)
             before.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Tab)
-            tryVerify(function() { return report.activeFocus }, 5000, "Tab went to " + FocusCheck.describe(win.activeFocusItem))
+            tryVerify(function() { return report.activeFocus }, testDeadline, "Tab went to " + FocusCheck.describe(win.activeFocusItem))
             verify(FocusCheck.shown(win.activeFocusItem), "the report shows no focus")
             // The page brings it into sight.
             const view = report.parent.parent
             tryVerify(function() {
                 const at = view.mapToItem(page, 0, 0)
                 return !page.revealing && at.y >= 0 && at.y + view.height <= page.height
-            }, 5000, "the report stays out of sight")
+            }, testDeadline, "the report stays out of sight")
             screenshot("focus-joystick-diagnostics")
             keyClick(Qt.Key_Tab)
-            tryVerify(function() { return after.activeFocus }, 5000, "Tab stayed at " + FocusCheck.describe(win.activeFocusItem))
+            tryVerify(function() { return after.activeFocus }, testDeadline, "Tab stayed at " + FocusCheck.describe(win.activeFocusItem))
             keyClick(Qt.Key_Backtab)
-            tryVerify(function() { return report.activeFocus }, 5000)
+            tryVerify(function() { return report.activeFocus }, testDeadline)
             keyClick(Qt.Key_Backtab)
-            tryVerify(function() { return before.activeFocus }, 5000, "Backtab stayed at " + FocusCheck.describe(win.activeFocusItem))
+            tryVerify(function() { return before.activeFocus }, testDeadline, "Backtab stayed at " + FocusCheck.describe(win.activeFocusItem))
             goBackAndCheckStored({})
         } finally {
             StreamingPreferences.genericJoystick = false
@@ -515,8 +515,8 @@ TestCase {
         win.height = data.height
         const sidebar = findChild(win.contentItem.parent, "modernSidebar")
         verify(sidebar)
-        tryCompare(sidebar, "width", data.sidebar)
-        tryCompare(sidebar, "height", data.height - 24)
+        tryCompare(sidebar, "width", data.sidebar, testDeadline)
+        tryCompare(sidebar, "height", data.height - 24, testDeadline)
         compare(sidebar.compact, data.compact)
         const corner = sidebar.mapToItem(null, 0, 0)
         compare(corner.x, 12)
@@ -547,7 +547,7 @@ TestCase {
                     win.requestActivate()
                 }
                 return win.active
-            }, 30000, "window active")
+            }, testDeadline, "window active")
         }
         function entryFocused(name) {
             return function() { return findChild(sidebar, name).activeFocus }
@@ -555,11 +555,11 @@ TestCase {
         activate()
         win.modernNavigationFocus()
         const sidebar = findChild(win.contentItem.parent, "modernSidebar")
-        tryVerify(entryFocused("sidebar_pcs"), 30000)
+        tryVerify(entryFocused("sidebar_pcs"), testDeadline)
         function press(key, name) {
             activate()
             keyClick(key)
-            tryVerify(entryFocused(name), 30000, name)
+            tryVerify(entryFocused(name), testDeadline, name)
         }
         // Up from the first destination goes round to the last footer link.
         press(Qt.Key_Up, "sidebar_portal")
@@ -572,14 +572,14 @@ TestCase {
         activate()
         keyClick(Qt.Key_Return)
         // The settings page is the largest to build; a loaded machine takes its time.
-        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, testDeadline)
         compare(sidebar.currentPage, "settings")
         // Right hands the focus to the page.
         win.modernNavigationFocus()
-        tryVerify(entryFocused("sidebar_pcs"), 30000)
+        tryVerify(entryFocused("sidebar_pcs"), testDeadline)
         activate()
         keyClick(Qt.Key_Right)
-        tryVerify(function() { return findChild(win.stackView.currentItem, "resolutionComboBox").activeFocus }, 30000)
+        tryVerify(function() { return findChild(win.stackView.currentItem, "resolutionComboBox").activeFocus }, testDeadline)
         screenshot("sidebar-keys")
         goBackAndCheckStored({})
         compare(sidebar.currentPage, "pcs")
@@ -587,23 +587,23 @@ TestCase {
 
     function test_escapeOnTheFirstPageAsksToQuit() {
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         win.stackView.forceActiveFocus()
         const dialog = win.quitConfirmationDialog
         compare(win.stackView.depth, 1)
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return dialog.opened }, 10000)
+        tryVerify(function() { return dialog.opened }, testDeadline)
         compare(dialog.text, "Are you sure you want to quit?")
         screenshot("quit-confirmation")
         dialog.reject()
-        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         // Closing the window asks the same, and the window stays.
         win.close()
-        tryVerify(function() { return dialog.opened }, 10000)
+        tryVerify(function() { return dialog.opened }, testDeadline)
         verify(win.visible)
         verify(!win.quitting)
         dialog.reject()
-        tryVerify(function() { return !dialog.visible }, 10000)
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         // Escape on a later page goes back instead; Menu on the page (no card or tile that takes
         // it for its own menu: the answered prompt gave the first card the focus) opens the
         // settings.
@@ -614,20 +614,20 @@ TestCase {
             win.stackView.forceActiveFocus()
         }
         keyClick(Qt.Key_Menu)
-        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, testDeadline)
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return win.stackView.depth === 1 && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.stackView.depth === 1 && !win.stackView.busy }, testDeadline)
         verify(!dialog.visible)
     }
 
     function test_addGamingPcAndPolling() {
         verify(fixture.startHost())
         win.requestActivate()
-        tryVerify(function() { return win.active && win.pollingActive }, 10000)
+        tryVerify(function() { return win.active && win.pollingActive }, testDeadline)
 
         win.addGamingPc()
         const dialog = win.addPcDialog
-        tryVerify(function() { return dialog.opened }, 10000)
+        tryVerify(function() { return dialog.opened }, testDeadline)
         // The dialog opens on the automatic form; the address is the other way in.
         mouseClick(findChild(dialog.contentItem, "useHostIpButton"))
         const address = findChild(dialog.contentItem, "addPcAddressField")
@@ -642,19 +642,19 @@ TestCase {
         findChild(dialog.contentItem, "addPcNameField").text = "  Den PC "
         screenshot("add-gaming-pc")
         mouseClick(submit)
-        tryVerify(function() { return !dialog.visible }, 10000)
-        tryVerify(function() { return fixture.serverInfoRequests() > 0 }, 20000)
+        tryVerify(function() { return !dialog.visible }, testDeadline)
+        tryVerify(function() { return fixture.serverInfoRequests() > 0 }, testDeadline)
         // The host list is written in the background (the download settings name 127.0.0.1 too).
-        tryVerify(function() { return fixture.storedText().indexOf("Den PC") >= 0 }, 20000, fixture.storedText())
+        tryVerify(function() { return fixture.storedText().indexOf("Den PC") >= 0 }, testDeadline, fixture.storedText())
         verify(fixture.storedText().indexOf("127.0.0.1") >= 0, fixture.storedText())
 
         // Polling goes on while the window is shown.
         const seen = fixture.serverInfoRequests()
-        tryVerify(function() { return fixture.serverInfoRequests() > seen + 1 }, 20000)
+        tryVerify(function() { return fixture.serverInfoRequests() > seen + 1 }, testDeadline)
 
         // A hidden window (a stream took over) stops at once: the host hears nothing more.
         win.visible = false
-        tryVerify(function() { return !win.pollingActive }, 5000, "visible " + win.visible + " active " + win.active)
+        tryVerify(function() { return !win.pollingActive }, testDeadline, "visible " + win.visible + " active " + win.active)
         let last = fixture.serverInfoRequests()
         let quietSince = Date.now()
         tryVerify(function() {
@@ -664,12 +664,12 @@ TestCase {
                 quietSince = Date.now()
             }
             return Date.now() - quietSince > 3000
-        }, 30000)
+        }, testDeadline)
 
         win.visible = true
         win.requestActivate()
-        tryVerify(function() { return win.pollingActive }, 10000)
-        tryVerify(function() { return fixture.serverInfoRequests() > last }, 20000)
+        tryVerify(function() { return win.pollingActive }, testDeadline)
+        tryVerify(function() { return fixture.serverInfoRequests() > last }, testDeadline)
     }
 
     // The camera box holds the saved choice until the cameras are read; a refresh lists the
@@ -690,7 +690,7 @@ TestCase {
         compare(box.count, 1)
         compare(box.currentText, data.first)
         click(page, "refreshCamerasButton")
-        tryCompare(box, "count", 3)
+        tryCompare(box, "count", 3, testDeadline)
         compare([box.textAt(0), box.textAt(1), box.textAt(2)], ["Default camera", "Front camera", "USB camera"])
         compare(box.valueAt(0), "")
         compare(box.valueAt(1), Qt.btoa("/dev/video0"))
@@ -722,7 +722,7 @@ TestCase {
         const page = openSettings()
         const cameras = control(page, "cameraComboBox")
         control(page, "refreshCamerasButton").clicked()
-        tryCompare(cameras, "count", 3)
+        tryCompare(cameras, "count", 3, testDeadline)
         compare(cameras.textAt(2), camera)
         const resolutions = control(page, "resolutionComboBox")
         resolutions.addResolution(1234, 777, qsTr("Native: %1").arg(display))
@@ -730,13 +730,13 @@ TestCase {
             // Scrolled to, as a user would before opening it.
             page.contentY = Math.max(0, Math.min(box.mapToItem(page.contentItem, 0, 0).y - 200, page.contentHeight - page.height))
             box.popup.open()
-            tryCompare(box.popup, "opened", true)
+            tryCompare(box.popup, "opened", true, testDeadline)
             const walked = MarkupCheck.walk(box, "<img", Text.PlainText)
             verify(walked.shown >= 1, box.objectName)
             compare(walked.styled, [], box.objectName)
             screenshot("markup-list-" + box.objectName)
             box.popup.close()
-            tryCompare(box.popup, "visible", false)
+            tryCompare(box.popup, "visible", false, testDeadline)
         }
         fixture.nameCamera(1, "USB camera")
         MarkupCheck.expectNothingFetched(testCase, markupProbe, win.contentItem)
@@ -765,6 +765,6 @@ TestCase {
         verify(findChild(win.toolBar, "communityButton").visible)
         compare(findChild(win.toolBar, "centredTitle").text, "Settings")
         mouseClick(findChild(win.toolBar, "backButton"))
-        tryVerify(function() { return win.stackView.depth === 1 && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.stackView.depth === 1 && !win.stackView.busy }, testDeadline)
     }
 }

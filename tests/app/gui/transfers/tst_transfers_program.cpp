@@ -6,6 +6,7 @@
 // in the modern look, its activity bar says the same. Screenshots go to
 // build/test-artifacts/transfers-program/.
 #include "clitestsupport.h"
+#include "deadline.h"
 #include "qmlwarnings.h"
 
 #include "displayservers.h"
@@ -66,11 +67,14 @@ class TestTransfersProgram : public QObject
         return failed;
     }
 
-    // The host tile has the keyboard: the Menu key opens its actions, Down walks to the one at
-    // that place among those of an online, paired host, Return takes it.
-    bool hostAction(int downs, const QString& shot)
+    // Waits until the item of that object name holds the program's keyboard focus.
+    bool focusOn(const QString& name) { return ProgramScreen::waitForFocus(m_Program, m_Err, name); }
+
+    // The host tile has the keyboard: the Menu key opens its actions on the first of an online,
+    // paired host (once it has opened), Down walks to the one at that place, Return takes it.
+    bool hostAction(int downs, const QString& entry, const QString& shot)
     {
-        if (!m_Screen.key("Menu")) {
+        if (!m_Screen.key("Menu") || !focusOn("menuShutdown")) {
             return false;
         }
         for (int i = 0; i < downs; i++) {
@@ -78,7 +82,7 @@ class TestTransfersProgram : public QObject
                 return false;
             }
         }
-        return m_Screen.screenshot(shot) && m_Screen.key("Return");
+        return focusOn(entry) && m_Screen.screenshot(shot) && m_Screen.key("Return");
     }
 
 private slots:
@@ -105,7 +109,7 @@ private slots:
         }
         if (m_Program.state() != QProcess::NotRunning) {
             m_Program.kill();
-            m_Program.waitForFinished(10000);
+            m_Program.waitForFinished(TestDeadline::ms());
         }
         m_Err += m_Program.readAllStandardError();
         QVERIFY_NO_OWN_QML_WARNINGS(m_Err);
@@ -123,6 +127,7 @@ private slots:
         env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
         // No session bus: the send dialog takes what is typed, as on a desktop without a portal.
         env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        env.insert("QT_LOGGING_RULES", ProgramScreen::focusLogRules());
         m_Program.setWorkingDirectory(m_Folder.path());
         m_Program.setProcessEnvironment(env);
         connect(&m_Program, &QProcess::readyReadStandardError, this, [this] { m_Err += m_Program.readAllStandardError(); });
@@ -136,13 +141,16 @@ private slots:
         QVERIFY(m_Screen.screenshot("host-page"));
 
         // "Send File…": the path typed, Ctrl+Return sends it and opens the transfers panel.
-        QVERIFY(hostAction(4, "menu-send-file"));
+        QVERIFY(hostAction(4, "menuSendFile", "menu-send-file"));
+        // The dialog empties its field and gives it the keyboard once it has opened.
+        QVERIFY(focusOn("transferPaths"));
         QVERIFY(m_Screen.screenshot("send-file-dialog"));
         QVERIFY(xdotool({ "type", "--delay", "20", path }));
         QVERIFY(m_Screen.screenshot("send-file-typed"));
         QVERIFY(m_Screen.key("ctrl+Return"));
         QVERIFY2(m_Screen.waitFor([&] { return failedRecords() == 1; }), m_Err.constData());
         QCOMPARE(records().first().value("message").toString(), k_NoTransfer);
+        QVERIFY(focusOn("transfersContent"));
         QVERIFY(m_Screen.screenshot("upload-failed"));
 
         // Retry on the row (a click: the panel is laid out for the test's fixed window), and the
@@ -162,7 +170,7 @@ private slots:
 
         // "Browse Host files…": the listing names the same cause.
         m_Host.clearRequests();
-        QVERIFY(hostAction(5, "menu-browse-files"));
+        QVERIFY(hostAction(5, "menuBrowseFiles", "menu-browse-files"));
         QVERIFY2(m_Screen.waitFor([&] {
             for (const QJsonValue& request : m_Host.requests()) {
                 if (request.toObject().value("path").toString() == "/api/transfer/v2/browse") {
@@ -180,7 +188,7 @@ private slots:
     void modernActivityBarAfterRestart()
     {
         m_Program.kill();
-        QVERIFY(m_Program.waitForFinished(10000));
+        QVERIFY(m_Program.waitForFinished(TestDeadline::ms()));
         QSettings settings(m_Folder.iniPath(), QSettings::IniFormat);
         settings.setValue("interfacetheme", 1);
         settings.sync();

@@ -3,6 +3,7 @@
 // renderer choice and probes, muting, the buffer clamp, and the loss of the output device in the
 // middle of a stream (a private pulseaudio whose null sink is unloaded and loaded again).
 #include "childprocess.h"
+#include "deadline.h"
 #include "streaming/audio/audioplayback.h"
 #include "streaming/audio/sdlaudiorenderer.h"
 #include "streamingtestsupport.h"
@@ -65,7 +66,7 @@ AUDIO_RENDERER_CALLBACKS recordingCallbacks(int audioConfiguration)
 
 // Waits for the core to have delivered `count` packets (loss markers included); says what it saw
 // when it did not.
-bool waitForPackets(int count, int timeoutMs = 30000)
+bool waitForPackets(int count, int timeoutMs = TestDeadline::ms())
 {
     QDeadlineTimer deadline(timeoutMs);
     while (s_PacketCount < count && !deadline.hasExpired()) QTest::qWait(20);
@@ -197,7 +198,7 @@ public:
                                         "--use-pid-file=no", "--disable-shm", "-L",
                                         "module-native-protocol-unix socket=" + m_Dir.filePath("control") + " auth-anonymous=1",
                                         "-L", "module-null-sink sink_name=corvantis_test" });
-        if (!m_Process.waitForStarted(10000)) return false;
+        if (!m_Process.waitForStarted(TestDeadline::ms())) return false;
         QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired() && !pactl({ "info" })) QTest::qWait(100);
         return openClientSocket();
@@ -208,7 +209,7 @@ public:
         if (m_Process.state() != QProcess::NotRunning) {
             m_Process.terminate();
             if (!m_Process.waitForFinished(5000)) m_Process.kill();
-            m_Process.waitForFinished(5000);
+            m_Process.waitForFinished(TestDeadline::ms());
         }
     }
 
@@ -234,7 +235,7 @@ private:
         env.insert("PULSE_SERVER", "unix:" + m_Dir.filePath("control"));
         p.setProcessEnvironment(env);
         p.start("pactl", args);
-        if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+        if (!p.waitForFinished(TestDeadline::ms()) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
         if (out != nullptr) *out = QString::fromLocal8Bit(p.readAllStandardOutput());
         return true;
     }
@@ -399,12 +400,12 @@ private slots:
         QVERIFY(playback.hasRenderer());
 
         QVERIFY(pulse.closeClientSocket());
-        QTRY_COMPARE_WITH_TIMEOUT(log.count("Reinitializing audio renderer after failure"), 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(log.countStartingWith("Failed to open audio device: ") >= 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count("Reinitializing audio renderer after failure"), 1, TestDeadline::ms());
+        QTRY_VERIFY_WITH_TIMEOUT(log.countStartingWith("Failed to open audio device: ") >= 1, TestDeadline::ms());
         QVERIFY(!playback.hasRenderer());
         QVERIFY(pulse.openClientSocket());
-        QTRY_COMPARE_WITH_TIMEOUT(log.countStartingWith("Audio reinitialization took "), 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(log.count("Audio drop window has ended"), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.countStartingWith("Audio reinitialization took "), 1, TestDeadline::ms());
+        QTRY_COMPARE_WITH_TIMEOUT(log.count("Audio drop window has ended"), 1, TestDeadline::ms());
         QVERIFY(playback.hasRenderer());
         const int packetsAfter = s_PacketCount;
         QVERIFY(waitForPackets(packetsAfter + 100));

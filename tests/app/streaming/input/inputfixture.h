@@ -4,10 +4,11 @@
 // and decodes every input packet; the host's controller requests as the core delivers them; and
 // SDL events made the way SDL makes them.
 
+#include "deadline.h"
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
-#include "streamingtestsupport.h"
 #include "streaming/input/input.h"
+#include "streamingtestsupport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -45,7 +46,7 @@ public:
     // "multiController", ...).
     QJsonArray events(const QStringList& kinds = {}) const;
     // Waits until at least `count` such events arrived; returns them.
-    QJsonArray waitForEvents(int count, const QStringList& kinds = {}, int timeoutMs = 15000) const;
+    QJsonArray waitForEvents(int count, const QStringList& kinds = {}, int timeoutMs = TestDeadline::ms()) const;
     // Waits until no new event of these kinds arrived for `quietMs` (the host rewrites its record
     // within half a second of a change); returns them all.
     QJsonArray settledEvents(const QStringList& kinds = {}, int quietMs = 1200) const;
@@ -103,4 +104,4 @@ SDL_Event keyEvent(SDL_Scancode scanCode, SDL_Keycode keyCode, Uint16 mod, bool 
 SDL_Event keyEvent(SDL_Scancode scanCode, Uint16 mod, bool pressed);
 
 // Pumps SDL and hands every queued event to `dispatch` until `until` holds or the time is up.
-bool pumpUntil(const std::function<void(SDL_Event&)>& dispatch, const std::function<bool()>& until, int timeoutMs = 10000);
+bool pumpUntil(const std::function<void(SDL_Event&)>& dispatch, const std::function<bool()>& until, int timeoutMs = TestDeadline::ms());

@@ -3,6 +3,7 @@
 // statistics combinations, mouse emulation, the host's rumble, trigger-rumble, LED and
 // adaptive-trigger requests seen in the virtual devices' callbacks, and, by pushed events (SDL's
 // virtual joysticks have none), motion sensors, touchpads and battery levels.
+#include "deadline.h"
 #include "inputfixture.h"
 
 #include "streaming/input/input.h"
@@ -154,7 +155,7 @@ class TestGamepad : public QObject
     }
 
     // Pumps until the host's last gamepad state satisfies pred.
-    bool hostState(SdlInputHandler& h, const std::function<bool(const PadState&)>& pred, int timeoutMs = 10000)
+    bool hostState(SdlInputHandler& h, const std::function<bool(const PadState&)>& pred, int timeoutMs = TestDeadline::ms())
     {
         QDeadlineTimer deadline(timeoutMs);
         do {
@@ -520,7 +521,7 @@ private slots:
         host.command(R"({"action":"adaptiveTriggers","controller":0,"flags":4,"typeLeft":1,"typeRight":2,"left":"00","right":"00"})");
         host.command(R"({"action":"rumble","controller":16,"low":1,"high":1})");
         host.command(R"({"action":"rumble","controller":5,"low":1,"high":1})");
-        QTRY_COMPARE_WITH_TIMEOUT(int(InputStream::hostRequests().size()), 7, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(InputStream::hostRequests().size()), 7, TestDeadline::ms());
 
         // What the session does with them: each to the handler on the loop thread.
         for (const HostRequest& r : InputStream::hostRequests()) {
@@ -668,6 +669,8 @@ private slots:
             pushEvent(e);
         }
         pump(h);
+        // All six reach the host before its record settles: a quiet spell alone may come first.
+        m_Stream.waitForEvents(batteriesBefore + 6, { "controllerBattery" });
         const QJsonArray batteries = m_Stream.settledEvents({ "controllerBattery" });
         QCOMPARE(batteries.size(), batteriesBefore + 6);
         for (int i = 0; i < 6; i++) {

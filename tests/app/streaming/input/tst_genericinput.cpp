@@ -3,6 +3,7 @@
 // force-feedback commands as the test says: arrival and state frames, edges one by one, pings,
 // time-outs and retries with a new generation, the report, and force feedback through a test
 // haptics sink (SDL's virtual joysticks have no haptics).
+#include "deadline.h"
 #include "inputfixture.h"
 
 #include "streaming/input/genericinput.h"
@@ -116,7 +117,7 @@ class TestGenericInput : public QObject
 
     // Runs the loop (events, then the forwarder's pass) until the host's game-device frames
     // satisfy pred.
-    bool loopUntil(SdlInputHandler& h, InputStream& stream, const std::function<bool(const QJsonArray&)>& pred, int timeoutMs = 15000)
+    bool loopUntil(SdlInputHandler& h, InputStream& stream, const std::function<bool(const QJsonArray&)>& pred, int timeoutMs = TestDeadline::ms())
     {
         QJsonArray frames;
         qint64 lastRead = 0;
@@ -371,7 +372,7 @@ private slots:
         for (int i = 1; i < pings.size(); i++) QVERIFY(gdRequest(pings[i]) > gdRequest(pings[i - 1]));
 
         // The report reaches the preferences on their own thread.
-        QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("Device 1: Virtual Wheel [Host device ready]"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.prefs->joystickDiagnosticReport.contains("Device 1: Virtual Wheel [Host device ready]"), TestDeadline::ms());
         const QString report = s.prefs->joystickDiagnosticReport;
         QVERIFY2(report.startsWith("Generic joystick/wheel preview v1\nConnected; bind the virtual device controls in the game\n"
                                    "Slider pedals: DirectInput Slider 0 -> Linux ABS_BRAKE, Slider 1 -> Linux ABS_GAS\n"),
@@ -413,7 +414,7 @@ private slots:
         const QJsonObject next = ofKind(frames, KVT_GD_ARRIVE).last().toObject();
         QCOMPARE(gdGeneration(next), first + 1);
         QVERIFY(hostMs(next) - hostMs(removals[0]) >= 950);
-        QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\nDevice/Host feedback timed out\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.prefs->joystickDiagnosticReport.contains("\nDevice/Host feedback timed out\n"), TestDeadline::ms());
     }
 
     void hostFailures_data()
@@ -456,7 +457,7 @@ private slots:
         const int gap = hostMs(ofKind(frames, KVT_GD_ARRIVE, first + 1)[0]) - hostMs(removals[0]);
         // Only the lower bound: a loaded machine may retry late, never early.
         QVERIFY2(gap >= retryMs - 50, qPrintable(QString::number(gap)));
-        if (!status.isEmpty()) QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\n" + status + "\n"));
+        if (!status.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(s.prefs->joystickDiagnosticReport.contains("\n" + status + "\n"), TestDeadline::ms());
     }
 
     void hostStopsTheDevice()
@@ -478,7 +479,7 @@ private slots:
         QCOMPARE(ofKind(stream.events({ "gameDevice" }), KVT_GD_REMOVE).size(), 0);
         stream.host().command(QStringLiteral(R"({"action":"gameDevice","frame":"%1"})").arg(hex(stop)).toStdString());
         QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) { return ofKind(f, KVT_GD_REMOVE).size() == 1; }));
-        QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\nHost stopped virtual device (status 2)\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.prefs->joystickDiagnosticReport.contains("\nHost stopped virtual device (status 2)\n"), TestDeadline::ms());
     }
 
     // Force-feedback commands from the host, played through the test haptics sink, each answered.
@@ -572,7 +573,7 @@ private slots:
         stream.host().command(QStringLiteral(R"({"action":"gameDevice","frame":"%1"})").arg(hex(play)).toStdString());
         QVERIFY(loopUntil(h, stream, [&](const QJsonArray& f) { return ofKind(f, KVT_GD_REMOVE, generation).size() == 1; }));
         QCOMPARE(gdStatus(ofKind(stream.events({ "gameDevice" }), KVT_GD_REPLY, generation).last()), int(KVT_GD_IO));
-        QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\nForce-feedback output failed; reconnecting device\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.prefs->joystickDiagnosticReport.contains("\nForce-feedback output failed; reconnecting device\n"), TestDeadline::ms());
     }
 
     // Devices that stay home: nothing reaches the host, the report says why.
@@ -596,7 +597,7 @@ private slots:
         TestHandler s = handler();
         loopFor(*s.handler, 1200);
         QCOMPARE(stream.settledEvents({ "gameDevice" }).size(), 0);
-        QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\n" + status + "\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.prefs->joystickDiagnosticReport.contains("\n" + status + "\n"), TestDeadline::ms());
     }
 
     // A wheel SDL also knows as a game controller belongs to the forwarder, a gamepad does not.
@@ -620,6 +621,7 @@ private slots:
         added.cdevice.which = 0;
         SDL_PushEvent(&added);
         loopFor(h, 500);
+        stream.waitForEvents(1, { "controllerArrival" });
         const QJsonArray arrivals = stream.settledEvents({ "controllerArrival" });
         QCOMPARE(arrivals.size(), 1);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(frameBytes(lastArrival(stream.events({ "gameDevice" }))).constData() + KVT_GD_ARRIVE_OFF_NAME)),
@@ -646,7 +648,7 @@ private slots:
         // may be seen on a slow machine; the report names the overflow either way.
         QVERIFY(loopUntil(h, stream, [](const QJsonArray& f) { return ofKind(f, KVT_GD_REMOVE).size() >= 1; }, 60000));
         QCOMPARE(ofKind(stream.events({ "gameDevice" }), KVT_GD_STATE).size(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(s.prefs->joystickDiagnosticReport.contains("\nInput transition queue overflow; reconnecting device\n"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.prefs->joystickDiagnosticReport.contains("\nInput transition queue overflow; reconnecting device\n"), TestDeadline::ms());
     }
 
     void focusAndActivity()
@@ -659,7 +661,7 @@ private slots:
         SdlInputHandler& h = *s.handler;
         loopFor(h, 1200);
         QCOMPARE(stream.events({ "gameDevice" }).size(), 0);
-        QTRY_VERIFY(s.prefs->joystickDiagnosticReport.contains("\nPaused while Client is inactive\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.prefs->joystickDiagnosticReport.contains("\nPaused while Client is inactive\n"), TestDeadline::ms());
 
         // With background input it forwards, and focus loss leaves the device alone.
         s.handler.reset();

@@ -3,6 +3,7 @@
 // Shift rule), the release-all path on focus loss, clipboard paste typed as text, the controller
 // hint handling of construction, and real key input from xdotool reaching the host as the
 // expected virtual-key packets.
+#include "deadline.h"
 #include "inputfixture.h"
 
 #include "streaming/input/input.h"
@@ -476,7 +477,7 @@ private slots:
                                    "key", "KP_Enter", "keydown", "ctrl", "keydown", "alt", "key", "s", "keyup", "alt", "keyup", "ctrl",
                                    "key", "F5", "keydown", "ctrl", "keydown", "alt", "keydown", "shift", "key", "q",
                                    "keyup", "shift", "keyup", "alt", "keyup", "ctrl" });
-        QVERIFY(xdotool.waitForStarted(10000));
+        QVERIFY(xdotool.waitForStarted(TestDeadline::ms()));
         bool quit = false;
         auto dispatch = [&](SDL_Event& e) {
             if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) handler.handleKeyEvent(&e.key);

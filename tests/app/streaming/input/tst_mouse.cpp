@@ -3,6 +3,7 @@
 // and absolute (remote desktop) mode driven by xdotool through the X server: positions in the
 // video region, the pointer pinned to the edge while a button drags it out, the cursor, the
 // pointer lock and the capture kept while a button is held outside the window.
+#include "deadline.h"
 #include "inputfixture.h"
 
 #include "streaming/input/input.h"
@@ -102,8 +103,8 @@ class TestMouse : public QObject
         env.insert("DISPLAY", m_Environment.display());
         p.setProcessEnvironment(env);
         p.start("xdotool", args);
-        QVERIFY(p.waitForStarted(10000));
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForStarted(TestDeadline::ms()));
+        QVERIFY(p.waitForFinished(TestDeadline::ms()));
         QCOMPARE(p.exitCode(), 0);
         // The X server has the input; SDL takes it in on the next pumps.
         QVERIFY(pumpUntil([&](SDL_Event& e) { dispatch(h, e); }, [] { return true; }));

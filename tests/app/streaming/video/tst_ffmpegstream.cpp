@@ -10,6 +10,7 @@
 #include "streaming/video/ffmpeg-renderers/sdlrenderer.h"
 #include "streaming/video/ffmpeg.h"
 #include "corevideodecoder.h"
+#include "deadline.h"
 #include "streamharness.h"
 #include "videotestsupport.h"
 
@@ -308,14 +309,14 @@ private slots:
             // after the first. The pacer drops the frames that wait while the renderer is behind,
             // never the newest: the last frame reaches it.
             host.command(R"({"action":"pauseVideo","paused":false})");
-            runEventLoop([&] { return frames.has(k_Frames - 1); }, 60000);
+            runEventLoop([&] { return frames.has(k_Frames - 1); }, TestDeadline::ms());
         } else {
             // One frame at a time, each let go once the renderer has the one before: the pacer,
             // which drops the frames a renderer falls behind on (on a loaded machine, most of a
             // live stream's), never holds two.
             for (int index = 0; index < k_Frames; index++) {
                 host.command(R"({"action":"stepVideo","frames":1})");
-                runEventLoop([&] { return frames.has(index); }, 30000);
+                runEventLoop([&] { return frames.has(index); }, TestDeadline::ms());
                 if (!frames.has(index)) {
                     qWarning("frame %d never reached the renderer", index);
                     break; // the connection still ends below

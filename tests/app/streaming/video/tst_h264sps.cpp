@@ -2,6 +2,7 @@
 // examples, and sequence parameter sets that Debian's ffmpeg makes with libx264, checked with
 // ffmpeg's own bitstream reader (the trace_headers filter) and decoder.
 
+#include "deadline.h"
 #include "streaming/video/h264bitstream.h"
 #include "streaming/video/h264sps.h"
 #include "videotestsupport.h"
@@ -72,7 +73,7 @@ QByteArray runFfmpeg(const QStringList& arguments, QByteArray* errorOutput = nul
 {
     QProcess process;
     process.start(QStringLiteral("ffmpeg"), QStringList { QStringLiteral("-hide_banner"), QStringLiteral("-nostdin") } + arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(TestDeadline::ms()) || process.exitCode() != 0) {
         qWarning("ffmpeg %s failed: %s", qPrintable(arguments.join(' ')), process.readAllStandardError().constData());
         return {};
     }

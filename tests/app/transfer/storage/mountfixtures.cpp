@@ -1,5 +1,7 @@
 #include "mountfixtures.h"
 
+#include "deadline.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -106,7 +108,7 @@ Ext4Image::Ext4Image(const QString& image, const QString& mountPoint, int megaby
     file.close();
     QProcess mkfs;
     mkfs.start(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), image});
-    if (!mkfs.waitForFinished(60000) || mkfs.exitCode() != 0) {
+    if (!mkfs.waitForFinished(TestDeadline::ms()) || mkfs.exitCode() != 0) {
         m_Error = QStringLiteral("mkfs.ext4 failed: ") + QString::fromLocal8Bit(mkfs.readAllStandardError());
         return;
     }
@@ -227,7 +229,7 @@ bool FuseFixture::stop()
     if (::umount2(target.constData(), 0) != 0) {
         ::umount2(target.constData(), MNT_DETACH);
     }
-    if (!m_Process.waitForFinished(30000)) {
+    if (!m_Process.waitForFinished(TestDeadline::ms())) {
         m_Process.kill();
         m_Process.waitForFinished();
     }

@@ -1,5 +1,6 @@
 // The download transaction against real folders: the recovery store's checks, path rules,
 // checkpoints, publication, replacement, folder reservations, cancel and forget.
+#include "deadline.h"
 #include "filedownloadstorage.h"
 #include "mutatingcalls.h"
 #include "storagetestsupport.h"
@@ -763,7 +764,7 @@ private slots:
         QProcess child;
         child.start(QStringLiteral(STORAGE_CHILD_PATH),
                     {QStringLiteral("open"), root(), m_W.recovery(), k_OtherId});
-        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.waitForFinished(TestDeadline::ms()));
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
                  QStringLiteral("Transfer recovery storage is in use"));
         first.reset();

@@ -1,6 +1,7 @@
 // The crash walk once more without the storage's own call table: strace kills the child at
 // the k-th call of each mutating system call, and injects the errors of file systems that lack
 // renameat2 flags, hard links or locking, and of a failing disk.
+#include "deadline.h"
 #include "storagetestsupport.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ Traced traced(const QStringList& options, const QString& scenarioName, const Wor
                               << QStringList{QStringLiteral(STORAGE_CHILD_PATH), QStringLiteral("run"),
                                              scenarioName, w.dir});
     Traced result;
-    if (!child.waitForFinished(60000)) {
+    if (!child.waitForFinished(TestDeadline::ms())) {
         child.kill();
         child.waitForFinished();
         result.output = QStringLiteral("timed out");
@@ -63,7 +64,7 @@ QMap<QString, int> countCalls(const QString& scenarioName, const QString& base, 
     child.start(k_Strace, {QStringLiteral("-qq"), QStringLiteral("-o"), log, QStringLiteral("-e"),
                            QStringLiteral("trace=") + calls.join(QLatin1Char(',')),
                            QStringLiteral(STORAGE_CHILD_PATH), QStringLiteral("run"), scenarioName, w.dir});
-    child.waitForFinished(60000);
+    child.waitForFinished(TestDeadline::ms());
     QMap<QString, int> counts;
     static const QRegularExpression call(QStringLiteral("^(\\w+)\\("));
     for (const QByteArray& line : readFile(log).split('\n')) {
@@ -225,7 +226,7 @@ int main(int argc, char** argv)
     QProcess probe;
     probe.start(k_Strace, {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
                            QStringLiteral("-e"), QStringLiteral("inject=getpid:retval=42"), QStringLiteral("true")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+    if (!probe.waitForFinished(TestDeadline::ms()) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
         std::printf("SKIP: strace cannot trace and inject faults here (install strace; ptrace must be "
                     "allowed)\n");
         return 77;

@@ -3,6 +3,7 @@
 // names; tmpfs; a document-portal folder re-granted after a restart, through the fixture
 // mounted at /run/user/<uid>/doc and through the real xdg-document-portal under
 // dbus-run-session. All mounts live in this process's own mount namespace.
+#include "deadline.h"
 #include "mountfixtures.h"
 #include "storagetestsupport.h"
 #include "transferdisk.h"
@@ -329,7 +330,7 @@ private slots:
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         child.setProcessEnvironment(env);
         child.start(session, {QStringLiteral("--"), QStringLiteral(STORAGE_CHILD_PATH), QStringLiteral("portal"), dir});
-        QVERIFY(child.waitForFinished(120000));
+        QVERIFY(child.waitForFinished(TestDeadline::ms()));
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
         QMap<QString, QString> lines;
         for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {

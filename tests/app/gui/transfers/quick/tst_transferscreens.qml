@@ -56,18 +56,18 @@ TestCase {
         window.manager = manager
         window.openedTransfers = 0
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function part(item, name) {
         let found = null
-        tryVerify(function() { found = findChild(item, name); return found !== null }, 10000, name)
+        tryVerify(function() { found = findChild(item, name); return found !== null }, testDeadline, name)
         return found
     }
 
     function click(item, name) {
         const button = part(item, name)
-        tryVerify(function() { return button.visible && button.enabled && button.width > 0 }, 10000, name + " can be clicked")
+        tryVerify(function() { return button.visible && button.enabled && button.width > 0 }, testDeadline, name + " can be clicked")
         waitForRendering(button)
         mouseClick(button)
     }
@@ -78,7 +78,7 @@ TestCase {
     }
 
     function waitForState(row, state, timeout) {
-        tryVerify(function() { return transferFixture.jobState(row) === state }, timeout || 60000,
+        tryVerify(function() { return transferFixture.jobState(row) === state }, timeout || testDeadline,
                   "row " + row + " becomes " + state + " (is " + transferFixture.jobState(row) + ": " +
                   transferFixture.jobMessage(row) + ")")
     }
@@ -96,7 +96,7 @@ TestCase {
     function test_sendByDialog() {
         const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
         dialog.showFor(transferFixture.hostUuid, "Living Room PC")
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "opened", true, testDeadline)
 
         // Nothing chosen: the dialog stays and the page's error notification says so.
         const notices = []
@@ -111,13 +111,13 @@ TestCase {
         area.text = path + "\n  \"" + path + "\"  \n\n' " + path + "  '\r\n"
         shoot("send-dialog")
         click(dialog.footer, "sendFileOk")
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, testDeadline)
         compare(manager.count, 1, "the path typed three times is sent once")
         compare(window.openedTransfers, 1)
-        tryCompare(window.transfersDialog, "opened", true)
+        tryCompare(window.transfersDialog, "opened", true, testDeadline)
 
         // Every dialog upload is reviewed by the host first.
-        tryCompare(manager, "reviewCount", 1, 30000)
+        tryCompare(manager, "reviewCount", 1, testDeadline)
         shoot("transfers-review")
         click(panel(), "approveTransferReview")
         waitForState(0, "done")
@@ -135,32 +135,32 @@ TestCase {
         window.modernInterface = data.modern
         const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
         dialog.showFor(transferFixture.hostUuid, "Living Room PC")
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "opened", true, testDeadline)
         const area = part(dialog.contentItem, "transferPaths")
         const browse = part(dialog.contentItem, "browseTransferFiles")
-        tryVerify(function() { return area.activeFocus })
+        tryVerify(function() { return area.activeFocus }, testDeadline)
         area.text = "/home/user/holiday.bin"
 
         keyClick(Qt.Key_Tab)
-        tryVerify(function() { return browse.activeFocus }, 3000,
+        tryVerify(function() { return browse.activeFocus }, testDeadline,
                   "Tab leaves the paths for Browse…, not " + FocusCheck.describe(window.activeFocusItem))
         keyClick(Qt.Key_Backtab)
-        tryVerify(function() { return area.activeFocus }, 3000, "Backtab comes back to the paths")
+        tryVerify(function() { return area.activeFocus }, testDeadline, "Backtab comes back to the paths")
         verify(FocusCheck.shown(window.activeFocusItem), "the paths field shows no ring")
         verify(FocusCheck.unclipped(FocusCheck.shownFrame(window.activeFocusItem)), "the ring is cut")
         shoot("send-dialog-paths-focus-" + data.tag)
         keyClick(Qt.Key_Backtab)
-        tryVerify(function() { return !area.activeFocus }, 3000, "Backtab leaves the paths")
+        tryVerify(function() { return !area.activeFocus }, testDeadline, "Backtab leaves the paths")
         verify(FocusCheck.shown(window.activeFocusItem), FocusCheck.describe(window.activeFocusItem) + " shows no focus")
         compare(area.text, "/home/user/holiday.bin")
         dialog.close()
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, testDeadline)
     }
 
     function test_fallbackBrowser() {
         const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
         dialog.showFor(transferFixture.hostUuid, "Living Room PC")
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "opened", true, testDeadline)
         const first = transferFixture.localFile("a-first.txt", 10)
         transferFixture.localFile("b-second.txt", 10)
         part(dialog.contentItem, "transferPaths").text = transferFixture.localFolder() + "/typed-but-missing.txt"
@@ -168,10 +168,10 @@ TestCase {
         // No session bus: Browse… opens the in-application browser in the typed file's folder.
         click(dialog.contentItem, "browseTransferFiles")
         const fallback = part(dialog, "uploadFallbackBrowser")
-        tryCompare(fallback, "opened", true)
+        tryCompare(fallback, "opened", true, testDeadline)
         compare(part(fallback.contentItem, "uploadFallbackDirectory").text, transferFixture.localFolder())
         const list = part(fallback.contentItem, "uploadFallbackList")
-        tryVerify(function() { return list.count === 3 })
+        tryVerify(function() { return list.count === 3 }, testDeadline)
         // Clear and Add Selected are there from the start, usable once a file is ticked.
         const clear = part(fallback.contentItem, "clearUploadFallback")
         const addSelected = part(fallback.contentItem, "addUploadFallbackSelection")
@@ -187,7 +187,7 @@ TestCase {
         verify(!addSelected.enabled)
         mouseClick(list.itemAtIndex(1))
         click(fallback.contentItem, "addUploadFallbackSelection")
-        tryCompare(fallback, "visible", false)
+        tryCompare(fallback, "visible", false, testDeadline)
         compare(dialog.selectedPaths, [first])
         compare(part(dialog.contentItem, "selectedTransferFiles").text, first)
     }
@@ -199,13 +199,13 @@ TestCase {
         const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
         transferFixture.fillTestHome()
         dialog.showFor(transferFixture.hostUuid, "Living Room PC")
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "opened", true, testDeadline)
         click(dialog.contentItem, "browseTransferFolder")
         const fallback = part(dialog, "uploadFallbackBrowser")
-        tryCompare(fallback, "opened", true)
+        tryCompare(fallback, "opened", true, testDeadline)
         compare(part(fallback.contentItem, "uploadFallbackDirectory").text, home)
         const list = part(fallback.contentItem, "uploadFallbackList")
-        tryVerify(function() { return list.count === 3 }, 5000, "home lists its folders and file (" + list.count + ")")
+        tryVerify(function() { return list.count === 3 }, testDeadline, "home lists its folders and file (" + list.count + ")")
         waitForRendering(list)
         const shown = []
         for (let row = 0; row < list.count; row++) {
@@ -216,7 +216,7 @@ TestCase {
         compare(shown, ["Documents/", "Pictures/", "notes.txt"])
         shoot("send-fallback-home")
         click(fallback.contentItem, "selectTransferFolder")
-        tryCompare(fallback, "visible", false)
+        tryCompare(fallback, "visible", false, testDeadline)
         compare(dialog.selectedPaths, [home])
     }
 
@@ -246,13 +246,13 @@ TestCase {
             compare(event.proposed, table[i].queued > 0, table[i].tag)
             before = manager.count
         }
-        tryCompare(window.transfersDialog, "opened", true)
+        tryCompare(window.transfersDialog, "opened", true, testDeadline)
         for (let row = 0; row < manager.count; row++) {
-            tryVerify(function() { return transferFixture.jobState(row) === "review" }, 30000,
+            tryVerify(function() { return transferFixture.jobState(row) === "review" }, testDeadline,
                       "dropped file " + row + " is reviewed: " + transferFixture.jobMessage(row))
         }
         window.transfersDialog.close()
-        tryCompare(window.transfersDialog, "visible", false)
+        tryCompare(window.transfersDialog, "visible", false, testDeadline)
 
         // Offline during the drag: nothing queued, the drop stays unaccepted.
         holder.online = false
@@ -272,10 +272,10 @@ TestCase {
         source.Drag.active = true
         source.x = 120
         source.y = 100
-        tryVerify(function() { return area.containsDrag }, 5000, "the tile shows the drop target")
+        tryVerify(function() { return area.containsDrag }, testDeadline, "the tile shows the drop target")
         shoot("drop-highlight")
         source.Drag.drop()
-        tryVerify(function() { return manager.count === before + 1 }, 5000, "the portal drop reached the window")
+        tryVerify(function() { return manager.count === before + 1 }, testDeadline, "the portal drop reached the window")
         // A drag inside the window carries keys but no data: the key arrives empty.
         compare(transferFixture.jobMessage(manager.count - 1), "portal key ")
 
@@ -295,23 +295,23 @@ TestCase {
         compare(manager.count, 4096)
         window.enqueueTransfers(transferFixture.hostUuid, [transferFixture.localFile("late.bin", 10)])
         compare(manager.count, 4096)
-        tryCompare(window.transfersDialog, "opened", true)
+        tryCompare(window.transfersDialog, "opened", true, testDeadline)
         const notice = part(panel(), "transferQueueMessage")
-        tryCompare(notice, "visible", true)
+        tryCompare(notice, "visible", true, testDeadline)
         compare(notice.text, "Transfer queue limit reached. Clear finished entries before adding more.")
         shoot("transfers-queue-full")
         click(panel(), "transferClearFinished")
-        tryCompare(manager, "count", 0, 30000)
-        tryCompare(notice, "visible", false)
+        tryCompare(manager, "count", 0, testDeadline)
+        tryCompare(notice, "visible", false, testDeadline)
     }
 
     // The bandwidth dialog's payload limit is the one "transferBandwidth"; each edit is written.
     function test_bandwidthField() {
         window.openTransfers()
-        tryCompare(window.transfersDialog, "opened", true)
+        tryCompare(window.transfersDialog, "opened", true, testDeadline)
         click(panel(), "openTransferBandwidth")
         const bandwidth = part(window.transfersDialog, "transferBandwidthDialog")
-        tryCompare(bandwidth, "opened", true)
+        tryCompare(bandwidth, "opened", true, testDeadline)
         const field = part(window.transfersDialog, "transferBandwidth")
         compare(field.from, 0)
         compare(field.to, 1048576)
@@ -323,9 +323,9 @@ TestCase {
             keyClick(c)
         }
         keyClick(Qt.Key_Return)
-        tryCompare(manager, "bandwidthKiB", 512)
+        tryCompare(manager, "bandwidthKiB", 512, testDeadline)
         bandwidth.close()
-        tryCompare(bandwidth, "visible", false)
+        tryCompare(bandwidth, "visible", false, testDeadline)
     }
 
     // The bandwidth fields and the built-in browser's rows and close button show the focus when
@@ -336,18 +336,18 @@ TestCase {
 
     function openBandwidth() {
         window.openTransfers()
-        tryCompare(window.transfersDialog, "opened", true)
+        tryCompare(window.transfersDialog, "opened", true, testDeadline)
         click(panel(), "openTransferBandwidth")
         const bandwidth = part(window.transfersDialog, "transferBandwidthDialog")
-        tryCompare(bandwidth, "opened", true)
+        tryCompare(bandwidth, "opened", true, testDeadline)
         return bandwidth
     }
 
     function closeBandwidth(bandwidth) {
         bandwidth.close()
-        tryCompare(bandwidth, "visible", false)
+        tryCompare(bandwidth, "visible", false, testDeadline)
         window.transfersDialog.close()
-        tryCompare(window.transfersDialog, "visible", false)
+        tryCompare(window.transfersDialog, "visible", false, testDeadline)
     }
 
     function test_focusMarks(data) {
@@ -355,9 +355,9 @@ TestCase {
         // swap of surfaces must not leave the dialog's surface at the size of that first opening.
         window.modernInterface = !data.modern
         window.openTransfers()
-        tryCompare(window.transfersDialog, "opened", true)
+        tryCompare(window.transfersDialog, "opened", true, testDeadline)
         window.transfersDialog.close()
-        tryCompare(window.transfersDialog, "visible", false)
+        tryCompare(window.transfersDialog, "visible", false, testDeadline)
         window.modernInterface = data.modern
         closeBandwidth(openBandwidth())
         const bandwidth = openBandwidth()
@@ -368,7 +368,7 @@ TestCase {
         const surface = bandwidth.background
         const inside = [bandwidth.contentItem, bandwidth.footer, closeButton].concat(boxes)
         for (const item of inside) {
-            tryVerify(function() { return covers(surface, item) }, 5000,
+            tryVerify(function() { return covers(surface, item) }, testDeadline,
                       FocusCheck.describe(item) + " " + JSON.stringify(surface.mapToItem(null, 0, 0)) + " " +
                       surface.width + "x" + surface.height + " does not cover " + JSON.stringify(item.mapToItem(null, 0, 0)) +
                       " " + item.width + "x" + item.height)
@@ -391,26 +391,26 @@ TestCase {
         }
         compare(reached.sort(), [0, 1], "Tab reaches both fields")
         bandwidth.close()
-        tryCompare(bandwidth, "visible", false)
+        tryCompare(bandwidth, "visible", false, testDeadline)
         window.transfersDialog.close()
-        tryCompare(window.transfersDialog, "visible", false)
+        tryCompare(window.transfersDialog, "visible", false, testDeadline)
 
         const dialog = createTemporaryObject(sendDialogComponent, window.contentItem)
         transferFixture.localFile("a-first.txt", 10)
         transferFixture.localFile("b-second.txt", 10)
         dialog.showFor(transferFixture.hostUuid, "Living Room PC")
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "opened", true, testDeadline)
         part(dialog.contentItem, "transferPaths").text = transferFixture.localFolder() + "/typed-but-missing.txt"
         click(dialog.contentItem, "browseTransferFiles")
         const fallback = part(dialog, "uploadFallbackBrowser")
-        tryCompare(fallback, "opened", true)
+        tryCompare(fallback, "opened", true, testDeadline)
         const list = part(fallback.contentItem, "uploadFallbackList")
-        tryVerify(function() { return list.count > 1 }, 10000, "the browser lists " + list.count + " rows")
+        tryVerify(function() { return list.count > 1 }, testDeadline, "the browser lists " + list.count + " rows")
         list.currentIndex = 0
         list.forceActiveFocus(Qt.TabFocusReason)
-        tryVerify(function() { return list.activeFocus }, 5000, "the list has no focus: " + FocusCheck.describe(window.activeFocusItem))
+        tryVerify(function() { return list.activeFocus }, testDeadline, "the list has no focus: " + FocusCheck.describe(window.activeFocusItem))
         keyClick(Qt.Key_Down)
-        tryVerify(function() { return list.currentIndex === 1 }, 5000, "Down moved to " + list.currentIndex)
+        tryVerify(function() { return list.currentIndex === 1 }, testDeadline, "Down moved to " + list.currentIndex)
         verify(FocusCheck.shown(window.activeFocusItem), "the browser's current row shows no focus")
         shoot(data.tag + "-focus-browser-row")
         const close = part(fallback, "closeUploadFallback")
@@ -420,7 +420,7 @@ TestCase {
         verify(!FocusCheck.marks(list.currentItem), "a row is marked while the list has no focus")
         shoot(data.tag + "-focus-browser-close")
         fallback.close()
-        tryCompare(fallback, "visible", false)
+        tryCompare(fallback, "visible", false, testDeadline)
         dialog.close()
         window.modernInterface = false
     }
@@ -428,29 +428,29 @@ TestCase {
     function test_browseAndDownload() {
         const dialog = window.remoteFilesDialog
         dialog.showFor(transferFixture.hostUuid)
-        tryCompare(dialog, "opened", true)
-        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, 30000)
+        tryCompare(dialog, "opened", true, testDeadline)
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, testDeadline)
         compare(part(dialog.contentItem, "remoteFilesStatus").text, "2 entries. 0 unsupported entries omitted.")
         part(dialog.contentItem, "downloadDestination").text = transferFixture.downloads()
         verify(!part(dialog.contentItem, "remoteFilesNext").enabled)
 
         click(dialog.contentItem, "remoteOpen-0")
         tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 &&
-                                      manager.remoteEntries[0].name === "Photos" }, 30000)
+                                      manager.remoteEntries[0].name === "Photos" }, testDeadline)
         compare(part(dialog.contentItem, "remoteFilesPath").text, "/Shared")
         shoot("remote-files")
 
         click(dialog.contentItem, "remoteDownload-1")
-        tryCompare(window.transfersDialog, "opened", true)
+        tryCompare(window.transfersDialog, "opened", true, testDeadline)
         waitForState(0, "done")
         window.transfersDialog.close()
-        tryCompare(window.transfersDialog, "visible", false)
+        tryCompare(window.transfersDialog, "visible", false, testDeadline)
         compare(transferFixture.sha256(transferFixture.downloads() + "/report.pdf"),
                 transferFixture.sha256(transferFixture.hostFile("Shared/report.pdf")))
 
         // The whole Photos folder.
         click(dialog.contentItem, "remoteDownload-0")
-        tryVerify(function() { return manager.count === 4 }, 30000)
+        tryVerify(function() { return manager.count === 4 }, testDeadline)
         for (let row = 1; row < 4; row++) {
             waitForState(row, "done")
         }
@@ -460,7 +460,7 @@ TestCase {
         }
         shoot("transfers-downloaded")
         window.transfersDialog.close()
-        tryCompare(window.transfersDialog, "visible", false)
+        tryCompare(window.transfersDialog, "visible", false, testDeadline)
 
         // The destination stays between openings.
         dialog.close()
@@ -477,13 +477,13 @@ TestCase {
         transferFixture.writeHostFile("Shared/" + name, 4000)
         const dialog = window.remoteFilesDialog
         dialog.showFor(transferFixture.hostUuid)
-        tryCompare(dialog, "opened", true)
-        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, 30000)
+        tryCompare(dialog, "opened", true, testDeadline)
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, testDeadline)
         part(dialog.contentItem, "downloadDestination").text = transferFixture.downloads()
         click(dialog.contentItem, "remoteOpen-0")
         tryVerify(function() {
             return !manager.browsing && manager.remoteEntries.some(function(e) { return e.name === name })
-        }, 30000)
+        }, testDeadline)
         for (const modern of [false, true]) {
             window.modernInterface = modern
             // The walk waits for the swapped theme's labels to show the text.
@@ -491,7 +491,7 @@ TestCase {
             tryVerify(function() {
                 walked = MarkupCheck.walk(dialog, "<b>", Text.PlainText)
                 return walked.shown >= 1
-            }, 20000, "the text shown after the theme change")
+            }, testDeadline, "the text shown after the theme change")
             verify(walked.shown >= 1, walked.shown)
             compare(walked.styled, [])
         }
@@ -503,12 +503,12 @@ TestCase {
         let index = -1
         manager.remoteEntries.forEach(function(e, i) { if (e.name === name) { index = i } })
         click(dialog.contentItem, "remoteDownload-" + index)
-        tryCompare(window.transfersDialog, "opened", true)
-        tryCompare(manager, "count", 1)
+        tryCompare(window.transfersDialog, "opened", true, testDeadline)
+        tryCompare(manager, "count", 1, testDeadline)
         waitForState(0, "failed")
         compare(transferFixture.jobMessage(0), "Unsafe download filename")
         const id = transferFixture.jobId(0)
-        tryCompare(part(panel(), "transferState-" + id), "text", "Failed")
+        tryCompare(part(panel(), "transferState-" + id), "text", "Failed", testDeadline)
         verify(!part(panel(), "transferAction-" + id).visible, "a refused name has no retry")
         for (const mark of ["<b>", "<img"]) {
             const rows = MarkupCheck.walk(window.transfersDialog, mark, Text.PlainText)
@@ -517,7 +517,7 @@ TestCase {
         }
         shoot("markup-refused-download")
         window.transfersDialog.close()
-        tryCompare(window.transfersDialog, "visible", false)
+        tryCompare(window.transfersDialog, "visible", false, testDeadline)
 
         dialog.close()
         MarkupCheck.expectNothingFetched(testCase, markupProbe, window.contentItem)
@@ -540,11 +540,11 @@ TestCase {
         transferFixture.writeHostFile("Shared/" + folder + "/in\tner.txt", 100)
         const dialog = window.remoteFilesDialog
         dialog.showFor(transferFixture.hostUuid)
-        tryCompare(dialog, "opened", true)
-        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, 30000)
+        tryCompare(dialog, "opened", true, testDeadline)
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, testDeadline)
         part(dialog.contentItem, "downloadDestination").text = transferFixture.downloads()
         click(dialog.contentItem, "remoteOpen-0")
-        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 6 }, 30000)
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 6 }, testDeadline)
         const index = function(name) {
             let found = -1
             manager.remoteEntries.forEach(function(e, i) { if (e.name === name) { found = i } })
@@ -573,38 +573,38 @@ TestCase {
         // A hidden character: the file downloads under the host's name, and its row and
         // destination show the character.
         click(dialog.contentItem, "remoteDownload-" + index(hidden))
-        tryCompare(window.transfersDialog, "opened", true)
+        tryCompare(window.transfersDialog, "opened", true, testDeadline)
         waitForState(0, "done")
         compare(transferFixture.sha256(transferFixture.downloads() + "/" + hidden),
                 transferFixture.sha256(transferFixture.hostFile("Shared/" + hidden)))
         const done = transferFixture.jobId(0)
         compare(transferFixture.jobDestination(0), transferFixture.downloads() + "/" + hidden)
-        tryCompare(part(panel(), "transferTitle-" + done), "text", "TESTHOST → notes" + esc("200B") + ".txt")
+        tryCompare(part(panel(), "transferTitle-" + done), "text", "TESTHOST → notes" + esc("200B") + ".txt", testDeadline)
         compare(part(panel(), "transferDestination-" + done).text,
                 "Destination: " + transferFixture.downloads() + "/notes" + esc("200B") + ".txt")
         window.transfersDialog.close()
-        tryCompare(window.transfersDialog, "visible", false)
+        tryCompare(window.transfersDialog, "visible", false, testDeadline)
 
         // The override would turn round on the user's desktop as in the list: the local storage
         // refuses the name, and the row says so with the name shown as it is.
         click(dialog.contentItem, "remoteDownload-" + index(trick))
-        tryCompare(window.transfersDialog, "opened", true)
-        tryCompare(manager, "count", 2)
+        tryCompare(window.transfersDialog, "opened", true, testDeadline)
+        tryCompare(manager, "count", 2, testDeadline)
         waitForState(1, "failed")
         compare(transferFixture.jobMessage(1), "Unsafe download filename")
         const refused = transferFixture.jobId(1)
-        tryCompare(part(panel(), "transferTitle-" + refused), "text", "TESTHOST → photo" + esc("202E") + "gpj.exe")
+        tryCompare(part(panel(), "transferTitle-" + refused), "text", "TESTHOST → photo" + esc("202E") + "gpj.exe", testDeadline)
         verify(!transferFixture.localExists("downloads/" + trick), "nothing written under the override")
         for (const id of [done, refused]) {
             compare(part(panel(), "transferTitle-" + id).textFormat, Text.PlainText)
         }
         shoot("control-transfers")
         window.transfersDialog.close()
-        tryCompare(window.transfersDialog, "visible", false)
+        tryCompare(window.transfersDialog, "visible", false, testDeadline)
 
         // A folder's path and its entries.
         click(dialog.contentItem, "remoteOpen-" + index(folder))
-        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 1 }, 30000)
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 1 }, testDeadline)
         compare(dialog.remotePath, "Shared/" + folder)
         compare(part(dialog.contentItem, "remoteFilesPath").text, "/Shared/Ab" + esc("2067") + "cd")
         compare(part(dialog.contentItem, "remoteEntryName-0").text, "in" + esc("0009") + "ner.txt")
@@ -616,17 +616,17 @@ TestCase {
         const dialog = window.remoteFilesDialog
         manager.bandwidthKiB = 256
         dialog.showFor(transferFixture.hostUuid)
-        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, 30000)
+        tryVerify(function() { return !manager.browsing && manager.remoteEntries.length === 2 }, testDeadline)
         part(dialog.contentItem, "downloadDestination").text = transferFixture.downloads()
         click(dialog.contentItem, "remoteDownload-1")
         const id = transferFixture.jobId(0)
         waitForState(0, "downloading")
         const pause = part(panel(), "transferPause-" + id)
-        tryCompare(pause, "text", "Pause")
+        tryCompare(pause, "text", "Pause", testDeadline)
         click(panel(), "transferPause-" + id)
         waitForState(0, "paused")
-        tryCompare(part(panel(), "transferState-" + id), "text", "Paused")
-        tryCompare(pause, "text", "Resume")
+        tryCompare(part(panel(), "transferState-" + id), "text", "Paused", testDeadline)
+        tryCompare(pause, "text", "Resume", testDeadline)
         shoot("transfers-paused")
 
         manager.bandwidthKiB = 0
@@ -640,16 +640,16 @@ TestCase {
 
         manager.selectionFailed(transferFixture.hostUuid, "The picker failed.")
         const failedId = transferFixture.jobId(1)
-        tryVerify(function() { return findChild(panel(), "transferAction-" + failedId) !== null })
+        tryVerify(function() { return findChild(panel(), "transferAction-" + failedId) !== null }, testDeadline)
         verify(!part(panel(), "transferAction-" + failedId).visible, "a failed selection has no action")
         verify(!part(panel(), "transferLocate-" + failedId).visible, "nor a locate button")
 
         click(panel(), "transferClearHistory")
         const confirm = part(window.transfersDialog, "clearTransferHistoryDialog")
-        tryCompare(confirm, "opened", true)
+        tryCompare(confirm, "opened", true, testDeadline)
         shoot("clear-history")
         confirm.accept()
-        tryCompare(manager, "count", 0, 20000)
+        tryCompare(manager, "count", 0, testDeadline)
         // The downloaded file stays.
         compare(transferFixture.sha256(transferFixture.downloads() + "/movie.mkv"),
                 transferFixture.sha256(transferFixture.hostFile("movie.mkv")))
@@ -666,7 +666,7 @@ TestCase {
         compare(part(bar, "modernActivityOpen").text, "View transfers  ›")
         manager.selectionFailed(transferFixture.hostUuid, "No file.")
         // A failure is said as one, not as mere activity.
-        tryCompare(summary, "text", "1 failed")
+        tryCompare(summary, "text", "1 failed", testDeadline)
         let requests = 0
         bar.openRequested.connect(function() { requests++ })
         click(bar, "modernActivityOpen")
@@ -682,7 +682,7 @@ TestCase {
         compare(panelDialog.stateLabel("interrupted"), "Interrupted — resumable")
         compare(panelDialog.stateLabel("weird"), "weird")
         window.openTransfers()
-        tryCompare(panelDialog, "opened", true)
+        tryCompare(panelDialog, "opened", true, testDeadline)
         shoot("modern-transfers")
     }
 
@@ -695,10 +695,10 @@ TestCase {
         manager.selectionFailed(transferFixture.hostUuid, "No file.")
         window.openTransfers()
         const panelDialog = window.transfersDialog
-        tryCompare(panelDialog, "opened", true)
+        tryCompare(panelDialog, "opened", true, testDeadline)
         const label = part(panel(), "transferConflictLabel")
         const box = part(panel(), "transferConflictPolicy")
-        tryCompare(label, "text", "アップロードの競合:")
+        tryCompare(label, "text", "アップロードの競合:", testDeadline)
         waitForRendering(window.contentItem)
         shoot("modern-transfers-japanese")
         const report = "label " + label.x + " w " + label.width + "/" + label.implicitWidth + " box " + box.x + " w " + box.width
