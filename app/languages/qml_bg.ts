@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Неуспешно свързване с %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 вече е сдвоен</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Неуспешно свързване с %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Неуспешно свързване с %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, компютърът на адрес %2, е сдвоен като отделен компютър: той е различен от %3, който е оставен непроменен. Ако %3 вече не съществува, изтрийте го в Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Неуспешно свързване с %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Приложението %1 не бе намерено</translation>
@@ -1013,8 +1009,12 @@
         <translation>Изходът от приложението не бе успешен, причина: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>Идентичността на %1 се промени: той вече не представя сертификата, с който е сдвоен. Ако е бил преинсталиран, сдвоете го отново с &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; и въведете този PIN на хоста; в противен случай го изтрийте в Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Идентичността на %1 се промени: той вече не представя сертификата, с който е сдвоен. Ако е бил преинсталиран, сдвоете го отново с &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; и въведете този PIN на хоста; в противен случай го изтрийте в Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 не отговаря на адрес %2: компютърът там е %3, друг компютър от списъка ви. Ако %1 вече не съществува, изтрийте го в Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Идентичността е променена</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Конфликт на идентичността</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Невалидна идентичност на плана на папка.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Записът за възстановяване на папката не може да се прочете.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Повторно сдвояване с PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Конфликт на идентичността</translation>
     </message>
 </context>
 <context>

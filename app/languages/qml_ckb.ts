@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>پەیوەستبوون بە %1 سەرکەوتوو نەبوو</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 پێشتر جووت کراوە</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>پەیوەستبوون بە %1 سەرکەوتوو نەبوو</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>پەیوەستبوون بە %1 سەرکەوتوو نەبوو</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1، کۆمپیوتەرەکەی سەر ناونیشانی %2، وەک کۆمپیوتەرێکی سەربەخۆ جووت کرا: کۆمپیوتەرێکی جیاوازە لە %3، کە وەک خۆی هێڵدرایەوە. ئەگەر %3 نەماوە، لە Corvantis Client بیسڕەوە.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>پەیوەستبوون بە %1 سەرکەوتوو نەبوو</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>بەرنامەی %1 نەدۆزرایەوە</translation>
@@ -1013,8 +1009,12 @@
         <translation>دەرچوون لە بەرنامە سەرکەوتوو نەبوو، هۆکار: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>ناسنامەی %1 گۆڕاوە: چیتر ئەو بڕوانامەیە پیشان نادات کە لەگەڵیدا جووت کرابوو. ئەگەر دووبارە دامەزرێنرابێتەوە، بە &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; دووبارە جووتی بکە و ئەو PIN ـە لەسەر خانەخوێ بنووسە؛ ئەگەرنا لە Corvantis Client بیسڕەوە.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>ناسنامەی %1 گۆڕاوە: چیتر ئەو بڕوانامەیە پیشان نادات کە لەگەڵیدا جووت کرابوو. ئەگەر دووبارە دامەزرێنرابێتەوە، بە &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; دووبارە جووتی بکە و ئەو PIN ـە لەسەر خانەخوێ بنووسە؛ ئەگەرنا لە Corvantis Client بیسڕەوە.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 لەسەر ناونیشانی %2 وەڵام ناداتەوە: کۆمپیوتەرەکەی ئەوێ %3 ـە، کە کۆمپیوتەرێکی تری لیستەکەتە. ئەگەر %1 نەماوە، لە Corvantis Client بیسڕەوە.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>ناسنامە گۆڕا</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>ناکۆکیی ناسنامە</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>ناسنامەی پلانی فۆڵدەر نادروستە.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>ناتوانرێت تۆماری گەڕاندنەوەی فۆڵدەر بخوێنرێتەوە.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>دووبارە جووتکردن بە PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>ناکۆکیی ناسنامە</translation>
     </message>
 </context>
 <context>

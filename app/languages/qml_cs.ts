@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Nelze se připojit k %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 je již spárován</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nelze se připojit k %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nelze se připojit k %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, PC na adrese %2, bylo spárováno jako samostatné PC: je to jiné PC než %3, který byl ponechán beze změny. Pokud %3 již neexistuje, odstraňte jej v Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nelze se připojit k %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Aplikaci %1 se nepodařilo najít</translation>
@@ -1013,8 +1009,12 @@
         <translation>Ukončení aplikace se nezdařilo, důvod: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>Identita %1 se změnila: již nepředkládá certifikát, se kterým byl spárován. Pokud byl přeinstalován, spárujte jej znovu pomocí &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; a zadejte tento PIN na hostiteli; jinak jej odstraňte v Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Identita %1 se změnila: již nepředkládá certifikát, se kterým byl spárován. Pokud byl přeinstalován, spárujte jej znovu pomocí &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; a zadejte tento PIN na hostiteli; jinak jej odstraňte v Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 na adrese %2 neodpovídá: PC na této adrese je %3, jiné PC ve vašem seznamu. Pokud %1 již neexistuje, odstraňte jej v Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Identita se změnila</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Konflikt identity</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Neplatná identita plánu složky.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Záznam obnovy složky nelze přečíst.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Adresa: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Znovu spárovat pomocí PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Konflikt identity</translation>
     </message>
 </context>
 <context>

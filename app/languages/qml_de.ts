@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Verbindung zu %1 fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 ist bereits gekoppelt</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Verbindung zu %1 fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Verbindung zu %1 fehlgeschlagen</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, der PC unter %2, wurde als eigener PC gekoppelt: Er ist ein anderer PC als %3, der unverändert gelassen wurde. Falls es %3 nicht mehr gibt, löschen Sie ihn in Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Verbindung zu %1 fehlgeschlagen</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Anwendung %1 nicht gefunden</translation>
@@ -1013,8 +1009,12 @@
         <translation>Beenden der App fehlgeschlagen, Grund: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>Die Identität von %1 hat sich geändert: Er legt nicht mehr das Zertifikat vor, mit dem er gekoppelt wurde. Falls er neu installiert wurde, koppeln Sie ihn erneut mit &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; und geben Sie diese PIN am Host ein; andernfalls löschen Sie ihn in Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Die Identität von %1 hat sich geändert: Er legt nicht mehr das Zertifikat vor, mit dem er gekoppelt wurde. Falls er neu installiert wurde, koppeln Sie ihn erneut mit &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; und geben Sie diese PIN am Host ein; andernfalls löschen Sie ihn in Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 antwortet nicht unter %2: Der PC dort ist %3, ein anderer PC Ihrer Liste. Falls es %1 nicht mehr gibt, löschen Sie ihn in Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Identität geändert</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identitätskonflikt</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Ungültige Identität des Ordnerplans.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Wiederherstellungseintrag des Ordners kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Adresse: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Erneut mit PIN koppeln</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identitätskonflikt</translation>
     </message>
 </context>
 <context>

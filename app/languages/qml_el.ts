@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Αποτυχία σύνδεσης με %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>Το %1 είναι ήδη συζευγμένο</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Αποτυχία σύνδεσης με %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Αποτυχία σύνδεσης με %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>Το %1, το PC στη διεύθυνση %2, συζεύχθηκε ως ξεχωριστό PC: είναι άλλο PC από το %3, το οποίο έμεινε ως είχε. Αν το %3 δεν υπάρχει πλέον, διαγράψτε το στο Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Αποτυχία σύνδεσης με %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Δεν βρέθηκε η εφαρμογή %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Ο τερματισμός της εφαρμογής απέτυχε, αιτία: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>Η ταυτότητα του %1 άλλαξε: δεν παρουσιάζει πλέον το πιστοποιητικό με το οποίο έγινε η σύζευξη. Αν επανεγκαταστάθηκε, κάντε ξανά σύζευξη με &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; και εισαγάγετε αυτό το PIN στον host· διαφορετικά, διαγράψτε τον στο Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Η ταυτότητα του %1 άλλαξε: δεν παρουσιάζει πλέον το πιστοποιητικό με το οποίο έγινε η σύζευξη. Αν επανεγκαταστάθηκε, κάντε ξανά σύζευξη με &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; και εισαγάγετε αυτό το PIN στον host· διαφορετικά, διαγράψτε τον στο Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>Το %1 δεν απαντά στη διεύθυνση %2: το PC εκεί είναι το %3, άλλο PC της λίστας σας. Αν το %1 δεν υπάρχει πλέον, διαγράψτε το στο Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Η ταυτότητα άλλαξε</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Διένεξη ταυτότητας</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Μη έγκυρη ταυτότητα σχεδίου φακέλου.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Δεν είναι δυνατή η ανάγνωση της καταχώρισης ανάκτησης φακέλου.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Νέα σύζευξη με PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Διένεξη ταυτότητας</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Malsukcesis konekti al %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 jam estas parigita</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Malsukcesis konekti al %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Malsukcesis konekti al %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, la komputilo ĉe %2, estis parigita kiel aparta komputilo: ĝi estas alia komputilo ol %3, kiu restis kiel ĝi estis. Se %3 ne plu ekzistas, forigu ĝin en Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Malsukcesis konekti al %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Ne troviĝis aplikaĵo %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Ĉesigo de aplikaĵo malsukcesis, kialo: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>La identeco de %1 ŝanĝiĝis: ĝi ne plu prezentas la atestilon, kun kiu ĝi estis parigita. Se ĝi estis reinstalita, parigu ĝin denove per &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; kaj enigu tiun PIN ĉe la gastiganto; alie forigu ĝin en Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>La identeco de %1 ŝanĝiĝis: ĝi ne plu prezentas la atestilon, kun kiu ĝi estis parigita. Se ĝi estis reinstalita, parigu ĝin denove per &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; kaj enigu tiun PIN ĉe la gastiganto; alie forigu ĝin en Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 ne respondas ĉe %2: la komputilo tie estas %3, alia komputilo de via listo. Se %1 ne plu ekzistas, forigu ĝin en Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Identeco ŝanĝiĝis</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identeca konflikto</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Nevalida identeco de dosieruja plano.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Ne eblas legi dosierujan restarigan eron.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Adreso: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Reparigi per PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identeca konflikto</translation>
     </message>
 </context>
 <context>

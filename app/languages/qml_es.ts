@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>No se pudo conectar a %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 ya está emparejado</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>No se pudo conectar a %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>No se pudo conectar a %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>Se emparejó %1, el PC en %2, como un PC independiente: es un PC distinto de %3, que se dejó como estaba. Si %3 ya no existe, elimínalo en Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>No se pudo conectar a %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>No se encontró la aplicación %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>No se pudo cerrar la aplicación. Motivo: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>La identidad de %1 ha cambiado: ya no presenta el certificado con el que se emparejó. Si se reinstaló, vuelve a emparejarlo con &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; e introduce ese PIN en el host; si no, elimínalo en Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>La identidad de %1 ha cambiado: ya no presenta el certificado con el que se emparejó. Si se reinstaló, vuelve a emparejarlo con &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; e introduce ese PIN en el host; si no, elimínalo en Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 no responde en %2: el PC que hay ahí es %3, otro PC de tu lista. Si %1 ya no existe, elimínalo en Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>La identidad ha cambiado</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Conflicto de identidad</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Identidad del plan de carpeta no válida.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>No se puede leer la entrada de recuperación de la carpeta.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Dirección: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Volver a emparejar con PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Conflicto de identidad</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Ühendus hostiga %1 nurjus</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 on juba seotud</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Ühendus hostiga %1 nurjus</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Ühendus hostiga %1 nurjus</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, aadressil %2 olev arvuti, seoti eraldi arvutina: see on teine arvuti kui %3, mis jäeti muutmata. Kui %3 pole enam olemas, kustutage see rakenduses Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Ühendus hostiga %1 nurjus</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Rakendust %1 ei leitud</translation>
@@ -1013,8 +1009,12 @@
         <translation>Rakenduse sulgemine nurjus, põhjus: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>%1 identiteet on muutunud: see ei esita enam sertifikaati, millega see seoti. Kui see on uuesti installitud, siduge see uuesti käsuga &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; ja sisestage see PIN-kood hostis; muul juhul kustutage see rakenduses Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 identiteet on muutunud: see ei esita enam sertifikaati, millega see seoti. Kui see on uuesti installitud, siduge see uuesti käsuga &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; ja sisestage see PIN-kood hostis; muul juhul kustutage see rakenduses Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 ei vasta aadressil %2: seal olev arvuti on %3, teie loendi teine arvuti. Kui %1 pole enam olemas, kustutage see rakenduses Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Identiteet muutus</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identiteedikonflikt</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Kaustaplaani vigane identiteet.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Kausta taastekirjet ei saa lugeda.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Aadress: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Seo uuesti PIN-koodiga</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identiteedikonflikt</translation>
     </message>
 </context>
 <context>

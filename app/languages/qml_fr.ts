@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Impossible de se connecter à %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 est déjà associé</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Impossible de se connecter à %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Impossible de se connecter à %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, le PC à l’adresse %2, a été associé en tant que PC distinct : c’est un autre PC que %3, qui a été laissé tel quel. Si %3 n’existe plus, supprimez-le dans Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Impossible de se connecter à %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Application %1 introuvable</translation>
@@ -1013,8 +1009,12 @@
         <translation>Échec de la fermeture de l’application, raison : %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>L’identité de %1 a changé : il ne présente plus le certificat avec lequel il a été associé. S’il a été réinstallé, associez-le à nouveau avec &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; et saisissez ce PIN sur l’hôte ; sinon, supprimez-le dans Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>L’identité de %1 a changé : il ne présente plus le certificat avec lequel il a été associé. S’il a été réinstallé, associez-le à nouveau avec &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; et saisissez ce PIN sur l’hôte ; sinon, supprimez-le dans Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 ne répond pas à l’adresse %2 : le PC qui s’y trouve est %3, un autre PC de votre liste. Si %1 n’existe plus, supprimez-le dans Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Identité modifiée</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Conflit d’identité</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Identité du plan de dossier non valide.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Impossible de lire l’entrée de récupération du dossier.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Adresse : %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Associer à nouveau avec le PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Conflit d’identité</translation>
     </message>
 </context>
 <context>

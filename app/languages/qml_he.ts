@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>ההתחברות אל %1 נכשלה</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 כבר מצומד</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>ההתחברות אל %1 נכשלה</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>ההתחברות אל %1 נכשלה</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, המחשב בכתובת %2, צומד כמחשב נפרד: זהו מחשב אחר מ־%3, שנשאר כפי שהיה. אם %3 כבר לא קיים, יש למחוק אותו ב־Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>ההתחברות אל %1 נכשלה</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>היישום %1 לא נמצא</translation>
@@ -1013,8 +1009,12 @@
         <translation>היציאה מהיישום נכשלה, הסיבה: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>הזהות של %1 השתנתה: הוא כבר אינו מציג את האישור שאיתו צומד. אם הוא הותקן מחדש, יש לצמד אותו שוב באמצעות &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; ולהזין את ה־PIN הזה במארח; אחרת יש למחוק אותו ב־Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>הזהות של %1 השתנתה: הוא כבר אינו מציג את האישור שאיתו צומד. אם הוא הותקן מחדש, יש לצמד אותו שוב באמצעות &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; ולהזין את ה־PIN הזה במארח; אחרת יש למחוק אותו ב־Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 אינו עונה בכתובת %2: המחשב שם הוא %3, מחשב אחר ברשימה שלך. אם %1 כבר לא קיים, יש למחוק אותו ב־Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>הזהות השתנתה</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>התנגשות זהות</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>זהות תוכנית התיקייה אינה תקינה.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>לא ניתן לקרוא את רשומת שחזור התיקייה.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>צימוד מחדש עם PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>התנגשות זהות</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>%1 से कनेक्ट करना विफल रहा</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 पहले से पेयर है</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1 से कनेक्ट करना विफल रहा</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1 से कनेक्ट करना विफल रहा</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%2 पर स्थित पीसी %1 को एक अलग पीसी के रूप में पेयर किया गया: यह %3 से अलग पीसी है, जिसे जैसा था वैसा ही छोड़ दिया गया। यदि %3 अब मौजूद नहीं है, तो उसे Corvantis Client में हटा दें।</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1 से कनेक्ट करना विफल रहा</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>ऐप्लिकेशन %1 नहीं मिला</translation>
@@ -1013,8 +1009,12 @@
         <translation>ऐप बंद करना विफल रहा, कारण: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>%1 की पहचान बदल गई है: यह अब वह प्रमाणपत्र प्रस्तुत नहीं करता जिसके साथ इसे पेयर किया गया था। यदि इसे फिर से इंस्टॉल किया गया था, तो इसे &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; से फिर से पेयर करें और वह PIN होस्ट पर दर्ज करें; अन्यथा इसे Corvantis Client में हटा दें।</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 की पहचान बदल गई है: यह अब वह प्रमाणपत्र प्रस्तुत नहीं करता जिसके साथ इसे पेयर किया गया था। यदि इसे फिर से इंस्टॉल किया गया था, तो इसे &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; से फिर से पेयर करें और वह PIN होस्ट पर दर्ज करें; अन्यथा इसे Corvantis Client में हटा दें।</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, %2 पर उत्तर नहीं देता: वहाँ मौजूद पीसी %3 है, जो आपकी सूची का दूसरा पीसी है। यदि %1 अब मौजूद नहीं है, तो उसे Corvantis Client में हटा दें।</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>पहचान बदल गई</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>पहचान टकराव</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>फ़ोल्डर योजना की पहचान अमान्य है।</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>फ़ोल्डर पुनर्प्राप्ति प्रविष्टि पढ़ी नहीं जा सकती।</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>PIN से फिर से पेयर करें</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>पहचान टकराव</translation>
     </message>
 </context>
 <context>

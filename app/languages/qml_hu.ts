@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Nem sikerült csatlakozni: %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 már párosítva van</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nem sikerült csatlakozni: %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nem sikerült csatlakozni: %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, a(z) %2 címen lévő gép, külön gépként lett párosítva: ez nem ugyanaz a gép, mint %3, amely változatlan maradt. Ha %3 már nem létezik, törölje a Corvantis Clientben.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nem sikerült csatlakozni: %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Az alkalmazás nem található: %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Az alkalmazásból való kilépés sikertelen, ok: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>%1 azonosítója megváltozott: már nem azt a tanúsítványt mutatja, amellyel párosítva lett. Ha újratelepítették, párosítsa újra a(z) &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; paranccsal, és adja meg ezt a PIN-kódot a gazdagépen; ellenkező esetben törölje a Corvantis Clientben.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 azonosítója megváltozott: már nem azt a tanúsítványt mutatja, amellyel párosítva lett. Ha újratelepítették, párosítsa újra a(z) &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; paranccsal, és adja meg ezt a PIN-kódot a gazdagépen; ellenkező esetben törölje a Corvantis Clientben.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 nem válaszol a(z) %2 címen: az ott lévő gép %3, a lista egy másik gépe. Ha %1 már nem létezik, törölje a Corvantis Clientben.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Az azonosító megváltozott</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Azonosító-ütközés</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Érvénytelen mappaterv-azonosító.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>A mappa-helyreállítási bejegyzés nem olvasható.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Cím: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Újrapárosítás PIN-kóddal</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Azonosító-ütközés</translation>
     </message>
 </context>
 <context>

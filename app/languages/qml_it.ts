@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Impossibile connettersi a %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 è già associato</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Impossibile connettersi a %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Impossibile connettersi a %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, il PC all’indirizzo %2, è stato associato come PC a sé stante: è un PC diverso da %3, che è stato lasciato invariato. Se %3 non esiste più, eliminalo in Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Impossibile connettersi a %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Applicazione %1 non trovata</translation>
@@ -1013,8 +1009,12 @@
         <translation>Chiusura dell’app non riuscita, motivo: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>L’identità di %1 è cambiata: non presenta più il certificato con cui era stato associato. Se è stato reinstallato, associalo di nuovo con &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; e inserisci quel PIN sull’host; altrimenti eliminalo in Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>L’identità di %1 è cambiata: non presenta più il certificato con cui era stato associato. Se è stato reinstallato, associalo di nuovo con &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; e inserisci quel PIN sull’host; altrimenti eliminalo in Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 non risponde all’indirizzo %2: il PC a quell’indirizzo è %3, un altro PC del tuo elenco. Se %1 non esiste più, eliminalo in Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Identità cambiata</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Conflitto di identità</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Identità del piano della cartella non valida.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Impossibile leggere la voce di ripristino della cartella.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Indirizzo: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Associa di nuovo con PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Conflitto di identità</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>%1 に接続できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 はすでにペアリングされています</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1 に接続できませんでした</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1 に接続できませんでした</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%2 の PC である %1 を独立した PC としてペアリングしました: これは %3 とは別の PC で、そちらはそのままにしました。%3 がもう存在しない場合は、Corvantis Client で削除してください。</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1 に接続できませんでした</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>アプリケーション %1 が見つかりませんでした</translation>
@@ -1013,8 +1009,12 @@
         <translation>アプリを終了できませんでした。理由: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>%1 の識別情報が変更されました: ペアリング時の証明書が提示されなくなっています。再インストールした場合は、&quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; で再度ペアリングし、その PIN をホストで入力してください。それ以外の場合は Corvantis Client で削除してください。</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 の識別情報が変更されました: ペアリング時の証明書が提示されなくなっています。再インストールした場合は、&quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; で再度ペアリングし、その PIN をホストで入力してください。それ以外の場合は Corvantis Client で削除してください。</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 が %2 で応答しません: そこにある PC はリスト内の別の PC である %3 です。%1 がもう存在しない場合は、Corvantis Client で削除してください。</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>識別情報が変更されました</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>識別情報の競合</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>フォルダー計画の識別情報が無効です。</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>フォルダーの復旧項目を読み込めません。</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>PIN で再ペアリング</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>識別情報の競合</translation>
     </message>
 </context>
 <context>

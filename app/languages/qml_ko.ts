@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>%1에 연결하지 못했습니다</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1은(는) 이미 페어링되어 있습니다</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1에 연결하지 못했습니다</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1에 연결하지 못했습니다</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%2에 있는 PC인 %1을(를) 별도의 PC로 페어링했습니다: %3과(와)는 다른 PC이며, 해당 PC는 그대로 두었습니다. %3이(가) 더 이상 없으면 Corvantis Client에서 삭제하세요.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1에 연결하지 못했습니다</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>애플리케이션 %1을(를) 찾지 못했습니다</translation>
@@ -1013,8 +1009,12 @@
         <translation>앱을 종료하지 못했습니다. 이유: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>%1의 ID가 변경되었습니다: 페어링할 때의 인증서를 더 이상 제시하지 않습니다. 다시 설치한 경우 &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot;(으)로 다시 페어링하고 호스트에서 해당 PIN을 입력하세요. 그렇지 않으면 Corvantis Client에서 삭제하세요.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1의 ID가 변경되었습니다: 페어링할 때의 인증서를 더 이상 제시하지 않습니다. 다시 설치한 경우 &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot;(으)로 다시 페어링하고 호스트에서 해당 PIN을 입력하세요. 그렇지 않으면 Corvantis Client에서 삭제하세요.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1이(가) %2에서 응답하지 않습니다: 그 주소의 PC는 목록의 다른 PC인 %3입니다. %1이(가) 더 이상 없으면 Corvantis Client에서 삭제하세요.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>ID가 변경됨</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>ID 충돌</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>폴더 계획 ID가 잘못되었습니다.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>폴더 복구 항목을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>PIN으로 다시 페어링</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>ID 충돌</translation>
     </message>
 </context>
 <context>

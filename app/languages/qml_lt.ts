@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Nepavyko prisijungti prie %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 jau susietas</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nepavyko prisijungti prie %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nepavyko prisijungti prie %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, kompiuteris adresu %2, susietas kaip atskiras kompiuteris: tai kitas kompiuteris nei %3, kuris paliktas nepakeistas. Jei %3 nebėra, pašalinkite jį programoje Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nepavyko prisijungti prie %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Nepavyko rasti programos %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Nepavyko išeiti iš programos, priežastis: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>%1 tapatybė pasikeitė: jis nebepateikia sertifikato, su kuriuo buvo susietas. Jei jis buvo įdiegtas iš naujo, susiekite jį iš naujo komanda &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; ir įveskite tą PIN pagrindiniame kompiuteryje; kitu atveju pašalinkite jį programoje Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 tapatybė pasikeitė: jis nebepateikia sertifikato, su kuriuo buvo susietas. Jei jis buvo įdiegtas iš naujo, susiekite jį iš naujo komanda &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; ir įveskite tą PIN pagrindiniame kompiuteryje; kitu atveju pašalinkite jį programoje Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 neatsako adresu %2: ten esantis kompiuteris yra %3, kitas jūsų sąrašo kompiuteris. Jei %1 nebėra, pašalinkite jį programoje Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Tapatybė pasikeitė</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Tapatybės konfliktas</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Netinkama aplanko plano tapatybė.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Nepavyko nuskaityti aplanko atkūrimo įrašo.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Adresas: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Susieti iš naujo su PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Tapatybės konfliktas</translation>
     </message>
 </context>
 <context>

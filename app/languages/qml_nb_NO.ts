@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Kunne ikke koble til %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 er allerede sammenkoblet</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Kunne ikke koble til %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Kunne ikke koble til %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, PC-en på %2, ble sammenkoblet som en egen PC: den er en annen PC enn %3, som ble latt være som den var. Hvis %3 ikke finnes lenger, sletter du den i Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Kunne ikke koble til %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Fant ikke programmet %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Kunne ikke avslutte appen, årsak: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>Identiteten til %1 er endret: den viser ikke lenger sertifikatet den ble sammenkoblet med. Hvis den er installert på nytt, kobler du den sammen igjen med &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; og skriver inn PIN-koden på verten; ellers sletter du den i Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Identiteten til %1 er endret: den viser ikke lenger sertifikatet den ble sammenkoblet med. Hvis den er installert på nytt, kobler du den sammen igjen med &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; og skriver inn PIN-koden på verten; ellers sletter du den i Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 svarer ikke på %2: PC-en der er %3, en annen PC i listen din. Hvis %1 ikke finnes lenger, sletter du den i Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Identiteten er endret</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identitetskonflikt</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Ugyldig identitet for mappeplan.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Kan ikke lese mappens gjenopprettingsoppføring.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Adresse: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Koble sammen på nytt med PIN-kode</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identitetskonflikt</translation>
     </message>
 </context>
 <context>

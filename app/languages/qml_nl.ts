@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Kan geen verbinding maken met %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 is al gekoppeld</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Kan geen verbinding maken met %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Kan geen verbinding maken met %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, de pc op %2, is als afzonderlijke pc gekoppeld: het is een andere pc dan %3, die ongewijzigd is gelaten. Als %3 niet meer bestaat, verwijder hem dan in Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Kan geen verbinding maken met %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Toepassing %1 niet gevonden</translation>
@@ -1013,8 +1009,12 @@
         <translation>Afsluiten van app mislukt, reden: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>De identiteit van %1 is gewijzigd: hij toont niet meer het certificaat waarmee hij is gekoppeld. Als hij opnieuw is geïnstalleerd, koppel hem dan opnieuw met &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; en voer die pincode in op de host; verwijder hem anders in Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>De identiteit van %1 is gewijzigd: hij toont niet meer het certificaat waarmee hij is gekoppeld. Als hij opnieuw is geïnstalleerd, koppel hem dan opnieuw met &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; en voer die pincode in op de host; verwijder hem anders in Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 antwoordt niet op %2: de pc daar is %3, een andere pc in uw lijst. Als %1 niet meer bestaat, verwijder hem dan in Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Identiteit gewijzigd</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identiteitsconflict</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Ongeldige identiteit van mapplan.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Kan herstelitem van map niet lezen.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Adres: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Opnieuw koppelen met pincode</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identiteitsconflict</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Nie udało się połączyć z %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 jest już sparowany</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nie udało się połączyć z %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nie udało się połączyć z %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>Sparowano %1, komputer pod adresem %2, jako osobny komputer: jest to inny komputer niż %3, który pozostawiono bez zmian. Jeśli %3 już nie istnieje, usuń go w Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Nie udało się połączyć z %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Nie znaleziono aplikacji %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Nie udało się zamknąć aplikacji, powód: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>Tożsamość %1 się zmieniła: nie przedstawia już certyfikatu, z którym został sparowany. Jeśli został przeinstalowany, sparuj go ponownie poleceniem &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; i wprowadź ten kod PIN na hoście; w przeciwnym razie usuń go w Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Tożsamość %1 się zmieniła: nie przedstawia już certyfikatu, z którym został sparowany. Jeśli został przeinstalowany, sparuj go ponownie poleceniem &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; i wprowadź ten kod PIN na hoście; w przeciwnym razie usuń go w Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 nie odpowiada pod adresem %2: komputer pod tym adresem to %3, inny komputer z Twojej listy. Jeśli %1 już nie istnieje, usuń go w Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Tożsamość się zmieniła</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Konflikt tożsamości</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Nieprawidłowa tożsamość planu folderu.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Nie można odczytać wpisu odzyskiwania folderu.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Adres: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Sparuj ponownie za pomocą kodu PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Konflikt tożsamości</translation>
     </message>
 </context>
 <context>

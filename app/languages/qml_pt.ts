@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Falha ao ligar a %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 já está emparelhado</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Falha ao ligar a %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Falha ao ligar a %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, o PC em %2, foi emparelhado como um PC independente: é um PC diferente de %3, que ficou como estava. Se %3 já não existir, elimine-o no Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Falha ao ligar a %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Não foi encontrada a aplicação %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Falha ao fechar a aplicação, motivo: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>A identidade de %1 mudou: já não apresenta o certificado com que foi emparelhado. Se foi reinstalado, emparelhe-o novamente com &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; e introduza esse PIN no anfitrião; caso contrário, elimine-o no Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>A identidade de %1 mudou: já não apresenta o certificado com que foi emparelhado. Se foi reinstalado, emparelhe-o novamente com &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; e introduza esse PIN no anfitrião; caso contrário, elimine-o no Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 não responde em %2: o PC nesse endereço é %3, outro PC da sua lista. Se %1 já não existir, elimine-o no Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Identidade alterada</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Conflito de identidade</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Identidade do plano de pasta inválida.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Não é possível ler a entrada de recuperação da pasta.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Endereço: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Emparelhar novamente com PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Conflito de identidade</translation>
     </message>
 </context>
 <context>

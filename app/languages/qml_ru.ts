@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Не удалось подключиться к %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 уже сопряжён</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Не удалось подключиться к %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Не удалось подключиться к %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, ПК по адресу %2, сопряжён как отдельный ПК: это другой ПК, а не %3, который оставлен без изменений. Если %3 больше нет, удалите его в Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Не удалось подключиться к %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Не удалось найти приложение %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Не удалось выйти из приложения, причина: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>Идентификатор %1 изменился: он больше не предъявляет сертификат, с которым был сопряжён. Если его переустановили, выполните сопряжение заново командой &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; и введите этот PIN-код на хосте; в противном случае удалите его в Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Идентификатор %1 изменился: он больше не предъявляет сертификат, с которым был сопряжён. Если его переустановили, выполните сопряжение заново командой &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; и введите этот PIN-код на хосте; в противном случае удалите его в Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 не отвечает по адресу %2: ПК по этому адресу — %3, другой ПК из вашего списка. Если %1 больше нет, удалите его в Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Идентификатор изменился</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Конфликт идентификаторов</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Недопустимый идентификатор плана папки.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Невозможно прочитать запись восстановления папки.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Повторить сопряжение по PIN-коду</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Конфликт идентификаторов</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Det gick inte att ansluta till %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 är redan parkopplad</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Det gick inte att ansluta till %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Det gick inte att ansluta till %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, datorn på %2, parkopplades som en egen dator: den är en annan dator än %3, som lämnades oförändrad. Om %3 inte längre finns tar du bort den i Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Det gick inte att ansluta till %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Programmet %1 hittades inte</translation>
@@ -1013,8 +1009,12 @@
         <translation>Det gick inte att avsluta appen, orsak: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>Identiteten för %1 har ändrats: den visar inte längre certifikatet den parkopplades med. Om den har installerats om, parkoppla den igen med &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; och ange den PIN-koden på värden; annars tar du bort den i Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Identiteten för %1 har ändrats: den visar inte längre certifikatet den parkopplades med. Om den har installerats om, parkoppla den igen med &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; och ange den PIN-koden på värden; annars tar du bort den i Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 svarar inte på %2: datorn där är %3, en annan dator i din lista. Om %1 inte längre finns tar du bort den i Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Identiteten har ändrats</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identitetskonflikt</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Ogiltig identitet för mappplan.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Det går inte att läsa mappens återställningspost.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Adress: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Parkoppla igen med PIN-kod</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Identitetskonflikt</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>%1-உடன் இணைக்க முடியவில்லை</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 ஏற்கெனவே ஜோடியாக்கப்பட்டுள்ளது</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1-உடன் இணைக்க முடியவில்லை</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1-உடன் இணைக்க முடியவில்லை</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%2 முகவரியில் உள்ள கணினியான %1 ஒரு தனிக் கணினியாக ஜோடியாக்கப்பட்டது: அது %3 அல்லாத வேறொரு கணினி; அந்தக் கணினி அப்படியே விடப்பட்டது. %3 இனி இல்லையென்றால், Corvantis Client இல் அதை நீக்கவும்.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>%1-உடன் இணைக்க முடியவில்லை</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>%1 பயன்பாட்டைக் கண்டறிய முடியவில்லை</translation>
@@ -1013,8 +1009,12 @@
         <translation>ஆப்பிலிருந்து வெளியேற முடியவில்லை, காரணம்: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>%1 இன் அடையாளம் மாறியுள்ளது: ஜோடியாக்கப்பட்ட சான்றிதழை அது இனி காட்டவில்லை. அது மீண்டும் நிறுவப்பட்டிருந்தால், &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; மூலம் மீண்டும் ஜோடியாக்கி, அந்த PIN-ஐ ஹோஸ்ட்டில் உள்ளிடவும்; இல்லையெனில் Corvantis Client இல் அதை நீக்கவும்.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 இன் அடையாளம் மாறியுள்ளது: ஜோடியாக்கப்பட்ட சான்றிதழை அது இனி காட்டவில்லை. அது மீண்டும் நிறுவப்பட்டிருந்தால், &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; மூலம் மீண்டும் ஜோடியாக்கி, அந்த PIN-ஐ ஹோஸ்ட்டில் உள்ளிடவும்; இல்லையெனில் Corvantis Client இல் அதை நீக்கவும்.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, %2 முகவரியில் பதிலளிக்கவில்லை: அங்குள்ள கணினி உங்கள் பட்டியலில் உள்ள மற்றொரு கணினியான %3. %1 இனி இல்லையென்றால், Corvantis Client இல் அதை நீக்கவும்.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>அடையாளம் மாறியது</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>அடையாள மோதல்</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>கோப்புறைத் திட்ட அடையாளம் தவறானது.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>கோப்புறை மீட்பு உள்ளீட்டைப் படிக்க முடியாது.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>PIN மூலம் மீண்டும் ஜோடியாக்கு</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>அடையாள மோதல்</translation>
     </message>
 </context>
 <context>

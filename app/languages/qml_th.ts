@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>เชื่อมต่อกับ %1 ไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 จับคู่ไว้แล้ว</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>เชื่อมต่อกับ %1 ไม่สำเร็จ</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>เชื่อมต่อกับ %1 ไม่สำเร็จ</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>จับคู่ %1 ซึ่งเป็นพีซีที่ %2 เป็นพีซีแยกต่างหากแล้ว: เครื่องนี้เป็นพีซีคนละเครื่องกับ %3 ซึ่งคงไว้ตามเดิม หาก %3 ไม่มีอยู่แล้ว ให้ลบออกใน Corvantis Client</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>เชื่อมต่อกับ %1 ไม่สำเร็จ</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>ไม่พบแอปพลิเคชัน %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>ออกจากแอปไม่สำเร็จ สาเหตุ: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>ข้อมูลระบุตัวตนของ %1 เปลี่ยนไป: ไม่ได้แสดงใบรับรองที่ใช้ตอนจับคู่แล้ว หากติดตั้งใหม่ ให้จับคู่อีกครั้งด้วย &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; แล้วป้อน PIN นั้นบนโฮสต์ มิฉะนั้นให้ลบออกใน Corvantis Client</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>ข้อมูลระบุตัวตนของ %1 เปลี่ยนไป: ไม่ได้แสดงใบรับรองที่ใช้ตอนจับคู่แล้ว หากติดตั้งใหม่ ให้จับคู่อีกครั้งด้วย &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; แล้วป้อน PIN นั้นบนโฮสต์ มิฉะนั้นให้ลบออกใน Corvantis Client</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 ไม่ตอบกลับที่ %2: พีซีที่ใช้ที่อยู่นั้นคือ %3 ซึ่งเป็นพีซีอีกเครื่องในรายชื่อของคุณ หาก %1 ไม่มีอยู่แล้ว ให้ลบออกใน Corvantis Client</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>ข้อมูลระบุตัวตนเปลี่ยนไป</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>ข้อมูลระบุตัวตนขัดแย้ง</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>ข้อมูลระบุแผนโฟลเดอร์ไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>อ่านรายการกู้คืนโฟลเดอร์ไม่ได้</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>จับคู่ใหม่ด้วย PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>ข้อมูลระบุตัวตนขัดแย้ง</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Bağlanılamadı: %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 zaten eşleştirilmiş</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Bağlanılamadı: %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Bağlanılamadı: %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%2 adresindeki bilgisayar olan %1 ayrı bir bilgisayar olarak eşleştirildi: bu, olduğu gibi bırakılan %3 bilgisayarından farklı bir bilgisayardır. %3 artık yoksa onu Corvantis Client&apos;ta silin.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Bağlanılamadı: %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Uygulama bulunamadı: %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Uygulamadan çıkılamadı, neden: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>%1 kimliği değişti: artık eşleştirildiği sertifikayı sunmuyor. Yeniden yüklendiyse &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; ile yeniden eşleştirin ve bu PIN&apos;i ana bilgisayara girin; aksi takdirde Corvantis Client&apos;ta silin.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 kimliği değişti: artık eşleştirildiği sertifikayı sunmuyor. Yeniden yüklendiyse &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; ile yeniden eşleştirin ve bu PIN&apos;i ana bilgisayara girin; aksi takdirde Corvantis Client&apos;ta silin.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, %2 adresinde yanıt vermiyor: oradaki bilgisayar, listenizdeki başka bir bilgisayar olan %3. %1 artık yoksa onu Corvantis Client&apos;ta silin.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Kimlik değişti</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Kimlik çakışması</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Geçersiz klasör planı kimliği.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Klasör kurtarma kaydı okunamıyor.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Adres: %2</translation>
     <message>
         <source>Pair Again with PIN</source>
         <translation>PIN ile Yeniden Eşleştir</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Kimlik çakışması</translation>
     </message>
 </context>
 <context>

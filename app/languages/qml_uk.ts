@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Не вдалося підключитися до %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 уже сполучено</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Не вдалося підключитися до %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Не вдалося підключитися до %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>%1, ПК за адресою %2, сполучено як окремий ПК: це інший ПК, а не %3, який залишено без змін. Якщо %3 більше немає, вилучіть його в Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Не вдалося підключитися до %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Не вдалося знайти застосунок %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Не вдалося вийти із застосунку, причина: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>Ідентифікатор %1 змінився: він більше не пред’являє сертифікат, з яким його було сполучено. Якщо його перевстановили, виконайте сполучення знову командою &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; і введіть цей PIN-код на хості; інакше вилучіть його в Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Ідентифікатор %1 змінився: він більше не пред’являє сертифікат, з яким його було сполучено. Якщо його перевстановили, виконайте сполучення знову командою &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; і введіть цей PIN-код на хості; інакше вилучіть його в Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 не відповідає за адресою %2: ПК за цією адресою — %3, інший ПК з вашого списку. Якщо %1 більше немає, вилучіть його в Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Ідентифікатор змінився</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Конфлікт ідентифікаторів</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Недійсний ідентифікатор плану теки.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Неможливо прочитати запис відновлення теки.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Повторити сполучення за PIN-кодом</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Конфлікт ідентифікаторів</translation>
     </message>
 </context>
 <context>

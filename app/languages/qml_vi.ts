@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Không thể kết nối với %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 đã được ghép nối</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>Không thể kết nối với %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Không thể kết nối với %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>Đã ghép nối %1, PC tại %2, thành một PC riêng: đây là một PC khác với %3, PC đó được giữ nguyên. Nếu %3 không còn nữa, hãy xóa máy trong Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>Không thể kết nối với %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>Không tìm thấy ứng dụng %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>Thoát ứng dụng thất bại, lý do: %1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>Danh tính của %1 đã thay đổi: máy không còn xuất trình chứng chỉ đã dùng khi ghép nối. Nếu máy đã được cài đặt lại, hãy ghép nối lại bằng &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; và nhập PIN đó trên máy chủ; nếu không, hãy xóa máy trong Corvantis Client.</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>Danh tính của %1 đã thay đổi: máy không còn xuất trình chứng chỉ đã dùng khi ghép nối. Nếu máy đã được cài đặt lại, hãy ghép nối lại bằng &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; và nhập PIN đó trên máy chủ; nếu không, hãy xóa máy trong Corvantis Client.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 không phản hồi tại %2: PC ở địa chỉ đó là %3, một PC khác trong danh sách của bạn. Nếu %1 không còn nữa, hãy xóa máy trong Corvantis Client.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>Danh tính đã thay đổi</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Xung đột danh tính</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>Danh tính kế hoạch thư mục không hợp lệ.</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>Không thể đọc mục khôi phục thư mục.</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>Ghép nối lại bằng PIN</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>Xung đột danh tính</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>无法连接到 %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 已配对</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>无法连接到 %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>无法连接到 %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>已将位于 %2 的电脑 %1 配对为一台独立的电脑：它与 %3 并非同一台电脑，后者保持不变。如果 %3 已不存在，请在 Corvantis Client 中将其删除。</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>无法连接到 %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>找不到应用程序 %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>退出应用失败，原因：%1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>%1 的身份已更改：它出示的证书已不是配对时的证书。如果它已重新安装，请使用 &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; 重新配对，并在主机上输入该 PIN；否则请在 Corvantis Client 中将其删除。</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 的身份已更改：它出示的证书已不是配对时的证书。如果它已重新安装，请使用 &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; 重新配对，并在主机上输入该 PIN；否则请在 Corvantis Client 中将其删除。</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 未在 %2 上应答：位于该地址的电脑是列表中的另一台电脑 %3。如果 %1 已不存在，请在 Corvantis Client 中将其删除。</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>身份已更改</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>身份冲突</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>文件夹计划标识无效。</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>无法读取文件夹恢复条目。</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>使用 PIN 重新配对</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>身份冲突</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,13 @@
     </message>
 </context>
 <context>
+    <name>CliHost</name>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>無法連線至 %1</translation>
+    </message>
+</context>
+<context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis Client to pair before retrieving games list.</source>
@@ -954,15 +961,8 @@
         <translation>%1 已配對</translation>
     </message>
     <message>
-        <source>Failed to connect to %1</source>
-        <translation>無法連線至 %1</translation>
-    </message>
-</context>
-<context>
-    <name>CliQuitStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>無法連線至 %1</translation>
+        <source>Paired %1, the PC at %2, as a PC of its own: it is another PC than %3, which was left as it was. If %3 is gone, delete it in Corvantis Client.</source>
+        <translation>已將位於 %2 的電腦 %1 配對為一台獨立的電腦：它與 %3 並非同一台電腦，後者維持不變。如果 %3 已不存在，請在 Corvantis Client 中將它刪除。</translation>
     </message>
 </context>
 <context>
@@ -978,10 +978,6 @@
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
-    <message>
-        <source>Failed to connect to %1</source>
-        <translation>無法連線至 %1</translation>
-    </message>
     <message>
         <source>Failed to find application %1</source>
         <translation>找不到應用程式 %1</translation>
@@ -1013,8 +1009,12 @@
         <translation>無法結束應用程式，原因：%1</translation>
     </message>
     <message>
-        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
-        <translation>%1 的身分已變更：它出示的憑證已不是配對時的憑證。如果它已重新安裝，請使用 &quot;corvantis pair %2 --pin &lt;4-digit PIN&gt;&quot; 重新配對，並在主機上輸入該 PIN；否則請在 Corvantis Client 中將它刪除。</translation>
+        <source>The identity of %1 has changed: it no longer presents the certificate it was paired with. If it was reinstalled, pair it again with &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; and enter that PIN on the host; otherwise delete it in Corvantis Client.</source>
+        <translation>%1 的身分已變更：它出示的憑證已不是配對時的憑證。如果它已重新安裝，請使用 &quot;corvantis pair --pin &lt;4-digit PIN&gt; %2&quot; 重新配對，並在主機上輸入該 PIN；否則請在 Corvantis Client 中將它刪除。</translation>
+    </message>
+    <message>
+        <source>%1 does not answer at %2: the PC there is %3, another PC of your list. If %1 is gone, delete it in Corvantis Client.</source>
+        <translation>%1 未在 %2 上回應：位於該位址的電腦是清單中的另一台電腦 %3。如果 %1 已不存在，請在 Corvantis Client 中將它刪除。</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,10 @@
     <message>
         <source>Identity changed</source>
         <translation>身分已變更</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>身分衝突</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1511,6 @@
     <message>
         <source>Invalid folder plan identity.</source>
         <translation>資料夾計畫識別資訊無效。</translation>
-    </message>
-    <message>
-        <source>Cannot read folder recovery entry.</source>
-        <translation>無法讀取資料夾復原項目。</translation>
     </message>
     <message>
         <source>Cannot restore folder plan.</source>
@@ -3344,6 +3344,10 @@ Address: %2</source>
     <message>
         <source>Pair Again with PIN</source>
         <translation>使用 PIN 重新配對</translation>
+    </message>
+    <message>
+        <source>Identity conflict</source>
+        <translation>身分衝突</translation>
     </message>
 </context>
 <context>
