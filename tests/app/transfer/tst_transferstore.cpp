@@ -450,8 +450,8 @@ private slots:
     }
 
     // A pending plan reads and writes its entries' job files in the store alone: an entry id
-    // that climbs out of it is refused, and a job file that is a link is set aside as a link,
-    // whatever it points to, and the plan's entry takes its place.
+    // that climbs out of it is refused, and a job file that is a link, or a folder, is set aside
+    // as it is, whatever it points to or holds, and the plan's entry takes its place.
     void folderPlanReachesNothingOutsideTheStore_data()
     {
         QTest::addColumn<QString>("damage");
@@ -459,6 +459,7 @@ private slots:
         QTest::newRow("an entry id that climbs out") << "climbs" << "Invalid folder plan identity.";
         QTest::newRow("a job file linked to nothing outside") << "dangling link" << "";
         QTest::newRow("a job file linked to a record outside") << "linked record" << "";
+        QTest::newRow("a folder where the job file should be") << "folder" << "";
     }
 
     void folderPlanReachesNothingOutsideTheStore()
@@ -477,6 +478,10 @@ private slots:
                 .toJson(QJsonDocument::Compact);
         if (damage == "climbs") {
             QVERIFY(QDir(store).mkdir(folder));
+        }
+        else if (damage == "folder") {
+            QVERIFY(QDir(store).mkdir(id + ".json"));
+            QVERIFY(writeFile(store + "/" + id + ".json/mine", "kept"));
         }
         else {
             QVERIFY(QFile::link(outside, store + "/" + id + ".json"));
@@ -503,7 +508,13 @@ private slots:
             QCOMPARE(queue.manager->count(), 0);
             return;
         }
-        QCOMPARE(QFileInfo(store + "/unusable/" + id + ".json").symLinkTarget(), outside);
+        if (damage == "folder") {
+            QCOMPARE(readFile(store + "/unusable/" + id + ".json/mine"), QByteArray("kept"));
+        }
+        else {
+            QCOMPARE(QFileInfo(store + "/unusable/" + id + ".json").symLinkTarget(), outside);
+        }
+        QVERIFY(QFileInfo(store + "/" + id + ".json").isFile());
         QVERIFY(!QFileInfo(store + "/" + id + ".json").isSymLink());
         QVERIFY(!QFileInfo::exists(planFile));
         QCOMPARE(queue.state(id), QString("paused"));
