@@ -424,7 +424,7 @@ void StreamingPreferences::recordConnectedHost(const QString& hostUuid, const QS
 bool StreamingPreferences::moveConnectedHost(const QString& oldUuid, const QString& newUuid)
 {
     if (oldUuid.isEmpty() || newUuid.isEmpty() || newUuid.length() > k_MaxHostUuidLength ||
-        m_LastConnectedHost.compare(oldUuid, Qt::CaseInsensitive) != 0) {
+        m_LastConnectedHost != oldUuid) {
         return true;
     }
     QSettings settings;

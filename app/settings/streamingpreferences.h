@@ -127,7 +127,8 @@ public:
     Q_INVOKABLE static int getDefaultBitrate(int width, int height, int fps, bool yuv444);
     Q_INVOKABLE void recordConnectedHost(const QString& hostUuid, const QString& appName);
     // The last host streamed from is now known by another unique id; false when it could not be
-    // written (the old id stays).
+    // written (the old id stays). Only that exact id follows, as every other kind of a host's
+    // data does: another letter case is another id.
     bool moveConnectedHost(const QString& oldUuid, const QString& newUuid);
     Q_INVOKABLE bool retranslate();
     Q_INVOKABLE QString exportJoystickDiagnostics() const;

@@ -76,9 +76,13 @@ bool isOne(const QJsonValue& value)
     return value.isDouble() && value.toDouble() == 1;
 }
 
+// The whole text: QUuid::fromString reads the first 36 characters and ignores what follows, and
+// an id names a file of the store.
 bool isUuid(const QString& text)
 {
-    return !QUuid::fromString(text).isNull();
+    const QUuid uuid = QUuid::fromString(text);
+    return !uuid.isNull() && (uuid.toString(QUuid::WithoutBraces).compare(text, Qt::CaseInsensitive) == 0 ||
+                              uuid.toString(QUuid::WithBraces).compare(text, Qt::CaseInsensitive) == 0);
 }
 
 // The record of a job file, when recovery can use it.
@@ -367,9 +371,11 @@ void FileTransferManager::restoreJobs()
                 const QString jobFile = id + QStringLiteral(".json");
                 const QString jobPath = folder.filePath(jobFile);
                 bool keep = false;
-                if (QFileInfo::exists(jobPath)) {
+                // A link is read and written through by neither: it is set aside as it is.
+                const QFileInfo found(jobPath);
+                if (found.isSymLink() || found.exists()) {
                     QJsonObject existing;
-                    if (readRecord(jobPath, jobFile, &existing)) {
+                    if (!found.isSymLink() && found.isFile() && readRecord(jobPath, jobFile, &existing)) {
                         keep = existing.value(QStringLiteral("kind")).toString() != QLatin1String("scan");
                     }
                     else if (!setAside(m_storagePath, jobFile)) {

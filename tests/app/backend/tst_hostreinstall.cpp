@@ -455,11 +455,15 @@ private slots:
 
     // A record of a move that cannot be used is dropped with one line in the log, and nothing
     // else is touched: every other setting (the host list among them) and every id's stored data
-    // stay as they were.
+    // stay as they were. One that names a listed PC's id in other letters is another id: it is
+    // ended, and nothing of that PC, its being the last host streamed from included, changes.
     void aMoveRecordThatCannotBeUsedTouchesNothing_data()
     {
         QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("from");
         QTest::addColumn<QVariantMap>("record");
+        QTest::addColumn<QString>("lastHost");
+        QTest::addColumn<bool>("dropped");
         const QString other = k_OtherUuid;
         const QStringList accounts { "api", "sunshine", "shutdown", "legacy" };
         const QVariantMap everything { { "credentials", accounts }, { "token", true }, { "poweron", true },
@@ -471,29 +475,35 @@ private slots:
         auto named = [](const QString& uuid, const QStringList& groups) {
             return QVariantMap { { "to", uuid }, { "credentials", QStringList { "api" } }, { "groups", groups } };
         };
-        QTest::newRow("groups naming the host list")
-            << QStringList { k_OldUuid } << named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid), "hosts" });
-        QTest::newRow("an empty group name")
-            << QStringList { k_OldUuid } << named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid), "" });
-        QTest::newRow("groups naming another PC's power-on values")
-            << QStringList { k_OldUuid, other }
-            << named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid), HostData::powerOnGroup(other) });
-        QTest::newRow("groups naming another PC's display setup")
-            << QStringList { k_OldUuid, other } << named(k_NewUuid, { displayGroup(k_OldUuid), displayGroup(other) });
-        QTest::newRow("an odd count of group names")
-            << QStringList { k_OldUuid } << named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid) });
-        QTest::newRow("to naming another listed PC") << QStringList { k_OldUuid, other } << to(everything, other);
-        QTest::newRow("both ids listed, as two records")
-            << QStringList { k_OldUuid, k_NewUuid } << to(everything, k_NewUuid);
-        QTest::newRow("neither id listed") << QStringList { other } << to(everything, k_NewUuid);
-        QTest::newRow("to not an id") << QStringList { k_OldUuid } << to(everything, "../" + k_NewUuid);
-        QTest::newRow("to the same id") << QStringList { k_OldUuid } << to(everything, k_OldUuid);
+        auto row = [](const char* name, const QStringList& listed, const QVariantMap& record,
+                      const QString& from = k_OldUuid, const QString& lastHost = k_OldUuid, bool dropped = true) {
+            QTest::newRow(name) << listed << from << record << lastHost << dropped;
+        };
+        row("groups naming the host list", { k_OldUuid }, named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid), "hosts" }));
+        row("an empty group name", { k_OldUuid }, named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid), "" }));
+        row("groups naming another PC's power-on values", { k_OldUuid, other },
+            named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid), HostData::powerOnGroup(other) }));
+        row("groups naming another PC's display setup", { k_OldUuid, other },
+            named(k_NewUuid, { displayGroup(k_OldUuid), displayGroup(other) }));
+        row("an odd count of group names", { k_OldUuid }, named(k_NewUuid, { HostData::powerOnGroup(k_OldUuid) }));
+        row("to naming another listed PC", { k_OldUuid, other }, to(everything, other));
+        row("both ids listed, as two records", { k_OldUuid, k_NewUuid }, to(everything, k_NewUuid));
+        row("neither id listed", { other }, to(everything, k_NewUuid));
+        row("to not an id", { k_OldUuid }, to(everything, "../" + k_NewUuid));
+        row("to the same id", { k_OldUuid }, to(everything, k_OldUuid));
+        row("from a listed PC's id in capitals, to another listed PC", { k_OldUuid, other }, to(everything, other),
+            k_OldUuid.toUpper(), k_OldUuid, false);
+        row("to the last host's id in capitals, from another listed PC", { k_OldUuid, other },
+            to(everything, other.toUpper()), k_OldUuid, other, false);
     }
 
     void aMoveRecordThatCannotBeUsedTouchesNothing()
     {
         QFETCH(QStringList, listed);
+        QFETCH(QString, from);
         QFETCH(QVariantMap, record);
+        QFETCH(QString, lastHost);
+        QFETCH(bool, dropped);
         QList<NvComputer> records;
         for (const QString& uuid : listed) {
             NvComputer host;
@@ -510,13 +520,13 @@ private slots:
         }
         {
             StreamingPreferences prefs;
-            prefs.recordConnectedHost(k_OldUuid, "Desktop");
+            prefs.recordConnectedHost(lastHost, "Desktop");
         }
         const QVariantMap before = settingsBesideTheMoves();
         QVERIFY(before.contains("hosts/size"));
         {
             QSettings settings;
-            settings.beginGroup("hostmoves/" + k_OldUuid);
+            settings.beginGroup("hostmoves/" + from);
             for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
                 settings.setValue(it.key(), it.value());
             }
@@ -533,7 +543,7 @@ private slots:
         QSettings settings;
         settings.beginGroup("hostmoves");
         QCOMPARE(settings.childGroups(), QStringList());
-        QCOMPARE(log.linesContaining("Dropped the record of a move of a host's data").size(), 1);
+        QCOMPARE(log.linesContaining("Dropped the record of a move of a host's data").size(), dropped ? 1 : 0);
     }
 
     // A move of an earlier version, cut short between the link of a record to its new name and

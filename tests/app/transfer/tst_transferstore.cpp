@@ -449,6 +449,119 @@ private slots:
         QCOMPARE(queue.manager->count(), 3);
     }
 
+    // A pending plan reads and writes its entries' job files in the store alone: an entry id
+    // that climbs out of it is refused, and a job file that is a link, or a folder, is set aside
+    // as it is, whatever it points to or holds, and the plan's entry takes its place.
+    void folderPlanReachesNothingOutsideTheStore_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("an entry id that climbs out") << "climbs" << "Invalid folder plan identity.";
+        QTest::newRow("a job file linked to nothing outside") << "dangling link" << "";
+        QTest::newRow("a job file linked to a record outside") << "linked record" << "";
+        QTest::newRow("a folder where the job file should be") << "folder" << "";
+    }
+
+    void folderPlanReachesNothingOutsideTheStore()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, error);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir("transfers"));
+        const QString store = home.filePath("transfers");
+        const QString group = newId();
+        const QString folder = newId();
+        const QString id = damage == "climbs" ? folder + "/../../outside" : newId();
+        const QString outside = home.filePath("outside.json");
+        const QByteArray outsideRecord =
+            QJsonDocument(record(id, { { "group_id", group }, { "kind", "file" }, { "state", "done" } }))
+                .toJson(QJsonDocument::Compact);
+        if (damage == "climbs") {
+            QVERIFY(QDir(store).mkdir(folder));
+        }
+        else if (damage == "folder") {
+            QVERIFY(QDir(store).mkdir(id + ".json"));
+            QVERIFY(writeFile(store + "/" + id + ".json/mine", "kept"));
+        }
+        else {
+            QVERIFY(QFile::link(outside, store + "/" + id + ".json"));
+        }
+        if (damage == "linked record") {
+            QVERIFY(writeFile(outside, outsideRecord));
+        }
+        const QByteArray plan =
+            QJsonDocument(QJsonObject { { "committed", false },
+                                        { "jobs", QJsonArray { record(id, { { "group_id", group }, { "kind", "file" },
+                                                                            { "state", "queued" } }) } } })
+                .toJson(QJsonDocument::Compact);
+        const QString planFile = store + "/group-" + group + ".plan";
+        QVERIFY(writeFile(planFile, plan));
+
+        TransferQueue queue(store);
+        QCOMPARE(queue.manager->storageError(), error);
+        QCOMPARE(readFile(outside), damage == "linked record" ? outsideRecord : QByteArray());
+        const QStringList beside = damage == "linked record" ? QStringList { "outside.json", "transfers" }
+                                                             : QStringList { "transfers" };
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), beside);
+        if (!error.isEmpty()) {
+            QCOMPARE(readFile(planFile), plan);
+            QCOMPARE(queue.manager->count(), 0);
+            return;
+        }
+        if (damage == "folder") {
+            QCOMPARE(readFile(store + "/unusable/" + id + ".json/mine"), QByteArray("kept"));
+        }
+        else {
+            QCOMPARE(QFileInfo(store + "/unusable/" + id + ".json").symLinkTarget(), outside);
+        }
+        QVERIFY(QFileInfo(store + "/" + id + ".json").isFile());
+        QVERIFY(!QFileInfo(store + "/" + id + ".json").isSymLink());
+        QVERIFY(!QFileInfo::exists(planFile));
+        QCOMPARE(queue.state(id), QString("paused"));
+        QCOMPARE(queue.manager->count(), 1);
+    }
+
+    // Where the set-aside folder is not a folder of the store (a file, or a link to a folder
+    // elsewhere), an unusable record stays where it is and nothing goes elsewhere; the usable
+    // records come back.
+    void setAsideFolderThatIsNotOne_data()
+    {
+        QTest::addColumn<QString>("unusable");
+        QTest::newRow("a file") << "file";
+        QTest::newRow("a link to a folder outside") << "link";
+    }
+
+    void setAsideFolderThatIsNotOne()
+    {
+        QFETCH(QString, unusable);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir("transfers"));
+        QVERIFY(QDir(home.path()).mkdir("elsewhere"));
+        const QString store = home.filePath("transfers");
+        if (unusable == "file") {
+            QVERIFY(writeFile(store + "/unusable", "mine"));
+        }
+        else {
+            QVERIFY(QFile::link(home.filePath("elsewhere"), store + "/unusable"));
+        }
+        const QString good = newId();
+        const QString bad = newId();
+        QVERIFY(writeFile(store + "/" + good + ".json", QJsonDocument(record(good)).toJson(QJsonDocument::Compact)));
+        QVERIFY(writeFile(store + "/" + bad + ".json", "not a record"));
+
+        TransferQueue queue(store);
+        QCOMPARE(queue.manager->storageError(), QString());
+        QCOMPARE(queue.manager->queueMessage(), QString("Some saved transfers could not be read and are not shown."));
+        QCOMPARE(queue.manager->count(), 1);
+        QVERIFY(queue.job(good) != nullptr);
+        QCOMPARE(readFile(store + "/" + bad + ".json"), QByteArray("not a record"));
+        QCOMPARE(QDir(home.filePath("elsewhere")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        if (unusable == "file") {
+            QCOMPARE(readFile(store + "/unusable"), QByteArray("mine"));
+        }
+    }
+
     void clearLogAfterCrash()
     {
         QTemporaryDir store;
