@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,6 +83,9 @@ public:
         std::lock_guard<std::mutex> lock(m_Lock);
         return m_Frames.count(index) != 0;
     }
+    // Frames the renderer has finished with (noted after its renderFrame returns).
+    void finished() { m_Finished++; }
+    int finishedCount() const { return m_Finished; }
 
 private:
     mutable std::mutex m_Lock;
@@ -89,6 +93,7 @@ private:
     std::set<int> m_Formats;
     std::optional<AVMasteringDisplayMetadata> m_Mastering;
     std::optional<AVContentLightMetadata> m_Light;
+    std::atomic<int> m_Finished { 0 };
 };
 
 // The SDL renderer of this build, noting every frame before it draws it.
@@ -123,6 +128,7 @@ public:
     {
         m_Log.add(frame);
         PlVkRenderer::renderFrame(frame);
+        m_Log.finished();
     }
 
 private:
@@ -305,9 +311,17 @@ private slots:
             }
         };
         if (codec.vulkan) {
-            // A live stream: stepped, even five frames ahead, the Vulkan renderer gets no frame
-            // after the first. The pacer drops the frames that wait while the renderer is behind,
-            // never the newest: the last frame reaches it.
+            // The first frame alone, and rendered, before the rest goes: the first render on
+            // lavapipe (libplacebo builds its shaders) took 2 to 4 s on a loaded machine, longer
+            // than the whole 1.5 s stream. Every frame then waited behind it, and a renderer that
+            // has not once caught up has every waiting frame dropped after a render: the last one
+            // went with them and nothing followed.
+            host.command(R"({"action":"stepVideo","frames":1})");
+            runEventLoop([&] { return frames.finishedCount() > 0; }, TestDeadline::ms());
+            QVERIFY2(frames.finishedCount() > 0, "the first frame never reached the renderer");
+            // Then a live stream: stepped further, the Vulkan renderer gets no frame after the
+            // first. The pacer drops frames that wait while the renderer is behind; one that has
+            // caught up within the last half second keeps the newest: the last frame reaches it.
             host.command(R"({"action":"pauseVideo","paused":false})");
             runEventLoop([&] { return frames.has(k_Frames - 1); }, TestDeadline::ms());
         } else {
