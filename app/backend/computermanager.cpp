@@ -503,7 +503,13 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
         // Its id is public: another PC by its MAC, where the client never reached the record's
         // own, is kept out of the record as the add task keeps it out of the list.
         if (newCertificate && isAnotherPcUnderItsId(*live, *pairedHost, reachedAt)) {
-            const QString refusal = listedIdRefusal(addressText(reachedAt), *live);
+            QString name;
+            {
+                QReadLocker hostLock(&live->lock);
+                name = live->name;
+            }
+            const QString refusal = tr("The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.")
+                                        .arg(addressText(reachedAt), name);
             qWarning().noquote() << "The PC paired at" << CorvantisApiHelpers::keptText(reachedAt.toString())
                                  << "answers as" << CorvantisApiHelpers::keptText(liveUuid)
                                  << "with another MAC - nothing of it is pinned";

@@ -813,7 +813,9 @@ private slots:
             m_Manager->stopPollingAsync();
             return;
         }
-        QVERIFY2(error.contains("Station") && error.contains(address.toString()) && !error.contains("Delete"),
+        // Nothing was being added: the sentence is the pairing's own.
+        QVERIFY2(error.contains("Station") && error.contains(address.toString()) && error.contains("paired") &&
+                     !error.contains("added") && !error.contains("Delete"),
                  qPrintable(error));
         QVERIFY(severalPollsLater());
         QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
