@@ -604,12 +604,12 @@ QList<NvAddress> ComputerManager::reachedAddresses(const NvComputer& record)
     return reached;
 }
 
-// Whether a MAC names a network card: not empty, and not the zero bytes some hosts report when
+// Whether a MAC names a network card: six bytes, and not the zero bytes some hosts report when
 // they have none (a reply's all-zero text reads as no MAC already; a record saved by an earlier
-// version may hold the bytes).
+// version, or a settings file edited by hand, may hold other bytes).
 static bool isKnownMac(const QByteArray& mac)
 {
-    return std::any_of(mac.cbegin(), mac.cend(), [](char byte) { return byte != 0; });
+    return mac.size() == 6 && std::any_of(mac.cbegin(), mac.cend(), [](char byte) { return byte != 0; });
 }
 
 bool ComputerManager::mayBeReinstallOf(const NvComputer& record, const NvComputer& answering)

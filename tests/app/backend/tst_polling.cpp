@@ -271,27 +271,33 @@ private slots:
     // Another PC answers under the unpaired Bravo's id (public in its plain serverinfo) at an
     // address Bravo only reported about itself, where the client never reached it: with another
     // MAC nothing of the answer is taken (Wake-on-LAN would wake the other PC), and it is logged
-    // once. The same MAC, or Bravo's typed address, are Bravo's own.
+    // once. The same MAC, or Bravo's typed address, are Bravo's own. Stored bytes that are no
+    // MAC (the settings file edited or damaged) are no evidence of another PC either.
     void anAnswerUnderAnUnpairedRecordsId_data()
     {
+        const QByteArray mac = NvComputer::parseMacAddress(k_Mac);
         QTest::addColumn<bool>("typedThere");
+        QTest::addColumn<QByteArray>("storedMac");
         QTest::addColumn<QString>("hostMac");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("an address it reported, another MAC") << false << k_OtherMac << false;
-        QTest::newRow("an address it reported, the same MAC") << false << k_Mac << true;
-        QTest::newRow("an address it reported, the same MAC in capitals") << false << k_Mac.toUpper() << true;
-        QTest::newRow("its typed address, another MAC") << true << k_OtherMac << true;
+        QTest::newRow("an address it reported, another MAC") << false << mac << k_OtherMac << false;
+        QTest::newRow("an address it reported, the same MAC") << false << mac << k_Mac << true;
+        QTest::newRow("an address it reported, the same MAC in capitals") << false << mac << k_Mac.toUpper() << true;
+        QTest::newRow("its typed address, another MAC") << true << mac << k_OtherMac << true;
+        QTest::newRow("an address it reported, five bytes stored") << false << mac.left(5) << k_Mac << true;
+        QTest::newRow("an address it reported, seven bytes stored") << false << mac + '\x01' << k_Mac << true;
     }
 
     void anAnswerUnderAnUnpairedRecordsId()
     {
         QFETCH(bool, typedThere);
+        QFETCH(QByteArray, storedMac);
         QFETCH(QString, hostMac);
         QFETCH(bool, taken);
         LogCapture log;
         const NvAddress hostAddress(m_HostB.address(), m_HostB.httpPort());
         NvComputer bravo = storedRecord(m_HostB, k_UuidB, "Bravo", false);
-        bravo.macAddress = NvComputer::parseMacAddress(k_Mac);
+        bravo.macAddress = storedMac;
         if (!typedThere) {
             bravo.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
             bravo.localAddress = hostAddress;
