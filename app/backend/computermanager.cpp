@@ -503,7 +503,13 @@ void ComputerManager::handlePairingResult(const std::shared_ptr<RequestCancellat
         // Its id is public: another PC by its MAC, where the client never reached the record's
         // own, is kept out of the record as the add task keeps it out of the list.
         if (newCertificate && isAnotherPcUnderItsId(*live, *pairedHost, reachedAt)) {
-            const QString refusal = listedIdRefusal(addressText(reachedAt), *live);
+            QString name;
+            {
+                QReadLocker hostLock(&live->lock);
+                name = live->name;
+            }
+            const QString refusal = tr("The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.")
+                                        .arg(addressText(reachedAt), name);
             qWarning().noquote() << "The PC paired at" << CorvantisApiHelpers::keptText(reachedAt.toString())
                                  << "answers as" << CorvantisApiHelpers::keptText(liveUuid)
                                  << "with another MAC - nothing of it is pinned";
@@ -598,12 +604,12 @@ QList<NvAddress> ComputerManager::reachedAddresses(const NvComputer& record)
     return reached;
 }
 
-// Whether a MAC names a network card: not empty, and not the zero bytes some hosts report when
+// Whether a MAC names a network card: six bytes, and not the zero bytes some hosts report when
 // they have none (a reply's all-zero text reads as no MAC already; a record saved by an earlier
-// version may hold the bytes).
+// version, or a settings file edited by hand, may hold other bytes).
 static bool isKnownMac(const QByteArray& mac)
 {
-    return std::any_of(mac.cbegin(), mac.cend(), [](char byte) { return byte != 0; });
+    return mac.size() == 6 && std::any_of(mac.cbegin(), mac.cend(), [](char byte) { return byte != 0; });
 }
 
 bool ComputerManager::mayBeReinstallOf(const NvComputer& record, const NvComputer& answering)

@@ -68,10 +68,6 @@ static bool sameAddress(const NvAddress& a, const NvAddress& b)
 
 QByteArray NvComputer::parseMacAddress(const QString& text)
 {
-    if (text == QLatin1String("00:00:00:00:00:00")) {
-        return QByteArray();
-    }
-
     // Only a whole six-byte address is usable for wake-on-LAN; anything else is no address.
     const QStringList parts = text.split(':', Qt::KeepEmptyParts);
     if (parts.size() != k_MacLength) {
@@ -85,6 +81,11 @@ QByteArray NvComputer::parseMacAddress(const QString& text)
             return QByteArray();
         }
         mac.append(static_cast<char>(value));
+    }
+    // The zero bytes some hosts report for no card, however written: taken, they would replace
+    // a record's MAC with one that wakes nothing and compares with none.
+    if (mac.count('\0') == mac.size()) {
+        return QByteArray();
     }
     return mac;
 }

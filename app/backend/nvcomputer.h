@@ -99,7 +99,8 @@ public:
     // Blocks for up to 3 seconds, less when the cancellation flag is set meanwhile.
     ReachabilityType getActiveAddressReachability(const RequestCancellation* cancellation = nullptr) const;
 
-    // Host MAC text ("AA:BB:CC:DD:EE:FF") as bytes; anything but six valid bytes gives empty.
+    // Host MAC text ("AA:BB:CC:DD:EE:FF", either case) as bytes; anything but six valid bytes,
+    // not all zero, gives empty.
     static QByteArray parseMacAddress(const QString& text);
 
     // The magic packet for a MAC: six 0xFF bytes and the MAC sixteen times.

@@ -97,6 +97,9 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
         return false;
     }
 
+    // Its own id again after another listed PC's: the change said below ends the note on its
+    // card, also where its state stays the same.
+    const bool answeredAsAnother = !m_ReportedUuid.isEmpty();
     m_ReportedUuid.clear();
     // Unpaired, nothing proves the answer comes from the record's PC, and its id is public.
     if (serverCert.isNull() && ComputerManager::isAnotherPcUnderItsId(*m_Computer, newComputer, address)) {
@@ -110,7 +113,7 @@ bool PcMonitorThread::tryPollComputer(const NvAddress& address, bool& changed)
     }
     m_AnotherPcLogged = false;
     changed = m_Computer->update(newComputer);
-    changed = setIdentityChanged(false) || changed;
+    changed = setIdentityChanged(false) || changed || answeredAsAnother;
     return true;
 }
 

@@ -193,10 +193,18 @@ bool PendingAddTask::fetchServerInfo(NvHTTP& http, NvXmlReply& serverInfo, bool*
 
 bool PendingAddTask::mayTake(const NvHTTP& http, const NvComputer& listed, const NvComputer& answering)
 {
-    // A record that pins no certificate is the host's only where the client reached that
-    // record's PC itself, or when both report the same MAC: naming its id is no evidence.
-    return ComputerManager::mayBeListedTwice(http.serverCert(), listed, http.address()) ||
-           ComputerManager::mayBeReinstallOf(listed, answering);
+    // A record that pins a certificate is the host's only when the host proved that certificate
+    // here; one that pins none, where the client reached that record's PC itself or when both
+    // report the same MAC: naming its id is no evidence.
+    if (ComputerManager::mayBeListedTwice(http.serverCert(), listed, http.address())) {
+        return true;
+    }
+    bool pinsNone;
+    {
+        QReadLocker hostLock(&listed.lock);
+        pinsNone = listed.serverCert.isNull();
+    }
+    return pinsNone && ComputerManager::mayBeReinstallOf(listed, answering);
 }
 
 void PendingAddTask::refuseListedId(const NvHTTP& http, const NvComputer& listed)

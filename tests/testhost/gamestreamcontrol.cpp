@@ -100,7 +100,7 @@ HttpResponse GameStreamControl::handle(const HttpRequest& request)
 
     bool ok = true;
     if (endpoint == "serverinfo") {
-        response.body = serverInfo(request);
+        response.body = serverInfo(request, fault);
     }
     else if (endpoint == "applist") {
         response.body = appList();
@@ -155,11 +155,26 @@ HttpResponse GameStreamControl::handle(const HttpRequest& request)
     return response;
 }
 
-QByteArray GameStreamControl::serverInfo(const HttpRequest& request)
+QString GameStreamControl::reportedUuid(const QString& listener, const QJsonObject& fault)
+{
+    if (m_FaultsSeen != m_Config.changeCount("faults")) {
+        m_FaultsSeen = m_Config.changeCount("faults");
+        m_UuidsServed.clear();
+    }
+    const QJsonArray uuids = fault.value("uniqueIds").toArray();
+    const int served = m_UuidsServed.value(listener);
+    if (served < uuids.size()) {
+        m_UuidsServed.insert(listener, served + 1);
+        return uuids.at(served).toString();
+    }
+    return m_Config.flag("wrongUuid") ? QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                      : m_Config.text("uuid");
+}
+
+QByteArray GameStreamControl::serverInfo(const HttpRequest& request, const QJsonObject& fault)
 {
     int currentGame = m_Config.number("currentGame");
-    QString uuid = m_Config.flag("wrongUuid") ? QUuid::createUuid().toString(QUuid::WithoutBraces)
-                                              : m_Config.text("uuid");
+    QString uuid = reportedUuid(request.listener, fault);
     QJsonValue reportedHttps = m_Config.json().value("reportedHttpsPort");
     QString httpsPort = reportedHttps.isNull() || reportedHttps.isUndefined()
                             ? QString::number(m_HttpsPort())

@@ -9,6 +9,9 @@
 #include "pairinghost.h"
 #include "requestlog.h"
 
+#include <QHash>
+#include <QJsonObject>
+
 #include <functional>
 
 class GameStreamControl
@@ -24,7 +27,10 @@ public:
     std::function<QString(const QString& rikey, const QString& rikeyid)> onLaunch;
 
 private:
-    QByteArray serverInfo(const HttpRequest& request);
+    QByteArray serverInfo(const HttpRequest& request, const QJsonObject& fault);
+    // The uniqueid of this serverinfo answer: the next of the fault's "uniqueIds" on its listener
+    // while any is left since the faults were last set, else the configured one.
+    QString reportedUuid(const QString& listener, const QJsonObject& fault);
     QByteArray appList();
     QByteArray launch(const HttpRequest& request, bool resume, bool* ok);
     QByteArray cancel();
@@ -34,6 +40,8 @@ private:
     RequestLog& m_Log;
     PairingHost& m_Pairing;
     std::function<quint16()> m_HttpsPort;
+    quint64 m_FaultsSeen = 0;
+    QHash<QString, int> m_UuidsServed;
 };
 
 // XML text escaping shared by the reply builders.

@@ -9,13 +9,14 @@
 // paired as a PC of its own, never folded into the old record with its data. A record that was
 // listed under the new id meanwhile (by its typed address or by discovery) is folded in, while
 // one of another PC is never taken, pinned or not, nor an unpaired PC's record by adding an
-// address where another PC names its id, also when that PC gets listed while the address is
-// added; a pairing that reaches a PC under a record's own id with another certificate and another
+// address where another PC names its id, nor a PC's record listed under that id while the
+// address is added (a paired one only by its certificate); a pairing that reaches a PC under a record's own id with another certificate and another
 // MAC, at an address the record only reported, pins nothing of it; a pairing that cannot read
 // which PC it paired pins nothing, fails and logs where it went; an adoption refused while the
 // data moved ends the pairing with its sentence and pins nothing; an id that cannot name stored
 // data is refused; and a record whose pinned certificate the host still holds takes the new id
-// from polling, while one without it never does.
+// from polling, while one without it never does; the card's note of another listed PC's id
+// ends once the host answers under its own again.
 #include "hostlisttestsupport.h"
 #include "hosttestsupport.h"
 
@@ -32,6 +33,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -821,7 +823,9 @@ private slots:
             m_Manager->stopPollingAsync();
             return;
         }
-        QVERIFY2(error.contains("Station") && error.contains(address.toString()) && !error.contains("Delete"),
+        // Nothing was being added: the sentence is the pairing's own.
+        QVERIFY2(error.contains("Station") && error.contains(address.toString()) && error.contains("paired") &&
+                     !error.contains("added") && !error.contains("Delete"),
                  qPrintable(error));
         QVERIFY(severalPollsLater());
         QCOMPARE(fieldOf(computer, &NvComputer::serverCert), oldCertificate);
@@ -1162,30 +1166,56 @@ private slots:
         QVERIFY(fieldOf(record, &NvComputer::serverCert).isNull());
     }
 
-    // While an address where another PC answers under Zulu's id is added, the unpaired Zulu gets
-    // listed by its own address (another add, finished in between): the add of the first takes
-    // nothing of Zulu's new record either, and is refused in the same sentence.
-    void anUnpairedPcListedWhileItsIdIsAddedElsewhereIsNotTaken()
+    // While an address where another PC answers under Zulu's id is added, Zulu gets listed under
+    // that id: unpaired, by its own address (another add, finished in between), or paired, as
+    // polling takes its PC's new id from its pinned certificate. The add of the first takes
+    // nothing of Zulu's record either, and is refused in the same sentence: another MAC shows
+    // another PC, and for a paired Zulu only its certificate, never proved at that address,
+    // would show Zulu's PC, whatever MAC the other PC reports.
+    void aPcListedWhileItsIdIsAddedElsewhereIsNotTaken_data()
     {
-        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_NewUuid, "Other", { { "mac", k_OtherMac } }));
-        QVERIFY(startTestHost(m_Other, "127.0.0.2", k_NewUuid, "Zulu", { { "mac", k_Mac } }));
+        QTest::addColumn<bool>("paired");
+        QTest::addColumn<QString>("hostMac");
+        QTest::newRow("unpaired, listed by its own address, another MAC") << false << k_OtherMac;
+        QTest::newRow("paired, listed by its new id, the same MAC") << true << k_Mac;
+    }
+
+    void aPcListedWhileItsIdIsAddedElsewhereIsNotTaken()
+    {
+        QFETCH(bool, paired);
+        QFETCH(QString, hostMac);
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_NewUuid, "Other", { { "mac", hostMac } }));
+        QVERIFY(startTestHost(m_Other, "127.0.0.2", paired ? k_OldUuid : k_NewUuid, "Zulu", { { "mac", k_Mac } }));
         const QString elsewhere = NvAddress(m_Host.address(), m_Host.httpPort()).toString();
         const QString zuluAt = NvAddress(m_Other.address(), m_Other.httpPort()).toString();
+        if (paired) {
+            NvComputer zulu = storedRecord(m_Other, k_OldUuid, "Zulu", true);
+            zulu.macAddress = macBytes(k_Mac);
+            writeHostArray("hosts", { zulu });
+            // Its PC now names the new id; its certificate stays.
+            QVERIFY(m_Other.configure({ { "uuid", k_NewUuid } }));
+        }
         m_Manager = m_Env->create();
         QSignalSpy added(m_Manager, &ComputerManager::computerAddCompleted);
         QSignalSpy refused(m_Manager, SIGNAL(addedHostRefused(QString,QString)));
         std::atomic<bool> listing { false };
         std::atomic<bool> listedMeanwhile { false };
-        m_Manager->setAddTaskListingHookForTesting([this, zuluAt, &listing, &listedMeanwhile] {
+        m_Manager->setAddTaskListingHookForTesting([this, paired, zuluAt, &listing, &listedMeanwhile] {
             if (listing.exchange(true)) {
                 return;
             }
-            QMetaObject::invokeMethod(m_Manager, [this, zuluAt] { m_Manager->addNewHostManually(zuluAt); });
+            QMetaObject::invokeMethod(m_Manager, [this, paired, zuluAt] {
+                if (paired) {
+                    m_Manager->startPolling();
+                } else {
+                    m_Manager->addNewHostManually(zuluAt);
+                }
+            });
             listedMeanwhile = QTest::qWaitFor([this] { return findComputer(m_Manager, k_NewUuid) != nullptr; },
                                               TestDeadline::ms());
         });
         QCOMPARE(m_Manager->addNewHostManually(elsewhere), elsewhere);
-        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 2, TestDeadline::ms());
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), paired ? 1 : 2, TestDeadline::ms());
         QVERIFY(QThreadPool::globalInstance()->waitForDone(TestDeadline::ms()));
         m_Manager->setAddTaskListingHookForTesting({});
         QVERIFY(listedMeanwhile);
@@ -1196,9 +1226,13 @@ private slots:
         QCOMPARE(fieldOf(zulu, &NvComputer::name), QString("Zulu"));
         QCOMPARE(fieldOf(zulu, &NvComputer::macAddress), macBytes(k_Mac));
         QCOMPARE(fieldOf(zulu, &NvComputer::manualAddress).toString(), zuluAt);
+        QCOMPARE(fieldOf(zulu, &NvComputer::serverCert), paired ? m_Other.certificate() : QSslCertificate());
         QCOMPARE(refused.size(), 1);
         QCOMPARE(refused[0][0].toString(), elsewhere);
         QVERIFY2(refused[0][1].toString().contains("Zulu"), qPrintable(refused[0][1].toString()));
+        if (paired) {
+            m_Manager->stopPollingAsync();
+        }
     }
 
     // The reinstalled PC's adoption of its new id is refused after its data moved, as another
@@ -1280,6 +1314,57 @@ private slots:
         // One poll may be between its two requests.
         QVERIFY2(qAbs(extraProofs() - proofs) <= 1, qPrintable(QString::number(extraProofs() - proofs)));
         QCOMPARE(m_Manager->identityNote(computer), note);
+        QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
+        QCOMPARE(m_Manager->getComputers().size(), 2);
+        m_Manager->stopPollingAsync();
+    }
+
+    // The host proves the online record's certificate under the id of another PC of the list,
+    // then answers under its own id again: at the next pass of the same poll, where the record's
+    // state never changes, or at the next poll, once it went offline. Its card no longer says it
+    // answers as the other PC.
+    void aNoteOfAnotherPcsIdEndsWhenTheHostAnswersAsItself_data()
+    {
+        // The answers over TLS under the other id: the poll's own and the proof, then the second
+        // pass's own, after which an answer already told is not proved again.
+        QTest::addColumn<int>("otherAnswers");
+        QTest::newRow("at the next pass") << 2;
+        QTest::newRow("at the next poll") << 3;
+    }
+
+    void aNoteOfAnotherPcsIdEndsWhenTheHostAnswersAsItself()
+    {
+        QFETCH(int, otherAnswers);
+        QVERIFY(startTestHost(m_Host, "127.0.0.1", k_OldUuid, "Station"));
+        NvComputer listed = storedRecord(m_Host, k_NewUuid, "Den", false);
+        listed.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+        writeHostArray("hosts", { storedRecord(m_Host, k_OldUuid, "Station", true), listed });
+
+        m_Manager = m_Env->create();
+        NvComputer* computer = findComputer(m_Manager, k_OldUuid);
+        QVERIFY(computer);
+        m_Manager->startPolling();
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, TestDeadline::ms());
+        // Set while nothing polls, so the first poll after it meets every answer in turn.
+        m_Manager->stopPollingAsync();
+        QTRY_COMPARE_WITH_TIMEOUT(m_Manager->runningPollingThreadCount(), 0, TestDeadline::ms());
+        QJsonArray others;
+        for (int i = 0; i < otherAnswers; i++) {
+            others.append(k_NewUuid);
+        }
+        QVERIFY(m_Host.setFault("https:serverinfo", { { "uniqueIds", others } }));
+        QStringList notes;
+        QObject listening;
+        connect(m_Manager, &ComputerManager::computerStateChanged, &listening, [this, computer, &notes](NvComputer* changed) {
+            if (changed == computer) {
+                notes.append(m_Manager->identityNote(computer));
+            }
+        });
+        m_Manager->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(notes.filter("Den").size() >= 1, TestDeadline::ms());
+        QTRY_VERIFY2_WITH_TIMEOUT(m_Manager->identityNote(computer).isEmpty(), qPrintable(m_Manager->identityNote(computer)),
+                                  TestDeadline::ms());
+        QCOMPARE(stateOf(computer), NvComputer::CS_ONLINE);
         QCOMPARE(fieldOf(computer, &NvComputer::uuid), k_OldUuid);
         QCOMPARE(m_Manager->getComputers().size(), 2);
         m_Manager->stopPollingAsync();

@@ -169,6 +169,7 @@ void TestNvComputer::fromServerInfo_data()
     QTest::newRow("MJOLNIR is NVIDIA") << Tags { { "state", "MJOLNIR_STATE_SERVER_AVAILABLE" } } << 47989 << "nvidia" << "true";
     QTest::newRow("Sunshine is not NVIDIA") << Tags { { "state", "SUNSHINE_SERVER_FREE" } } << 47989 << "nvidia" << "false";
     QTest::newRow("mac zeros") << Tags { { "mac", "00:00:00:00:00:00" } } << 47989 << "mac" << "";
+    QTest::newRow("mac zeros, single digits") << Tags { { "mac", "0:0:0:0:0:0" } } << 47989 << "mac" << "";
     QTest::newRow("mac six bytes") << Tags { { "mac", "AA:BB:CC:DD:EE:FF" } } << 47989 << "mac" << "aabbccddeeff";
     QTest::newRow("mac lower case") << Tags { { "mac", "0a:1b:2c:3d:4e:5f" } } << 47989 << "mac" << "0a1b2c3d4e5f";
     QTest::newRow("mac five bytes") << Tags { { "mac", "AA:BB:CC:DD:EE" } } << 47989 << "mac" << "";

@@ -1,7 +1,7 @@
 // Host polling against two simulated hosts on 127.0.0.1 and 127.0.0.2: online and offline
 // transitions with the two-pass rule, the app list cadence counted at the host, writes only for
 // stored changes, reference-counted start and stop, and a host answering with another identity,
-// another certificate, or an unpaired record's id with another MAC.
+// another certificate, or an unpaired record's id with another MAC or none it can use.
 #include "hostlisttestsupport.h"
 
 #include "backend/nvhttp.h"
@@ -18,7 +18,7 @@ namespace {
 const QString k_UuidA = "11111111-aaaa-4000-8000-000000000001";
 const QString k_UuidB = "22222222-bbbb-4000-8000-000000000002";
 // The MAC Bravo's record keeps, and another PC's.
-const QString k_Mac = "02:00:00:00:00:20";
+const QString k_Mac = "02:00:00:00:00:2a";
 const QString k_OtherMac = "02:00:00:00:00:99";
 // Short pauses between polls keep ten polls within a few seconds.
 constexpr int k_PauseSteps = 2;
@@ -271,26 +271,33 @@ private slots:
     // Another PC answers under the unpaired Bravo's id (public in its plain serverinfo) at an
     // address Bravo only reported about itself, where the client never reached it: with another
     // MAC nothing of the answer is taken (Wake-on-LAN would wake the other PC), and it is logged
-    // once. The same MAC, or Bravo's typed address, are Bravo's own.
+    // once. The same MAC, or Bravo's typed address, are Bravo's own. Stored bytes that are no
+    // MAC (the settings file edited or damaged) are no evidence of another PC either.
     void anAnswerUnderAnUnpairedRecordsId_data()
     {
+        const QByteArray mac = NvComputer::parseMacAddress(k_Mac);
         QTest::addColumn<bool>("typedThere");
+        QTest::addColumn<QByteArray>("storedMac");
         QTest::addColumn<QString>("hostMac");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("an address it reported, another MAC") << false << k_OtherMac << false;
-        QTest::newRow("an address it reported, the same MAC") << false << k_Mac << true;
-        QTest::newRow("its typed address, another MAC") << true << k_OtherMac << true;
+        QTest::newRow("an address it reported, another MAC") << false << mac << k_OtherMac << false;
+        QTest::newRow("an address it reported, the same MAC") << false << mac << k_Mac << true;
+        QTest::newRow("an address it reported, the same MAC in capitals") << false << mac << k_Mac.toUpper() << true;
+        QTest::newRow("its typed address, another MAC") << true << mac << k_OtherMac << true;
+        QTest::newRow("an address it reported, five bytes stored") << false << mac.left(5) << k_Mac << true;
+        QTest::newRow("an address it reported, seven bytes stored") << false << mac + '\x01' << k_Mac << true;
     }
 
     void anAnswerUnderAnUnpairedRecordsId()
     {
         QFETCH(bool, typedThere);
+        QFETCH(QByteArray, storedMac);
         QFETCH(QString, hostMac);
         QFETCH(bool, taken);
         LogCapture log;
         const NvAddress hostAddress(m_HostB.address(), m_HostB.httpPort());
         NvComputer bravo = storedRecord(m_HostB, k_UuidB, "Bravo", false);
-        bravo.macAddress = NvComputer::parseMacAddress(k_Mac);
+        bravo.macAddress = storedMac;
         if (!typedThere) {
             bravo.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
             bravo.localAddress = hostAddress;
@@ -319,6 +326,47 @@ private slots:
         QCOMPARE(fieldOf(record, &NvComputer::macAddress), NvComputer::parseMacAddress(k_Mac));
         QVERIFY(fieldOf(record, &NvComputer::activeAddress).isNull());
         QCOMPARE(stateOf(record), NvComputer::CS_OFFLINE);
+        manager->stopPollingAsync();
+    }
+
+    // The host at an address Bravo only reported answers under its id with no usable MAC: that
+    // proves nothing either way, so the answer is taken, but Bravo keeps its own MAC (a zero one
+    // would wake nothing and then let any other MAC through). When the host then reports another
+    // MAC, nothing is taken.
+    void aMacThatIsNoneLeavesTheRecordsOwn_data()
+    {
+        QTest::addColumn<QString>("noMac");
+        QTest::newRow("empty") << "";
+        QTest::newRow("all zero") << "00:00:00:00:00:00";
+        QTest::newRow("all zero, single digits") << "0:0:0:0:0:0";
+        QTest::newRow("dashes") << "02-00-00-00-00-99";
+        QTest::newRow("five bytes") << "02:00:00:00:99";
+    }
+
+    void aMacThatIsNoneLeavesTheRecordsOwn()
+    {
+        QFETCH(QString, noMac);
+        LogCapture log;
+        const NvAddress hostAddress(m_HostB.address(), m_HostB.httpPort());
+        NvComputer bravo = storedRecord(m_HostB, k_UuidB, "Bravo", false);
+        bravo.macAddress = NvComputer::parseMacAddress(k_Mac);
+        bravo.manualAddress = NvAddress("127.0.0.99", NvAddress::kDefaultHttpPort);
+        bravo.localAddress = hostAddress;
+        writeHostArray("hosts", { bravo });
+        QVERIFY(m_HostB.configure({ { "hostname", "Other" }, { "mac", noMac } }));
+
+        ComputerManager* manager = m_Env->create();
+        NvComputer* record = findComputer(manager, k_UuidB);
+        QVERIFY(record);
+        manager->startPolling();
+        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(record, &NvComputer::name), QString("Other"), TestDeadline::ms());
+        QCOMPARE(fieldOf(record, &NvComputer::macAddress), NvComputer::parseMacAddress(k_Mac));
+
+        QVERIFY(m_HostB.configure({ { "mac", k_OtherMac } }));
+        const QString said = "another PC answers under its id at " + hostAddress.toString();
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining(said).isEmpty(), TestDeadline::ms());
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(record), NvComputer::CS_OFFLINE, TestDeadline::ms());
+        QCOMPARE(fieldOf(record, &NvComputer::macAddress), NvComputer::parseMacAddress(k_Mac));
         manager->stopPollingAsync();
     }
 

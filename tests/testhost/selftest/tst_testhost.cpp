@@ -118,6 +118,7 @@ private slots:
     void faults();
     void delayHoldsTheAnswer();
     void wrongUuid();
+    void uniqueIdsInTurn();
     void listenerCloseAndReopen();
     void gameStateFollowsLaunchAndCancel();
     void configFileAndBoxArtFile();
@@ -298,6 +299,25 @@ void TestTestHost::wrongUuid()
     QString reported = xmlText(rawGet(m_Host.address(), m_Host.httpPort(), false, "/serverinfo").body, "uniqueid");
     QVERIFY(!reported.isEmpty());
     QVERIFY(reported != configured);
+}
+
+void TestTestHost::uniqueIdsInTurn()
+{
+    const QString configured = m_Host.config().value("uuid").toString();
+    auto reported = [this](bool tls) {
+        const quint16 port = tls ? m_Host.httpsPort() : m_Host.httpPort();
+        return xmlText(rawGet(m_Host.address(), port, tls, "/serverinfo").body, "uniqueid");
+    };
+    QVERIFY(m_Host.setFault("https:serverinfo", { { "uniqueIds", QJsonArray { "first", "second" } } }));
+    // Counted on the fault's listener only, and again from the start once the faults are set.
+    QCOMPARE(reported(false), configured);
+    QCOMPARE(reported(true), QString("first"));
+    QCOMPARE(reported(false), configured);
+    QCOMPARE(reported(true), QString("second"));
+    QCOMPARE(reported(true), configured);
+    QVERIFY(m_Host.setFault("https:serverinfo", { { "uniqueIds", QJsonArray { "again" } } }));
+    QCOMPARE(reported(true), QString("again"));
+    QCOMPARE(reported(true), configured);
 }
 
 void TestTestHost::listenerCloseAndReopen()
