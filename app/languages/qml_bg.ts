@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 вече отговаря с идентичността на %2, друг компютър от списъка ви, затова и двата записа са оставени непроменени. Всеки компютър се нуждае от собствена идентичност: проверете софтуера на хоста на %1, след което го сдвоете отново.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Компютърът на адрес %1 отговаря с идентичността на %2, но е друг компютър, затова нищо от него не е сдвоено, а %2 е оставен непроменен. Всеки компютър се нуждае от собствена идентичност: проверете софтуера на хоста на компютъра на адрес %1, след което го сдвоете отново.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

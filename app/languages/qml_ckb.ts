@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 ئێستا بە ناسنامەی %2 وەڵام دەداتەوە، کە کۆمپیوتەرێکی تری لیستەکەتە، بۆیە هەردوو تۆمارەکە وەک خۆیان هێڵدرانەوە. هەر کۆمپیوتەرێک پێویستی بە ناسنامەی تایبەتی خۆی هەیە: نەرمەکاڵای خانەخوێ لەسەر %1 بپشکنە، پاشان دووبارە جووتی بکە.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>کۆمپیوتەرەکەی سەر ناونیشانی %1 بە ناسنامەی %2 وەڵام دەداتەوە، بەڵام کۆمپیوتەرێکی ترە، بۆیە هیچ شتێکی جووت نەکرا و %2 وەک خۆی هێڵدرایەوە. هەر کۆمپیوتەرێک پێویستی بە ناسنامەی تایبەتی خۆی هەیە: نەرمەکاڵای خانەخوێ لەسەر کۆمپیوتەرەکەی سەر ناونیشانی %1 بپشکنە، پاشان دووبارە جووتی بکە.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 nyní odpovídá s identitou %2, jiného PC ve vašem seznamu, proto byly oba záznamy ponechány beze změny. Každé PC potřebuje vlastní identitu: zkontrolujte software hostitele na %1 a poté jej znovu spárujte.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>PC na adrese %1 odpovídá s identitou %2, ale je to jiné PC, proto z něj nebylo nic spárováno a %2 byl ponechán beze změny. Každé PC potřebuje vlastní identitu: zkontrolujte software hostitele na PC na adrese %1 a poté jej znovu spárujte.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 antwortet jetzt mit der Identität von %2, einem anderen PC Ihrer Liste; beide Einträge wurden daher unverändert gelassen. Jeder PC braucht eine eigene Identität: Prüfen Sie die Host-Software auf %1 und koppeln Sie ihn dann erneut.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Der PC unter %1 antwortet mit der Identität von %2, ist aber ein anderer PC; daher wurde nichts gekoppelt und %2 wurde unverändert gelassen. Jeder PC braucht eine eigene Identität: Prüfen Sie die Host-Software auf dem PC unter %1 und koppeln Sie ihn dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

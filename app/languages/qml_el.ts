@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>Το %1 απαντά πλέον με την ταυτότητα του %2, άλλου PC της λίστας σας, οπότε και οι δύο εγγραφές έμειναν ως είχαν. Κάθε PC χρειάζεται τη δική του ταυτότητα: ελέγξτε το λογισμικό του host στο %1 και έπειτα κάντε ξανά σύζευξη.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Το PC στη διεύθυνση %1 απαντά με την ταυτότητα του %2, αλλά είναι άλλο PC, οπότε δεν έγινε καμία σύζευξη με αυτό και το %2 έμεινε ως είχε. Κάθε PC χρειάζεται τη δική του ταυτότητα: ελέγξτε το λογισμικό του host στο PC στη διεύθυνση %1 και έπειτα κάντε ξανά σύζευξη.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

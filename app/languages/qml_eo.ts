@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 nun respondas kun la identeco de %2, alia komputilo de via listo, do ambaŭ registroj restis kiel ili estis. Ĉiu komputilo bezonas propran identecon: kontrolu la programaron de la gastiganto en %1, poste parigu ĝin denove.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>La komputilo ĉe %1 respondas kun la identeco de %2, sed estas alia komputilo, do nenio el ĝi estis parigita kaj %2 restis kiel ĝi estis. Ĉiu komputilo bezonas propran identecon: kontrolu la programaron de la gastiganto en la komputilo ĉe %1, poste parigu ĝin denove.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

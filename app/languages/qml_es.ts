@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 ahora responde con la identidad de %2, otro PC de tu lista, así que ambos registros se dejaron como estaban. Cada PC necesita su propia identidad: revisa el software del host en %1 y vuelve a emparejarlo.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>El PC en %1 responde con la identidad de %2, pero es otro PC, así que no se emparejó nada de él y %2 se dejó como estaba. Cada PC necesita su propia identidad: revisa el software del host en el PC en %1 y vuelve a emparejarlo.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 vastab nüüd teie loendi teise arvuti %2 identiteediga, seega jäeti mõlemad kirjed muutmata. Igal arvutil peab olema oma identiteet: kontrollige %1 hosti tarkvara ja siduge see seejärel uuesti.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Aadressil %1 olev arvuti vastab arvuti %2 identiteediga, kuid on teine arvuti, seega ei seotud sellest midagi ja %2 jäeti muutmata. Igal arvutil peab olema oma identiteet: kontrollige aadressil %1 oleva arvuti hosti tarkvara ja siduge see seejärel uuesti.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 répond désormais avec l’identité de %2, un autre PC de votre liste ; les deux entrées ont donc été laissées telles quelles. Chaque PC a besoin de sa propre identité : vérifiez le logiciel de l’hôte sur %1, puis associez-le à nouveau.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Le PC à l’adresse %1 répond avec l’identité de %2, mais il s’agit d’un autre PC ; rien n’a donc été associé et %2 a été laissé tel quel. Chaque PC a besoin de sa propre identité : vérifiez le logiciel de l’hôte sur le PC à l’adresse %1, puis associez-le à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 עונה כעת עם הזהות של %2, מחשב אחר ברשימה שלך, ולכן שתי הרשומות נשארו כפי שהיו. לכל מחשב נדרשת זהות משלו: יש לבדוק את תוכנת המארח ב־%1, ואז לצמד אותו שוב.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>המחשב בכתובת %1 עונה עם הזהות של %2 אך הוא מחשב אחר, ולכן שום דבר ממנו לא צומד ו־%2 נשאר כפי שהיה. לכל מחשב נדרשת זהות משלו: יש לבדוק את תוכנת המארח במחשב בכתובת %1, ואז לצמד אותו שוב.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 अब आपकी सूची के दूसरे पीसी %2 की पहचान के साथ उत्तर देता है, इसलिए दोनों रिकॉर्ड जैसे थे वैसे ही छोड़ दिए गए। हर पीसी की अपनी पहचान होनी चाहिए: %1 पर होस्ट सॉफ़्टवेयर जाँचें, फिर उसे फिर से पेयर करें।</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>%1 पर स्थित पीसी %2 की पहचान के साथ उत्तर देता है, लेकिन वह दूसरा पीसी है, इसलिए उसका कुछ भी पेयर नहीं किया गया और %2 को जैसा था वैसा ही छोड़ दिया गया। हर पीसी की अपनी पहचान होनी चाहिए: %1 पर स्थित पीसी पर होस्ट सॉफ़्टवेयर जाँचें, फिर उसे फिर से पेयर करें।</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 most %2, a lista egy másik gépének azonosítójával válaszol, ezért mindkét bejegyzés változatlan maradt. Minden gépnek saját azonosítóra van szüksége: ellenőrizze a gazdagép szoftverét a(z) %1 gépen, majd párosítsa újra.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>A(z) %1 címen lévő gép a(z) %2 azonosítójával válaszol, de egy másik gép, ezért semmi sem lett párosítva, és %2 változatlan maradt. Minden gépnek saját azonosítóra van szüksége: ellenőrizze a gazdagép szoftverét a(z) %1 címen lévő gépen, majd párosítsa újra.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

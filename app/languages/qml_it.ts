@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 ora risponde con l’identità di %2, un altro PC del tuo elenco, quindi entrambe le voci sono state lasciate invariate. Ogni PC deve avere un’identità propria: controlla il software dell’host su %1, poi associalo di nuovo.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Il PC all’indirizzo %1 risponde con l’identità di %2 ma è un altro PC, quindi non è stato associato nulla e %2 è stato lasciato invariato. Ogni PC deve avere un’identità propria: controlla il software dell’host sul PC all’indirizzo %1, poi associalo di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

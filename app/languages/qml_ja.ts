@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 がリスト内の別の PC である %2 の識別情報で応答するようになったため、両方の登録をそのままにしました。PC ごとに固有の識別情報が必要です: %1 でホストのソフトウェアを確認してから、再度ペアリングしてください。</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>%1 の PC は %2 の識別情報で応答しますが別の PC であるため、何もペアリングせず、%2 もそのままにしました。PC ごとに固有の識別情報が必要です: %1 の PC でホストのソフトウェアを確認してから、再度ペアリングしてください。</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1이(가) 이제 목록의 다른 PC인 %2의 ID로 응답하므로 두 항목을 모두 그대로 두었습니다. 각 PC에는 고유한 ID가 필요합니다: %1의 호스트 소프트웨어를 확인한 다음 다시 페어링하세요.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>%1에 있는 PC가 %2의 ID로 응답하지만 다른 PC이므로 아무것도 페어링하지 않았고 %2은(는) 그대로 두었습니다. 각 PC에는 고유한 ID가 필요합니다: %1에 있는 PC의 호스트 소프트웨어를 확인한 다음 다시 페어링하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 dabar atsako su %2, kito jūsų sąrašo kompiuterio, tapatybe, todėl abu įrašai palikti nepakeisti. Kiekvienas kompiuteris turi turėti savo tapatybę: patikrinkite pagrindinio kompiuterio programinę įrangą kompiuteryje %1, tada susiekite jį iš naujo.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Kompiuteris adresu %1 atsako su %2 tapatybe, bet yra kitas kompiuteris, todėl su juo nieko nebuvo susieta, o %2 paliktas nepakeistas. Kiekvienas kompiuteris turi turėti savo tapatybę: patikrinkite pagrindinio kompiuterio programinę įrangą kompiuteryje adresu %1, tada susiekite jį iš naujo.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 svarer nå med identiteten til %2, en annen PC i listen din, så begge oppføringene ble latt være som de var. Hver PC trenger sin egen identitet: kontroller vertsprogramvaren på %1, og koble den deretter sammen på nytt.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>PC-en på %1 svarer med identiteten til %2, men er en annen PC, så ingenting ble koblet sammen, og %2 ble latt være som den var. Hver PC trenger sin egen identitet: kontroller vertsprogramvaren på PC-en på %1, og koble den deretter sammen på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

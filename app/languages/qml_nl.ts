@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 antwoordt nu met de identiteit van %2, een andere pc in uw lijst; beide items zijn daarom ongewijzigd gelaten. Elke pc heeft een eigen identiteit nodig: controleer de hostsoftware op %1 en koppel hem daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>De pc op %1 antwoordt met de identiteit van %2 maar is een andere pc; er is daarom niets van gekoppeld en %2 is ongewijzigd gelaten. Elke pc heeft een eigen identiteit nodig: controleer de hostsoftware op de pc op %1 en koppel hem daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

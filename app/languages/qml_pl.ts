@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 odpowiada teraz z tożsamością %2, innego komputera z Twojej listy, więc oba wpisy pozostawiono bez zmian. Każdy komputer potrzebuje własnej tożsamości: sprawdź oprogramowanie hosta na komputerze %1, a następnie sparuj go ponownie.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Komputer pod adresem %1 odpowiada z tożsamością %2, ale jest innym komputerem, więc nic z niego nie zostało sparowane, a %2 pozostawiono bez zmian. Każdy komputer potrzebuje własnej tożsamości: sprawdź oprogramowanie hosta na komputerze pod adresem %1, a następnie sparuj go ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 responde agora com a identidade de %2, outro PC da sua lista, pelo que ambos os registos ficaram como estavam. Cada PC precisa de uma identidade própria: verifique o software do anfitrião em %1 e, em seguida, emparelhe-o novamente.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>O PC em %1 responde com a identidade de %2, mas é outro PC, pelo que nada foi emparelhado e %2 ficou como estava. Cada PC precisa de uma identidade própria: verifique o software do anfitrião no PC em %1 e, em seguida, emparelhe-o novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 теперь отвечает с идентификатором %2 — другого ПК из вашего списка, поэтому обе записи оставлены без изменений. У каждого ПК должен быть собственный идентификатор: проверьте ПО хоста на %1, затем выполните сопряжение заново.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>ПК по адресу %1 отвечает с идентификатором %2, но является другим ПК, поэтому сопряжение с ним не выполнено, а %2 оставлен без изменений. У каждого ПК должен быть собственный идентификатор: проверьте ПО хоста на ПК по адресу %1, затем выполните сопряжение заново.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

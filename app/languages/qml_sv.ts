@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 svarar nu med identiteten för %2, en annan dator i din lista, så båda posterna lämnades oförändrade. Varje dator behöver en egen identitet: kontrollera värdprogramvaran på %1 och parkoppla den sedan igen.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>Datorn på %1 svarar med identiteten för %2 men är en annan dator, så ingenting parkopplades och %2 lämnades oförändrad. Varje dator behöver en egen identitet: kontrollera värdprogramvaran på datorn på %1 och parkoppla den sedan igen.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

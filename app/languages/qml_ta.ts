@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>உங்கள் பட்டியலில் உள்ள மற்றொரு கணினியான %2 இன் அடையாளத்துடன் %1 இப்போது பதிலளிக்கிறது, எனவே இரண்டு பதிவுகளும் அப்படியே விடப்பட்டன. ஒவ்வொரு கணினிக்கும் தனக்கென ஒரு அடையாளம் தேவை: %1 இல் உள்ள ஹோஸ்ட் மென்பொருளைச் சரிபார்த்து, பின்னர் மீண்டும் ஜோடியாக்கவும்.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>%1 முகவரியில் உள்ள கணினி %2 இன் அடையாளத்துடன் பதிலளிக்கிறது, ஆனால் அது மற்றொரு கணினி, எனவே அதில் எதுவும் ஜோடியாக்கப்படவில்லை, %2 அப்படியே விடப்பட்டது. ஒவ்வொரு கணினிக்கும் தனக்கென ஒரு அடையாளம் தேவை: %1 முகவரியில் உள்ள கணினியின் ஹோஸ்ட் மென்பொருளைச் சரிபார்த்து, பின்னர் மீண்டும் ஜோடியாக்கவும்.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>ขณะนี้ %1 ตอบกลับด้วยข้อมูลระบุตัวตนของ %2 ซึ่งเป็นพีซีอีกเครื่องในรายชื่อของคุณ จึงคงรายการทั้งสองไว้ตามเดิม พีซีแต่ละเครื่องต้องมีข้อมูลระบุตัวตนของตัวเอง: ตรวจสอบซอฟต์แวร์โฮสต์บน %1 แล้วจับคู่อีกครั้ง</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>พีซีที่ %1 ตอบกลับด้วยข้อมูลระบุตัวตนของ %2 แต่เป็นพีซีอีกเครื่องหนึ่ง จึงไม่ได้จับคู่พีซีเครื่องนี้แต่อย่างใด และคง %2 ไว้ตามเดิม พีซีแต่ละเครื่องต้องมีข้อมูลระบุตัวตนของตัวเอง: ตรวจสอบซอฟต์แวร์โฮสต์บนพีซีที่ %1 แล้วจับคู่อีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

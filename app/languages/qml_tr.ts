@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 artık listenizdeki başka bir bilgisayar olan %2 kimliğiyle yanıt veriyor, bu yüzden her iki kayıt da olduğu gibi bırakıldı. Her bilgisayarın kendine ait bir kimliği olması gerekir: %1 üzerindeki ana bilgisayar yazılımını kontrol edin, ardından yeniden eşleştirin.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>%1 adresindeki bilgisayar %2 kimliğiyle yanıt veriyor ancak başka bir bilgisayar, bu yüzden hiçbir şey eşleştirilmedi ve %2 olduğu gibi bırakıldı. Her bilgisayarın kendine ait bir kimliği olması gerekir: %1 adresindeki bilgisayarda ana bilgisayar yazılımını kontrol edin, ardından yeniden eşleştirin.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 тепер відповідає з ідентифікатором %2 — іншого ПК з вашого списку, тому обидва записи залишено без змін. Кожен ПК повинен мати власний ідентифікатор: перевірте ПЗ хоста на %1, потім виконайте сполучення знову.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>ПК за адресою %1 відповідає з ідентифікатором %2, але є іншим ПК, тому сполучення з ним не виконано, а %2 залишено без змін. Кожен ПК повинен мати власний ідентифікатор: перевірте ПЗ хоста на ПК за адресою %1, потім виконайте сполучення знову.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 hiện phản hồi với danh tính của %2, một PC khác trong danh sách của bạn, nên cả hai bản ghi đều được giữ nguyên. Mỗi PC cần có danh tính riêng: hãy kiểm tra phần mềm máy chủ trên %1, rồi ghép nối lại.</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>PC tại %1 phản hồi với danh tính của %2 nhưng là một PC khác, nên PC này không được ghép nối gì cả và %2 được giữ nguyên. Mỗi PC cần có danh tính riêng: hãy kiểm tra phần mềm máy chủ trên PC tại %1, rồi ghép nối lại.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 现在以列表中另一台电脑 %2 的身份应答，因此两条记录均保持不变。每台电脑都需要有自己的身份：请检查 %1 上的主机软件，然后重新配对。</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>位于 %1 的电脑以 %2 的身份应答，但它是另一台电脑，因此未对其进行任何配对，%2 保持不变。每台电脑都需要有自己的身份：请检查位于 %1 的电脑上的主机软件，然后重新配对。</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>

@@ -1031,6 +1031,10 @@
         <source>%1 now answers with the identity of %2, another PC of your list, so both records were left as they were. Each PC needs an identity of its own: check the host software on %1, then pair it again.</source>
         <translation>%1 現在以清單中另一台電腦 %2 的身分回應，因此兩筆記錄均維持不變。每台電腦都需要有自己的身分：請檢查 %1 上的主機軟體，然後重新配對。</translation>
     </message>
+    <message>
+        <source>The PC at %1 answers with the identity of %2 but is another PC, so nothing of it was paired and %2 was left as it was. Each PC needs an identity of its own: check the host software on the PC at %1, then pair it again.</source>
+        <translation>位於 %1 的電腦以 %2 的身分回應，但它是另一台電腦，因此未對其進行任何配對，%2 維持不變。每台電腦都需要有自己的身分：請檢查位於 %1 的電腦上的主機軟體，然後重新配對。</translation>
+    </message>
 </context>
 <context>
     <name>ComputerModel</name>
