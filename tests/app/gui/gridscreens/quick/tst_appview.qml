@@ -74,6 +74,7 @@ TestCase {
         win.stackView.clear()
         page = null
         win.modernInterface = false
+        win.width = 1400
     }
 
     function openPage(showHidden) {
@@ -257,6 +258,50 @@ TestCase {
         tryVerify(function() { return findChild(desktop, "cardArt").visible }, 30000)
         wait(300)
         verify(fixture.screenshot(page, "modern-grid"))
+    }
+
+    // The modern header's two labels stand apart at the page's two ends whatever their words: a
+    // right-to-left translation (which Qt aligns to its own right, against the count), and one
+    // too long for the window, which is cut rather than drawn over the count.
+    function test_5a_modernHeaderLabelsStandApart_data() {
+        const hebrewTitle = "\u05d4\u05d9\u05d9\u05e9\u05d5\u05de\u05d9\u05dd \u05e9\u05dc\u05da"
+        const hebrewCount = "\u05de\u05d5\u05e6\u05d2\u05d5\u05ea 5 \u05e8\u05e9\u05d5\u05de\u05d5\u05ea"
+        const longTitle = "YOUR APPS & VIRTUAL MACHINES ".repeat(8)
+        return [
+            { tag: "right to left", title: hebrewTitle, count: hebrewCount, width: 1400 },
+            { tag: "too long", title: longTitle, count: "5 entries shown", width: 1400 },
+            { tag: "too long, right to left", title: (hebrewTitle + " ").repeat(20), count: hebrewCount, width: 900 }
+        ]
+    }
+
+    function test_5a_modernHeaderLabelsStandApart(data) {
+        win.modernInterface = true
+        win.width = data.width
+        openPage(false)
+        const header = findChild(page, "modernGridHeader")
+        const title = findChild(header, "modernGridTitle")
+        const count = findChild(header, "modernEntryCount")
+        verify(title && count)
+        // As a translation would give them.
+        title.text = data.title
+        count.text = data.count
+        // Where a label's words are drawn, in the header's coordinates.
+        function drawn(label) {
+            const at = label.effectiveHorizontalAlignment === Text.AlignRight ? label.width - label.contentWidth
+                     : label.effectiveHorizontalAlignment === Text.AlignHCenter ? (label.width - label.contentWidth) / 2 : 0
+            const left = label.mapToItem(header, at, 0).x
+            return { left: left, right: left + label.contentWidth }
+        }
+        tryVerify(function() { return title.width > 0 && count.width > 0 }, testDeadline)
+        waitForRendering(header)
+        const t = drawn(title)
+        const c = drawn(count)
+        const spans = "title " + t.left + "-" + t.right + ", count " + c.left + "-" + c.right + " in " + header.width
+        // The title at the start, the count at the end, a gap between them.
+        verify(Math.abs(t.left) < 0.5, spans)
+        verify(Math.abs(c.right - header.width) < 0.5, spans)
+        verify(t.right + header.spacing <= c.left + 0.5, spans)
+        verify(fixture.screenshot(header, "modern-header-" + data.tag.replace(/[ ,]+/g, "-")))
     }
 
     // The arrows (a gamepad's D-pad) move the current card; its first button takes the focus,
