@@ -6,7 +6,8 @@
 // host's cancel, and choosing another application while one runs quits the first and streams the
 // second. The keys reach what the user sees: the card the arrows reach starts with Return, Enter
 // or Space; Return on the quit prompt quits nothing; a key typed while the host tile's menu loads
-// waits for the menu; the modern page marks its focus after the start-up warning.
+// waits for the menu; the modern page marks its focus after the start-up warning. A key goes
+// out once what it is meant for holds the focus, as the program reports it.
 // Screenshots go to build/test-artifacts/gridscreens/.
 #include "clitestsupport.h"
 #include "deadline.h"

@@ -21,6 +21,7 @@
 //   - Help where no browser opens shows the address to open;
 //   - the automatic pairing ends on a refused sign-in, and on Escape at its credential prompt;
 //   - a refused power-on sign-in cancelled at the repeated sign-in stops the power-on.
+// A key goes out once what it is meant for holds the focus, as the program reports it.
 // Screenshots go to build/test-artifacts/hostflows/.
 #include "backend/credentials/securestore.h"
 #include "clitestsupport.h"
