@@ -392,12 +392,19 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         height: visible ? implicitHeight : 0
+        // Two labels of one caption style: a word space apart they read as one line.
+        spacing: 24
 
         Label {
+            objectName: "modernGridTitle"
             text: appView.showHiddenGames ? qsTr("ALL APPS / INCLUDING HIDDEN") : qsTr("YOUR APPS & VIRTUAL MACHINES")
             color: modernPalette.secondary
             font.pixelSize: modernPalette.captionSize
             font.letterSpacing: 1.5
+            // At the page's start in every language (Qt would put a right-to-left text against
+            // the count), cut where the count begins.
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
             Layout.fillWidth: true
         }
         Label {

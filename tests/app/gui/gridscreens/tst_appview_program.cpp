@@ -6,7 +6,8 @@
 // host's cancel, and choosing another application while one runs quits the first and streams the
 // second. The keys reach what the user sees: the card the arrows reach starts with Return, Enter
 // or Space; Return on the quit prompt quits nothing; a key typed while the host tile's menu loads
-// waits for the menu; the modern page marks its focus after the start-up warning.
+// waits for the menu; the modern page marks its focus after the start-up warning. A key goes
+// out once what it is meant for holds the focus, as the program reports it.
 // Screenshots go to build/test-artifacts/gridscreens/.
 #include "clitestsupport.h"
 #include "deadline.h"
@@ -87,7 +88,7 @@ class TestAppViewProgram : public QObject
 
     int requests(const QString& command) { return int(m_Host.requestsFor(command).size()); }
 
-    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = TestDeadline::ms())
     {
         return QTest::qWaitFor([&] { return condition() || m_Program.state() == QProcess::NotRunning; }, timeoutMs) &&
                condition();
@@ -98,6 +99,60 @@ class TestAppViewProgram : public QObject
     bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
 
     bool key(const QString& keys) { return ProgramScreen::pressKeys(keys); }
+
+    // Waits until the item of that object name holds the program's keyboard focus, as the
+    // program reports it: a page or a dialog takes it only once it is up, and a key sent before
+    // reaches whatever held it until then.
+    bool focusOn(const QString& name) { return ProgramScreen::waitForFocus(m_Program, m_Err, name); }
+
+    // Keys for the item of that name, once it holds the focus.
+    bool keyOn(const QString& name, const QString& keys) { return focusOn(name) && key(keys); }
+
+    // Waits until an item whose object name (or class, for one without a name) the test
+    // accepts holds the focus.
+    bool focusWhere(const std::function<bool(const QString&)>& accepted, const char* what)
+    {
+        const bool reached = waitFor([&] { return accepted(ProgramScreen::activeFocus(m_Err)); });
+        if (!reached) {
+            std::fprintf(stderr, "the focus is on %s, not %s\n", qPrintable(ProgramScreen::activeFocus(m_Err)), what);
+        }
+        return reached;
+    }
+
+    // The grid holds the focus: the current tile (a classic tile has no name of its own) or
+    // the current card's button.
+    bool focusOnGrid(int theme)
+    {
+        return theme == 0 ? focusWhere([](const QString& name) { return name.startsWith("ClassicAppTile"); }, "on a tile")
+                          : focusOn("cardPrimaryButton");
+    }
+
+    // An entry of a menu holds the focus: the menu has opened (the host's menu names its
+    // entries "menu...", an application's "...MenuItem").
+    bool focusInMenu()
+    {
+        return focusWhere([](const QString& name) { return name.startsWith("menu") || name.endsWith("MenuItem"); },
+                          "in a menu");
+    }
+
+    // The host's tile or card by the keyboard once the host page holds the focus: Right, Right
+    // past the classic grid's Web Games cell; Down to the modern featured card's "Open PC".
+    bool selectHost(int theme)
+    {
+        if (theme == 0) {
+            return focusWhere([](const QString& name) { return name == "pcGrid" || name == "webGamesTile"; }, "on the grid") &&
+                   key("Right") && key("Right") &&
+                   focusWhere([](const QString& name) { return name.startsWith("pcTile_"); }, "on the host's tile");
+        }
+        return keyOn("modernPcDashboard", "Down") && focusOn("primaryButton");
+    }
+
+    // The host's applications by the keyboard: Return on the classic tile, Space on the card's
+    // button; the grid takes the focus once it is up.
+    bool openGridByKeys(int theme)
+    {
+        return selectHost(theme) && key(theme == 0 ? "Return" : "space") && focusOnGrid(theme);
+    }
 
     bool focusMainWindow()
     {
@@ -127,7 +182,7 @@ class TestAppViewProgram : public QObject
             }
             return !stream.isEmpty()
                 && (xdotool({ "windowactivate", "--sync", stream }) || xdotool({ "windowfocus", "--sync", stream }));
-        }, 60000);
+        }, TestDeadline::ms());
     }
 
     // Return streams the selected application; once its frames flow, the quit keys end it.
@@ -146,14 +201,19 @@ class TestAppViewProgram : public QObject
     void quitStreamByKeys()
     {
         // Keys typed while the window manager still settles the stream window can go to no
-        // window: they are typed again until the stream says it took them.
+        // window: they are typed again until the stream says it took them. The retry comes after
+        // a pause of its own; a stream that took them late has no window left to type into, and
+        // its word is looked for first.
         const qsizetype taken = m_Err.count("Detected quit key combo");
+        const auto tookThem = [&] { return m_Err.count("Detected quit key combo") > taken; };
         int typed = 0;
         QVERIFY2(QTest::qWaitFor([&] {
+                     if (tookThem()) {
+                         return true;
+                     }
                      typed++;
-                     return focusStreamWindow() && xdotool({ "key", "ctrl+alt+shift+q" })
-                         && waitFor([&] { return m_Err.count("Detected quit key combo") > taken; }, 10000);
-                 }, 90000),
+                     return focusStreamWindow() && xdotool({ "key", "ctrl+alt+shift+q" }) && waitFor(tookThem, 10000);
+                 }, TestDeadline::ms()),
                  m_Err.constData());
         if (typed > 1) {
             qInfo("The quit keys were typed %d times before the stream took them", typed);
@@ -169,6 +229,7 @@ class TestAppViewProgram : public QObject
         env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
         env.insert("HAS_DESKTOP_ENVIRONMENT", "1");
         env.insert("SDL_AUDIODRIVER", "dummy");
+        env.insert("QT_LOGGING_RULES", ProgramScreen::focusLogRules());
         m_Program.setWorkingDirectory(m_Folder.path());
         m_Program.setProcessEnvironment(env);
         endWithParent(m_Program);
@@ -180,7 +241,7 @@ class TestAppViewProgram : public QObject
     {
         if (m_Program.state() != QProcess::NotRunning) {
             m_Program.kill();
-            m_Program.waitForFinished(10000);
+            m_Program.waitForFinished(TestDeadline::ms());
         }
         m_Err += m_Program.readAllStandardError();
     }
@@ -202,7 +263,7 @@ class TestAppViewProgram : public QObject
         const auto managed = [] {
             QProcess xprop;
             xprop.start(QStringLiteral("xprop"), { "-root", "_NET_SUPPORTING_WM_CHECK" });
-            return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
+            return xprop.waitForFinished(TestDeadline::ms()) && xprop.readAllStandardOutput().contains("window id");
         };
         // A first start in a fresh home builds its font cache: slow on a loaded machine.
         if (!QTest::qWaitFor(managed, TestDeadline::ms())) {
@@ -263,14 +324,7 @@ class TestAppViewProgram : public QObject
         QVERIFY(m_Host.clearRequests());
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }, TestDeadline::ms()), m_Err.constData());
-        if (theme == 0) {
-            QVERIFY(key("Right"));
-            QVERIFY(key("Right"));
-            QVERIFY(key("Return"));
-        } else {
-            QVERIFY(key("Down"));
-            QVERIFY(key("space"));
-        }
+        QVERIFY(openGridByKeys(theme));
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }, TestDeadline::ms()), m_Err.constData());
     }
 
@@ -317,7 +371,7 @@ private slots:
         stopProgram();
         if (m_WindowManager.state() != QProcess::NotRunning) {
             m_WindowManager.terminate();
-            m_WindowManager.waitForFinished(10000);
+            m_WindowManager.waitForFinished(TestDeadline::ms());
         }
         QFile log(m_Artifacts + "/program-log.txt");
         if (log.open(QIODevice::WriteOnly)) {
@@ -333,9 +387,7 @@ private slots:
         // The host page: Right selects the Web Games cell, Right again the paired host's tile,
         // and Return opens its applications.
         QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
-        QVERIFY(key("Right"));
-        QVERIFY(key("Right"));
-        QVERIFY(key("Return"));
+        QVERIFY(openGridByKeys(0));
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
         QVERIFY(screenshot("program-grid"));
 
@@ -365,10 +417,13 @@ private slots:
 
         // Return on the running tile opens its menu; Down to "Quit Game", Return, Tab past No to
         // Yes and Return.
+        QVERIFY(focusOnGrid(0));
         QVERIFY(key("Return"));
+        QVERIFY(focusInMenu());
         QVERIFY(screenshot("program-running-menu"));
         QVERIFY(key("Down"));
-        QVERIFY(key("Return"));
+        QVERIFY(keyOn("quitMenuItem", "Return"));
+        QVERIFY(focusOn("messageLabel"));
         QVERIFY(screenshot("program-quit-dialog"));
         QVERIFY(key("Tab"));
         QVERIFY(key("Tab"));
@@ -394,8 +449,7 @@ private slots:
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
         // Down reaches the featured card's "Open PC", Space presses it.
-        QVERIFY(key("Down"));
-        QVERIFY(key("space"));
+        QVERIFY(openGridByKeys(1));
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
         const QImage before = settledScreen();
         QVERIFY(before.save(m_Artifacts + "/program-modern-grid.png"));
@@ -414,7 +468,7 @@ private slots:
         bool polled = false;
         for (int attempt = 0; attempt < 6 && !polled; attempt++) {
             QVERIFY(ProgramScreen::focusWindow(ProgramScreen::mainWindowOf(m_Program)));
-            polled = waitFor([&] { return requests("serverinfo") >= 4; }, 15000);
+            polled = waitFor([&] { return requests("serverinfo") >= 4; }, TestDeadline::ms() / 6);
         }
         const QImage after = settledScreen();
         QVERIFY(after.save(m_Artifacts + "/program-modern-grid-after-stream.png"));
@@ -453,15 +507,13 @@ private slots:
         };
         const QPoint placed = place();
         QVERIFY(xdotool({ "windowmove", "--sync", m_Window, "40", "60" }));
-        QVERIFY2(QTest::qWaitFor([&] { return place() != placed; }, 20000),
+        QVERIFY2(QTest::qWaitFor([&] { return place() != placed; }, TestDeadline::ms()),
                  qPrintable(xdotoolOutput({ "getwindowgeometry", m_Window })));
         const QPoint wanted = place();
         QVERIFY(focusMainWindow());
         QVERIFY(screenshot("program-windowed-before-stream"));
 
-        QVERIFY(key("Right"));
-        QVERIFY(key("Right"));
-        QVERIFY(key("Return"));
+        QVERIFY(openGridByKeys(0));
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
         streamSelectedThenQuitKeys();
         if (QTest::currentTestFailed()) {
@@ -469,7 +521,7 @@ private slots:
         }
         QVERIFY2(waitFor([&] { return visibleWindows() == QStringList { m_Window }; }), m_Err.constData());
         // The window manager may settle its frame a moment after mapping: the place is waited for.
-        QTest::qWaitFor([&] { return place() == wanted; }, 20000);
+        QTest::qWaitFor([&] { return place() == wanted; }, TestDeadline::ms());
         QVERIFY(screenshot("program-windowed-after-stream"));
         QCOMPARE(place(), wanted);
 
@@ -505,14 +557,7 @@ private slots:
         const qsizetype from = m_Err.size();
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }), m_Err.constData());
-        if (theme == 0) {
-            QVERIFY(key("Right"));
-            QVERIFY(key("Right"));
-            QVERIFY(key("Return"));
-        } else {
-            QVERIFY(key("Down"));
-            QVERIFY(key("space"));
-        }
+        QVERIFY(openGridByKeys(theme));
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }), m_Err.constData());
         streamSelectedThenQuitKeys();
         if (QTest::currentTestFailed()) {
@@ -536,8 +581,8 @@ private slots:
             }
         }
         QVERIFY2(read.contains(QStringLiteral("want to quit"), Qt::CaseInsensitive), qPrintable(read));
-        QVERIFY(key("Return"));
-        QVERIFY2(m_Program.waitForFinished(60000), "the program did not end after Yes");
+        QVERIFY(keyOn("messageLabel", "Return"));
+        QVERIFY2(m_Program.waitForFinished(TestDeadline::ms()), "the program did not end after Yes");
         m_Err += m_Program.readAllStandardError();
         QCOMPARE(m_Program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_Program.exitCode(), 0);
@@ -554,7 +599,6 @@ private slots:
     void quitOneAppToStreamAnother_data()
     {
         QTest::addColumn<int>("theme");
-        QTest::addColumn<QStringList>("openGrid");
         QTest::addColumn<QStringList>("chooseRacing");
         // Where the tool bar or the sidebar shows: a share of the screen, and what it reads there
         // on the grid and on the host page.
@@ -562,17 +606,16 @@ private slots:
         QTest::addColumn<QString>("gridChrome");
         QTest::addColumn<QString>("hostsChrome");
         // The classic tool bar names the page; the modern sidebar lists the destinations.
-        QTest::newRow("classic") << 0 << QStringList { "Right", "Right", "Return" } << QStringList { "Right", "Return" }
+        QTest::newRow("classic") << 0 << QStringList { "Right", "Return" }
                                  << QRectF(0, 0, 1, 0.15) << "Living Room" << "Gaming PCs";
         // Racing's menu, then its first entry, "Launch Game".
-        QTest::newRow("modern") << 1 << QStringList { "Down", "space" } << QStringList { "Right", "Menu", "Return" }
+        QTest::newRow("modern") << 1 << QStringList { "Right", "Menu", "Return" }
                                 << QRectF(0, 0, 0.22, 0.85) << "Web Games Settings" << "Web Games Settings";
     }
 
     void quitOneAppToStreamAnother()
     {
         QFETCH(int, theme);
-        QFETCH(QStringList, openGrid);
         QFETCH(QStringList, chooseRacing);
         QFETCH(QRectF, chrome);
         QFETCH(QString, gridChrome);
@@ -603,9 +646,7 @@ private slots:
         const int deadline = TestDeadline::ms();
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }, deadline), m_Err.constData());
-        for (const QString& name : openGrid) {
-            QVERIFY(key(name));
-        }
+        QVERIFY(openGridByKeys(theme));
         QImage grid;
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3 && showsAllBoxArt(grid = settledScreen()); }, deadline),
                  m_Err.constData());
@@ -615,6 +656,7 @@ private slots:
         for (const QString& name : chooseRacing) {
             QVERIFY(ProgramScreen::pressKeysChangingScreen(name));
         }
+        QVERIFY(focusOn("messageLabel"));
         const QString question = ProgramScreen::screenText(shot + "-question");
         QVERIFY2(ProgramScreen::readsInOrder(question, "want to quit Desktop"), qPrintable(question));
 
@@ -725,15 +767,17 @@ private slots:
         // Classic: its tile's menu, Down to "Quit Game". Modern: Right and back to its card, and
         // its Quit after Resume.
         if (theme == 0) {
-            QVERIFY(ProgramScreen::pressKeysChangingScreen("Return"));
+            QVERIFY(key("Return"));
+            QVERIFY(focusInMenu());
             QVERIFY(key("Down"));
-            QVERIFY(ProgramScreen::pressKeysChangingScreen("Return"));
+            QVERIFY(keyOn("quitMenuItem", "Return"));
         } else {
             QVERIFY(key("Right"));
             QVERIFY(key("Left"));
             QVERIFY(key("Tab"));
-            QVERIFY(ProgramScreen::pressKeysChangingScreen("space"));
+            QVERIFY(keyOn("cardQuitButton", "space"));
         }
+        QVERIFY(focusOn("messageLabel"));
         const QString shot = m_Artifacts + "/program-quit-prompt-" + tag;
         QVERIFY2(ProgramScreen::readsInOrder(ProgramScreen::screenText(shot), "Are you sure you want to quit Desktop"),
                  qPrintable(ProgramScreen::screenText(shot)));
@@ -771,11 +815,13 @@ private slots:
         QVERIFY(QDir(m_Folder.path() + "/boxart").removeRecursively());
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }, TestDeadline::ms()), m_Err.constData());
+        QVERIFY(focusOn("messageLabel"));
         const QString shot = m_Artifacts + "/program-modern-start-up-warning";
         const QString warning = ProgramScreen::screenText(shot);
         QVERIFY2(ProgramScreen::readsInOrder(warning, "No functioning hardware accelerated video decoder"), qPrintable(warning));
         m_Host.clearRequests();
-        QVERIFY(ProgramScreen::pressKeysChangingScreen("Return"));
+        QVERIFY(key("Return"));
+        QVERIFY(focusOn("primaryButton"));
         QVERIFY(screenshot("program-modern-after-start-up-warning"));
         QVERIFY(key("space"));
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }, TestDeadline::ms()), m_Err.constData());
@@ -795,6 +841,7 @@ private slots:
         QVERIFY(key("Tab"));
         QVERIFY(screenshot("program-classic-back-focused"));
         QVERIFY(key("Down"));
+        QVERIFY(focusOnGrid(0));
         QVERIFY(screenshot("program-classic-down-from-back"));
         QVERIFY(key("Return"));
         QVERIFY2(waitFor([&] { return requests("launch") == 1; }, TestDeadline::ms()), m_Err.constData());
@@ -833,7 +880,8 @@ private slots:
                  qPrintable(shown));
         QVERIFY(m_Host.setFault("launch", QJsonObject()));
         m_Host.clearRequests();
-        QVERIFY(ProgramScreen::pressKeysChangingScreen("Return"));
+        QVERIFY(keyOn("messageLabel", "Return"));
+        QVERIFY(focusOnGrid(theme));
         QVERIFY(screenshot("program-after-stream-error-" + tag));
         QVERIFY(key("Return"));
         QVERIFY2(waitFor([&] { return requests("launch") == 1; }, TestDeadline::ms()), m_Err.constData());
@@ -864,12 +912,7 @@ private slots:
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("is now online"); }, TestDeadline::ms()), m_Err.constData());
         // The classic host tile, past the Web Games cell; the featured card's "Open PC".
-        if (theme == 0) {
-            QVERIFY(key("Right"));
-            QVERIFY(key("Right"));
-        } else {
-            QVERIFY(key("Down"));
-        }
+        QVERIFY(selectHost(theme));
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         m_Host.clearRequests();
         // One xdotool call: the keys go out a few milliseconds apart.
@@ -885,7 +928,10 @@ private slots:
         const int assetsUnderMenu = requests("appasset");
         // The menu closed, Return on the tile (Space on the card's button) opens the
         // applications, whose art is asked for now.
-        QVERIFY(ProgramScreen::pressKeysChangingScreen("Escape"));
+        QVERIFY(focusInMenu());
+        QVERIFY(key("Escape"));
+        QVERIFY(theme == 0 ? focusWhere([](const QString& name) { return name.startsWith("pcTile_"); }, "on the host's tile")
+                           : focusOn("primaryButton"));
         QVERIFY(key(theme == 0 ? "Return" : "space"));
         QVERIFY2(waitFor([&] { return requests("appasset") >= 3; }, TestDeadline::ms()), m_Err.constData());
         QCOMPARE(assetsUnderMenu, 0);

@@ -44,6 +44,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         Startup::registerQmlTypes();
+        exposeTestDeadline(engine->rootContext());
         engine->rootContext()->setContextProperty("fixture", &m_Fixture);
         engine->rootContext()->setContextProperty("markupProbe", m_MarkupProbe.get());
     }

@@ -21,6 +21,7 @@
 //   - Help where no browser opens shows the address to open;
 //   - the automatic pairing ends on a refused sign-in, and on Escape at its credential prompt;
 //   - a refused power-on sign-in cancelled at the repeated sign-in stops the power-on.
+// A key goes out once what it is meant for holds the focus, as the program reports it.
 // Screenshots go to build/test-artifacts/hostflows/.
 #include "backend/credentials/securestore.h"
 #include "clitestsupport.h"
@@ -85,7 +86,7 @@ class TestHostFlowsProgram : public QObject
     QTemporaryDir m_FakeBinDir;
     QString m_FakeBin;
 
-    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = TestDeadline::ms())
     {
         return QTest::qWaitFor([&] { return condition() || m_Program.state() == QProcess::NotRunning; }, timeoutMs) &&
                condition();
@@ -103,7 +104,7 @@ class TestHostFlowsProgram : public QObject
             const QString text = screenText(name, QRectF(0, 0, 1, 1), "3");
             return text.contains("desktop", Qt::CaseInsensitive) ||
                    (text.contains("TESTHOST") && !text.contains("Gaming PCs") && !text.contains("Web Games"));
-        }, 90000) && key("Escape");
+        }) && key("Escape");
     }
 
     bool screenshot(const QString& name) { return settledScreen().save(m_Artifacts + "/" + name + ".png"); }
@@ -116,6 +117,44 @@ class TestHostFlowsProgram : public QObject
     }
 
     bool key(const QString& keys) { return ProgramScreen::pressKeys(keys); }
+
+    // Waits until the item of that object name holds the program's keyboard focus, as the
+    // program reports it: a dialog takes it only once it has opened, and a key sent before
+    // reaches whatever held it until then.
+    bool focusOn(const QString& name) { return ProgramScreen::waitForFocus(m_Program, m_Err, name); }
+
+    // Keys for the item of that name, once it holds the focus.
+    bool keyOn(const QString& name, const QString& keys) { return focusOn(name) && key(keys); }
+
+    // Waits until an item whose object name the test accepts holds the focus.
+    bool focusWhere(const std::function<bool(const QString&)>& accepted, const char* what)
+    {
+        const bool reached = waitFor([&] { return accepted(ProgramScreen::activeFocus(m_Err)); });
+        if (!reached) {
+            std::fprintf(stderr, "the focus is on %s, not %s\n", qPrintable(ProgramScreen::activeFocus(m_Err)), what);
+        }
+        return reached;
+    }
+
+    // An entry of a menu holds the focus: the menu has opened.
+    bool focusInMenu()
+    {
+        return focusWhere([](const QString& name) { return name.startsWith("menu"); }, "in a menu");
+    }
+
+    // The host page holds the focus, no dialog over it: the classic grid or one of its cells, the
+    // modern dashboard or a card's button.
+    bool focusOnHostPage(bool modern)
+    {
+        if (modern) {
+            return focusWhere([](const QString& name) {
+                return name == "modernPcDashboard" || name == "primaryButton" || name == "compactPrimaryButton";
+            }, "on the dashboard");
+        }
+        return focusWhere([](const QString& name) {
+            return name == "pcGrid" || name == "webGamesTile" || name.startsWith("pcTile_");
+        }, "on the grid");
+    }
 
     bool type(const QString& text)
     {
@@ -139,7 +178,7 @@ class TestHostFlowsProgram : public QObject
         (void)QTest::qWaitFor([&] {
             found = pin.match(screenText(name)).captured(1);
             return !found.isEmpty();
-        }, 120000);
+        }, TestDeadline::ms());
         return found;
     }
 
@@ -234,6 +273,7 @@ class TestHostFlowsProgram : public QObject
         env.insert("SDL_AUDIODRIVER", "dummy");
         // As root, the web engine (loaded with the page) cannot start its sandbox.
         env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        env.insert("QT_LOGGING_RULES", ProgramScreen::focusLogRules());
         for (const QString& name : extra.keys()) {
             env.insert(name, extra.value(name));
         }
@@ -241,14 +281,14 @@ class TestHostFlowsProgram : public QObject
         m_Program.setWorkingDirectory(m_Folder->path());
         m_Program.setProcessEnvironment(env);
         m_Program.start(QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH });
-        return m_Program.waitForStarted(20000) && focusMainWindow();
+        return m_Program.waitForStarted(TestDeadline::ms()) && focusMainWindow();
     }
 
     void stopProgram()
     {
         if (m_Program.state() != QProcess::NotRunning) {
             m_Program.kill();
-            m_Program.waitForFinished(10000);
+            m_Program.waitForFinished(TestDeadline::ms());
         }
         m_Err += m_Program.readAllStandardError();
     }
@@ -312,14 +352,24 @@ class TestHostFlowsProgram : public QObject
     // Add PC, no name, and the service account's sign-in with this password.
     bool startAutomaticPairing(const QString& password)
     {
-        return ProgramScreen::pressKeysChangingScreen("ctrl+n") && key("Return") && type(k_ServiceUser) &&
-               key("Return") && type(password) && key("Return");
+        return key("ctrl+n") && keyOn("addPcNameField", "Return") && focusOn("apiUserField") && type(k_ServiceUser) &&
+               key("Return") && focusOn("apiPasswordField") && type(password) && key("Return");
     }
 
     // The sign-in dialog a power-on opens, filled in and sent.
     bool signIn(const QString& password)
     {
-        return type(k_ServiceUser) && key("Tab") && type(password) && key("Return");
+        return focusOn("usernameField") && type(k_ServiceUser) && key("Tab") && focusOn("passwordField") &&
+               type(password) && key("Return");
+    }
+
+    // Add PC by its address: no name, through the empty account fields and past both boxes to
+    // "Use Host IP instead", then the address and Return.
+    bool addByAddress(const QString& address)
+    {
+        return key("ctrl+n") && keyOn("addPcNameField", "Return") && keyOn("apiUserField", "Return") &&
+               keyOn("apiPasswordField", "Tab") && key("Tab") && key("Tab") && keyOn("useHostIpButton", "space") &&
+               focusOn("addPcAddressField") && type(address) && key("Return");
     }
 
     // The first host's tile by the keyboard: in the classic grid from whatever cell is current
@@ -328,8 +378,11 @@ class TestHostFlowsProgram : public QObject
     // Down reaches the featured card and Up comes back to it from below.
     bool selectHost(bool modern)
     {
+        if (!focusOnHostPage(modern)) {
+            return false;
+        }
         if (modern) {
-            return key("Down") && key("Up");
+            return key("Down") && key("Up") && focusOn("primaryButton");
         }
         if (!key("Right")) {
             return false;
@@ -339,10 +392,11 @@ class TestHostFlowsProgram : public QObject
                 return false;
             }
         }
-        return key("Right");
+        return focusOn("webGamesTile") && key("Right") &&
+               focusWhere([](const QString& name) { return name.startsWith("pcTile_"); }, "on a host's tile");
     }
 
-    bool openHostMenu(bool modern) { return selectHost(modern) && ProgramScreen::pressKeysChangingScreen("Menu"); }
+    bool openHostMenu(bool modern) { return selectHost(modern) && key("Menu") && focusInMenu(); }
 
     // The selected tile's primary action: Return on a classic tile, Space on the card's button.
     bool pressSelected(bool modern) { return key(modern ? "space" : "Return"); }
@@ -355,7 +409,7 @@ class TestHostFlowsProgram : public QObject
                 return false;
             }
         }
-        return key("Up");
+        return key("Up") && focusOn("menuDelete");
     }
 
     // A row for each look.
@@ -443,14 +497,14 @@ private slots:
         // Its menu opens on "Pair Again with PIN".
         QVERIFY(openHostMenu(modern));
         QVERIFY(screenshot(look + "-reinstall-menu"));
-        QVERIFY(key("Return"));
-        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(keyOn("menuPairAgain", "Return"));
+        QVERIFY(m_Host.waitForPinPrompt(TestDeadline::ms()));
         QVERIFY(screenshot(look + "-reinstall-pin"));
         const QString pin = pinOnScreen(look + "-reinstall-pin");
         QVERIFY2(!pin.isEmpty(), "no PIN on the screen");
         QVERIFY(m_Host.submitPin(pin));
 
-        QVERIFY2(waitFor([&] { return requests("serverinfo") > 0 && storedHostUuids() == QStringList { newUuid }; }, 30000),
+        QVERIFY2(waitFor([&] { return requests("serverinfo") > 0 && storedHostUuids() == QStringList { newUuid }; }, TestDeadline::ms()),
                  qPrintable(storedHostUuids().join(',')));
         QVERIFY(screenshot(look + "-reinstall-paired"));
         QVERIFY(leaveApplicationPage(look + "-reinstall-apps"));
@@ -471,6 +525,7 @@ private slots:
         QVERIFY(chooseDeleteInMenu());
         QVERIFY(screenshot(look + "-reinstall-menu-delete"));
         QVERIFY(key("Return"));
+        QVERIFY(focusOn("messageLabel"));
         QVERIFY(screenshot(look + "-reinstall-delete-prompt"));
         QVERIFY(key("Escape"));
         QCOMPARE(storedHostUuids(), QStringList { newUuid });
@@ -505,7 +560,7 @@ private slots:
                  qPrintable(shown));
         QVERIFY2(reads(shown, "Are you sure you want to remove EvilHost This PC is at 127.0.0.1"), qPrintable(shown));
         QVERIFY(screenshot(look + "-bidi-delete-prompt"));
-        QVERIFY(key("Escape"));
+        QVERIFY(keyOn("messageLabel", "Escape"));
         // The record holds the name as it was shown.
         QCOMPARE(storedValue("hosts/1/hostname"), QString("EvilHost"));
     }
@@ -524,21 +579,12 @@ private slots:
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return m_Err.contains("presents another certificate"); }), m_Err.constData());
 
-        QVERIFY(ProgramScreen::pressKeysChangingScreen("ctrl+n"));
-        // No name; through the empty account fields and past both boxes to "Use Host IP instead".
-        QVERIFY(key("Return"));
-        QVERIFY(key("Return"));
-        for (int i = 0; i < 3; i++) {
-            QVERIFY(key("Tab"));
-        }
-        QVERIFY(key("space"));
-        QVERIFY(type(k_Host));
-        QVERIFY(key("Return"));
+        QVERIFY(addByAddress(k_Host));
         QString text;
         QVERIFY2(QTest::qWaitFor([&] {
                      text = screenText(look + "-add-reinstalled-address").simplified();
                      return text.contains("address of") && text.contains("reinstalled");
-                 }, 60000),
+                 }, TestDeadline::ms()),
                  qPrintable(text));
         QVERIFY(screenshot(look + "-add-reinstalled-address"));
         QCOMPARE(storedHostUuids(), before);
@@ -596,8 +642,8 @@ private slots:
         QVERIFY(screenshot(shot + "-marked"));
         QVERIFY(openHostMenu(modern));
         QVERIFY(screenshot(shot + "-menu"));
-        QVERIFY(key("Return"));
-        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(keyOn("menuPairAgain", "Return"));
+        QVERIFY(m_Host.waitForPinPrompt(TestDeadline::ms()));
         const QString pin = pinOnScreen(shot + "-pin");
         QVERIFY2(!pin.isEmpty(), "no PIN on the screen");
         QVERIFY(m_Host.submitPin(pin));
@@ -607,7 +653,7 @@ private slots:
             QVERIFY2(QTest::qWaitFor([&] {
                          text = screenText(shot + "-refused").simplified();
                          return reads(text, "answers with the identity of Zulu, another PC of your list");
-                     }, 60000),
+                     }, TestDeadline::ms()),
                      qPrintable(text));
             QVERIFY(screenshot(shot + "-refused"));
             QVERIFY2(!text.contains("Delete"), qPrintable(text));
@@ -620,7 +666,7 @@ private slots:
             QVERIFY(storedHostValue(zuluUuid, "srvcert").isEmpty());
             QCOMPARE(storedHostValue(oldUuid, "srvcert"), oldCert);
         } else {
-            QVERIFY2(waitFor([&] { return storedHostUuids().size() == 2; }, 30000), qPrintable(storedHostUuids().join(',')));
+            QVERIFY2(waitFor([&] { return storedHostUuids().size() == 2; }, TestDeadline::ms()), qPrintable(storedHostUuids().join(',')));
             QVERIFY(leaveApplicationPage(shot + "-apps"));
             QVERIFY(screenshot(shot + "-two-cards"));
             const QStringList after = storedHostUuids();
@@ -656,12 +702,12 @@ private slots:
         QVERIFY(startProgram(env));
         QVERIFY2(waitFor([&] { return m_Err.contains("presents another certificate"); }), m_Err.constData());
         QVERIFY(openHostMenu(false));
-        QVERIFY(key("Return"));
-        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(keyOn("menuPairAgain", "Return"));
+        QVERIFY(m_Host.waitForPinPrompt(TestDeadline::ms()));
         const QString pin = pinOnScreen("classic-kept-pin");
         QVERIFY2(!pin.isEmpty(), "no PIN on the screen");
         QVERIFY(m_Host.submitPin(pin));
-        QVERIFY2(waitFor([&] { return storedHostUuids() == QStringList { newUuid }; }, 30000),
+        QVERIFY2(waitFor([&] { return storedHostUuids() == QStringList { newUuid }; }, TestDeadline::ms()),
                  qPrintable(storedHostUuids().join(',')));
         QVERIFY(screenshot("classic-kept-paired"));
         QVERIFY(leaveApplicationPage("classic-kept-apps"));
@@ -679,21 +725,26 @@ private slots:
             QVERIFY(key("Down"));
         }
         QVERIFY(screenshot("classic-kept-menu-credentials"));
-        QVERIFY(key("Return"));
+        QVERIFY(keyOn("menuCredentials", "Return"));
+        QString shown;
+        QVERIFY2(waitFor([&] {
+                     shown = screenText("classic-kept-credentials", QRectF(0.2, 0.1, 0.6, 0.4));
+                     return shown.contains(k_ServiceUser) && shown.contains(k_WebUser);
+                 }),
+                 qPrintable(shown));
         QVERIFY(screenshot("classic-kept-credentials"));
-        const QString shown = screenText("classic-kept-credentials", QRectF(0.2, 0.1, 0.6, 0.4));
-        QVERIFY2(shown.contains(k_ServiceUser) && shown.contains(k_WebUser), qPrintable(shown));
-        QVERIFY(key("Escape"));
+        // The dialog keeps the focus on itself (a popup of no name) until a field is chosen.
+        QVERIFY(keyOn("QQuickPopupItem", "Escape"));
 
         // Off, then started from its menu: no sign-in is asked for.
         qsizetype mark = m_Err.size();
         QVERIFY(m_Host.setListenerOpen("http", false));
         QVERIFY(m_Host.setListenerOpen("https", false));
-        QVERIFY2(waitFor([&] { return m_Err.indexOf("is now offline", mark) >= 0; }, 60000), m_Err.constData());
+        QVERIFY2(waitFor([&] { return m_Err.indexOf("is now offline", mark) >= 0; }, TestDeadline::ms()), m_Err.constData());
         QVERIFY(openHostMenu(false));
         QVERIFY(screenshot("classic-kept-start-menu"));
-        QVERIFY(key("Return"));
-        QVERIFY2(waitFor([&] { return !m_Service.requestsFor("/rest_api/job/action").isEmpty(); }, 60000),
+        QVERIFY(keyOn("menuStart", "Return"));
+        QVERIFY2(waitFor([&] { return !m_Service.requestsFor("/rest_api/job/action").isEmpty(); }, TestDeadline::ms()),
                  m_Err.constData());
         const QList<FakeCorvantisService::Request> logins = m_Service.requestsFor("/rest_api/login");
         QCOMPARE(logins.size(), 1);
@@ -703,7 +754,7 @@ private slots:
         mark = m_Err.size();
         QVERIFY(m_Host.setListenerOpen("http", true));
         QVERIFY(m_Host.setListenerOpen("https", true));
-        QVERIFY2(waitFor([&] { return m_Err.indexOf("is now online", mark) >= 0; }, 60000), m_Err.constData());
+        QVERIFY2(waitFor([&] { return m_Err.indexOf("is now online", mark) >= 0; }, TestDeadline::ms()), m_Err.constData());
         QVERIFY(screenshot("classic-kept-started"));
         QCOMPARE(storedHostUuids(), QStringList { newUuid });
     }
@@ -724,52 +775,60 @@ private slots:
         env.insert("PATH", m_FakeBin);
         QVERIFY(startProgram(env));
 
-        QVERIFY(ProgramScreen::pressKeysChangingScreen("ctrl+n"));
-        // No name; through the empty account fields and past both boxes to "Use Host IP instead".
-        QVERIFY(key("Return"));
-        QVERIFY(key("Return"));
-        for (int i = 0; i < 3; i++) {
-            QVERIFY(key("Tab"));
-        }
-        QVERIFY(key("space"));
-        QVERIFY(type(k_Silent));
-        QVERIFY(key("Return"));
-        QVERIFY(waitFor([&] { return silent.hasPendingConnections() || silent.waitForNewConnection(100); }, 20000));
-        // While nothing answers, the banner at the top of the page names the address it tries.
-        QString shown;
+        QVERIFY(addByAddress(k_Silent));
+        // While nothing answers, the banner at the top of the page names the address it tries,
+        // until the client's own time-out ends the attempt a few seconds later: sooner than a
+        // loaded machine reads a screen. The screen is grabbed meanwhile and the grabs are read
+        // once the attempt has ended, the latest first.
         const QRectF top(0.15, 0, 0.7, 0.3);
+        QList<QImage> grabs;
         QVERIFY2(waitFor([&] {
-            QTest::qWait(300);
+            QTest::qWait(200);
             const QImage now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            now.save(m_Artifacts + "/" + look + "-add-trying.png");
-            shown = ProgramScreen::screenText(now, m_Artifacts + "/" + look + "-add-trying", top).simplified();
-            return reads(shown, "Connecting to 127.0.0.77") || m_Err.contains("Failed to get serverinfo from");
-        }, 30000) && reads(shown, "Connecting to 127.0.0.77"), qPrintable(shown));
+            grabs.append(now.copy(int(now.width() * top.x()), int(now.height() * top.y()), int(now.width() * top.width()),
+                                  int(now.height() * top.height())));
+            if (grabs.size() > 100) {
+                grabs.removeFirst();
+            }
+            return m_Err.contains("Failed to get serverinfo from");
+        }), m_Err.constData());
+        QVERIFY(silent.hasPendingConnections());
+        QString shown;
+        bool named = false;
+        for (qsizetype i = grabs.size() - 1; i >= 0 && !named; i--) {
+            shown = ProgramScreen::screenText(grabs[i], m_Artifacts + "/" + look + "-add-trying", QRectF(0, 0, 1, 1))
+                        .simplified();
+            named = reads(shown, "Connecting to 127.0.0.77");
+            if (named) {
+                QVERIFY(grabs[i].save(m_Artifacts + "/" + look + "-add-trying.png"));
+            }
+        }
+        QVERIFY2(named, qPrintable(shown));
 
         // Then the failure names it, and says where help is.
         QVERIFY2(waitFor([&] {
             shown = screenText(look + "-add-failed").simplified();
             return reads(shown, "No Gaming PC answered at 127.0.0.77.");
-        }, 60000), qPrintable(shown));
+        }, TestDeadline::ms()), qPrintable(shown));
         QVERIFY2(reads(shown, "Unable to connect to the specified PC. No Gaming PC answered at 127.0.0.77. "
                                  "Click the Help button for possible solutions."),
                  qPrintable(shown));
         QVERIFY(screenshot(look + "-add-failed"));
 
         // Help, drawn first: no browser opens, so a dialog gives the help page's address.
-        QVERIFY(key("Tab"));
+        QVERIFY(keyOn("messageLabel", "Tab"));
         QVERIFY(screenshot(look + "-add-failed-help-focus"));
         QVERIFY(key("space"));
         const QRectF wide(0.05, 0.15, 0.9, 0.7);
         QVERIFY2(waitFor([&] {
             shown = screenText(look + "-help-address", wide).simplified();
             return reads(shown, "Open in Your Browser");
-        }, 60000), qPrintable(shown));
+        }, TestDeadline::ms()), qPrintable(shown));
         QVERIFY2(reads(shown, "Open in Your Browser Corvantis Client could not open a web browser on this computer. "
                               "Open this address in a browser yourself:"),
                  qPrintable(shown));
         // The address, selected for copying, reads once the selection is gone.
-        QVERIFY(key("End"));
+        QVERIFY(keyOn("urlFallbackAddress", "End"));
         shown = screenText(look + "-help-address-field", wide).simplified();
         QVERIFY2(reads(shown, "yourself: https://corvantis-client.org/docs/setup-guide"), qPrintable(shown));
         QVERIFY(screenshot(look + "-help-address"));
@@ -798,7 +857,7 @@ private slots:
         QVERIFY2(waitFor([&] {
             shown = screenText(look + "-lost-host-named").simplified();
             return reads(shown, "The connection to TESTHOST was lost.");
-        }, 90000), qPrintable(shown));
+        }, TestDeadline::ms()), qPrintable(shown));
         QVERIFY2(reads(shown, "The connection to TESTHOST was lost. Check that it is turned on and connected to the network, "
                                "then open it again."),
                  qPrintable(shown));
@@ -819,17 +878,24 @@ private slots:
         QVERIFY2(waitFor([&] { return requests("serverinfo") > 0; }), m_Err.constData());
         QVERIFY(selectHost(false));
         QVERIFY(key("Return"));
+        QVERIFY(focusOn("pairUserField"));
         QVERIFY(screenshot("classic-pair-options"));
         // Past the account fields to "Start Pairing with PIN".
         QVERIFY(key("Tab"));
         QVERIFY(key("Tab"));
+        QVERIFY(focusOn("startPinPairingButton"));
         QVERIFY(screenshot("classic-pair-options-pin"));
         QVERIFY(key("space"));
-        QVERIFY2(waitFor([&] { return requests("pair") > 0; }, 30000), m_Err.constData());
-        QVERIFY2(waitFor([&] { return m_Err.contains("pair\" request failed with error"); }, 30000), m_Err.constData());
+        QVERIFY2(waitFor([&] { return requests("pair") > 0; }, TestDeadline::ms()), m_Err.constData());
+        QVERIFY2(waitFor([&] { return m_Err.contains("pair\" request failed with error"); }, TestDeadline::ms()), m_Err.constData());
+        // The error dialog shows a moment after the log line.
+        QString text;
+        QVERIFY2(waitFor([&] {
+                     text = screenText("classic-pair-long-reason");
+                     return text.contains("HTTP 503 reason reason");
+                 }),
+                 qPrintable(text));
         QVERIFY(screenshot("classic-pair-long-reason"));
-        const QString text = screenText("classic-pair-long-reason");
-        QVERIFY2(text.contains("HTTP 503 reason reason"), qPrintable(text));
         QVERIFY2(!text.contains("Error transferring") && !text.contains("uniqueid"), qPrintable(text));
         QVERIFY(key("Escape"));
     }
@@ -845,7 +911,9 @@ private slots:
         QVERIFY2(waitFor([&] { return m_Err.contains("is now offline"); }), m_Err.constData());
 
         QVERIFY(startAutomaticPairing("wrong-password"));
-        QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == 1; }, 30000));
+        QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == 1; }, TestDeadline::ms()));
+        // The refusal is named in a dialog of its own, which Return closes.
+        QVERIFY(focusOn("messageLabel"));
         QVERIFY(screenshot("classic-autopair-refused"));
         QVERIFY(key("Return"));
         QVERIFY(screenshot("classic-autopair-refused-closed"));
@@ -853,10 +921,10 @@ private slots:
         // The offline host's menu offers "Start Gaming PC" and it starts: the sign-in asks.
         QVERIFY(openHostMenu(false));
         QVERIFY(screenshot("classic-start-menu"));
-        QVERIFY(key("Return"));
+        QVERIFY(keyOn("menuStart", "Return"));
         QVERIFY(screenshot("classic-start-sign-in"));
         QVERIFY(signIn("still-wrong"));
-        QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == 2; }, 30000));
+        QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == 2; }, TestDeadline::ms()));
         QVERIFY(screenshot("classic-start-refused"));
         QVERIFY(key("Escape"));
         QVERIFY(screenshot("classic-start-cancelled"));
@@ -872,18 +940,18 @@ private slots:
 
         QVERIFY(startAutomaticPairing(k_ServicePassword));
         // The host refuses the service account at its web interface.
-        QVERIFY2(waitFor([&] { return trace().contains("prompt_sunshine_override"); }, 60000), qPrintable(trace()));
+        QVERIFY2(waitFor([&] { return trace().contains("prompt_sunshine_override"); }, TestDeadline::ms()), qPrintable(trace()));
         QVERIFY(screenshot("classic-autopair-credential-prompt"));
         QVERIFY(key("Escape"));
-        QVERIFY2(waitFor([&] { return trace().contains("cancel_sunshine_override"); }, 20000), qPrintable(trace()));
+        QVERIFY2(waitFor([&] { return trace().contains("cancel_sunshine_override"); }, TestDeadline::ms()), qPrintable(trace()));
         QVERIFY(screenshot("classic-autopair-credential-prompt-escaped"));
         // Nothing of the pairing holds the page: the offline host starts, and signs in.
         QVERIFY(openHostMenu(false));
         QVERIFY(screenshot("classic-autopair-after-escape-menu"));
         const qsizetype logins = m_Service.requestsFor("/rest_api/login").size();
-        QVERIFY(key("Return"));
+        QVERIFY(keyOn("menuStart", "Return"));
         QVERIFY(signIn("not-this-one"));
-        QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == logins + 1; }, 30000));
+        QVERIFY(waitFor([&] { return m_Service.requestsFor("/rest_api/login").size() == logins + 1; }, TestDeadline::ms()));
     }
 
     // The pairing requests the host received with this in their query (a stage's phrase).
@@ -920,10 +988,11 @@ private slots:
         QVERIFY(startProgram());
         QVERIFY2(waitFor([&] { return requests("serverinfo") > 0; }, TestDeadline::ms()), m_Err.constData());
         QVERIFY(selectHost(modern));
-        QVERIFY(ProgramScreen::pressKeysChangingScreen(modern ? "space" : "Return"));
+        QVERIFY(key(modern ? "space" : "Return"));
         // Past the account fields to "Start Pairing with PIN", its focus shown.
+        QVERIFY(keyOn("pairUserField", "Tab"));
         QVERIFY(key("Tab"));
-        QVERIFY(key("Tab"));
+        QVERIFY(focusOn("startPinPairingButton"));
         QVERIFY(screenshot(shot + "-options"));
         QVERIFY(m_Host.clearRequests());
         settledScreen();
@@ -975,8 +1044,9 @@ private slots:
             for (int i = 0; i < 6; i++) {
                 QVERIFY(key("Down"));
             }
+            QVERIFY(focusOn("menuCredentials"));
             QVERIFY(screenshot(shot + "-menu"));
-            QVERIFY(ProgramScreen::pressKeysChangingScreen("Return"));
+            QVERIFY(key("Return"));
             QString prompt;
             QVERIFY2(QTest::qWaitFor([&] {
                          prompt = screenText(shot + "-prompt");

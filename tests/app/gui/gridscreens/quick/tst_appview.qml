@@ -57,8 +57,8 @@ TestCase {
             const row = rowOf("Windows VM")
             return page.grid.count === 5 && page.appModel.getVmStatus(row) === (vmStatus || "stopped") &&
                    page.rowValue(row, AppModel.GpuModeRole) === "shared" && !page.rowValue(row, AppModel.VmReadyRole)
-        }, 30000)
-        tryVerify(function() { return page.appModel.getHostAddress() !== "" }, 30000)
+        }, testDeadline)
+        tryVerify(function() { return page.appModel.getHostAddress() !== "" }, testDeadline)
     }
 
     function initTestCase() {
@@ -74,13 +74,14 @@ TestCase {
         win.stackView.clear()
         page = null
         win.modernInterface = false
+        win.width = 1400
     }
 
     function openPage(showHidden) {
         page = win.stackView.push(ScreenIndex.url("AppView"), { computerIndex: 0, objectName: "Living Room",
                                                            showHiddenGames: showHidden === true })
         verify(page)
-        tryVerify(function() { return page.appModel !== null && page.grid.count > 0 }, 30000)
+        tryVerify(function() { return page.appModel !== null && page.grid.count > 0 }, testDeadline)
         return page
     }
 
@@ -111,7 +112,7 @@ TestCase {
             const t = tile(name)
             const art = t ? findChild(t, "boxArt") : null
             return art !== null && String(art.source).startsWith("file://") && art.status === Image.Ready
-        }, 30000, "box art of " + name)
+        }, testDeadline, "box art of " + name)
     }
 
     function menuItem(name) {
@@ -137,7 +138,7 @@ TestCase {
 
     function test_1_classicGridWithBoxArt() {
         openPage(false)
-        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        tryVerify(function() { return page.grid.count === 5 }, testDeadline)
         compare(names(), ["Desktop", "Notes", "Racing", "Steam Big Picture", "Windows VM"])
         waitForArt("Desktop")
         waitForArt("Racing")
@@ -158,7 +159,7 @@ TestCase {
     // A right click opens the menu and launches nothing.
     function test_1b_rightClickOnlyOpensTheMenu() {
         openPage(false)
-        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        tryVerify(function() { return page.grid.count === 5 }, testDeadline)
         const notes = tile("Notes")
         mouseClick(notes, notes.width / 2, notes.height / 2, Qt.RightButton)
         const menu = findChild(page, "appContextMenu")
@@ -171,9 +172,9 @@ TestCase {
 
     function test_2_hideAndViewAllApps() {
         openPage(false)
-        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        tryVerify(function() { return page.grid.count === 5 }, testDeadline)
         triggerMenu("Notes", "hideMenuItem")
-        tryVerify(function() { return page.rowValue(rowOf("Notes"), AppModel.HiddenRole) === true }, 5000)
+        tryVerify(function() { return page.rowValue(rowOf("Notes"), AppModel.HiddenRole) === true }, testDeadline)
         // Still there, dimmed, until the page is opened again.
         compare(page.grid.count, 5)
         tryCompare(tile("Notes"), "opacity", 0.4)
@@ -194,14 +195,14 @@ TestCase {
 
         // Shown again.
         triggerMenu("Notes", "hideMenuItem")
-        tryVerify(function() { return page.rowValue(rowOf("Notes"), AppModel.HiddenRole) === false }, 5000)
+        tryVerify(function() { return page.rowValue(rowOf("Notes"), AppModel.HiddenRole) === false }, testDeadline)
     }
 
     function test_3_directLaunchIsExclusive() {
         openPage(false)
-        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        tryVerify(function() { return page.grid.count === 5 }, testDeadline)
         triggerMenu("Racing", "directLaunchMenuItem")
-        tryVerify(function() { return page.rowValue(rowOf("Racing"), AppModel.DirectLaunchRole) === true }, 5000)
+        tryVerify(function() { return page.rowValue(rowOf("Racing"), AppModel.DirectLaunchRole) === true }, testDeadline)
         compare(page.appModel.getDirectLaunchAppIndex(), rowOf("Racing"))
         // Hiding is refused for the application that launches directly.
         page.openAppMenu(rowOf("Racing"), tile("Racing"))
@@ -211,16 +212,16 @@ TestCase {
         findChild(page, "appContextMenu").close()
 
         triggerMenu("Desktop", "directLaunchMenuItem")
-        tryVerify(function() { return page.rowValue(rowOf("Desktop"), AppModel.DirectLaunchRole) === true }, 5000)
+        tryVerify(function() { return page.rowValue(rowOf("Desktop"), AppModel.DirectLaunchRole) === true }, testDeadline)
         compare(page.rowValue(rowOf("Racing"), AppModel.DirectLaunchRole), false)
         triggerMenu("Desktop", "directLaunchMenuItem")
-        tryVerify(function() { return page.appModel.getDirectLaunchAppIndex() === -1 }, 5000)
+        tryVerify(function() { return page.appModel.getDirectLaunchAppIndex() === -1 }, testDeadline)
     }
 
     function test_4_passthroughMakesHostAppsUnavailable() {
         verify(fixture.setHostApps(hostApps("passthrough"), 0))
         openPage(false)
-        tryVerify(function() { return page.appModel.passthroughActive }, 30000)
+        tryVerify(function() { return page.appModel.passthroughActive }, testDeadline)
         const desktop = tile("Desktop")
         tryCompare(desktop, "opacity", 0.38)
         compare(findChild(desktop, "unavailableBadge").visible, true)
@@ -238,13 +239,13 @@ TestCase {
         verify(fixture.screenshot(page, "modern-passthrough"))
 
         verify(fixture.setHostApps(hostApps("shared"), 0))
-        tryVerify(function() { return !page.appModel.passthroughActive }, 30000)
+        tryVerify(function() { return !page.appModel.passthroughActive }, testDeadline)
     }
 
     function test_5_modernCards() {
         win.modernInterface = true
         openPage(false)
-        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        tryVerify(function() { return page.grid.count === 5 }, testDeadline)
         compare(findChild(page, "modernEntryCount").text, "5 entries shown")
         const desktop = tile("Desktop")
         const card = findChild(desktop, "appCard")
@@ -254,9 +255,53 @@ TestCase {
         compare(findChild(tile("Windows VM"), "appCard").primaryText, "Prepare VM")
         compare(findChild(tile("Windows VM"), "appCard").categoryText, "VIRTUAL MACHINE")
         compare(card.categoryText, "DESKTOP")
-        tryVerify(function() { return findChild(desktop, "cardArt").visible }, 30000)
+        tryVerify(function() { return findChild(desktop, "cardArt").visible }, testDeadline)
         wait(300)
         verify(fixture.screenshot(page, "modern-grid"))
+    }
+
+    // The modern header's two labels stand apart at the page's two ends whatever their words: a
+    // right-to-left translation (which Qt aligns to its own right, against the count), and one
+    // too long for the window, which is cut rather than drawn over the count.
+    function test_5a_modernHeaderLabelsStandApart_data() {
+        const hebrewTitle = "\u05d4\u05d9\u05d9\u05e9\u05d5\u05de\u05d9\u05dd \u05e9\u05dc\u05da"
+        const hebrewCount = "\u05de\u05d5\u05e6\u05d2\u05d5\u05ea 5 \u05e8\u05e9\u05d5\u05de\u05d5\u05ea"
+        const longTitle = "YOUR APPS & VIRTUAL MACHINES ".repeat(8)
+        return [
+            { tag: "right to left", title: hebrewTitle, count: hebrewCount, width: 1400 },
+            { tag: "too long", title: longTitle, count: "5 entries shown", width: 1400 },
+            { tag: "too long, right to left", title: (hebrewTitle + " ").repeat(20), count: hebrewCount, width: 900 }
+        ]
+    }
+
+    function test_5a_modernHeaderLabelsStandApart(data) {
+        win.modernInterface = true
+        win.width = data.width
+        openPage(false)
+        const header = findChild(page, "modernGridHeader")
+        const title = findChild(header, "modernGridTitle")
+        const count = findChild(header, "modernEntryCount")
+        verify(title && count)
+        // As a translation would give them.
+        title.text = data.title
+        count.text = data.count
+        // Where a label's words are drawn, in the header's coordinates.
+        function drawn(label) {
+            const at = label.effectiveHorizontalAlignment === Text.AlignRight ? label.width - label.contentWidth
+                     : label.effectiveHorizontalAlignment === Text.AlignHCenter ? (label.width - label.contentWidth) / 2 : 0
+            const left = label.mapToItem(header, at, 0).x
+            return { left: left, right: left + label.contentWidth }
+        }
+        tryVerify(function() { return title.width > 0 && count.width > 0 }, testDeadline)
+        waitForRendering(header)
+        const t = drawn(title)
+        const c = drawn(count)
+        const spans = "title " + t.left + "-" + t.right + ", count " + c.left + "-" + c.right + " in " + header.width
+        // The title at the start, the count at the end, a gap between them.
+        verify(Math.abs(t.left) < 0.5, spans)
+        verify(Math.abs(c.right - header.width) < 0.5, spans)
+        verify(t.right + header.spacing <= c.left + 0.5, spans)
+        verify(fixture.screenshot(header, "modern-header-" + data.tag.replace(/[ ,]+/g, "-")))
     }
 
     // The arrows (a gamepad's D-pad) move the current card; its first button takes the focus,
@@ -264,12 +309,12 @@ TestCase {
     function test_5b_modernArrowsMarkTheCard() {
         win.modernInterface = true
         openPage(false)
-        tryVerify(function() { return page.grid.count === 5 }, 30000)
+        tryVerify(function() { return page.grid.count === 5 }, testDeadline)
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000, "the window takes the keyboard")
+        tryVerify(function() { return win.active }, testDeadline, "the window takes the keyboard")
         page.grid.currentIndex = 0
         page.focusContent()
-        tryVerify(function() { return win.activeFocusItem !== null }, 5000, "the page takes the focus")
+        tryVerify(function() { return win.activeFocusItem !== null }, testDeadline, "the page takes the focus")
         keyClick(Qt.Key_Right)
         keyClick(Qt.Key_Right)
         const card = findChild(page.grid.currentItem, "appCard")
@@ -283,7 +328,7 @@ TestCase {
     function test_6_runningAppAndQuitConfirmation() {
         verify(fixture.setHostApps(hostApps("shared"), 3))
         openPage(false)
-        tryVerify(function() { return page.appModel.getRunningAppId() === 3 }, 30000)
+        tryVerify(function() { return page.appModel.getRunningAppId() === 3 }, testDeadline)
         const racing = tile("Racing")
         tryVerify(function() { return findChild(racing, "resumeButton").visible })
         compare(findChild(racing, "quitButton").visible, true)
@@ -293,7 +338,7 @@ TestCase {
         // its own up), and Return acts on it. Pressed with the mouse and let go off it, a button
         // holds the focus unmarked: the tile keeps the mark, and Return goes to the tile.
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000, "the window takes the keyboard")
+        tryVerify(function() { return win.active }, testDeadline, "the window takes the keyboard")
         const ways = [
             { name: "tab", keys: [Qt.Key_Tab], button: "resumeButton", marked: "button" },
             { name: "tab-tab", keys: [Qt.Key_Tab, Qt.Key_Tab], button: "quitButton", marked: "button", returnOpens: "quitAppDialog" },
@@ -303,14 +348,14 @@ TestCase {
         ]
         // The grid follows the focus a moment after it moves.
         const settles = function(condition) {
-            for (const deadline = Date.now() + 20000; !condition() && Date.now() < deadline;) {
+            for (const deadline = Date.now() + testDeadline; !condition() && Date.now() < deadline;) {
                 wait(20)
             }
         }
         for (const way of ways) {
             page.grid.currentIndex = 0
             page.focusContent()
-            tryVerify(function() { return win.activeFocusItem === page.grid.currentItem }, 5000, way.name + ": the first tile takes the focus")
+            tryVerify(function() { return win.activeFocusItem === page.grid.currentItem }, testDeadline, way.name + ": the first tile takes the focus")
             if (way.press) {
                 const pressed = findChild(racing, way.press)
                 mousePress(pressed, pressed.width / 2, pressed.height / 2)
@@ -351,7 +396,7 @@ TestCase {
             if (way.returnOpens) {
                 keyClick(Qt.Key_Return)
                 const popup = findChild(page, way.returnOpens)
-                tryCompare(popup, "opened", true, 5000, way.name + ": Return does not open " + way.returnOpens)
+                tryCompare(popup, "opened", true, testDeadline, way.name + ": Return does not open " + way.returnOpens)
                 popup.close()
                 tryCompare(popup, "visible", false)
             }
@@ -367,7 +412,7 @@ TestCase {
 
         // Another application now runs: the quit of the first is refused with the reason.
         verify(fixture.setHostApps(hostApps("shared"), 2))
-        tryVerify(function() { return page.appModel.getRunningAppId() === 2 }, 30000)
+        tryVerify(function() { return page.appModel.getRunningAppId() === 2 }, testDeadline)
         fixture.clearHostRequests()
         page.doQuitGame(rowOf("Racing"))
         const error = findChild(page, "appActionErrorDialog")
@@ -384,7 +429,7 @@ TestCase {
         wait(300)
         verify(fixture.screenshot(page, "modern-running"))
         verify(fixture.setHostApps(hostApps("shared"), 0))
-        tryVerify(function() { return page.appModel.getRunningAppId() === 0 }, 30000)
+        tryVerify(function() { return page.appModel.getRunningAppId() === 0 }, testDeadline)
     }
 
     function test_7_streamSetupCard() {
@@ -453,7 +498,7 @@ TestCase {
             }
             return lines.join("; ")
         }
-        tryVerify(function() { return label.width > 0 && outside() === "" }, 10000, "every button inside the card's margins")
+        tryVerify(function() { return label.width > 0 && outside() === "" }, testDeadline, "every button inside the card's margins")
         waitForRendering(card)
         compare(outside(), "")
         if (data.running) {
@@ -502,7 +547,7 @@ TestCase {
         compare(page.modernStatus("", "", "", false, false, false, false).text, "Waiting for the VM operation")
         verify(fixture.screenshot(page, "classic-vm-preparing"))
 
-        tryCompare(dialog, "title", "VM Ready to Connect", 60000)
+        tryCompare(dialog, "title", "VM Ready to Connect", testDeadline)
         compare(findChild(dialog, "actionButton").text, "Done")
         page.vmManager.vmReady.disconnect(recordReady)
         compare(readyAfterHandler, true)
@@ -517,7 +562,7 @@ TestCase {
         const apps = hostApps("passthrough", "running")
         Object.assign(apps[4], { VmGpuAttached: "1", HostGpuAvailable: "1", GuestDetected: "1", ProxyReady: "1" })
         verify(fixture.setHostApps(apps, 0))
-        tryVerify(function() { return page.rowValue(row, AppModel.VmReadyRole) === true }, 30000)
+        tryVerify(function() { return page.rowValue(row, AppModel.VmReadyRole) === true }, testDeadline)
         compare(findChild(tile("Windows VM"), "vmStatusLabel").text, "Ready to connect — GPU passthrough active")
         page.openAppMenu(row, tile("Windows VM"))
         compare(menuItem("launchMenuItem").text, "Connect to VM")
@@ -531,7 +576,7 @@ TestCase {
         openVmPage("running")
         page.activateTile(rowOf("Windows VM"))
         const confirm = findChild(page, "gpuConfirmDialog")
-        tryCompare(confirm, "opened", true, 30000)
+        tryCompare(confirm, "opened", true, testDeadline)
         compare(confirm.title, "Prepare GPU Passthrough")
         compare(confirm.text, "Windows VM is running without the passthrough GPU. Preparing it will restart the VM and may interrupt the host stream. Save your work first. Continue?")
         verify(fixture.screenshot(page, "classic-vm-restart-confirmation"))
@@ -567,7 +612,7 @@ TestCase {
         let statusAfterHandler = ""
         const recordStatus = function() { statusAfterHandler = page.appModel.getVmStatus(row) }
         page.vmManager.vmStopped.connect(recordStatus)
-        tryCompare(dialog, "title", "Virtual Machine Stopped", 60000)
+        tryCompare(dialog, "title", "Virtual Machine Stopped", testDeadline)
         page.vmManager.vmStopped.disconnect(recordStatus)
         compare(statusAfterHandler, "stopped")
         compare(fixture.webApiRequests("/api/vms/7/stop"), 1)
@@ -583,7 +628,7 @@ TestCase {
         openVmPage()
         page.activateTile(rowOf("Windows VM"))
         const error = findChild(page, "vmErrorDialog")
-        tryCompare(error, "opened", true, 30000)
+        tryCompare(error, "opened", true, testDeadline)
         compare(error.title, "VM Error")
         compare(error.text, "The GPU is busy.\n\nClose the other VM.")
         compare(page.vmDialog.visible, false)
@@ -602,7 +647,7 @@ TestCase {
         simulateVm({})
         verify(fixture.setHostApps(hostApps("passthrough"), 0))
         openPage(false)
-        tryVerify(function() { return page.appModel.passthroughActive && page.appModel.getHostAddress() !== "" }, 30000)
+        tryVerify(function() { return page.appModel.passthroughActive && page.appModel.getHostAddress() !== "" }, testDeadline)
 
         page.startColdBootRecovery(rowOf("Desktop"), 1, false)
         const dialog = page.modeTransitionDialog
@@ -610,10 +655,10 @@ TestCase {
         compare(dialog.powerManager, PowerOnManager)
         tryCompare(dialog, "opened", true)
         compare(dialog.title, "Restoring Desktop Graphics")
-        tryCompare(dialog, "accepted", true, 30000)
+        tryCompare(dialog, "accepted", true, testDeadline)
         compare(fixture.webApiRequests("/api/system/shutdown"), 1)
         verify(dialog.coolingDown)
-        tryVerify(function() { return dialog.gamesLoader.item !== null && dialog.gamesLoader.item.model.length === 2 }, 30000)
+        tryVerify(function() { return dialog.gamesLoader.item !== null && dialog.gamesLoader.item.model.length === 2 }, testDeadline)
         compare(dialog.gamesLoader.height, 320)
         wait(500)
         verify(fixture.screenshot(page, "classic-restart-with-games"))
@@ -623,7 +668,7 @@ TestCase {
         compare(dialog.showCancelConfirm, true)
         verify(fixture.screenshot(page, "classic-restart-cancel-question"))
         findChild(dialog, "confirmYesButton").clicked()
-        tryVerify(function() { return page.modeTransitionDialog === null }, 5000)
+        tryVerify(function() { return page.modeTransitionDialog === null }, testDeadline)
         compare(page.vmFlowActive, false)
         compare(page.pendingVmAppId, -1)
     }
@@ -639,11 +684,11 @@ TestCase {
         apps[4].AppTitle = vmName
         verify(fixture.setHostApps(apps, 0))
         openPage(false)
-        tryVerify(function() { return names().indexOf(appName) >= 0 && names().indexOf(vmName) >= 0 }, 30000)
+        tryVerify(function() { return names().indexOf(appName) >= 0 && names().indexOf(vmName) >= 0 }, testDeadline)
         for (const name of [appName, vmName]) {
             compare(findChild(tile(name), "boxArtName").text, name)
         }
-        tryVerify(function() { return findChild(tile(appName), "boxArtName").visible }, 30000)
+        tryVerify(function() { return findChild(tile(appName), "boxArtName").visible }, testDeadline)
         let walked = MarkupCheck.walk(page, "<img", Text.PlainText)
         verify(walked.shown >= 2, walked.shown)
         compare(walked.styled, [])
@@ -665,12 +710,12 @@ TestCase {
             const t = tile(appName)
             const label = t ? findChild(t, "cardName") : null
             return label !== null && label.text === appName && label.truncated
-        }, 30000, "the modern card does not show the cut name")
+        }, testDeadline, "the modern card does not show the cut name")
         compare(findChild(tile(vmName), "cardName").text, vmName)
         const label = findChild(tile(appName), "cardName")
         mouseMove(label, label.width / 2, label.height / 2)
         const loader = findChild(label, "cardNameToolTip")
-        tryVerify(function() { return loader.item !== null && loader.item.visible }, 10000, "no tool tip")
+        tryVerify(function() { return loader.item !== null && loader.item.visible }, testDeadline, "no tool tip")
         const tip = loader.item
         compare(tip.text, appName)
         compare(tip.contentItem.textFormat, Text.PlainText)

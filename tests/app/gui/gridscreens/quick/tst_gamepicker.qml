@@ -45,7 +45,7 @@ TestCase {
     function initTestCase() {
         // Keys go to the active window's focus item.
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000, "the page window is active")
+        tryVerify(function() { return win.active }, testDeadline, "the page window is active")
         SdlGamepadKeyNavigation.enable()
         verify(SdlGamepadKeyNavigation.isEnabled())
     }
@@ -61,7 +61,7 @@ TestCase {
         page = win.stackView.push(ScreenIndex.url("GamesView"))
         verify(page)
         picker = page.picker
-        tryCompare(picker, "webEngineAvailable", 1, 20000)
+        tryCompare(picker, "webEngineAvailable", 1, testDeadline)
     }
 
     // Waits until the game page's state (asked one question at a time) has what is true; the
@@ -71,7 +71,7 @@ TestCase {
         let state = null
         let asking = false
         let logged = ""
-        const deadline = Date.now() + 30000
+        const deadline = Date.now() + testDeadline
         for (let polls = 0; state === null || state[what] !== true; polls++) {
             if (Date.now() > deadline) {
                 fixture.screenshot(page, "game-page-not-" + what)
@@ -123,7 +123,7 @@ TestCase {
             picker.catalog.timeoutMs = 1500
         }
         picker.loadManifest()
-        tryCompare(picker, "manifestError", data.error, 20000)
+        tryCompare(picker, "manifestError", data.error, testDeadline)
         compare(picker.model.length, 0)
         verify(findChild(page, "manifestError").visible)
         if (data.tag === "404") {
@@ -137,7 +137,7 @@ TestCase {
             fixture.setCatalogue("ok", catalogue())
             const before = fixture.catalogueRequests()
             findChild(page, "tryAgainButton").clicked()
-            tryVerify(function() { return picker.model.length === 5 }, 20000)
+            tryVerify(function() { return picker.model.length === 5 }, testDeadline)
             compare(picker.manifestError, "")
             verify(fixture.catalogueRequests() > before)
         }
@@ -146,7 +146,7 @@ TestCase {
     function test_2_launchRules() {
         fixture.setCatalogue("ok", catalogue())
         openPage()
-        tryVerify(function() { return picker.model.length === 5 }, 20000)
+        tryVerify(function() { return picker.model.length === 5 }, testDeadline)
         compare(findChild(page, "gameCount").text, "5 game(s) available")
         compare(picker.selectedGame.id, "loop")
         // Art only from the web: a local file named by the catalogue is not shown.
@@ -191,7 +191,7 @@ TestCase {
     function test_3_gamePageInTheWebEngine() {
         fixture.setCatalogue("ok", catalogue())
         openPage()
-        tryVerify(function() { return picker.model.length === 5 }, 20000)
+        tryVerify(function() { return picker.model.length === 5 }, testDeadline)
         verify(SdlGamepadKeyNavigation.isEnabled())
         const requests = fixture.gamePageRequests()
 
@@ -200,9 +200,9 @@ TestCase {
         // The controller belongs to the game while it is open.
         compare(SdlGamepadKeyNavigation.isEnabled(), false)
         verify(picker.activeWebItem !== null)
-        tryCompare(picker, "gameLoading", false, 30000)
+        tryCompare(picker, "gameLoading", false, testDeadline)
         compare(picker.gameLoadError, "")
-        tryCompare(picker.activeWebItem, "title", "Loopback Game ready", 30000)
+        tryCompare(picker.activeWebItem, "title", "Loopback Game ready", testDeadline)
         verify(fixture.gamePageRequests() > requests)
         // A loaded game has the keyboard focus.
         verify(picker.activeWebItem.focus)
@@ -212,8 +212,8 @@ TestCase {
         // A key is sent once the page can take it: the window active, the view holding the
         // focus, and the page listening, drawing frames and focused itself.
         const view = picker.activeWebItem
-        tryVerify(function() { return win.active }, 30000, "the window is active")
-        tryVerify(function() { return view.activeFocus }, 30000, "the game view has the focus: " + win.activeFocusItem)
+        tryVerify(function() { return win.active }, testDeadline, "the window is active")
+        tryVerify(function() { return view.activeFocus }, testDeadline, "the game view has the focus: " + win.activeFocusItem)
         waitForPage(view, "ready", "the page listens and draws frames")
         waitForPage(view, "focused", "the page has the focus")
         fixture.keyClick(page, Qt.Key_A)
@@ -221,7 +221,7 @@ TestCase {
         tryVerify(function() {
             view.runJavaScript("document.getElementById('keys').textContent", function(t) { keys = t })
             return keys.indexOf("a") >= 0
-        }, 30000, "the key reached the page")
+        }, testDeadline, "the key reached the page")
         wait(500)
         verify(fixture.screenshot(page, "classic-game-view"))
 
@@ -232,7 +232,7 @@ TestCase {
         probe.begin(picker.activeWebItem)
         compare(probe.state, "checking")
         compare(probe.badgeText, "CHECKING WEBGPU")
-        tryVerify(function() { return probe.state !== "checking" }, 20000)
+        tryVerify(function() { return probe.state !== "checking" }, testDeadline)
         console.info("WebGpuCapabilityProbe on this machine:", probe.state, probe.badgeText)
         verify(probe.state === "available" || probe.state === "unavailable")
         probe.cancel(true)
@@ -248,13 +248,13 @@ TestCase {
         tryCompare(picker, "gameActive", true)
         compare(SdlGamepadKeyNavigation.isEnabled(), false)
         win.stackView.clear()
-        tryVerify(function() { return SdlGamepadKeyNavigation.isEnabled() }, 5000)
+        tryVerify(function() { return SdlGamepadKeyNavigation.isEnabled() }, testDeadline)
     }
 
     function test_4_webGpuBadge() {
         fixture.setCatalogue("ok", catalogue())
         openPage()
-        tryVerify(function() { return picker.webGpuProbeDone }, 30000, "the WebGPU check ends")
+        tryVerify(function() { return picker.webGpuProbeDone }, testDeadline, "the WebGPU check ends")
         console.info("Web Games badge on this machine:", picker.badgeText)
         compare(picker.badgeText, picker.webGpuAvailable ? "WEBGPU" : "WEBGL2")
         compare(findChild(page, "capabilityBadge").text, picker.badgeText)
@@ -289,7 +289,7 @@ TestCase {
             { id: "gpu", name: gpuName, url: fixture.gamePageUrl("/gpu.html"), tech: "WebGPU 1.0" }
         ] }))
         openPage()
-        tryVerify(function() { return picker.model.length === 2 }, 20000)
+        tryVerify(function() { return picker.model.length === 2 }, testDeadline)
         let walked = MarkupCheck.walk(page, "<img", Text.PlainText)
         verify(walked.shown >= 2, walked.shown)
         compare(walked.styled, [])
@@ -315,7 +315,7 @@ TestCase {
         compare(picker.gameActive, false)
 
         win.modernInterface = true
-        tryVerify(function() { return findChild(page, "gameCard") !== null }, 20000)
+        tryVerify(function() { return findChild(page, "gameCard") !== null }, testDeadline)
         walked = MarkupCheck.walk(page, "<img", Text.PlainText)
         verify(walked.shown >= 2, walked.shown)
         compare(walked.styled, [])
@@ -332,14 +332,14 @@ TestCase {
             { id: "short", name: "Orbit", url: fixture.gamePageUrl("/orbit.html"), tech: "Canvas 2D" }
         ] }))
         openPage()
-        tryVerify(function() { return picker.model.length === 2 }, 20000)
+        tryVerify(function() { return picker.model.length === 2 }, testDeadline)
         compare(picker.model[0].name, "y".repeat(255) + "\u2026")
         compare(picker.model[1].name, "Orbit")
         const grid = findChild(page, "gameGrid")
         // The cards fade in.
         tryVerify(function() {
             return grid.itemAtIndex(0) !== null && grid.itemAtIndex(1) !== null && grid.itemAtIndex(1).opacity === 1
-        }, 20000, "the cards are shown")
+        }, testDeadline, "the cards are shown")
         verify(fixture.screenshot(page, "classic-long-name"))
     }
 
