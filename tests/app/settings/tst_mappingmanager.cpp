@@ -86,7 +86,7 @@ private slots:
             thread->start();
         }
         for (const auto& thread : threads) {
-            QVERIFY(thread->wait(10000));
+            QVERIFY(thread->wait(TestDeadline::ms()));
         }
         QTRY_COMPARE_WITH_TIMEOUT(m_Server.requestCount(), 1, TestDeadline::ms());
         QCOMPARE(m_Server.requests().first().path, QByteArray("/SDL_GameControllerDB/gamecontrollerdb.txt"));

@@ -187,7 +187,7 @@ private slots:
             SdlVideo::quitSubSystem();
         }
         for (auto& thread : threads) {
-            QVERIFY(thread->wait(60000));
+            QVERIFY(thread->wait(TestDeadline::ms()));
             QCOMPARE(thread->result.size(), 1);
             QCOMPARE(thread->result.first().id, reference.first().id);
             QCOMPARE(thread->result.first().pixels, reference.first().pixels);
