@@ -75,7 +75,9 @@ class TestCliHosts : public QObject
     static ProgramRun finish(QProcess& process, const QByteArray& errSoFar = {})
     {
         ProgramRun run;
-        if (process.waitForFinished(TestDeadline::ms()) && process.exitStatus() == QProcess::NormalExit) {
+        // It may have ended already, while a caller's wait turned the event loop.
+        const bool ended = process.state() == QProcess::NotRunning || process.waitForFinished(TestDeadline::ms());
+        if (ended && process.exitStatus() == QProcess::NormalExit) {
             run.exitCode = process.exitCode();
         } else {
             process.kill();
@@ -128,8 +130,10 @@ class TestCliHosts : public QObject
     ProgramRun pairByPin(const ProgramFolder& folder, const QString& host, const QString& pin)
     {
         auto program = startCorvantis(folder, { "pair", host, "--pin", pin });
-        // A pairing that fails before the PIN is asked for ends all the same.
-        if (m_Host.waitForPinPrompt()) {
+        // A pairing that fails before the PIN is asked for ends all the same: whichever comes.
+        const auto prompted = [this] { return m_Host.pairingStatus().value("waitingForPin").toBool(); };
+        QTest::qWaitFor([&] { return prompted() || program->state() == QProcess::NotRunning; }, TestDeadline::ms());
+        if (prompted()) {
             m_Host.submitPin(pin);
         }
         return finish(*program);
