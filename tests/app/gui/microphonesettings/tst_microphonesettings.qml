@@ -62,7 +62,7 @@ TestCase {
     }
 
     function screenshot(name) {
-        waitForRendering(win.contentItem, testDeadline)
+        waitForRendering(win.contentItem)
         verify(fixture.screenshot(win, artifactsDir + "/" + name + ".png"))
     }
 

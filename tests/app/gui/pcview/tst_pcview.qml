@@ -61,7 +61,7 @@ TestCase {
     }
 
     function screenshot(name) {
-        waitForRendering(win.contentItem, testDeadline)
+        waitForRendering(win.contentItem)
         verify(fixture.screenshot(win, artifactsDir + "/" + themeName + "-" + name + ".png"))
     }
 
@@ -391,7 +391,7 @@ TestCase {
             const button = findChild(add, buttonName)
             const link = findChild(add, linkName)
             tryVerify(function() { return button.visible && link.visible && !isPolishScheduled(button.parent) }, testDeadline)
-            waitForRendering(add.contentItem, testDeadline)
+            waitForRendering(add.contentItem)
             const label = findChild(button, "modernButtonText")
             const report = when + ": " + buttonName + " x " + button.x + " w " + button.width + "/" + button.implicitWidth +
                            " background " + button.background.width + ", " + linkName + " x " + link.x
@@ -429,7 +429,7 @@ TestCase {
         findChild(add, "hostUserField").text = "sunshine"
         findChild(add, "hostPasswordField").text = "test-password"
         // The dialog grew with the host fields: click where the box is now.
-        waitForRendering(add.contentItem, testDeadline)
+        waitForRendering(add.contentItem)
         tryVerify(function() {
             const box = findChild(add, "saveOnDeviceBox")
             return box.visible && box.width > 0 && !isPolishScheduled(box.parent)
@@ -556,7 +556,7 @@ TestCase {
         findChild(send.contentItem, "transferPaths").text = source
         screenshot("send-file")
         const ok = findChild(send.footer, "sendFileOk")
-        waitForRendering(ok, testDeadline)
+        waitForRendering(ok)
         mouseClick(ok)
         waitClosed(send)
         const panel = waitOpened("transfersDialog")
@@ -564,7 +564,7 @@ TestCase {
                   panel.count + " rows, active " + panel.activeCount + ", storage '" + panel.manager.storageError + "'")
         const approve = findChild(panel.contentItem, "approveTransferReview")
         tryVerify(function() { return approve.visible && approve.enabled && approve.width > 0 }, testDeadline)
-        waitForRendering(approve, testDeadline)
+        waitForRendering(approve)
         mouseClick(approve)
         tryVerify(function() { return panel.activeCount === 0 && panel.reviewCount === 0 && panel.count === 1 }, testDeadline,
                   "the approved upload ends: active " + panel.activeCount + ", review " + panel.reviewCount)
@@ -748,7 +748,7 @@ TestCase {
         compare(errorSpy.count, 1)
         compare(win.bootProgress.phase, "error")
         compare(win.bootProgress.statusText, "Simulated error")
-        waitForRendering(win.contentItem, testDeadline)
+        waitForRendering(win.contentItem)
         verify(!dialog("pcErrorDialog").visible)
         verify(!dialog("powerOnProgress").visible)
         // The flow's end takes the sign-in away; the failure stays in the banner.

@@ -59,7 +59,7 @@ TestCase {
     }
 
     function shoot(name) {
-        waitForRendering(window.contentItem, testDeadline)
+        waitForRendering(window.contentItem)
         const image = grabImage(window.contentItem)
         image.save(artifactsDir + "/credentials-" + name + ".png")
     }

@@ -110,7 +110,7 @@ TestCase {
         for (const modern of [false, true]) {
             window.modernInterface = modern
             wait(400)
-            waitForRendering(window.contentItem, testDeadline)
+            waitForRendering(window.contentItem)
             grabImage(window.contentItem).save(artifactsDir + "/" + name + (modern ? "-modern" : "-classic") + ".png")
         }
         window.modernInterface = false
