@@ -5,6 +5,7 @@
 // when it is killed (as ctest does on a time-out).
 
 #include "childprocess.h"
+#include "deadline.h"
 #include "displayservers.h"
 
 #include <QDir>
@@ -77,7 +78,7 @@ bool xClientConnects(const QString &display)
     QProcess xwininfo;
     xwininfo.setProcessEnvironment(environmentWithoutWindowSystem());
     xwininfo.start(QStringLiteral("xwininfo"), { "-root", "-display", display });
-    return xwininfo.waitForFinished(20000) && xwininfo.exitStatus() == QProcess::NormalExit && xwininfo.exitCode() == 0;
+    return xwininfo.waitForFinished(TestDeadline::ms()) && xwininfo.exitStatus() == QProcess::NormalExit && xwininfo.exitCode() == 0;
 }
 
 bool waylandClientConnects(const WestonServer &weston)
@@ -159,7 +160,7 @@ int startChildrenAndWait(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    if (!child.start(QStringLiteral("sleep"), { "600" }) || !process.waitForStarted(20000)) {
+    if (!child.start(QStringLiteral("sleep"), { "600" }) || !process.waitForStarted(TestDeadline::ms())) {
         std::fprintf(stderr, "cannot start sleep\n");
         return 1;
     }
@@ -335,7 +336,7 @@ private slots:
         test.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         endWithParent(test);
         test.start(QCoreApplication::applicationFilePath(), { k_StartChildrenMode });
-        QVERIFY(test.waitForStarted(20000));
+        QVERIFY(test.waitForStarted(TestDeadline::ms()));
         QMap<qint64, QString> children;
         // What a failure leaves running is ended here.
         const auto stopAll = qScopeGuard([&] {
@@ -347,7 +348,7 @@ private slots:
                 }
             }
         });
-        QVERIFY(QTest::qWaitFor([&] { return test.canReadLine() || test.state() == QProcess::NotRunning; }, 120000));
+        QVERIFY(QTest::qWaitFor([&] { return test.canReadLine() || test.state() == QProcess::NotRunning; }, TestDeadline::ms()));
         QCOMPARE(test.readLine().trimmed(), QByteArray("ready"));
 
         children = childrenOf(test.processId());
@@ -356,7 +357,7 @@ private slots:
         QCOMPARE(programs, QStringList({ "Xvfb", "sleep", "sleep", "weston" }));
 
         kill(pid_t(test.processId()), SIGKILL);
-        QVERIFY(test.waitForFinished(20000));
+        QVERIFY(test.waitForFinished(TestDeadline::ms()));
         const auto survivors = [&] {
             QStringList alive;
             for (auto child = children.cbegin(); child != children.cend(); ++child) {
@@ -366,7 +367,7 @@ private slots:
             }
             return alive;
         };
-        QTest::qWaitFor([&] { return survivors().isEmpty(); }, 30000);
+        QTest::qWaitFor([&] { return survivors().isEmpty(); }, TestDeadline::ms());
         QVERIFY2(survivors().isEmpty(), qPrintable("outlived the killed test: " + survivors().join(", ")));
     }
 };

@@ -1,3 +1,4 @@
+#include "deadline.h"
 #include "logrouting.h"
 
 #include <QProcess>
@@ -19,12 +20,12 @@ ChildResult runChild(const QStringList &args, const QByteArray &input = QByteArr
 {
     QProcess child;
     child.start(QStringLiteral(APPCHILD_PATH), args);
-    if (!child.waitForStarted(10000)) {
+    if (!child.waitForStarted(TestDeadline::ms())) {
         qFatal("cannot start the log child");
     }
     child.write(input);
     child.closeWriteChannel();
-    if (!child.waitForFinished(30000)) {
+    if (!child.waitForFinished(TestDeadline::ms())) {
         child.kill();
         child.waitForFinished();
     }

@@ -1,3 +1,4 @@
+#include "deadline.h"
 #include "qmlwarnings.h"
 #include "startup.h"
 #include "wmutils.h"
@@ -65,7 +66,7 @@ ProgramRun runProgram(const QStringList &args, const QProcessEnvironment &env)
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(CORVANTIS_PROGRAM_PATH), args);
     ProgramRun run;
-    if (!program.waitForFinished(30000)) {
+    if (!program.waitForFinished(TestDeadline::ms())) {
         program.kill();
         program.waitForFinished();
         return run;

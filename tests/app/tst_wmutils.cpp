@@ -1,3 +1,4 @@
+#include "deadline.h"
 #include "displayservers.h"
 #include "wmutils.h"
 
@@ -77,7 +78,7 @@ class TestWMUtils : public QObject
         QProcess child;
         child.setProcessEnvironment(env);
         child.start(QStringLiteral(APPCHILD_PATH), { mode });
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+        if (!child.waitForFinished(TestDeadline::ms()) || child.exitCode() != 0) {
             child.kill();
             return QStringLiteral("child failed: ") + QString::fromLocal8Bit(child.readAllStandardError());
         }
@@ -162,12 +163,12 @@ private slots:
         QProcess child;
         child.setProcessEnvironment(env);
         child.start(QStringLiteral(APPCHILD_PATH), { "probe-twice" });
-        QVERIFY(child.waitForReadyRead(20000));
+        QVERIFY(child.waitForReadyRead(TestDeadline::ms()));
         QCOMPARE(child.readLine().trimmed(), QByteArray("wayland=0 x11=1 wm=1 de=1"));
         xvfb.stop();
         child.write("\n");
         child.closeWriteChannel();
-        QVERIFY(child.waitForFinished(20000));
+        QVERIFY(child.waitForFinished(TestDeadline::ms()));
         QCOMPARE(child.readAll().trimmed(), QByteArray("wayland=0 x11=1 wm=1 de=1"));
 
         // Answered false, then a compositor appears on that very socket: the answer stays,
@@ -180,13 +181,13 @@ private slots:
         QProcess child2;
         child2.setProcessEnvironment(env2);
         child2.start(QStringLiteral(APPCHILD_PATH), { "probe-twice" });
-        QVERIFY(child2.waitForReadyRead(20000));
+        QVERIFY(child2.waitForReadyRead(TestDeadline::ms()));
         QCOMPARE(child2.readLine().trimmed(), QByteArray("wayland=0 x11=0 wm=0 de=0"));
         QVERIFY2(late.start(false, &error), qPrintable(error));
         QCOMPARE(runChild("probe", env2), QStringLiteral("wayland=1 x11=0 wm=1 de=1"));
         child2.write("\n");
         child2.closeWriteChannel();
-        QVERIFY(child2.waitForFinished(20000));
+        QVERIFY(child2.waitForFinished(TestDeadline::ms()));
         QCOMPARE(child2.readAll().trimmed(), QByteArray("wayland=0 x11=0 wm=0 de=0"));
     }
 

@@ -2,6 +2,8 @@
 // dropping/delaying UDP proxy on loopback and host-servicing helpers.
 #pragma once
 
+#include "deadline.h"
+
 #include <enet/enet.h>
 
 #include <arpa/inet.h>
@@ -156,7 +158,7 @@ struct Pair {
         if (clientPeer == nullptr) {
             return false;
         }
-        bool ok = serviceUntil(both(), [&] { return !serverLog.connects.empty() && !clientLog.connects.empty(); }, 5000);
+        bool ok = serviceUntil(both(), [&] { return !serverLog.connects.empty() && !clientLog.connects.empty(); }, TestDeadline::ms());
         if (ok) {
             serverPeer = serverLog.connects[0].peer;
         }

@@ -1,5 +1,6 @@
 // Interop with Debian's libenet 1.3.17, which runs in its own process (enet_interop_peer): both
 // directions, connect data, many channels, fragmented packets, disconnects and time-outs.
+#include "deadline.h"
 #include "EnetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ struct Session {
 void startAsClient(Session& s, uint32_t connectData)
 {
     s.child = std::make_unique<ChildPeer>(std::vector<std::string>{ENET_INTEROP_PEER, "server"});
-    std::string line = s.child->waitFor("PORT ", 5000, nullptr);
+    std::string line = s.child->waitFor("PORT ", TestDeadline::ms(), nullptr);
     ASSERT_FALSE(line.empty());
     unsigned port = 0, unused = 0;
     ASSERT_EQ(sscanf(line.c_str(), "PORT %u %u", &port, &unused), 2);
@@ -37,8 +38,8 @@ void startAsClient(Session& s, uint32_t connectData)
     ENetAddress to = makeAddress("127.0.0.1", (uint16_t)port);
     s.peer = enet_host_connect(s.host, &to, 48, connectData);
     ASSERT_NE(s.peer, nullptr);
-    ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, 5000));
-    line = s.child->waitFor("CONNECT ", 3000, s.pump());
+    ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, TestDeadline::ms()));
+    line = s.child->waitFor("CONNECT ", TestDeadline::ms(), s.pump());
     unsigned data = 0, channels = 0;
     ASSERT_EQ(sscanf(line.c_str(), "CONNECT %u %u", &data, &channels), 2);
     EXPECT_EQ(data, connectData);
@@ -53,11 +54,11 @@ void startAsServer(Session& s, uint32_t connectData)
     ASSERT_NE(s.host, nullptr);
     s.child = std::make_unique<ChildPeer>(std::vector<std::string>{
         ENET_INTEROP_PEER, "client", std::to_string(portOf(s.host->address)), "48", std::to_string(connectData)});
-    ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, 5000));
+    ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, TestDeadline::ms()));
     s.peer = s.log.connects[0].peer;
     EXPECT_EQ(s.log.connects[0].data, connectData);
     EXPECT_EQ(s.peer->channelCount, 48u);
-    ASSERT_FALSE(s.child->waitFor("CONNECT ", 3000, s.pump()).empty());
+    ASSERT_FALSE(s.child->waitFor("CONNECT ", TestDeadline::ms(), s.pump()).empty());
 }
 
 bool isReliableEcho(uint8_t channel)
@@ -88,7 +89,7 @@ void exchange(Session& s)
         for (const auto& received : s.log.received) n += isReliableEcho(received.channel);
         return n;
     };
-    ASSERT_TRUE(s.service([&] { return reliableEchoes() >= reliable; }, 30000)) << s.log.received.size();
+    ASSERT_TRUE(s.service([&] { return reliableEchoes() >= reliable; }, TestDeadline::ms())) << s.log.received.size();
     for (const auto& received : s.log.received) {
         ASSERT_TRUE(sent.count(received.channel)) << (int)received.channel;
         EXPECT_EQ(received.data, sent[received.channel]) << (int)received.channel;
@@ -116,7 +117,7 @@ void exchange(Session& s)
         const bool reliableAsk = (ask.flags & ENET_PACKET_FLAG_RELIABLE) != 0;
         for (int attempt = 0; attempt < (reliableAsk ? 1 : 10) && answer() == nullptr; ++attempt) {
             sendText(s.peer, command);
-            s.service([&] { return answer() != nullptr; }, reliableAsk ? 30000 : 3000);
+            s.service([&] { return answer() != nullptr; }, reliableAsk ? TestDeadline::ms() : 3000);
         }
         ASSERT_NE(answer(), nullptr) << (int)ask.channel;
         EXPECT_EQ(answer()->data, pattern(ask.size, ask.channel)) << (int)ask.channel;
@@ -133,8 +134,8 @@ TEST(EnetInterop, OurClientTheirHost)
     startAsClient(s, 0x12345678);
     exchange(s);
     enet_peer_disconnect(s.peer, 77);
-    ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, 5000));
-    EXPECT_EQ(s.child->waitFor("DISCONNECT ", 3000, nullptr), "DISCONNECT 77 0");
+    ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, TestDeadline::ms()));
+    EXPECT_EQ(s.child->waitFor("DISCONNECT ", TestDeadline::ms(), nullptr), "DISCONNECT 77 0");
 }
 
 TEST(EnetInterop, TheirClientOurHost)
@@ -143,7 +144,7 @@ TEST(EnetInterop, TheirClientOurHost)
     startAsServer(s, 0xABCDEF);
     exchange(s);
     sendText(s.peer, "CMD DISCONNECT 55");
-    ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, 5000));
+    ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, TestDeadline::ms()));
     EXPECT_EQ(s.log.disconnects[0].data, 55u);
 }
 
@@ -180,11 +181,11 @@ TEST_P(EnetInteropDisconnect, OtherSideSeesTheData)
         } else {
             enet_peer_disconnect(s.peer, data);
         }
-        std::string line = s.child->waitFor("DISCONNECT ", 5000, s.pump());
+        std::string line = s.child->waitFor("DISCONNECT ", TestDeadline::ms(), s.pump());
         EXPECT_EQ(line, "DISCONNECT " + std::to_string(data) + " 0");
     } else {
         sendText(s.peer, std::string("CMD ") + c.how + " " + std::to_string(data));
-        ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, 5000));
+        ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, TestDeadline::ms()));
         EXPECT_EQ(s.log.disconnects[0].data, data);
     }
 }
@@ -206,9 +207,9 @@ TEST(EnetInterop, WeTimeOutTheirSilentHost)
     startAsClient(s, 2);
     enet_peer_timeout(s.peer, 4, 500, 1500);
     sendText(s.peer, "CMD FREEZE 6000");
-    ASSERT_FALSE(s.child->waitFor("FROZEN", 3000, s.pump()).empty());
+    ASSERT_FALSE(s.child->waitFor("FROZEN", TestDeadline::ms(), s.pump()).empty());
     uint64_t frozenAt = nowMs();
-    ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, 5000));
+    ASSERT_TRUE(s.service([&] { return !s.log.disconnects.empty(); }, TestDeadline::ms()));
     EXPECT_EQ(s.log.disconnects[0].data, 0u);
     EXPECT_GE(nowMs() - frozenAt, 400u);
 }
@@ -220,7 +221,7 @@ TEST(EnetInterop, TheyTimeOutOurSilentHost)
     sendText(s.peer, "CMD TIMEOUT 4 500 1500");
     s.service([] { return false; }, 300);
     // Stop servicing: nothing acknowledges their pings any more.
-    EXPECT_EQ(s.child->waitFor("DISCONNECT ", 6000, nullptr), "DISCONNECT 0 0");
+    EXPECT_EQ(s.child->waitFor("DISCONNECT ", TestDeadline::ms(), nullptr), "DISCONNECT 0 0");
 }
 
 class EnetInteropLoss : public ::testing::TestWithParam<bool> {};
@@ -238,21 +239,21 @@ TEST_P(EnetInteropLoss, EchoesArriveOnceAndInOrderUnderTenPercentLoss)
     std::unique_ptr<UdpProxy> proxy;
     if (weAreClient) {
         s.child = std::make_unique<ChildPeer>(std::vector<std::string>{ENET_INTEROP_PEER, "server"});
-        std::string line = s.child->waitFor("PORT ", 5000, nullptr);
+        std::string line = s.child->waitFor("PORT ", TestDeadline::ms(), nullptr);
         unsigned port = 0, unused = 0;
         ASSERT_EQ(sscanf(line.c_str(), "PORT %u %u", &port, &unused), 2);
         proxy = std::make_unique<UdpProxy>((uint16_t)port, lossy, 1);
         s.host = enet_host_create(AF_INET, nullptr, 1, 8, 0, 0);
         ENetAddress to = makeAddress("127.0.0.1", proxy->port());
         s.peer = enet_host_connect(s.host, &to, 8, 5);
-        ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, 10000));
+        ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, TestDeadline::ms()));
     } else {
         ENetAddress any = makeAddress("127.0.0.1", 0);
         s.host = enet_host_create(AF_INET, &any, 2, 8, 0, 0);
         proxy = std::make_unique<UdpProxy>(portOf(s.host->address), lossy, 1);
         s.child = std::make_unique<ChildPeer>(std::vector<std::string>{ENET_INTEROP_PEER, "client",
                                                                        std::to_string(proxy->port()), "8", "5"});
-        ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, 10000));
+        ASSERT_TRUE(s.service([&] { return !s.log.connects.empty(); }, TestDeadline::ms()));
         s.peer = s.log.connects[0].peer;
     }
 
@@ -268,7 +269,7 @@ TEST_P(EnetInteropLoss, EchoesArriveOnceAndInOrderUnderTenPercentLoss)
             sendPacket(s.peer, channel, makePayload(channel, index), ENET_PACKET_FLAG_RELIABLE);
         }
     }
-    ASSERT_TRUE(s.service([&] { return s.log.received.size() >= 4u * perChannel; }, 30000)) << s.log.received.size();
+    ASSERT_TRUE(s.service([&] { return s.log.received.size() >= 4u * perChannel; }, TestDeadline::ms())) << s.log.received.size();
     s.service([] { return false; }, 300);
     ASSERT_EQ(s.log.received.size(), 4u * perChannel);
     int next[5] = {0};

@@ -1,6 +1,7 @@
 // The transport where it meets misbehaving peers and a hostile system: a peer reset while it
 // waits for dispatch, a flood of oversized datagrams, an allocation failing inside a fragmented
 // send, a signal during a TCP connect and the clock's first call from many threads at once.
+#include "deadline.h"
 #include "EnetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(EnetRobustness, PeerResetWhileQueuedForDispatchLeavesTheQueue)
     }
     enet_host_flush(pair.client);
     ENetEvent event;
-    uint64_t deadline = nowMs() + 10000;
+    uint64_t deadline = nowMs() + TestDeadline::ms();
     int got = 0;
     while (got == 0 && nowMs() < deadline) {
         got = enet_host_service(pair.server, &event, 10);
@@ -69,7 +70,7 @@ TEST(EnetRobustness, PeerResetWhileQueuedForDispatchLeavesTheQueue)
     enet_peer_reset(pair.clientPeer);
     ASSERT_TRUE(connectLoopback(pair));
     sendPacket(pair.clientPeer, 1, pattern(50, 9), ENET_PACKET_FLAG_RELIABLE);
-    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, 10000));
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, TestDeadline::ms()));
     EXPECT_EQ(pair.serverLog.received[0].data, pattern(50, 9));
 }
 
@@ -99,7 +100,7 @@ TEST(EnetRobustness, OversizedDatagramFloodIsDroppedAFewPerCall)
     ENetAddress from;
     int calls = 0;
     int length = 0;
-    uint64_t deadline = nowMs() + 10000;
+    uint64_t deadline = nowMs() + TestDeadline::ms();
     while (length == 0 && nowMs() < deadline) {
         length = enet_socket_receive(receiver, &from, nullptr, &enetBuffer, 1);
         ++calls;
@@ -150,7 +151,7 @@ TEST(EnetRobustness, FragmentAllocationFailingPartWayQueuesNothing)
     // number is spent, so the next packet is delivered alone and intact.
     Pair pair;
     ASSERT_TRUE(connectLoopback(pair));
-    serviceUntil(pair.both(), [&] { return enet_list_empty(&pair.clientPeer->sentReliableCommands); }, 5000);
+    serviceUntil(pair.both(), [&] { return enet_list_empty(&pair.clientPeer->sentReliableCommands); }, TestDeadline::ms());
     const enet_uint16 sequenceBefore = pair.clientPeer->channels[2].outgoingReliableSequenceNumber;
     const std::vector<uint8_t> big = pattern(8000, 4);
     ENetPacket* packet = enet_packet_create(big.data(), big.size(), ENET_PACKET_FLAG_RELIABLE);
@@ -167,7 +168,7 @@ TEST(EnetRobustness, FragmentAllocationFailingPartWayQueuesNothing)
 
     const std::vector<uint8_t> next = pattern(3000, 5);
     sendPacket(pair.clientPeer, 2, next, ENET_PACKET_FLAG_RELIABLE);
-    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, 10000));
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, TestDeadline::ms()));
     // Whatever else is in flight has arrived by the time the sender has nothing unacknowledged.
     ASSERT_TRUE(serviceUntil(pair.both(), [&] {
         return enet_list_empty(&pair.clientPeer->sentReliableCommands) &&

@@ -2,6 +2,7 @@
 // replies from the address the peer wrote to, retransmission back-off, quality-of-service
 // fallback and delivery under loss.
 #include "../support/namespaces.h"
+#include "deadline.h"
 #include "EnetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ TEST(EnetWire, ConnectAnsweredFromTheAddressWrittenTo)
     uint8_t reply[1500];
     sockaddr_in from{};
     ssize_t n = -1;
-    uint64_t deadline = nowMs() + 3000;
+    uint64_t deadline = nowMs() + TestDeadline::ms();
     while (nowMs() < deadline) {
         ENetEvent event;
         enet_host_service(server, &event, 5);
@@ -321,7 +322,7 @@ TEST(EnetFragments, AcknowledgedFragmentsAreNotResentOnACleanLink)
     pair.server = enet_host_create(AF_INET, &bind, 1, 2, 0, 0);
     pair.client = enet_host_create(AF_INET, nullptr, 1, 2, 0, 0);
     ASSERT_TRUE(pair.connect(makeAddress("127.0.0.1", portOf(pair.server->address)), 0, 2));
-    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return enet_list_empty(&pair.clientPeer->sentReliableCommands); }, 30000));
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return enet_list_empty(&pair.clientPeer->sentReliableCommands); }, TestDeadline::ms()));
     pair.clientPeer->roundTripTime = 1;
     pair.clientPeer->roundTripTimeVariance = 0;
 
@@ -344,7 +345,7 @@ TEST(EnetFragments, AcknowledgedFragmentsAreNotResentOnACleanLink)
     ASSERT_EQ(fragments, 2);
 
     // The server takes the message; its acknowledgements are sent before it reports it.
-    ASSERT_TRUE(serviceUntil({{pair.server, &pair.serverLog}}, [&] { return !pair.serverLog.received.empty(); }, 30000));
+    ASSERT_TRUE(serviceUntil({{pair.server, &pair.serverLog}}, [&] { return !pair.serverLog.received.empty(); }, TestDeadline::ms()));
     EXPECT_EQ(pair.serverLog.received[0].data, message);
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
     ASSERT_EQ(enet_socket_wait(pair.client->socket, &condition, 30000), 0);
@@ -640,7 +641,7 @@ TEST(EnetBandwidth, LimitedHostsNegotiateWindowsAndStillDeliver)
 
     std::vector<uint8_t> data = pattern(300 * 1024, 8);
     sendPacket(pair.clientPeer, 1, data, ENET_PACKET_FLAG_RELIABLE);
-    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, 15000));
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, TestDeadline::ms()));
     EXPECT_EQ(pair.serverLog.received[0].data, data);
     // Once a throttle interval has passed, the client shares its 512 KiB/s downstream and
     // grants the server only what the server can send (256 KiB/s).
@@ -666,7 +667,7 @@ TEST(EnetWindow, CommandWithoutPacketPassesAFullWindow)
 
     const std::vector<uint8_t> big = pattern(3 * 1024 * 1024, 8);
     sendPacket(pair.clientPeer, 1, big, ENET_PACKET_FLAG_RELIABLE);
-    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return pair.clientPeer->reliableDataInTransit > 0; }, 5000));
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return pair.clientPeer->reliableDataInTransit > 0; }, TestDeadline::ms()));
     const size_t recordsBefore = proxy.records().size();
     enet_peer_ping(pair.clientPeer);
     EXPECT_EQ(pair.clientPeer->outgoingReliableControlCount, 1u);
@@ -681,12 +682,12 @@ TEST(EnetWindow, CommandWithoutPacketPassesAFullWindow)
         }
         return false;
     };
-    ASSERT_TRUE(serviceUntil(pair.both(), pingSent, 5000));
+    ASSERT_TRUE(serviceUntil(pair.both(), pingSent, TestDeadline::ms()));
     // Most of the data is still queued: the ping went past it.
     EXPECT_FALSE(enet_list_empty(&pair.clientPeer->outgoingReliableCommands));
     EXPECT_TRUE(pair.serverLog.received.empty());
 
-    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, 30000));
+    ASSERT_TRUE(serviceUntil(pair.both(), [&] { return !pair.serverLog.received.empty(); }, TestDeadline::ms()));
     EXPECT_EQ(pair.serverLog.received[0].data, big);
     EXPECT_EQ(pair.clientPeer->outgoingReliableControlCount, 0u);
 }

@@ -13,11 +13,18 @@ either. Prints "ready", then reads one command per line:
 and prints "sent" after each. End of input ends it.
 """
 import ipaddress
+import os
 import socket
 import struct
 import subprocess
 import sys
 import time
+
+# The one deadline of the suite (tests/support/deadline.py), imported from the checkout without
+# writing a bytecode cache there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../support"))
+import deadline  # noqa: E402
 
 PORT = 5353
 
@@ -26,7 +33,7 @@ def ip(*args):
     subprocess.run(["ip", *args], check=True)
 
 
-def wait_for_interface(name, timeout=10.0):
+def wait_for_interface(name, timeout=deadline.seconds()):
     # /sys shows the namespace it was mounted in; the name lookup asks our own.
     deadline = time.monotonic() + timeout
     while True:

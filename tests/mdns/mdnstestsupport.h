@@ -6,6 +6,7 @@
 // that sends what a test tells it to (tests/mdns/linkpeer.py).
 
 #include "childprocess.h"
+#include "deadline.h"
 #include "namespaces.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ inline void runCommand(const QString& program, const QStringList& arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    QVERIFY2(process.waitForFinished(10000), qPrintable(program));
+    QVERIFY2(process.waitForFinished(TestDeadline::ms()), qPrintable(program));
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
              qPrintable(program + ' ' + arguments.join(' ') + ": " + process.readAll()));
 }
@@ -93,7 +94,7 @@ inline void setUpPrivateLink()
         }
         return count;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(linkLocalCount(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(linkLocalCount(), 2, TestDeadline::ms());
 }
 
 // Waits for a line a helper prints, keeping our own event loop turning meanwhile: the
@@ -146,7 +147,7 @@ public:
     Announcer& operator=(const Announcer&) = delete;
 
     // Waits for a line the announcer prints ("ready", "addresses", "unregistered", "registered").
-    bool waitFor(const QByteArray& line, int timeoutMs = 30000) { return waitForLine(m_Process, line, timeoutMs); }
+    bool waitFor(const QByteArray& line, int timeoutMs = TestDeadline::ms()) { return waitForLine(m_Process, line, timeoutMs); }
 
     void send(const QByteArray& command) { m_Process.write(command + '\n'); }
 
@@ -191,7 +192,7 @@ public:
                           QStringLiteral("%1/24,%2/64,%3/64").arg(k_Peer4, k_Peer6, k_PeerLinkLocal),
                           QStringLiteral("%1/32,%2/128").arg(k_Beyond4, k_Beyond6) });
         // Only once the peer runs is its process in the namespace that receives its end.
-        QVERIFY2(waitForLine(m_Process, "started", 10000), "the link peer did not start");
+        QVERIFY2(waitForLine(m_Process, "started", TestDeadline::ms()), "the link peer did not start");
         const QString pid = QString::number(m_Process.processId());
 
         const QString ip = QStringLiteral("ip");
@@ -203,14 +204,14 @@ public:
         // The far networks are reached through the peer, as through a router.
         runCommand(ip, { "route", "add", "10.99.0.0/24", "via", k_Peer4 });
         runCommand(ip, { "-6", "route", "add", "2001:db8:99::/64", "via", k_Peer6 });
-        QVERIFY2(waitForLine(m_Process, "ready", 10000), "the link peer did not come up");
+        QVERIFY2(waitForLine(m_Process, "ready", TestDeadline::ms()), "the link peer did not come up");
     }
 
     // One datagram from source port 5353 to destination port 5353, sent by the peer.
     void send(const QString& source, const QString& destination, const QByteArray& payload)
     {
         m_Process.write("send " + source.toLatin1() + ' ' + destination.toLatin1() + ' ' + payload.toHex() + '\n');
-        QVERIFY2(waitForLine(m_Process, "sent", 10000), qPrintable("the link peer did not send from " + source));
+        QVERIFY2(waitForLine(m_Process, "sent", TestDeadline::ms()), qPrintable("the link peer did not send from " + source));
     }
 
 private:

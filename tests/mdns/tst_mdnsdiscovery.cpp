@@ -7,6 +7,7 @@
 #include "backend/mdns/mdnsbrowser.h"
 #include "backend/mdns/mdnsresolver.h"
 #include "backend/mdns/mdnsserver.h"
+#include "deadline.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -219,7 +220,7 @@ void TestMdnsDiscovery::browsesAndResolvesAnAnnouncedHost()
         startBrowser();
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(added->count() >= 1, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(added->count() >= 1, TestDeadline::ms());
     // Only the browsed type is reported, and only once however many copies arrive.
     QTest::qWait(500);
     QCOMPARE(added->count(), 1);
@@ -234,7 +235,7 @@ void TestMdnsDiscovery::browsesAndResolvesAnAnnouncedHost()
     MdnsResolver resolver(server.data(), service.hostname());
     QSignalSpy resolved(&resolver, &MdnsResolver::resolved);
     QSet<QString> expected = textSet(addressList(addresses));
-    QTRY_COMPARE_WITH_TIMEOUT(textSet(resolver.addresses()), expected, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(textSet(resolver.addresses()), expected, TestDeadline::ms());
     QTest::qWait(300);
     // Each address is reported once, though it arrives on several interfaces and families.
     QCOMPARE(resolved.count(), addresses.size());
@@ -254,7 +255,7 @@ void TestMdnsDiscovery::resolvesWithheldAddressesWhenTheyAppear()
     QSignalSpy added(&browser, &MdnsBrowser::serviceAdded);
     Announcer announcer({ "--withhold", "5", "--address", "192.168.1.30", "--address", "2001:db8::30" });
     QVERIFY(announcer.waitFor("ready"));
-    QTRY_VERIFY_WITH_TIMEOUT(added.count() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(added.count() == 1, TestDeadline::ms());
     QElapsedTimer sinceSeen;
     sinceSeen.start();
 
@@ -263,11 +264,11 @@ void TestMdnsDiscovery::resolvesWithheldAddressesWhenTheyAppear()
     QTest::qWait(2500);
     QVERIFY2(resolver.addresses().isEmpty(), "addresses arrived while they were withheld");
     QVERIFY(announcer.waitFor("addresses"));
-    QTRY_COMPARE_WITH_TIMEOUT(textSet(resolver.addresses()), (QSet<QString>{ "192.168.1.30", "2001:db8::30" }), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(textSet(resolver.addresses()), (QSet<QString>{ "192.168.1.30", "2001:db8::30" }), TestDeadline::ms());
 
     // A resolver started afterwards is answered from the announcer's records.
     MdnsResolver later(server.data(), k_Host);
-    QTRY_COMPARE_WITH_TIMEOUT(later.addresses().size(), 2, 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(later.addresses().size(), 2, TestDeadline::ms());
 }
 
 void TestMdnsDiscovery::reportsTheGoodbyeOfAService()
@@ -278,12 +279,12 @@ void TestMdnsDiscovery::reportsTheGoodbyeOfAService()
     QSignalSpy removed(&browser, &MdnsBrowser::serviceRemoved);
     Announcer announcer({ "--address", "192.168.1.30" });
     QVERIFY(announcer.waitFor("ready"));
-    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, TestDeadline::ms());
     QCOMPARE(removed.count(), 0);
 
     announcer.send("unregister");
     QVERIFY(announcer.waitFor("unregistered"));
-    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, TestDeadline::ms());
     QCOMPARE(removed.first().first().value<MdnsService>().name(), k_Instance);
     QVERIFY(browser.services().isEmpty());
 }
@@ -310,7 +311,7 @@ void TestMdnsDiscovery::followsAnInstanceThroughItsRecords()
     txt.ttl = 120;
     txt.texts = { "flag", "key=a=b", "key=second", "=novalue" };
     responder.respond({ ScriptedResponder::srv(1000), txt });
-    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, TestDeadline::ms());
     MdnsService service = added.first().first().value<MdnsService>();
     QCOMPARE(service.hostname(), QByteArray("crafted.local."));
     QCOMPARE(service.port(), quint16(1000));
@@ -322,7 +323,7 @@ void TestMdnsDiscovery::followsAnInstanceThroughItsRecords()
     QTest::qWait(300);
     QCOMPARE(updated.count(), 0);
     responder.respond({ ScriptedResponder::srv(2000) });
-    QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, TestDeadline::ms());
     QCOMPARE(updated.first().first().value<MdnsService>().port(), quint16(2000));
     QCOMPARE(added.count(), 1);
 
@@ -346,7 +347,7 @@ void TestMdnsDiscovery::followsAnInstanceThroughItsRecords()
     // A pointer renewed with a short lifetime is asked for again near its end, then expires.
     responder.respond({ ScriptedResponder::ptr(3) });
     QVERIFY(responder.waitForQuestion(k_Type.toStdString(), DRT_PTR, 4000));
-    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, TestDeadline::ms());
     QCOMPARE(removed.first().first().value<MdnsService>().port(), quint16(2000));
     QVERIFY(browser.services().isEmpty());
 }
@@ -395,7 +396,7 @@ void TestMdnsDiscovery::ignoresResponsesFromOtherPortsAndGarbage()
     QVERIFY(watch);
 
     sendFrom(MdnsServer::k_Port, valid);
-    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 1, TestDeadline::ms());
     QCOMPARE(seen.first(), QHostAddress(QStringLiteral("10.9.8.7")));
     QVERIFY(!watch);
 }
@@ -437,7 +438,7 @@ void TestMdnsDiscovery::acceptsResponsesOnlyFromTheLocalLink()
     const bool v6 = source.contains(':');
     peer.send(v6 ? LinkPeer::k_PeerLinkLocal : LinkPeer::k_Peer4, v6 ? LinkPeer::k_OursLinkLocal : LinkPeer::k_Ours4,
               addressResponse("control.local."));
-    QTRY_COMPARE_WITH_TIMEOUT(control.addresses().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(control.addresses().size(), 1, TestDeadline::ms());
     QCOMPARE(probe.addresses().size(), accepted ? 1 : 0);
 }
 

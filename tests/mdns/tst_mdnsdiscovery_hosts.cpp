@@ -9,6 +9,7 @@
 #include "backend/mdnspendingcomputer.h"
 #include "backend/networkservices.h"
 #include "backend/nvcomputer.h"
+#include "deadline.h"
 #include "hostlisttestsupport.h"
 #include "hosttestsupport.h"
 #include "portablesettingsfixture.h"
@@ -232,7 +233,7 @@ private slots:
 
         Announcer announcer(announcerArguments(QStringLiteral("addhost%1").arg(QTest::currentDataTag()[0] == 'I' ? 1 : 2), addresses));
         QVERIFY(announcer.waitFor("ready"));
-        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), TestDeadline::ms());
 
         NvComputer* computer = findComputer(manager, k_Uuid);
         {
@@ -248,7 +249,7 @@ private slots:
         QVERIFY(!log.linesContaining("from mDNS with IPv6 address \"[2001:db8::30]:").isEmpty());
         QVERIFY(!log.linesContaining("Discovered mDNS host: \"addhost").isEmpty());
         QVERIFY(!log.linesContaining("to QHostAddress(\"127.0.0.30\")").isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, TestDeadline::ms());
         // Resolved objects leave the pending list; discovery adds are silent.
         QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
         QTest::qWait(300);
@@ -284,7 +285,7 @@ private slots:
         }
 
         // Nothing answers there; the attempt itself shows the choice.
-        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Processing new PC at").isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Processing new PC at").isEmpty(), TestDeadline::ms());
         QStringList processing = log.linesContaining("Processing new PC at");
         QCOMPARE(processing.size(), 1);
         // Both local-scope addresses came in one window; the first to arrive is tried.
@@ -319,16 +320,16 @@ private slots:
         const quint16 port = m_Host.httpPort();
         peer.send(LinkPeer::k_Beyond4, LinkPeer::k_Ours4, instanceResponse({ "planted" }, port, k_HostAddress));
         peer.send(LinkPeer::k_Peer4, LinkPeer::k_Ours4, instanceResponse({ "linked" }, port, k_HostAddress));
-        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Discovered mDNS host: \"linked.local.\"").isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Discovered mDNS host: \"linked.local.\"").isEmpty(), TestDeadline::ms());
         // Resolution asks anew; both answer again.
         peer.send(LinkPeer::k_Beyond4, LinkPeer::k_Ours4, instanceResponse({ "planted" }, 0, k_HostAddress));
         peer.send(LinkPeer::k_Peer4, LinkPeer::k_Ours4, instanceResponse({ "linked" }, 0, k_HostAddress));
 
-        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), TestDeadline::ms());
         QVERIFY(!log.linesContaining("Resolved \"linked.local.\" to QHostAddress(\"127.0.0.30\")").isEmpty());
         QVERIFY2(log.linesContaining("planted").isEmpty(), qPrintable(log.linesContaining("planted").join('\n')));
         QCOMPARE(log.linesContaining("Processing new PC at").size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, TestDeadline::ms());
         manager->stopPollingAsync();
     }
 
@@ -343,24 +344,24 @@ private slots:
         Announcer announcer(arguments);
         QVERIFY(announcer.waitFor("ready"));
         const QString discovered = "Discovered mDNS host: \"againhost.local.\"";
-        QTRY_COMPARE_WITH_TIMEOUT(log.linesContaining(discovered).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesContaining(discovered).size(), 1, TestDeadline::ms());
         QCOMPARE(manager->pendingMdnsResolutionCount(), 1);
 
         // Goodbye and back, again and again, while the name cannot be resolved yet.
         for (int round = 2; round <= 4; round++) {
             announcer.send("unregister");
             QVERIFY(announcer.waitFor("unregistered"));
-            QTRY_COMPARE_WITH_TIMEOUT(manager->pendingMdnsResolutionCount(), 0, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(manager->pendingMdnsResolutionCount(), 0, TestDeadline::ms());
             announcer.send("register");
             QVERIFY(announcer.waitFor("registered"));
-            QTRY_COMPARE_WITH_TIMEOUT(log.linesContaining(discovered).size(), round, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(log.linesContaining(discovered).size(), round, TestDeadline::ms());
             QCOMPARE(manager->pendingMdnsResolutionCount(), 1);
         }
 
         announcer.send("publish");
         QVERIFY(announcer.waitFor("addresses"));
-        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(manager->pendingMdnsResolutionCount(), 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), TestDeadline::ms());
+        QTRY_COMPARE_WITH_TIMEOUT(manager->pendingMdnsResolutionCount(), 0, TestDeadline::ms());
         QCOMPARE(log.linesContaining("Processing new PC at").size(), 1);
     }
 
@@ -386,14 +387,14 @@ private slots:
             }
             peer.send(LinkPeer::k_Peer4, "224.0.0.251", instanceResponse(names, m_Host.httpPort()));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(log.linesContaining("Discovered mDNS host: \"silent").size(), total, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesContaining("Discovered mDNS host: \"silent").size(), total, TestDeadline::ms());
         QCOMPARE(manager->pendingMdnsResolutionCount(), ComputerManager::k_MaxPendingMdnsResolutions);
         QCOMPARE(manager->waitingMdnsResolutionCount(), extra);
 
         // The given-up ones leave and make room for the rest.
         const int giveUpMs = (MdnsPendingComputer::k_Retries + 1) * MdnsPendingComputer::k_ResolutionWindowMs;
-        QTRY_COMPARE_WITH_TIMEOUT(manager->waitingMdnsResolutionCount(), 0, giveUpMs + 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(manager->pendingMdnsResolutionCount(), extra, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->waitingMdnsResolutionCount(), 0, giveUpMs + TestDeadline::ms());
+        QTRY_COMPARE_WITH_TIMEOUT(manager->pendingMdnsResolutionCount(), extra, TestDeadline::ms());
         QCOMPARE(log.linesContaining("Giving up on resolving").size(), ComputerManager::k_MaxPendingMdnsResolutions);
         manager->stopPollingAsync();
         QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
@@ -409,7 +410,7 @@ private slots:
         Announcer announcer(announcerArguments("tunnelhost", { "2001:0:4136::1", "2002:c000:204::1" }));
         QVERIFY(announcer.waitFor("ready"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Ignoring 6to4 address: QHostAddress(\"2002:c000:204::1\")").isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Ignoring 6to4 address: QHostAddress(\"2002:c000:204::1\")").isEmpty(), TestDeadline::ms());
         QVERIFY(!log.linesContaining("Ignoring Teredo address: QHostAddress(\"2001:0:4136::1\")").isEmpty());
         QCOMPARE(manager->pendingMdnsResolutionCount(), 0);
         QTest::qWait(500);
@@ -425,12 +426,12 @@ private slots:
         manager->startPolling();
         Announcer announcer(announcerArguments("latehost", { k_HostAddress }, 5));
         QVERIFY(announcer.waitFor("ready"));
-        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Discovered mDNS host: \"latehost.local.\"").isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Discovered mDNS host: \"latehost.local.\"").isEmpty(), TestDeadline::ms());
         QElapsedTimer sinceDiscovered;
         sinceDiscovered.start();
         QCOMPARE(manager->pendingMdnsResolutionCount(), 1);
 
-        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(findComputer(manager, k_Uuid), TestDeadline::ms());
         // Two empty windows of 2 s passed before the one that saw the address.
         QVERIFY2(sinceDiscovered.elapsed() >= 3500, qPrintable(QString::number(sinceDiscovered.elapsed())));
         QCOMPARE(log.linesContaining("Resolving \"latehost.local.\" timed out. Retrying...").size(), 2);
@@ -449,7 +450,7 @@ private slots:
         manager->startPolling();
         Announcer announcer(announcerArguments("stophost", { k_HostAddress }, 3));
         QVERIFY(announcer.waitFor("ready"));
-        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Discovered mDNS host: \"stophost.local.\"").isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Discovered mDNS host: \"stophost.local.\"").isEmpty(), TestDeadline::ms());
         QCOMPARE(manager->pendingMdnsResolutionCount(), 1);
 
         manager->stopPollingAsync();

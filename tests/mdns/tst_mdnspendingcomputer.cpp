@@ -5,6 +5,7 @@
 
 #include "backend/mdns/mdnsserver.h"
 #include "backend/mdnspendingcomputer.h"
+#include "deadline.h"
 #include "hosttestsupport.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ private slots:
 
         const int windows = MdnsPendingComputer::k_Retries + 1;
         QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Giving up on resolving \"nobody.local.\" after repeated failures").isEmpty(),
-                                 windows * MdnsPendingComputer::k_ResolutionWindowMs + 3000);
+                                 windows * MdnsPendingComputer::k_ResolutionWindowMs + TestDeadline::ms());
         QVERIFY2(timer.elapsed() >= (windows * MdnsPendingComputer::k_ResolutionWindowMs) - 500,
                  qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(log.linesContaining("Resolving \"nobody.local.\" timed out. Retrying...").size(), MdnsPendingComputer::k_Retries);
@@ -63,7 +64,7 @@ private slots:
         QVERIFY(!weak.isNull());
 
         QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("Resolving \"gone.local.\" timed out. Retrying...").isEmpty(),
-                                 MdnsPendingComputer::k_ResolutionWindowMs + 1000);
+                                 MdnsPendingComputer::k_ResolutionWindowMs + TestDeadline::ms());
         QVERIFY(weak.isNull());
         QVERIFY(!pending.isResolving());
         QTest::qWait(MdnsPendingComputer::k_ResolutionWindowMs + 500);

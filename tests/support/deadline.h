@@ -6,19 +6,22 @@
 // CORVANTIS_TEST_DEADLINE_SCALE (a whole factor, e.g. 3) raises every deadline of the suite at
 // once on a slower one.
 
-#include <QByteArray>
-#include <QtGlobal>
-
+// Plain C++, so that the protocol core's tests, which have no Qt, share it.
 #include <chrono>
+#include <cstdlib>
 
 namespace TestDeadline {
 
 inline int scale()
 {
     static const int s = [] {
-        bool ok = false;
-        const int v = qEnvironmentVariableIntValue("CORVANTIS_TEST_DEADLINE_SCALE", &ok);
-        return ok && v > 1 && v <= 100 ? v : 1;
+        const char* text = std::getenv("CORVANTIS_TEST_DEADLINE_SCALE");
+        if (text == nullptr || *text == '\0') {
+            return 1;
+        }
+        char* end = nullptr;
+        const long v = std::strtol(text, &end, 10);
+        return *end == '\0' && v > 1 && v <= 100 ? int(v) : 1;
     }();
     return s;
 }

@@ -4,6 +4,7 @@
 // channel, so tests can configure it, inject faults and read what the client sent.
 
 #include "childprocess.h"
+#include "deadline.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -69,7 +70,7 @@ public:
     // {"waitingForPin", "stage", "heldCount", "paired": {certSha256: uniqueid}}
     QJsonObject pairingStatus();
     // Waits until a stage-1 pairing request is held for its PIN.
-    bool waitForPinPrompt(int timeoutMs = 10000);
+    bool waitForPinPrompt(int timeoutMs = TestDeadline::ms());
 
     // A raw control call; returns the reply body, or a null array on failure.
     QByteArray control(const QByteArray& method, const QString& path, const QByteArray& body = {});

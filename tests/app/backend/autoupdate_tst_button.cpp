@@ -1,5 +1,6 @@
 // UpdateNotificationButton loaded from the client's resources on the offscreen platform,
 // driven by a real AutoUpdateChecker that reads its manifest from a loopback HTTPS server.
+#include "deadline.h"
 #include "gui/screenindex.h"
 #include "qmlwarnings.h"
 #include "backend/autoupdatechecker.h"
@@ -71,14 +72,14 @@ private slots:
 
         // Hidden until the checker (started by the button itself) reports a release.
         QCOMPARE(button->property("visible").toBool(), false);
-        QVERIFY(offered.wait(20000));
+        QVERIFY(offered.wait(TestDeadline::ms()));
         QCOMPARE(m_Server.requestCount(), 1);
         QCOMPARE(button->property("availableVersion").toString(), QStringLiteral("1.0.281"));
         QCOMPARE(button->property("browserUrl").toString(), QStringLiteral("https://corvantis-client.org/download"));
         QCOMPARE(button->property("visible").toBool(), true);
         QCOMPARE(evaluate(button.get(), "toolTip.text").toString(),
                  QStringLiteral("Update available for Corvantis Client: Version 1.0.281"));
-        QTRY_COMPARE(evaluate(button.get(), "toolTip.visible").toBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(button.get(), "toolTip.visible").toBool(), true, TestDeadline::ms());
         QCOMPARE(evaluate(button.get(), "toolTip.delay").toInt(), 1000);
         QCOMPARE(evaluate(button.get(), "toolTip.timeout").toInt(), 3000);
         QCOMPARE(evaluate(button.get(), "Accessible.name").toString(),

@@ -3,6 +3,7 @@
 // kernel minimum, newest wins), the size cap, the time-out of a stalled server, and one
 // outstanding check at a time.
 #include "backend/autoupdatechecker.h"
+#include "deadline.h"
 #include "portablesettingsfixture.h"
 #include "settings/downloadsources.h"
 #include "testhttpsserver.h"
@@ -65,7 +66,7 @@ class TestAutoUpdateChecker : public QObject
         QSignalSpy offered(&checker, &AutoUpdateChecker::onUpdateAvailable);
         QSignalSpy finished(&checker, &AutoUpdateChecker::checkFinished);
         checker.start();
-        [&] { QVERIFY(finished.wait(20000)); }();
+        [&] { QVERIFY(finished.wait(TestDeadline::ms())); }();
         Outcome outcome;
         outcome.offers = offered.count();
         if (!offered.isEmpty()) {
@@ -234,9 +235,9 @@ private slots:
         checker.start();
         QVERIFY(checker.isCheckInProgress());
         checker.start(); // one outstanding check at a time
-        QTRY_COMPARE_WITH_TIMEOUT(m_Server.requestCount(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Server.requestCount(), 1, TestDeadline::ms());
         // The 300 ms time-out may end the check while the wait above turns the event loop.
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestDeadline::ms());
         QCOMPARE(m_Server.requestCount(), 1);
         QVERIFY(!checker.isCheckInProgress());
 

@@ -15,8 +15,10 @@ foreach(name tst_computermanager tst_polling tst_tasks tst_tasks_pairing tst_tas
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_dependencies(${name} corvantis-testhost)
 endforeach()
-# Two test hosts per case, each making its RSA key: minutes on a loaded machine.
-set_tests_properties(tst_seeker PROPERTIES TIMEOUT 300)
+# Room for one failed wait: three deadlines, as QTRY waits twice more to report. The seeker's
+# cases start two test hosts each, each making its RSA key: minutes on a loaded machine.
+set_tests_properties(tst_computermanager tst_tasks tst_tasks_pairing tst_tasks_pairing_retries tst_boxart
+  tst_seeker tst_tasks_whilepolling PROPERTIES TIMEOUT 600)
 # Each case of tst_hostreinstall starts a test host that makes its RSA keys, reinstalls it and
 # mostly pairs with it: nearly 3 minutes in all on a loaded machine. The cases run as four tests
 # side by side (a new case goes into one of the lists; tst_hostreinstall_parts fails otherwise),

@@ -2,6 +2,7 @@
 // second request, one retry, failures, id 0, deleting a host's folder, host uuids that must not
 // name a folder (or lead a deletion) outside the cache, downloads off the GUI thread, a manager
 // destroyed mid-download, and files that appear only whole.
+#include "deadline.h"
 #include "hostlisttestsupport.h"
 
 #include "backend/boxartmanager.h"
@@ -96,7 +97,7 @@ private slots:
         QSignalSpy loaded(&manager, &BoxArtManager::boxArtLoadComplete);
 
         QCOMPARE(manager.loadBoxArt(&computer, tile), QUrl("qrc:/res/no_app_image.png"));
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(loaded.wait(TestDeadline::ms()));
         const QString expectedPath = QDir(Path::getBoxArtCacheDir()).filePath(k_Uuid + "/" + QString::number(appId) + ".png");
         QCOMPARE(loaded[0][0].value<NvComputer*>(), &computer);
         QCOMPARE(loaded[0][1].value<NvApp>().id, appId);
@@ -118,11 +119,11 @@ private slots:
         // The first answer is an error, sent late enough to lift the fault before the retry.
         QVERIFY(m_Host.setFault("appasset", { { "httpStatus", 500 }, { "delayMs", 500 } }));
         manager.loadBoxArt(&computer, tile);
-        QTRY_COMPARE(requestCount(m_Host, "appasset"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(m_Host, "appasset"), 1, TestDeadline::ms());
         QVERIFY(m_Host.setFault("appasset", {}));
 
         // Counted, as the load may end while the wait for the first request turns the event loop.
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestDeadline::ms());
         QCOMPARE(requestCount(m_Host, "appasset"), 2);
         QTest::qWait(200);
         QCOMPARE(loaded.size(), 1);
@@ -146,7 +147,7 @@ private slots:
         QSignalSpy loaded(&manager, &BoxArtManager::boxArtLoadComplete);
         QVERIFY(m_Host.configure(config));
         QCOMPARE(manager.loadBoxArt(&computer, tile), QUrl("qrc:/res/no_app_image.png"));
-        QTRY_COMPARE(requestCount(m_Host, "appasset"), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(m_Host, "appasset"), 2, TestDeadline::ms());
         QTest::qWait(500);
         QCOMPARE(loaded.size(), 0);
         QCOMPARE(requestCount(m_Host, "appasset"), 2);
@@ -156,7 +157,7 @@ private slots:
         QVERIFY(m_Host.configure({ { "faults", QJsonObject() },
                                    { "boxArt", QJsonObject { { "7", pngBase64(Qt::blue) } } } }));
         manager.loadBoxArt(&computer, tile);
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(loaded.wait(TestDeadline::ms()));
     }
 
     void zeroLengthFileCountsAsMissing()
@@ -169,7 +170,7 @@ private slots:
         empty.close();
         QSignalSpy loaded(&manager, &BoxArtManager::boxArtLoadComplete);
         QCOMPARE(manager.loadBoxArt(&computer, tile), QUrl("qrc:/res/no_app_image.png"));
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(loaded.wait(TestDeadline::ms()));
     }
 
     void deleteBoxArtRemovesTheHostFolderOnly()
@@ -255,7 +256,7 @@ private slots:
             QSignalSpy loaded(manager.get(), &BoxArtManager::boxArtLoadComplete);
             manager->loadBoxArt(&computer, tile);
             manager->loadBoxArt(&computer, tile);
-            QTRY_VERIFY(requestCount(m_Host, "appasset") > 2 * i);
+            QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "appasset") > 2 * i, TestDeadline::ms());
             // Neither side waits for the other: the downloads end, nothing is stored or told.
             manager.reset();
             QCoreApplication::processEvents();
@@ -329,8 +330,8 @@ private slots:
         for (int i = 0; i < BoxArtManager::kMaxThreads; i++) {
             manager.loadBoxArt(&computer, tile);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), BoxArtManager::kMaxThreads, 30000);
-        QTRY_VERIFY(reads.load() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), BoxArtManager::kMaxThreads, TestDeadline::ms());
+        QTRY_VERIFY_WITH_TIMEOUT(reads.load() > 0, TestDeadline::ms());
         stop.store(true);
         reader.join();
         QCOMPARE(partial.load(), 0);

@@ -1,6 +1,7 @@
 // The host list manager: loading, the debounced write with its backup, renames, sorting,
 // manual address checks, PINs, the first-pairing notice, the credential store it uses and the
 // quit pre-check.
+#include "deadline.h"
 #include "hostlisttestsupport.h"
 
 
@@ -67,7 +68,7 @@ private slots:
         QVERIFY(computers[0]->appList.isEmpty());
 
         manager->renameHost(computers[0], "Renamed");
-        QTRY_COMPARE(manager->hostListWriteCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->hostListWriteCount(), 1, TestDeadline::ms());
 
         QSettings settings;
         settings.sync();
@@ -104,7 +105,7 @@ private slots:
 
         // The next write keeps them.
         manager->renameHost(computers[0], "Renamed");
-        QTRY_COMPARE(manager->hostListWriteCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->hostListWriteCount(), 1, TestDeadline::ms());
         m_Env->destroyManager();
         manager = m_Env->create();
         computers = manager->getComputers();
@@ -124,7 +125,7 @@ private slots:
         manager->renameHost(computer, "Living Room");
         QCOMPARE(changed.size(), 1);
         QVERIFY(computer->hasCustomName);
-        QTRY_COMPARE(manager->hostListWriteCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->hostListWriteCount(), 1, TestDeadline::ms());
         QTest::qWait(300);
         QCOMPARE(manager->hostListWriteCount(), 1);
 
@@ -275,7 +276,7 @@ private slots:
 
         manager->quitRunningApp(computer, 5);
         QCOMPARE(quit.size(), 0);
-        QTRY_COMPARE(quit.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, TestDeadline::ms());
         QCOMPARE(quit[0][0].value<QVariant>().toString(),
                  QString("The running app has changed. Review the app list before trying again."));
         QVERIFY(!computer->pendingQuit);

@@ -2,6 +2,7 @@
 // with its own settings folder, as the program itself would see it.
 
 #include "backend/identitymanager.h"
+#include "deadline.h"
 #include "hosttestsupport.h"
 
 #include <QFile>
@@ -178,7 +179,7 @@ ChildRun TestIdentityManager::start(const QString& action)
     env.insert("HOME", m_Dir->path());
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), { "--child", action });
-    child.waitForFinished(60000);
+    child.waitForFinished(TestDeadline::ms());
 
     ChildRun run;
     run.exitCode = child.exitCode();
@@ -221,7 +222,7 @@ void TestIdentityManager::firstStartCreatesIdentity()
     certFile.close();
     QProcess openssl;
     openssl.start("openssl", { "x509", "-in", certFile.fileName(), "-noout", "-text" });
-    QVERIFY(openssl.waitForFinished(30000));
+    QVERIFY(openssl.waitForFinished(TestDeadline::ms()));
     QCOMPARE(openssl.exitCode(), 0);
     const QString text = QString::fromLatin1(openssl.readAllStandardOutput());
     QVERIFY2(text.contains("Version: 3 (0x2)"), qPrintable(text));

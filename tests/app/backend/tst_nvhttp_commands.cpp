@@ -2,6 +2,7 @@
 
 #include "backend/identitymanager.h"
 #include "backend/nvhttp.h"
+#include "deadline.h"
 #include "hosttestsupport.h"
 #include "testhostprocess.h"
 
@@ -632,7 +633,7 @@ void TestNvHttpCommands::probePinsSServerCertificate()
     gen.setWorkingDirectory(dir);
     gen.start("openssl", { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "s.key",
                            "-out", "s.pem", "-subj", "/CN=s_server host", "-days", "2" });
-    QVERIFY(gen.waitForFinished(30000) && gen.exitCode() == 0);
+    QVERIFY(gen.waitForFinished(TestDeadline::ms()) && gen.exitCode() == 0);
 
     quint16 port = freeLoopbackPort();
     QProcess server;
@@ -640,7 +641,7 @@ void TestNvHttpCommands::probePinsSServerCertificate()
     server.setProcessChannelMode(QProcess::MergedChannels);
     server.start("openssl", { "s_server", "-accept", QString("127.0.0.1:%1").arg(port),
                               "-cert", "s.pem", "-key", "s.key", "-www", "-quiet" });
-    QVERIFY(server.waitForStarted(10000));
+    QVERIFY(server.waitForStarted(TestDeadline::ms()));
     auto stopServer = qScopeGuard([&server]() {
         server.kill();
         server.waitForFinished(5000);

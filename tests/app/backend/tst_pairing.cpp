@@ -5,6 +5,7 @@
 #include "backend/nvcomputer.h"
 #include "backend/nvhttp.h"
 #include "backend/nvpairingmanager.h"
+#include "deadline.h"
 #include "hosttestsupport.h"
 #include "opensslcli.h"
 #include "testhostprocess.h"
@@ -52,7 +53,7 @@ public:
         m_Thread->wait();
     }
 
-    bool wait(int timeoutMs = 30000) { return m_Thread->wait(QDeadlineTimer(timeoutMs)); }
+    bool wait(int timeoutMs = TestDeadline::ms()) { return m_Thread->wait(QDeadlineTimer(timeoutMs)); }
     void cancel() { m_Cancel->cancel(); }
 
     int result() const { return m_Result; }

@@ -22,7 +22,6 @@ const QString k_UuidC = "99999999-cccc-4000-8000-000000000009";
 // test hosts' start are slow on a loaded machine; the waits add slack beyond them.
 constexpr int k_SeekMs = 30000;
 constexpr int k_OfflineSeekMs = 10000;
-constexpr int k_SlackMs = 30000;
 
 }
 
@@ -92,21 +91,21 @@ private slots:
         QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
         QSignalSpy timeout(&seeker, &ComputerSeeker::errorTimeout);
         seeker.start(k_SeekMs);
-        QVERIFY(found.wait(k_SeekMs + k_SlackMs));
+        QVERIFY(found.wait(k_SeekMs + TestDeadline::ms()));
         NvComputer* computer = found[0][0].value<NvComputer*>();
         QCOMPARE(computer->uuid, secondHost ? k_UuidB : k_UuidA);
         QCOMPARE(stateOf(computer), NvComputer::CS_ONLINE);
 
         // Polling was stopped and later updates report nothing: the rename's at once, and those of
         // a poll once its thread has ended and what it queued was delivered.
-        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, k_SlackMs);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, TestDeadline::ms());
         manager->renameHost(computer, "Still Matching");
         TestHostProcess& host = secondHost ? m_HostB : m_HostA;
         QVERIFY(host.clearRequests());
         manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(!host.requestsFor("serverinfo").isEmpty(), k_SlackMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!host.requestsFor("serverinfo").isEmpty(), TestDeadline::ms());
         manager->stopPollingAsync();
-        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, k_SlackMs);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, TestDeadline::ms());
         QCoreApplication::processEvents();
         QCOMPARE(found.size(), 1);
         QCOMPARE(timeout.size(), 0);
@@ -118,7 +117,7 @@ private slots:
         ComputerSeeker seeker(manager, "127.0.0.2:" + QString::number(m_HostB.httpPort()));
         QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
         seeker.start(k_SeekMs);
-        QVERIFY(found.wait(k_SeekMs + k_SlackMs));
+        QVERIFY(found.wait(k_SeekMs + TestDeadline::ms()));
         QCOMPARE(found[0][0].value<NvComputer*>()->uuid, k_UuidB);
         QCOMPARE(manager->getComputers().size(), 1);
     }
@@ -153,14 +152,14 @@ private slots:
         QVERIFY(myPc && alpha);
         manager->startPolling();
         const NvComputer::ComputerState there = answersThere ? NvComputer::CS_ONLINE : NvComputer::CS_OFFLINE;
-        QTRY_VERIFY_WITH_TIMEOUT(stateOf(alpha) == NvComputer::CS_ONLINE && stateOf(myPc) == there, k_SlackMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stateOf(alpha) == NvComputer::CS_ONLINE && stateOf(myPc) == there, TestDeadline::ms());
         QCOMPARE(fieldOf(alpha, &NvComputer::activeAddress), moved.localAddress);
         QCOMPARE(manager->getComputers().first(), alpha);
 
         ComputerSeeker seeker(manager, typed);
         QSignalSpy found(&seeker, &ComputerSeeker::computerFound);
         seeker.start(k_SeekMs);
-        QVERIFY(found.wait(k_SeekMs + k_SlackMs));
+        QVERIFY(found.wait(k_SeekMs + TestDeadline::ms()));
         QCOMPARE(found[0][0].value<NvComputer*>(), answersThere ? myPc : alpha);
     }
 
@@ -257,11 +256,11 @@ private slots:
         // Long enough for the first poll, however loaded the machine: it sees the host offline,
         // an update for a matching host, but not online.
         seeker.start(k_OfflineSeekMs);
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(findComputer(manager, k_UuidA)), NvComputer::CS_OFFLINE, k_OfflineSeekMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(findComputer(manager, k_UuidA)), NvComputer::CS_OFFLINE, TestDeadline::ms());
         // Counted: the time-out may already have come while the wait above turned the event loop.
-        QTRY_COMPARE_WITH_TIMEOUT(timeout.size(), 1, k_OfflineSeekMs + k_SlackMs);
+        QTRY_COMPARE_WITH_TIMEOUT(timeout.size(), 1, k_OfflineSeekMs + TestDeadline::ms());
         QCOMPARE(found.size(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, k_SlackMs);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, TestDeadline::ms());
 
         // Coming online after the time-out is not reported.
         QVERIFY(startTestHost(m_HostA, "127.0.0.1", k_UuidA, "MyPC"));
@@ -275,7 +274,7 @@ private slots:
         // of the online state reached this spy it reached the seeker.
         QSignalSpy updates(manager, &ComputerManager::computerStateChanged);
         manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty() && stateOf(live) == NvComputer::CS_ONLINE, k_SlackMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty() && stateOf(live) == NvComputer::CS_ONLINE, TestDeadline::ms());
         manager->stopPollingAsync();
         QCOMPARE(found.size(), 0);
         QCOMPARE(timeout.size(), 1);

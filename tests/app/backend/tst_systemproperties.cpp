@@ -3,6 +3,7 @@
 // the URL launchers (recording fake programs on a private PATH) and the game-support installer
 // (a fake pkexec).
 #include "backend/systemproperties.h"
+#include "deadline.h"
 #include "displayservers.h"
 #include "portablesettingsfixture.h"
 
@@ -20,8 +21,6 @@
 #include <mutex>
 
 namespace {
-
-constexpr int k_WaitMs = 20000;
 
 // A program that records how it was run: its arguments, environment, working directory and
 // where its output goes, each run in files of its own (name.pid.*), the ".done" file last.
@@ -146,7 +145,7 @@ class TestSystemProperties : public QObject
     // Waits for exactly one more run and returns it.
     QString waitForRun(int before)
     {
-        if (!QTest::qWaitFor([&] { return runs().size() > before; }, k_WaitMs)) {
+        if (!QTest::qWaitFor([&] { return runs().size() > before; }, TestDeadline::ms())) {
             return QString();
         }
         return runs().constLast();
@@ -261,7 +260,7 @@ private slots:
         QWindow window;
         window.resize(200, 100);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestDeadline::ms()));
         QCOMPARE(m_Props->getInitialModernWindowSize(&window), expected);
         // Not a window, or nothing at all: the primary screen.
         QObject notAWindow;

@@ -1,6 +1,7 @@
 // The add, quit and delete tasks against simulated hosts: adding by address (with and without
 // a custom name, again for a known host, after a 503, unreachable with the blocked-port test),
 // the quit texts, and deleting a host while its poll is in flight.
+#include "deadline.h"
 #include "hostlisttestsupport.h"
 
 #include "backend/boxartmanager.h"
@@ -97,7 +98,7 @@ private:
         manager = m_Env->create();
         NvComputer* computer = findComputer(manager, k_Uuid);
         manager->startPolling();
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(TestDeadline::ms());
         while (stateOf(computer) != NvComputer::CS_ONLINE && !deadline.hasExpired()) {
             QTest::qWait(20);
         }
@@ -143,10 +144,10 @@ private slots:
         QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
 
         manager->addNewHostManually(hostAddressText(), customName);
-        QTRY_COMPARE(completed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, TestDeadline::ms());
         QVERIFY(addResult(completed, 0, 0));
         QVERIFY(!addResult(completed, 0, 1));
-        QTRY_VERIFY(changed.size() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, TestDeadline::ms());
 
         NvComputer* computer = findComputer(manager, k_Uuid);
         QVERIFY(computer);
@@ -157,11 +158,11 @@ private slots:
             QCOMPARE(computer->manualAddress, NvAddress("127.0.0.2", m_Host.httpPort()));
         }
         // Polling is active, so the new host is polled at once.
-        QTRY_COMPARE(manager->runningPollingThreadCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 1, TestDeadline::ms());
 
         // Re-adding the known host: success, no second record, the custom name stays as is.
         manager->addNewHostManually(hostAddressText(), "Other Name");
-        QTRY_COMPARE(completed.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 2, TestDeadline::ms());
         QVERIFY(addResult(completed, 1, 0));
         QVERIFY(!addResult(completed, 1, 1));
         QCOMPARE(manager->getComputers().size(), 1);
@@ -169,7 +170,7 @@ private slots:
         manager->stopPollingAsync();
 
         // Restart restores the list.
-        QTRY_VERIFY(manager->hostListWriteCount() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->hostListWriteCount() >= 1, TestDeadline::ms());
         m_Env->destroyManager();
         manager = m_Env->create();
         NvComputer* reloaded = findComputer(manager, k_Uuid);
@@ -184,7 +185,7 @@ private slots:
         ComputerManager* manager = m_Env->create();
         QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
         manager->addNewHostManually(hostAddressText());
-        QTRY_COMPARE(completed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, TestDeadline::ms());
         QVERIFY(addResult(completed, 0, 0));
         QTest::qWait(200);
         QCOMPARE(manager->runningPollingThreadCount(), 0);
@@ -200,7 +201,7 @@ private slots:
         QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
         // Nothing answers on 127.0.0.9; only the address it tried matters.
         manager->addNewHostManually("127.0.0.9");
-        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, TestDeadline::ms());
         QVERIFY(!addResult(completed, 0, 0));
         QVERIFY(!log.linesContaining("Processing new PC at \"127.0.0.9:47989\"").isEmpty());
     }
@@ -234,7 +235,7 @@ private slots:
         ComputerManager* manager = m_Env->create();
         QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
         manager->addNewHostManually(address + ":1");
-        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, TestDeadline::ms());
         QVERIFY(!addResult(completed, 0, 0));
         QCOMPARE(addResult(completed, 0, 1), blocked);
         QVERIFY(manager->getComputers().isEmpty());
@@ -251,10 +252,10 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         manager->addNewHostManually(hostAddressText());
-        QTRY_COMPARE(requestCount(m_Host, "serverinfo"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(m_Host, "serverinfo"), 1, TestDeadline::ms());
         QVERIFY(m_Host.setFault("http:serverinfo", {}));
 
-        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, TestDeadline::ms());
         QVERIFY(addResult(completed, 0, 0));
         QVERIFY(timer.elapsed() >= PendingAddTaskWait());
         QVERIFY(!log.linesContaining("Retrying request in 5 seconds after ServiceUnavailableError").isEmpty());
@@ -273,7 +274,7 @@ private slots:
         QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
 
         manager->addNewHost(NvAddress(m_Host.address(), m_Host.httpPort()), true, NvAddress(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, TestDeadline::ms());
         NvComputer* computer = findComputer(manager, k_Uuid);
         QVERIFY(computer);
         QCOMPARE(stun.requests(), 1);
@@ -296,7 +297,7 @@ private slots:
         NvComputer* computer = pairedOnlineHost(manager);
         QVERIFY(computer);
         manager->stopPollingAsync();
-        QTRY_COMPARE(manager->runningPollingThreadCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, TestDeadline::ms());
         // State changes the stopped polling queued are delivered before the spy starts.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -307,7 +308,7 @@ private slots:
         QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
         QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
         manager->addNewHostManually(hostAddressText());
-        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, TestDeadline::ms());
         QVERIFY(!addResult(completed, 0, 0));
         QCOMPARE(fieldOf(computer, &NvComputer::name), QString("Station"));
         QCOMPARE(fieldOf(computer, &NvComputer::pairState), NvComputer::PS_PAIRED);
@@ -322,7 +323,7 @@ private slots:
         ComputerManager* manager = m_Env->create();
         QSignalSpy completed(manager, &ComputerManager::computerAddCompleted);
         manager->addNewHostManually(hostAddressText());
-        QTRY_COMPARE(requestCount(m_Host, "serverinfo"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(m_Host, "serverinfo"), 1, TestDeadline::ms());
 
         // The manager waits for its add tasks; this one ends its pause instead of sleeping it
         // out and sends no retry to a host nobody will hear from.
@@ -337,7 +338,7 @@ private slots:
         QVERIFY(m_Host.setFault("serverinfo", { { "delayMs", 1000 } }));
         ComputerManager* manager = m_Env->create();
         manager->addNewHostManually(hostAddressText());
-        QTRY_COMPARE(requestCount(m_Host, "serverinfo"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(m_Host, "serverinfo"), 1, TestDeadline::ms());
         // The task finishes its request and touches nothing of the manager afterwards.
         m_Env->destroyManager();
         QTest::qWait(300);
@@ -363,12 +364,12 @@ private slots:
         ComputerManager* manager = nullptr;
         NvComputer* computer = pairedOnlineHost(manager, { { "currentGame", 5 } });
         QVERIFY(computer);
-        QTRY_COMPARE(fieldOf(computer, &NvComputer::currentGameId), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::currentGameId), 5, TestDeadline::ms());
         QVERIFY(m_Host.setFault("cancel", fault));
         QSignalSpy quit(manager, &ComputerManager::quitAppCompleted);
 
         manager->quitRunningApp(computer, 5);
-        QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, TestDeadline::ms());
         QCOMPARE(requestCount(m_Host, "cancel"), 1);
         QVariant result = quit[0][0].value<QVariant>();
         if (expected.isEmpty()) {
@@ -387,14 +388,14 @@ private slots:
         ComputerManager* manager = nullptr;
         NvComputer* computer = pairedOnlineHost(manager, { { "currentGame", 5 } });
         QVERIFY(computer);
-        QTRY_COMPARE(fieldOf(computer, &NvComputer::currentGameId), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(fieldOf(computer, &NvComputer::currentGameId), 5, TestDeadline::ms());
         manager->stopPollingAsync();
-        QTRY_COMPARE(manager->runningPollingThreadCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, TestDeadline::ms());
         QVERIFY(m_Host.setFault("cancel", { { "close", true } }));
         QSignalSpy quit(manager, &ComputerManager::quitAppCompleted);
 
         manager->quitRunningApp(computer, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, TestDeadline::ms());
         QString text = quit[0][0].value<QVariant>().toString();
         QVERIFY(!text.isEmpty());
         QVERIFY(!fieldOf(computer, &NvComputer::pendingQuit));
@@ -407,7 +408,7 @@ private slots:
         QVERIFY(computer);
         // No poll may report a change in between.
         manager->stopPollingAsync();
-        QTRY_COMPARE(manager->runningPollingThreadCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->runningPollingThreadCount(), 0, TestDeadline::ms());
         QTest::qWait(100);
         QSignalSpy quit(manager, &ComputerManager::quitAppCompleted);
 
@@ -442,7 +443,7 @@ private slots:
 
         QSignalSpy changed(manager, &ComputerManager::computerStateChanged);
         manager->startPolling();
-        QTRY_COMPARE(requestCount(m_Host, "serverinfo"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(m_Host, "serverinfo"), 1, TestDeadline::ms());
 
         QElapsedTimer timer;
         timer.start();
@@ -452,12 +453,12 @@ private slots:
 
         // The poll in flight ends, finds the host online and reports it; that report is
         // dropped, the record is released afterwards and the art folder is gone.
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QFileInfo(artPath).absolutePath()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QFileInfo(artPath).absolutePath()), TestDeadline::ms());
         QTest::qWait(500);
         QCOMPARE(changed.size(), 0);
         // Its polling thread ended with the request in flight: no further poll reached the host.
         QCOMPARE(requestCount(m_Host, "serverinfo"), 1);
-        QTRY_VERIFY(manager->hostListWriteCount() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(manager->hostListWriteCount() >= 1, TestDeadline::ms());
         QSettings settings;
         settings.sync();
         QCOMPARE(settings.beginReadArray("hosts"), 0);

@@ -2,6 +2,7 @@
 // PIN and credential success with the pinned certificate and the stored credentials, rejected
 // credentials, credentials after the host's certificate changed, a superseded pairing and a
 // deleted host.
+#include "deadline.h"
 #include "hostlisttestsupport.h"
 
 #include "backend/identitymanager.h"
@@ -88,7 +89,7 @@ private slots:
         QSignalSpy credentials(m_Manager, &ComputerManager::pairingCredentialsRequired);
 
         m_Manager->pairHost(computer, pin);
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed), expected);
         QCOMPARE(completed[0][0].value<NvComputer*>(), computer);
         // No retry for any of these.
@@ -103,7 +104,7 @@ private slots:
     {
         NvComputer* computer = addHost();
         QVERIFY(computer);
-        QTRY_VERIFY(m_Manager->hostListWriteCount() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Manager->hostListWriteCount() >= 1, TestDeadline::ms());
         const int writes = m_Manager->hostListWriteCount();
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
 
@@ -111,10 +112,10 @@ private slots:
         m_Manager->pairHost(computer, pin);
         QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin(pin));
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed), QString());
         QCOMPARE(computer->serverCert, m_Host.certificate());
-        QTRY_COMPARE(m_Manager->hostListWriteCount(), writes + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Manager->hostListWriteCount(), writes + 1, TestDeadline::ms());
     }
 
     void wrongPin()
@@ -125,7 +126,7 @@ private slots:
         m_Manager->pairHost(computer, "4711");
         QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin("0000"));
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed), QString("The PIN from the PC didn't match. Please try again."));
         QVERIFY(computer->serverCert.isNull());
     }
@@ -139,7 +140,7 @@ private slots:
         // The one-shot choice not to store them.
         m_Manager->setCredentialPersistencePreference(k_Uuid, false);
         m_Manager->pairHost(computer, k_GoodCredentials);
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed), QString());
         QCOMPARE(computer->serverCert, m_Host.certificate());
         QVERIFY(!SecureStore::getCredentials(k_Uuid, SecureStore::SunshineAuth));
@@ -147,7 +148,7 @@ private slots:
 
         // Choice used up: stored now, in memory; no local encryption password, so not on disk.
         m_Manager->pairHost(computer, k_GoodCredentials);
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed, 1), QString());
         const auto stored = SecureStore::getCredentials(k_Uuid, SecureStore::SunshineAuth);
         QVERIFY(stored);
@@ -166,7 +167,7 @@ private slots:
         QSignalSpy notSaved(m_Manager, &ComputerManager::credentialsNotSaved);
         QVERIFY(SecureStore::clearCredentials(uuid, SecureStore::SunshineAuth));
         m_Manager->pairHost(computer, "solo:");
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed), QString());
         QVERIFY(!SecureStore::getCredentials(uuid, SecureStore::SunshineAuth));
         QCOMPARE(notSaved.size(), 0);
@@ -179,7 +180,7 @@ private slots:
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         QSignalSpy credentials(m_Manager, &ComputerManager::pairingCredentialsRequired);
         m_Manager->pairHost(computer, "sunshine:wrong");
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(credentials.size(), 1);
         QCOMPARE(credentials[0][0].toString(), k_Uuid);
         QCOMPARE(credentials[0][1].toString(), QString("127.0.0.1"));
@@ -193,7 +194,7 @@ private slots:
         QVERIFY(computer);
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         m_Manager->pairHost(computer, k_GoodCredentials);
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed), QString());
 
         // Reinstalled, or another machine at its address: the credentials go nowhere, and no
@@ -202,7 +203,7 @@ private slots:
         QVERIFY(m_Host.rotateCertificate());
         const int pairRequests = requestCount(m_Host, "pair");
         m_Manager->pairHost(computer, k_GoodCredentials);
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed, 1), HostCertificateException::identityChangedMessage());
         QCOMPARE(requestCount(m_Host, "pair"), pairRequests);
         {
@@ -215,14 +216,14 @@ private slots:
         m_Manager->pairHost(computer, pin);
         QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin(pin));
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed, 2), QString());
         {
             QReadLocker locker(&computer->lock);
             QCOMPARE(computer->serverCert, m_Host.certificate());
         }
         m_Manager->pairHost(computer, k_GoodCredentials);
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed, 3), QString());
     }
 
@@ -234,9 +235,9 @@ private slots:
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         // The first (PIN mode) would report the GeForce Experience text.
         m_Manager->pairHost(computer, "1234");
-        QTRY_COMPARE(requestCount(m_Host, "pair"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(m_Host, "pair"), 1, TestDeadline::ms());
         m_Manager->pairHost(computer, k_GoodCredentials);
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QTest::qWait(1500);
         QCOMPARE(completed.size(), 1);
         QCOMPARE(errorOf(completed), QString("Pairing failed (HTTP 418). Please try again."));
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(computer);
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         m_Manager->pairHost(computer, k_GoodCredentials);
-        QTRY_COMPARE(requestCount(m_Host, "pair"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(m_Host, "pair"), 1, TestDeadline::ms());
         m_Manager->deleteHost(computer);
         QTest::qWait(1500);
         QCOMPARE(completed.size(), 0);

@@ -1,6 +1,7 @@
 // The pairing task's retries in credentials mode against the simulated host: a host that
 // refuses connections for a while, a host that keeps answering a retryable status, and
 // cancellation during the pause between attempts.
+#include "deadline.h"
 #include "hostlisttestsupport.h"
 
 #include "backend/identitymanager.h"
@@ -44,7 +45,7 @@ private slots:
         QCOMPARE(completed.size(), 0);
         QVERIFY(m_Host.setListenerOpen("http", true));
 
-        QVERIFY(completed.wait(15000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed), QString());
         QCOMPARE(computer->serverCert, m_Host.certificate());
         // One attempt a second while the host refused, then the one that paired.
@@ -59,7 +60,7 @@ private slots:
         QVERIFY(computer);
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         m_Manager->pairHost(computer, k_GoodCredentials);
-        QVERIFY(completed.wait(40000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(errorOf(completed), QString("Pairing failed (HTTP 404). Please try again."));
         QCOMPARE(requestCount(m_Host, "pair"), PendingPairingTask::kCredentialAttempts);
     }
@@ -70,7 +71,7 @@ private slots:
         QVERIFY(computer);
         QSignalSpy completed(m_Manager, &ComputerManager::pairingCompleted);
         m_Manager->pairHost(computer, k_GoodCredentials);
-        QTRY_COMPARE(requestCount(m_Host, "pair"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(m_Host, "pair"), 1, TestDeadline::ms());
         m_Manager->cancelPairing();
         QTest::qWait(2500);
         QCOMPARE(completed.size(), 0);

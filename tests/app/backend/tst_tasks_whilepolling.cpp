@@ -1,5 +1,6 @@
 // Quits and add merges while polling rewrites the same host record: one host answering at two
 // loopback addresses under one identity, its active address flipping between them.
+#include "deadline.h"
 #include "hostlisttestsupport.h"
 
 #include "backend/pcmonitorthread.h"
@@ -105,14 +106,14 @@ private slots:
         }
         NvComputer* computer = nullptr;
         ComputerManager* manager = startFlippingHost(computer);
-        QTRY_COMPARE(stateOf(computer), NvComputer::CS_ONLINE);
-        QTRY_COMPARE_WITH_TIMEOUT(activeOf(computer), addressOf(m_HostB), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(activeOf(computer), addressOf(m_HostA), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, TestDeadline::ms());
+        QTRY_COMPARE_WITH_TIMEOUT(activeOf(computer), addressOf(m_HostB), TestDeadline::ms());
+        QTRY_COMPARE_WITH_TIMEOUT(activeOf(computer), addressOf(m_HostA), TestDeadline::ms());
 
         QSignalSpy quit(manager, &ComputerManager::quitAppCompleted);
         for (int round = 0; round < k_Rounds; round++) {
             manager->quitRunningApp(computer, 0);
-            QTRY_COMPARE_WITH_TIMEOUT(quit.size(), round + 1, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(quit.size(), round + 1, TestDeadline::ms());
         }
         // The game outlived every quit, and the host said so each time.
         for (const QList<QVariant>& args : quit) {
@@ -129,7 +130,7 @@ private slots:
         }
         NvComputer* computer = nullptr;
         ComputerManager* manager = startFlippingHost(computer);
-        QTRY_COMPARE(stateOf(computer), NvComputer::CS_ONLINE);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(computer), NvComputer::CS_ONLINE, TestDeadline::ms());
 
         // Adds at either address merge into the record, moving its active and manual address.
         QSignalSpy added(manager, &ComputerManager::computerAddCompleted);
@@ -137,10 +138,10 @@ private slots:
         for (int round = 0; round < 4 * k_Rounds; round++) {
             TestHostProcess& host = (round % 2) ? m_HostB : m_HostA;
             manager->addNewHostManually(host.address() + ":" + QString::number(host.httpPort()));
-            QTRY_COMPARE_WITH_TIMEOUT(added.size(), round + 1, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(added.size(), round + 1, TestDeadline::ms());
         }
         QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_HostA, "applist") + requestCount(m_HostB, "applist")
-                                     > fetchesBefore, 15000);
+                                     > fetchesBefore, TestDeadline::ms());
         QCOMPARE(manager->getComputers().size(), 1);
         int succeeded = 0;
         for (const QList<QVariant>& args : added) {

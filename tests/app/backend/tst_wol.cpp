@@ -7,6 +7,7 @@
 
 #include "backend/nvcomputer.h"
 #include "childprocess.h"
+#include "deadline.h"
 #include "hosttestsupport.h"
 #include "namespaces.h"
 
@@ -61,7 +62,7 @@ bool TestWol::sh(const QString& command, QString* output)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start("/bin/sh", { "-c", command });
-    p.waitForFinished(20000);
+    p.waitForFinished(TestDeadline::ms());
     QString text = QString::fromLocal8Bit(p.readAll());
     if (output != nullptr) {
         *output = text;
@@ -80,7 +81,7 @@ QProcess* TestWol::startPeer(const QStringList& args)
     endWithParent(*p);
     const QString holder = QString::number(m_PeerHolder.processId());
     p->start("nsenter", QStringList { "-t", holder, "-n", "/usr/bin/python3", m_PeerScript } + args);
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(TestDeadline::ms());
     while (!p->canReadLine() && !deadline.hasExpired() && p->state() != QProcess::NotRunning) {
         p->waitForReadyRead(100);
     }
@@ -118,7 +119,7 @@ void TestWol::initTestCase()
     // Once the holder has said so, it is in the peer's namespace.
     endWithParent(m_PeerHolder);
     m_PeerHolder.start("unshare", { "-n", "sh", "-c", "echo started && exec sleep infinity" });
-    QVERIFY2(m_PeerHolder.waitForReadyRead(30000) && m_PeerHolder.readLine().trimmed() == "started",
+    QVERIFY2(m_PeerHolder.waitForReadyRead(TestDeadline::ms()) && m_PeerHolder.readLine().trimmed() == "started",
              "the peer's namespace was not made");
     const QString peer = QString::number(m_PeerHolder.processId());
     m_InPeer = "nsenter -t " + peer + " -n ";
@@ -132,7 +133,7 @@ void TestWol::initTestCase()
     QVERIFY(sh(m_InPeer + "ip addr add 172.31.9.9/32 dev lo"));
 
     QString links;
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(TestDeadline::ms());
     while (!deadline.hasExpired()) {
         sh("ip -6 addr show dev veth0 scope link && ip link show veth0", &links);
         if (links.contains("LOWER_UP") && links.contains("fe80::")) {
@@ -258,7 +259,7 @@ void TestWol::wake()
 
     QUdpSocket stop;
     stop.writeDatagram("stop", QHostAddress("10.77.0.2"), 9999);
-    QVERIFY(capture->waitForFinished(10000));
+    QVERIFY(capture->waitForFinished(TestDeadline::ms()));
     QJsonArray seen = QJsonDocument::fromJson(capture->readAll().trimmed().split('\n').last()).array();
     delete capture;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "childprocess.h"
+#include "deadline.h"
 #include "namespaces.h"
 #include "qmlwarnings.h"
 #include "testhostprocess.h"
@@ -113,7 +114,7 @@ enum class QmlLog { MustBeClean, MayHaveErrors };
 // Runs a program in the folder; stdin gets input and is then closed. inChild runs in the child
 // before its exec.
 inline ProgramRun runIn(const ProgramFolder& folder, const QString& program, const QStringList& args,
-                        const QProcessEnvironment& env, int timeoutMs = 45000, const QByteArray& input = {},
+                        const QProcessEnvironment& env, int timeoutMs = TestDeadline::ms(), const QByteArray& input = {},
                         QmlLog qmlLog = QmlLog::MustBeClean, void (*inChild)() = nullptr)
 {
     QProcess process;
@@ -128,7 +129,7 @@ inline ProgramRun runIn(const ProgramFolder& folder, const QString& program, con
     });
     process.start(program, args);
     ProgramRun run;
-    if (!process.waitForStarted(10000)) {
+    if (!process.waitForStarted(TestDeadline::ms())) {
         return run;
     }
     if (!input.isEmpty()) {
@@ -152,7 +153,7 @@ inline ProgramRun runIn(const ProgramFolder& folder, const QString& program, con
 // The real program; setsid leaves it without a controlling terminal, so nothing it asks for
 // can reach the terminal of whoever runs the tests.
 inline ProgramRun runCorvantis(const ProgramFolder& folder, const QStringList& args,
-                               const QProcessEnvironment& env, int timeoutMs = 45000, const QByteArray& input = {})
+                               const QProcessEnvironment& env, int timeoutMs = TestDeadline::ms(), const QByteArray& input = {})
 {
     return runIn(folder, QStringLiteral("setsid"), QStringList { "-w", CORVANTIS_PROGRAM_PATH } + args, env,
                  timeoutMs, input);
@@ -172,7 +173,7 @@ inline void hideDrmDevices()
 // The real program as on a server or in an ssh session: no X11, no Wayland, no platform chosen
 // and no DRM device. A DRM device of this machine is hidden from the run.
 inline ProgramRun runCorvantisWithoutDisplay(const ProgramFolder& folder, const QStringList& args,
-                                             int timeoutMs = 45000,
+                                             int timeoutMs = TestDeadline::ms(),
                                              const QProcessEnvironment& extraEnv = QProcessEnvironment())
 {
     QProcessEnvironment env = folder.environment(QString());
@@ -193,7 +194,7 @@ inline bool pairWithManualDisplay(const ProgramFolder& folder, TestHostProcess& 
     pair.setProcessEnvironment(folder.environment());
     endWithParent(pair);
     pair.start(QStringLiteral("setsid"), { "-w", program, "pair", address, "--pin", "4321" });
-    if (!host.waitForPinPrompt(30000) || !host.submitPin("4321") || !pair.waitForFinished(30000) ||
+    if (!host.waitForPinPrompt() || !host.submitPin("4321") || !pair.waitForFinished(TestDeadline::ms()) ||
         pair.exitCode() != 0) {
         return false;
     }

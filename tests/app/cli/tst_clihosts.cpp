@@ -75,7 +75,9 @@ class TestCliHosts : public QObject
     static ProgramRun finish(QProcess& process, const QByteArray& errSoFar = {})
     {
         ProgramRun run;
-        if (process.waitForFinished(45000) && process.exitStatus() == QProcess::NormalExit) {
+        // It may have ended already, while a caller's wait turned the event loop.
+        const bool ended = process.state() == QProcess::NotRunning || process.waitForFinished(TestDeadline::ms());
+        if (ended && process.exitStatus() == QProcess::NormalExit) {
             run.exitCode = process.exitCode();
         } else {
             process.kill();
@@ -128,8 +130,10 @@ class TestCliHosts : public QObject
     ProgramRun pairByPin(const ProgramFolder& folder, const QString& host, const QString& pin)
     {
         auto program = startCorvantis(folder, { "pair", host, "--pin", pin });
-        // A pairing that fails before the PIN is asked for ends all the same.
-        if (m_Host.waitForPinPrompt(30000)) {
+        // A pairing that fails before the PIN is asked for ends all the same: whichever comes.
+        const auto prompted = [this] { return m_Host.pairingStatus().value("waitingForPin").toBool(); };
+        QTest::qWaitFor([&] { return prompted() || program->state() == QProcess::NotRunning; }, TestDeadline::ms());
+        if (prompted()) {
             m_Host.submitPin(pin);
         }
         return finish(*program);
@@ -152,7 +156,7 @@ private slots:
     void pairWithPin()
     {
         auto program = startCorvantis(*m_Paired, { "pair", k_Host, "--pin", "4321" });
-        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin("4321"));
         const ProgramRun run = finish(*program);
 
@@ -199,7 +203,7 @@ private slots:
     void wrongPinFails()
     {
         auto program = startCorvantis(*m_Unpaired, { "pair", k_Host, "--pin", "1111" });
-        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin("2222"));
         const ProgramRun run = finish(*program);
 
@@ -319,7 +323,7 @@ private slots:
         // can read the password from the process list.
         QByteArray err;
         program.setReadChannel(QProcess::StandardError);
-        while (!err.contains("[PAIR-DEBUG] Headless pairing") && program.waitForReadyRead(10000)) {
+        while (!err.contains("[PAIR-DEBUG] Headless pairing") && program.waitForReadyRead(TestDeadline::ms())) {
             err += program.readAllStandardError();
         }
         QFile proc(QStringLiteral("/proc/%1/cmdline").arg(program.processId()));
@@ -459,7 +463,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         ProgramFolder folder;
         QVERIFY(folder.isValid());
         auto program = startCorvantis(folder, { "pair", k_Host, "--pin", "2468" });
-        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin("2468"));
         const ProgramRun paired = finish(*program);
         QVERIFY2(paired.exitCode == 0, paired.err.constData());
@@ -510,7 +514,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         QVERIFY2(!changed.err.contains("has not been paired"), changed.err.constData());
 
         auto program = startCorvantis(*m_Paired, { "pair", k_Host, "--pin", "5678" });
-        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin("5678"));
         const ProgramRun paired = finish(*program);
         QVERIFY2(paired.exitCode == 0, paired.err.constData());
@@ -542,7 +546,7 @@ print('prompt=%s after=%s %s' % (at_prompt, echo(), ended))
         QVERIFY2(!otherUuid.isEmpty(), qPrintable(m_Host.lastError()));
         QVERIFY(m_Host.configure({ { "hostname", "OTHERPC" }, { "mac", "02:00:00:00:00:03" } }));
         auto program = startCorvantis(*m_Paired, { "pair", k_Host, "--pin", "4321" });
-        QVERIFY(m_Host.waitForPinPrompt(30000));
+        QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin("4321"));
         const ProgramRun paired = finish(*program);
         QVERIFY2(paired.exitCode == 0, paired.err.constData());

@@ -3,6 +3,7 @@
 // dialog ends the program when closed; a host whose certificate changed is named as such and
 // paired again. What a host names in markup (itself, its applications, why it refused) shows
 // as it came on the pairing, stream and quit screens.
+#include "deadline.h"
 #include "gui/screenindex.h"
 #include "qmlwarnings.h"
 #include "clitestsupport.h"
@@ -91,26 +92,26 @@ class TestCliScreens : public QObject
                 QSignalSpy closed(warning, SIGNAL(closed()));
                 QMetaObject::invokeMethod(warning, "close");
                 // Without an exit transition it closes at once, inside close().
-                QVERIFY(!closed.isEmpty() || closed.wait(20000));
+                QVERIFY(!closed.isEmpty() || closed.wait(TestDeadline::ms()));
             }
         }
-        QVERIFY(QTest::qWaitForWindowActive(screen.window, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(screen.window, TestDeadline::ms()));
     }
 
     // The success closed with the keys a user types: the program ends at once, with no question.
     void closeSuccessWith(Screen& screen, const QList<Qt::Key>& keys)
     {
         QObject* success = find(screen, "successDialog");
-        QTRY_VERIFY_WITH_TIMEOUT(success->property("opened").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(success->property("opened").toBool(), TestDeadline::ms());
         // Its message has the keyboard, as the user finds it.
         auto* message = success->findChild<QQuickItem*>("messageLabel");
         QVERIFY(message);
-        QTRY_VERIFY_WITH_TIMEOUT(message->hasActiveFocus(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(message->hasActiveFocus(), TestDeadline::ms());
         QCOMPARE(screen.quits, 0);
         for (const Qt::Key key : keys) {
             QTest::keyClick(screen.window, key);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(screen.quits, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(screen.quits, 1, TestDeadline::ms());
         QVERIFY(screen.exits.isEmpty());
         QVERIFY(!find(screen, "quitConfirmationDialog")->property("visible").toBool());
         QVERIFY(!screen.window->isVisible());
@@ -154,7 +155,7 @@ class TestCliScreens : public QObject
         qobject_cast<QQuickItem*>(text.get())->setParentItem(screen.window->contentItem());
         const QString probe = QStringLiteral("/probe-%1.png").arg(before.size());
         text->setProperty("text", "<img src=\"" + m_Probe.url(probe).toString() + "\">");
-        QTRY_VERIFY_WITH_TIMEOUT(m_Probe.paths().contains(probe), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Probe.paths().contains(probe), TestDeadline::ms());
         QStringList fetched = m_Probe.paths();
         fetched.removeIf([](const QString& path) { return path.startsWith("/probe-"); });
         QCOMPARE(fetched, QStringList());
@@ -190,17 +191,17 @@ private slots:
         closeStartWarnings(screen);
         QObject* label = find(screen, "stageLabel");
         QVERIFY(label);
-        QTRY_VERIFY(screen.launcher->isExecuted());
+        QTRY_VERIFY_WITH_TIMEOUT(screen.launcher->isExecuted(), TestDeadline::ms());
         QVERIFY(!screen.window->property("toolBar").value<QQuickItem*>()->isVisible());
 
         static const QRegularExpression prompt("^Pairing\\.\\.\\. Please enter '(\\d{4})' on TESTHOST\\.$");
-        QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), TestDeadline::ms());
         const QString pin = prompt.match(label->property("text").toString()).captured(1);
-        QVERIFY(m_Host.waitForPinPrompt(10000));
+        QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin(pin));
 
         QObject* success = find(screen, "successDialog");
-        QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), TestDeadline::ms());
         QVERIFY(!find(screen, "busyRow")->property("visible").toBool());
         QCOMPARE(m_Host.pairingStatus().value("paired").toObject().size(), 1);
         closeSuccessWith(screen, { Qt::Key_Return });
@@ -215,12 +216,12 @@ private slots:
         }
         closeStartWarnings(screen);
         QObject* error = find(screen, "errorDialog");
-        QTRY_VERIFY_WITH_TIMEOUT(error->property("visible").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(error->property("visible").toBool(), TestDeadline::ms());
         QCOMPARE(error->property("text").toString(), QStringLiteral("TESTHOST is already paired"));
         // Escape ends the program with a failure status.
-        QTRY_VERIFY_WITH_TIMEOUT(error->property("opened").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(error->property("opened").toBool(), TestDeadline::ms());
         QTest::keyClick(screen.window, Qt::Key_Escape);
-        QTRY_COMPARE_WITH_TIMEOUT(screen.exits, QList<int> { 1 }, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(screen.exits, QList<int> { 1 }, TestDeadline::ms());
         QCOMPARE(screen.quits, 0);
     }
 
@@ -239,15 +240,15 @@ private slots:
         QVERIFY(notice);
         QTRY_COMPARE_WITH_TIMEOUT(notice->property("text").toString(),
                                   QStringLiteral("The host's identity has changed: it no longer presents the certificate "
-                                                 "it was paired with. Pair it again with a PIN, or delete it."), 20000);
+                                                 "it was paired with. Pair it again with a PIN, or delete it."), TestDeadline::ms());
         QObject* label = find(screen, "stageLabel");
         static const QRegularExpression prompt("^Pairing\\.\\.\\. Please enter '(\\d{4})' on TESTHOST\\.$");
-        QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), TestDeadline::ms());
         const QString pin = prompt.match(label->property("text").toString()).captured(1);
-        QVERIFY(m_Host.waitForPinPrompt(10000));
+        QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin(pin));
         QObject* success = find(screen, "successDialog");
-        QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(success->property("visible").toBool(), TestDeadline::ms());
         // The notice of the way there goes once it paired.
         QVERIFY(!notice->property("visible").toBool());
         closeSuccessWith(screen, { Qt::Key_Escape });
@@ -268,14 +269,14 @@ private slots:
         closeStartWarnings(screen);
         QObject* label = find(screen, "stageLabel");
         static const QRegularExpression prompt("^Pairing\\.\\.\\. Please enter '(\\d{4})' on (.*)\\.$");
-        QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt.match(label->property("text").toString()).hasMatch(), TestDeadline::ms());
         QCOMPARE(prompt.match(label->property("text").toString()).captured(2), name);
         expectPlain(screen);
         if (QTest::currentTestFailed()) {
             return;
         }
 
-        QVERIFY(m_Host.waitForPinPrompt(10000));
+        QVERIFY(m_Host.waitForPinPrompt());
         QVERIFY(m_Host.submitPin(prompt.match(label->property("text").toString()).captured(1)));
         // Tab to OK and Space.
         closeSuccessWith(screen, { Qt::Key_Tab, Qt::Key_Space });
@@ -321,7 +322,7 @@ private slots:
         }
         QObject* shown = find(screen, qPrintable(dialog));
         QVERIFY(shown);
-        QTRY_VERIFY_WITH_TIMEOUT(shown->property("opened").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->property("opened").toBool(), TestDeadline::ms());
         // The host's words show (a refusal's message comes with its tags taken out).
         QVERIFY2(shown->property("text").toString().contains("Evil "), qPrintable(shown->property("text").toString()));
         expectPlain(screen, QStringLiteral("Evil "));

@@ -4,6 +4,7 @@
 // the sound on SDL's disk driver, the question about another running application, the quit
 // action, and the failures with their texts and exit statuses. Screenshots go to
 // build/test-artifacts/clistream/.
+#include "deadline.h"
 #include "programscreen.h"
 #include "clitestsupport.h"
 
@@ -70,7 +71,7 @@ public:
 
     bool logged(const QString& text)
     {
-        return QTest::qWaitFor([&] { return m_Err.contains(text.toUtf8()) || !running(); }, 60000) &&
+        return QTest::qWaitFor([&] { return m_Err.contains(text.toUtf8()) || !running(); }, TestDeadline::ms()) &&
                m_Err.contains(text.toUtf8());
     }
 
@@ -79,7 +80,7 @@ public:
     qint64 pid() const { return m_Process.processId(); }
 
     // The exit status, or -1000 when it did not end in time or crashed.
-    int finish(int timeoutMs = 30000)
+    int finish(int timeoutMs = TestDeadline::ms())
     {
         const bool ended = m_Process.state() == QProcess::NotRunning || m_Process.waitForFinished(timeoutMs);
         if (!ended || m_Process.exitStatus() != QProcess::NormalExit) {
@@ -178,7 +179,7 @@ class TestCliStream : public QObject
             window = find();
             focused = !window.isEmpty() && focus(window);
             return focused || !program.running();
-        }, 60000);
+        }, TestDeadline::ms());
         if (!focused) {
             qWarning("no window took the focus (last found: \"%s\"); the program %s", qPrintable(window),
                      program.running() ? "runs" : "has ended");
@@ -283,11 +284,11 @@ private slots:
         Program program(*m_Paired, { "stream", k_Host, "desktop", "--quit-after", "--720" },
                         environment(*m_Paired, audio));
         QVERIFY(waitForWindow(program));
-        QVERIFY2(QTest::qWaitFor([&] { return !m_Host.requestsFor("launch").isEmpty() || !program.running(); }, 60000),
+        QVERIFY2(QTest::qWaitFor([&] { return !m_Host.requestsFor("launch").isEmpty() || !program.running(); }, TestDeadline::ms()),
                  program.err().constData());
         const QUrlQuery launch(m_Host.requestsFor("launch").first().toObject().value("query").toString());
         QCOMPARE(launch.queryItemValue("appid"), QStringLiteral("1"));
-        QVERIFY2(QTest::qWaitFor([&] { return framesSent() > 30; }, 60000), program.err().constData());
+        QVERIFY2(QTest::qWaitFor([&] { return framesSent() > 30; }, TestDeadline::ms()), program.err().constData());
 
         // Ten seconds of stream and a hundred frames more (the host encodes live, slower on a
         // loaded machine); the window shows the host's picture throughout.
@@ -296,7 +297,7 @@ private slots:
         streaming.start();
         QVERIFY(QTest::qWaitFor([&] {
             return (streaming.elapsed() >= 10000 && framesSent() > framesBefore + 100) || !program.running();
-        }, 120000));
+        }, TestDeadline::ms()));
         QVERIFY(program.running());
         const QImage stream = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         QVERIFY(screenshot("stream-desktop", stream));
@@ -304,7 +305,7 @@ private slots:
 
         QVERIFY(focusStreamWindow(program));
         QVERIFY(xdotool({ "key", "a" }));
-        QVERIFY2(QTest::qWaitFor([&] { return hostSawKey(0x41); }, 20000),
+        QVERIFY2(QTest::qWaitFor([&] { return hostSawKey(0x41); }, TestDeadline::ms()),
                  QJsonDocument(streamRecord().value("input").toObject()).toJson().constData());
 
         QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
@@ -332,9 +333,9 @@ private slots:
         const int session = lastSession() + 1;
         Program program(*m_Paired, { "stream", k_Host, "Desktop", "--quit-after", "--720" }, env);
         QVERIFY(waitForWindow(program));
-        QVERIFY2(QTest::qWaitFor([&] { return framesOfSession(session) > 30 || !program.running(); }, 60000),
+        QVERIFY2(QTest::qWaitFor([&] { return framesOfSession(session) > 30 || !program.running(); }, TestDeadline::ms()),
                  program.tail().constData());
-        QVERIFY2(QTest::qWaitFor([&] { return program.err().contains("Renderer '") || !program.running(); }, 60000),
+        QVERIFY2(QTest::qWaitFor([&] { return program.err().contains("Renderer '") || !program.running(); }, TestDeadline::ms()),
                  program.tail().constData());
         QVERIFY2(program.err().contains("Using CUDA accelerated decoder"), program.err().constData());
         QVERIFY2(program.err().contains("Renderer 'Vulkan (libplacebo)' chosen"), program.err().constData());
@@ -344,7 +345,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] {
             stream = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             return showsPicture(stream) || !program.running();
-        }, 60000), program.tail().constData());
+        }, TestDeadline::ms()), program.tail().constData());
         QVERIFY(screenshot("stream-vulkan-past-cuda", stream));
         QVERIFY2(program.running(), program.tail().constData());
 
@@ -385,10 +386,10 @@ private slots:
             return;
         }
         QVERIFY(key("Return"));
-        QVERIFY2(QTest::qWaitFor([&] { return !m_Host.requestsFor("launch").isEmpty() || !program.running(); }, 60000),
+        QVERIFY2(QTest::qWaitFor([&] { return !m_Host.requestsFor("launch").isEmpty() || !program.running(); }, TestDeadline::ms()),
                  program.err().constData());
         QVERIFY(!m_Host.requestsFor("cancel").isEmpty());
-        QVERIFY(QTest::qWaitFor([&] { return framesOfSession(session) > 30; }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return framesOfSession(session) > 30; }, TestDeadline::ms()));
         QVERIFY(focusStreamWindow(program));
         QVERIFY(xdotool({ "key", "ctrl+alt+shift+q" }));
         QCOMPARE(program.finish(), 0);
@@ -458,7 +459,7 @@ private slots:
         QVERIFY(m_Host.configure(QJsonObject { { "currentGame", 1 } }));
         {
             Program program(*m_Paired, { "quit", k_Host }, environment(*m_Paired));
-            QCOMPARE(program.finish(45000), 0);
+            QCOMPARE(program.finish(), 0);
             QCOMPARE(m_Host.requestsFor("cancel").size(), 1);
         }
 
@@ -479,11 +480,11 @@ private slots:
     {
         const int session = lastSession() + 1;
         Program program(*m_Paired, { "stream", k_Host, "Desktop" }, environment(*m_Paired));
-        QVERIFY2(QTest::qWaitFor([&] { return framesOfSession(session) > 30 || !program.running(); }, 60000),
+        QVERIFY2(QTest::qWaitFor([&] { return framesOfSession(session) > 30 || !program.running(); }, TestDeadline::ms()),
                  program.err().constData());
         // The program has taken the stream up (a loaded machine gets there after the host): the
         // main window found below is the one shown again, not the one still up from the start.
-        QVERIFY2(QTest::qWaitFor([&] { return !streamWindowAlone(program).isEmpty() || !program.running(); }, 60000),
+        QVERIFY2(QTest::qWaitFor([&] { return !streamWindowAlone(program).isEmpty() || !program.running(); }, TestDeadline::ms()),
                  program.err().constData());
         QVERIFY(!m_Host.control("POST", "/stream", R"({"action":"terminate","reason":2147488308})").isNull());
         QVERIFY2(program.logged("Connection terminated"), program.err().constData());

@@ -2,6 +2,7 @@
 // 10 s with status 1, the list action after 30 s with status 255. Both run at once so the test
 // waits once.
 #include "clitestsupport.h"
+#include "deadline.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -33,7 +34,7 @@ private slots:
         pair.start(QStringLiteral("setsid"), { "-w", CORVANTIS_PROGRAM_PATH, "pair", "127.0.0.2", "--pin", "1234" });
         list.start(QStringLiteral("setsid"), { "-w", CORVANTIS_PROGRAM_PATH, "list", "127.0.0.2", "--csv" });
 
-        QVERIFY(pair.waitForFinished(40000));
+        QVERIFY(pair.waitForFinished(TestDeadline::ms()));
         const qint64 pairTime = clock.elapsed();
         QCOMPARE(pair.exitStatus(), QProcess::NormalExit);
         QCOMPARE(pair.exitCode(), 1);
@@ -44,7 +45,7 @@ private slots:
         // The seek's own deadline ended it, not a stall.
         QVERIFY2(pairTime >= 9500, qPrintable(QString::number(pairTime)));
 
-        QVERIFY(list.waitForFinished(60000));
+        QVERIFY(list.waitForFinished(TestDeadline::ms()));
         QCOMPARE(list.exitStatus(), QProcess::NormalExit);
         QCOMPARE(list.exitCode(), 255);
         QCOMPARE(list.readAllStandardError(), QByteArray("Failed to connect to 127.0.0.2\n"));

@@ -5,6 +5,7 @@
 #include "clitestsupport.h"
 
 #include "../displayservers.h"
+#include "deadline.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -50,7 +51,7 @@ QByteArray loaderLines(const QString& prefix)
 
 QJsonObject runChild(const ProgramFolder& folder, const QProcessEnvironment& env, QByteArray* err = nullptr)
 {
-    const ProgramRun run = runIn(folder, QStringLiteral(STARTUPCHILD_PATH), {}, env, 45000);
+    const ProgramRun run = runIn(folder, QStringLiteral(STARTUPCHILD_PATH), {}, env);
     if (err) {
         *err = run.err;
     }
@@ -265,10 +266,10 @@ private slots:
                 infoEnv.insert("DISPLAY", m_Xvfb.display());
                 info.setProcessEnvironment(infoEnv);
                 info.start("xwininfo", { "-name", QStringLiteral("Corvantis Client " CORVANTIS_VERSION) });
-                info.waitForFinished(20000);
+                info.waitForFinished(TestDeadline::ms());
                 shown = info.exitCode() == 0 && info.readAllStandardOutput().contains("Map State: IsViewable");
                 return shown || program.state() != QProcess::Running;
-            }, 120000);
+            }, TestDeadline::ms());
             QVERIFY2(shown, program.readAllStandardError().right(4000).constData());
         } else {
             // No window to wait for: the screens get this long to report errors.
@@ -278,7 +279,7 @@ private slots:
         // loaded machine.
         QTRY_VERIFY_WITH_TIMEOUT((folder.settings().contains("certificate=") && QFileInfo(folder.path() + "/qmlcache").isDir()) ||
                                      program.state() != QProcess::Running,
-                                 60000);
+                                 TestDeadline::ms());
 
         QCOMPARE(program.state(), QProcess::Running);
         // The web games page has its engine: the module and the engine's libraries are mapped.
@@ -288,7 +289,7 @@ private slots:
         QVERIFY(mapped.contains("/libcorvantis-webengine.so"));
         QVERIFY(mapped.contains(k_WebEngineLibrary));
         program.terminate();
-        QVERIFY(program.waitForFinished(10000));
+        QVERIFY(program.waitForFinished(TestDeadline::ms()));
         const QByteArray err = program.readAllStandardError();
         QVERIFY2(!err.contains("qrc:/gui/"), err.constData()); // no QML errors
         QVERIFY(folder.settings().contains("certificate="));
@@ -325,7 +326,7 @@ private slots:
         ProgramFolder folder;
         QVERIFY(folder.isValid());
         const QString loaderPrefix = folder.path() + "/loader";
-        const ProgramRun run = runCorvantisWithoutDisplay(folder, args, 45000, loaderLog(loaderPrefix));
+        const ProgramRun run = runCorvantisWithoutDisplay(folder, args, TestDeadline::ms(), loaderLog(loaderPrefix));
         // Nothing here shows a web page: the engine's libraries are never mapped.
         const QByteArray loaded = loaderLines(loaderPrefix);
         QVERIFY2(loaded.contains("file=libQt6Core.so"), "no loader log");
@@ -358,7 +359,7 @@ private slots:
                    "\nQml2Imports = " + folder.path().toUtf8() + "/no-qml\n");
         conf.close();
 
-        const ProgramRun run = runIn(folder, copy, {}, folder.environment(), 30000, {}, QmlLog::MayHaveErrors);
+        const ProgramRun run = runIn(folder, copy, {}, folder.environment(), TestDeadline::ms(), {}, QmlLog::MayHaveErrors);
         QCOMPARE(run.exitCode, 255);
         QVERIFY2(run.err.contains("qrc:/gui/main.qml"), run.err.constData());
     }

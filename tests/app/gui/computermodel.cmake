@@ -6,5 +6,6 @@ target_link_libraries(tst_computermodel PRIVATE corvantis-client corvantis-tests
 target_include_directories(tst_computermodel PRIVATE ${CMAKE_SOURCE_DIR}/tests/app/backend)
 add_dependencies(tst_computermodel corvantis-testhost)
 corvantis_add_test(NAME tst_computermodel NETNS COMMAND $<TARGET_FILE:tst_computermodel>)
-set_tests_properties(tst_computermodel PROPERTIES TIMEOUT 180 LABELS "gui;hostlist"
+# Room for one failed wait: three deadlines, as QTRY waits twice more to report.
+set_tests_properties(tst_computermodel PROPERTIES TIMEOUT 600 LABELS "gui;hostlist"
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANTIS_BINARY_DIR=${CMAKE_BINARY_DIR}")

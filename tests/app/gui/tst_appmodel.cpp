@@ -8,6 +8,7 @@
 
 #include "backend/credentials/securestore.h"
 #include "backend/pcmonitorthread.h"
+#include "deadline.h"
 #include "gui/appmodel.h"
 #include "service/vmtransitionmanager.h"
 
@@ -552,7 +553,7 @@ private slots:
         QVERIFY(computer);
         manager->startPolling();
         QTRY_VERIFY_WITH_TIMEOUT(fieldOf(computer, &NvComputer::appList).size() == 2 &&
-                                 fieldOf(computer, &NvComputer::activeHttpsPort) != 0, 20000);
+                                 fieldOf(computer, &NvComputer::activeHttpsPort) != 0, TestDeadline::ms());
 
         AppModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -573,7 +574,7 @@ private slots:
         model.configureVmTransition(&vtm);
         QCOMPARE(vtm.hostUuid(), k_VmHostUuid);
         vtm.startVm(model.getVmId(vmRow), model.getVmUuid(vmRow));
-        QVERIFY2(ready.wait(30000), qPrintable(vtm.statusLine()));
+        QVERIFY2(ready.wait(TestDeadline::ms()), qPrintable(vtm.statusLine()));
         QCOMPARE(errors.size(), 0);
 
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -606,7 +607,7 @@ private slots:
         model.stopVm(&vtm, target);
         QCOMPARE(rejected.size(), 2);
         QCOMPARE(rejected[1][0].toString(), QString("A VM operation is already in progress."));
-        QVERIFY2(stopped.wait(30000), qPrintable(vtm.statusLine()));
+        QVERIFY2(stopped.wait(TestDeadline::ms()), qPrintable(vtm.statusLine()));
         QCOMPARE(requestCount(m_Host, "api/vms/7/force-stop"), 1);
         model.markVmStopped(stopped[0][0].toInt(), stopped[0][1].toString());
         QCOMPARE(model.getVmStatus(vmRow), QString("stopped"));
@@ -630,7 +631,7 @@ private slots:
         NvComputer* computer = findComputer(manager, k_Uuid);
         QVERIFY(computer);
         manager->startPolling();
-        QTRY_VERIFY_WITH_TIMEOUT(fieldOf(computer, &NvComputer::appList).size() == 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(fieldOf(computer, &NvComputer::appList).size() == 3, TestDeadline::ms());
 
         AppModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -642,13 +643,13 @@ private slots:
         QCOMPARE(model.data(model.index(0), AppModel::BoxArtRole).toUrl(), QUrl("qrc:/res/no_app_image.png"));
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(changed.begin(), changed.end(), [](const QList<QVariant>& args) {
             return args[0].toModelIndex().row() == 0 && args[2].value<QList<int>>() == QList<int>({ AppModel::BoxArtRole });
-        }), 20000);
+        }), TestDeadline::ms());
         const QUrl art = model.data(model.index(0), AppModel::BoxArtRole).toUrl();
         QVERIFY2(art.isLocalFile() && !QImage(art.toLocalFile()).isNull(), qPrintable(art.toString()));
 
         // A rename on the host arrives with a later app list fetch, in place.
         QVERIFY(m_Host.configure({ { "apps", QJsonArray { hostApp(11, "Omega"), hostApp(12, "Alpha"), hostApp(13, "alpha") } } }));
-        QTRY_COMPARE_WITH_TIMEOUT(rowNames(model), QStringList({ "Alpha", "alpha", "Omega" }), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowNames(model), QStringList({ "Alpha", "alpha", "Omega" }), TestDeadline::ms());
 
         // Reading rows while the polling thread merges: the role reads take the record's lock.
         for (int i = 0; i < 200; i++) {
@@ -659,17 +660,17 @@ private slots:
 
         QSignalSpy quitDone(manager, &ComputerManager::quitAppCompleted);
         model.quitRunningApp(13);
-        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "cancel") == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(m_Host, "cancel") == 1, TestDeadline::ms());
         // The completion can arrive while the wait above still turns the event loop.
-        QTRY_COMPARE_WITH_TIMEOUT(quitDone.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(quitDone.size(), 1, TestDeadline::ms());
         QVERIFY(quitDone[0][0].value<QVariant>().toString().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(model.getRunningAppId(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.getRunningAppId(), 0, TestDeadline::ms());
 
         // A quit for an application that no longer runs is refused without a request.
         quitDone.clear();
         m_Host.clearRequests();
         model.quitRunningApp(12);
-        QTRY_COMPARE_WITH_TIMEOUT(quitDone.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(quitDone.size(), 1, TestDeadline::ms());
         QCOMPARE(quitDone[0][0].value<QVariant>().toString(),
                  QString("The running app has changed. Review the app list before trying again."));
         QCOMPARE(requestCount(m_Host, "cancel"), 0);

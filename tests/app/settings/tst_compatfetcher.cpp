@@ -1,5 +1,6 @@
 // The host compatibility list: version comparison against the stored value, and the one
 // download per run against a loopback HTTPS server (stored only when it is a version).
+#include "deadline.h"
 #include "portablesettingsfixture.h"
 #include "settings/compatfetcher.h"
 #include "settings/downloadsources.h"
@@ -101,7 +102,7 @@ private slots:
         CompatFetcher fetcher;
         QSignalSpy done(&fetcher, &CompatFetcher::fetchFinished);
         fetcher.start();
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(TestDeadline::ms()));
         QCOMPARE(QSettings().value(k_Key).toString(), storedAfter);
         QCOMPARE(m_Server.requestCount(), 1);
         QCOMPARE(m_Server.requests().first().path, k_Path);
@@ -120,7 +121,7 @@ private slots:
         CompatFetcher fetcher;
         QSignalSpy done(&fetcher, &CompatFetcher::fetchFinished);
         fetcher.start();
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(TestDeadline::ms()));
         QCOMPARE(QSettings().value(k_Key).toString(), QStringLiteral("3.23.0.74"));
     }
 

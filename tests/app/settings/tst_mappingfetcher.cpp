@@ -1,5 +1,6 @@
 // The controller database download against a loopback HTTPS server: what reaches the cache
 // for 200, 304, empty, failed, oversized and cut-short replies, and the If-Modified-Since rule.
+#include "deadline.h"
 #include "path.h"
 #include "portablesettingsfixture.h"
 #include "settings/downloadsources.h"
@@ -48,7 +49,7 @@ class TestMappingFetcher : public QObject
         MappingFetcher fetcher;
         QSignalSpy done(&fetcher, &MappingFetcher::fetchFinished);
         fetcher.start();
-        [&] { QVERIFY(done.wait(20000)); }();
+        [&] { QVERIFY(done.wait(TestDeadline::ms())); }();
         // Qt itself may resend a GET once when the connection drops before any reply.
         const int sent = m_Server.requestCount();
         [&] { QVERIFY(sent >= 1); }();
@@ -133,7 +134,7 @@ private slots:
         m_Server.setResponse(k_Path, TestHttpsServer::stall());
         MappingFetcher fetcher;
         fetcher.start();
-        QTRY_COMPARE(m_Server.requestCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Server.requestCount(), 1, TestDeadline::ms());
         QVERIFY(!m_Server.requests().first().headers.contains("if-modified-since"));
         QVERIFY(!QFile::exists(cachePath()));
     }

@@ -1,6 +1,7 @@
 // Controller mappings: parsing, the "gcmapping" store, SDL_GAMECONTROLLERCONFIG, and the
 // hand-over to a real SDL game-controller subsystem (database from the cache or the compiled-in
 // copy, then the remembered mappings), including the removal of a corrupt cached database.
+#include "deadline.h"
 #include "path.h"
 #include "portablesettingsfixture.h"
 #include "settings/downloadsources.h"
@@ -85,9 +86,9 @@ private slots:
             thread->start();
         }
         for (const auto& thread : threads) {
-            QVERIFY(thread->wait(10000));
+            QVERIFY(thread->wait(TestDeadline::ms()));
         }
-        QTRY_COMPARE(m_Server.requestCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Server.requestCount(), 1, TestDeadline::ms());
         QCOMPARE(m_Server.requests().first().path, QByteArray("/SDL_GameControllerDB/gamecontrollerdb.txt"));
         QVERIFY(MappingManager::fetcher() != nullptr);
         QCOMPARE(MappingManager::fetcher()->thread(), QCoreApplication::instance()->thread());

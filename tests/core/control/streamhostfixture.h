@@ -17,6 +17,7 @@ extern "C" {
 #include "ControlStream.h"
 #include "RtpVideoQueue.h"
 #include "VideoDepacketizer.h"
+#include "deadline.h"
 }
 
 namespace coretest {
@@ -45,7 +46,7 @@ public:
     // The host's record, written on demand.
     QJsonObject record();
     // Polls the record until pred holds or timeoutMs passes; returns the last record.
-    QJsonObject waitForRecord(const std::function<bool(const QJsonObject&)>& pred, int timeoutMs = 5000);
+    QJsonObject waitForRecord(const std::function<bool(const QJsonObject&)>& pred, int timeoutMs = TestDeadline::ms());
     uint16_t controlPort() const { return m_ControlPort; }
     uint16_t rtspPort() const { return m_RtspPort; }
     // Announces a stream over RTSP as the handshake would, with the given

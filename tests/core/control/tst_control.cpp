@@ -1,6 +1,7 @@
 // Control stream against the test host's control peer (Debian's libenet in another process):
 // start-up per generation, pings and loss statistics, key-frame and invalidation requests, host
 // messages and their collapsing, termination reasons, and the disconnect interceptor.
+#include "deadline.h"
 #include "streamhostfixture.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ TEST_P(ControlStreamTest, KeyFrameRequestReachesTheHost)
     startControl();
     connectionSawFrame(20);
     SkRequestIdrFrame();
-    ASSERT_TRUE(listenerLog().waitForLog("IDR frame request sent\n", 3000));
+    ASSERT_TRUE(listenerLog().waitForLog("IDR frame request sent\n", TestDeadline::ms()));
     if (GetParam().idrMessage) {
         QJsonObject r = m_Host.waitForRecord([](const QJsonObject& r) { return controlCount(r, "idrRequests") >= 1; });
         EXPECT_EQ(controlCount(r, "idrRequests"), 1);
@@ -156,7 +157,7 @@ TEST_P(ControlStreamTest, LossWithoutInvalidationAsksForAKeyFrame)
     startControl();
     connectionSawFrame(300);
     connectionDetectedFrameLoss(290, 295);
-    ASSERT_TRUE(listenerLog().waitForLog("IDR frame request sent\n", 3000));
+    ASSERT_TRUE(listenerLog().waitForLog("IDR frame request sent\n", TestDeadline::ms()));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     QJsonObject r = m_Host.record();
     if (GetParam().idrMessage) {
@@ -183,7 +184,7 @@ TEST_P(ControlStreamTest, QueuedLossRangesMergeIntoOneInvalidation)
     connectionDetectedFrameLoss(110, 111);
     ASSERT_EQ(startControlStream(), 0);
     m_Started = true;
-    ASSERT_TRUE(listenerLog().waitForLog("Invalidate reference frame request sent (100 to 111)\n", 3000));
+    ASSERT_TRUE(listenerLog().waitForLog("Invalidate reference frame request sent (100 to 111)\n", TestDeadline::ms()));
     QJsonObject r = m_Host.waitForRecord([](const QJsonObject& r) { return controlCount(r, "rfiRequests") >= 1; });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     r = m_Host.record();
@@ -260,7 +261,7 @@ TEST_F(HostMessageTest, RunsOfRumbleLightAndHdrCollapseToTheNewest)
     ASSERT_TRUE(send({ { "action", "rumble" }, { "controller", 0 }, { "low", 1 }, { "high", 1 } }));
     {
         std::unique_lock<std::mutex> g(gateLock);
-        ASSERT_TRUE(gate.wait_for(g, std::chrono::seconds(3), [&] { return entered; }));
+        ASSERT_TRUE(gate.wait_for(g, TestDeadline::duration(), [&] { return entered; }));
     }
     const QJsonObject steps[] = {
         { { "action", "rumble" }, { "controller", 0 }, { "low", 2 }, { "high", 2 } },
@@ -485,7 +486,7 @@ TEST(ControlTransport, DisconnectInterceptorLetsEarlierMessagesThrough)
     ASSERT_NE(peer.port(), 0);
     prepareConnectionState(hostProfile("gfe-legacy"), peer.port());
     ASSERT_EQ(startStreams(false), 0);
-    ASSERT_TRUE(listenerLog().waitForLog("ENet disconnect event pending\n", 3000));
+    ASSERT_TRUE(listenerLog().waitForLog("ENet disconnect event pending\n", TestDeadline::ms()));
     ASSERT_TRUE(listenerLog().waitForTermination(4000));
     EXPECT_EQ(listenerLog().terminationCode, -1);
     EXPECT_TRUE(listenerLog().logContains("Disconnect event timeout expired\n") ||
@@ -555,7 +556,7 @@ TEST(ControlTransport, MalformedSealedPacketsAreDroppedWithoutEndingTheStream)
         "Received runt packet (23). Unable to decrypt.\n",
         "Failed to decrypt control packet of size 40\n",
     };
-    for (const char* l : lines) EXPECT_TRUE(listenerLog().waitForLog(l, 3000)) << l;
+    for (const char* l : lines) EXPECT_TRUE(listenerLog().waitForLog(l, TestDeadline::ms())) << l;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(listenerLog().terminations, 0);
     EXPECT_TRUE(listenerLog().callbacksSnapshot().empty());
@@ -579,7 +580,7 @@ TEST(ControlTransport, GenerationFiveMessagesAndCbcInputOverReliableUdp)
     ASSERT_EQ(SkSendControllerEvent(GAMEPAD_BUTTON_START, 0, 0, 0, 0, 0, 0), 0);
     ASSERT_EQ(SkSendUtf8TextEvent("\xc3\xa9", 2), 0);
     SkRequestIdrFrame();
-    ASSERT_TRUE(listenerLog().waitForLog("IDR frame request sent\n", 3000));
+    ASSERT_TRUE(listenerLog().waitForLog("IDR frame request sent\n", TestDeadline::ms()));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     stopStreams(true);
     const auto received = peer.received();

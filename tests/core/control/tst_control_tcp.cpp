@@ -1,6 +1,7 @@
 // Generations 3 and 4 (control over TCP 47995, input over TCP 35043 with AES-CBC chained over the
 // stream) against a small host written here from the wire format, decrypting with OpenSSL. Runs
 // in a network namespace of its own because the ports are fixed.
+#include "deadline.h"
 #include "streamhostfixture.h"
 
 #include <gtest/gtest.h>
@@ -252,7 +253,7 @@ TEST_P(TcpGenerationTest, ControlAndInputOverTcp)
     ASSERT_EQ(SkSendControllerEvent(GAMEPAD_BUTTON_B, 1, 2, 3, 4, 5, 6), 0);
     ASSERT_EQ(SkSendKeyboardEvent(0x20, KEYBOARD_ACTION_PRESS, 0), 0);
     SkRequestIdrFrame();
-    ASSERT_TRUE(listenerLog().waitForLog("IDR frame request sent\n", 3000));
+    ASSERT_TRUE(listenerLog().waitForLog("IDR frame request sent\n", TestDeadline::ms()));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
     const auto messages = host.messages();
@@ -439,7 +440,7 @@ TEST(TcpControl, InputStopEndsWhileTheSenderIsBlocked)
     ASSERT_GE(fullInARow, 200);
 
     auto stopped = std::async(std::launch::async, [] { stopStreams(true); });
-    const bool inTime = stopped.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    const bool inTime = stopped.wait_for(TestDeadline::duration()) == std::future_status::ready;
     host.reset(); // releases a sender that is still blocked
     stopped.get();
     EXPECT_TRUE(inTime);

@@ -1,6 +1,7 @@
 // Key-frame and invalidation requests during a whole stream (SkStartConnection against the test
 // host, through the stream harness): the host acts on them, and the key frame comes back.
 #include "streamharness.h"
+#include "deadline.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ std::vector<std::string> frameReasons(const QJsonObject& record)
 }
 
 // A live encoder on a loaded machine may take seconds for what takes milliseconds on an idle one.
-constexpr int kPatienceMs = 60000;
+const int kPatienceMs = TestDeadline::ms();
 
 // Stops the connection however the test ends, so that a failed assertion does not leave it
 // running into the next test; a second stop does nothing.

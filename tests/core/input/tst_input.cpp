@@ -1,6 +1,7 @@
 // Input stream against the test host's input receiver: byte-exact packets per kind and host
 // generation (decoded and decrypted on the host's side), channels, results, merging and
 // coalescing.
+#include "deadline.h"
 #include "streamhostfixture.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ TEST_P(InputPacketsTest, EveryPacketKindReachesTheHostByteForByte)
     // Each call's packets reach the host before the next call: queued together, two positions
     // merge, and packets of different channels may pass each other.
     auto arrived = [&](size_t count) {
-        return m_Host.waitForRecord([&](const QJsonObject& r) { return size_t(inputEvents(r).size()) >= count; }, 10000);
+        return m_Host.waitForRecord([&](const QJsonObject& r) { return size_t(inputEvents(r).size()) >= count; });
     };
     arrived(haptics);
     std::vector<std::string> expected;
@@ -174,7 +175,7 @@ TEST_P(InputPacketsTest, EveryPacketKindReachesTheHostByteForByte)
         // The host answers a game-device arrival on the control stream.
         kvt_gd_frame reply;
         int polled = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + TestDeadline::duration();
         while (!(polled = KvtPollGameDevice(&reply)) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

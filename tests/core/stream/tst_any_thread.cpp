@@ -1,6 +1,7 @@
 // The entry points the header calls safe from any thread at any time, hammered from threads of
 // their own while connections start, stream and stop (and starts fail) on the main thread. Run
 // under ThreadSanitizer too (label tsan): any race with the start or the teardown is a failure.
+#include "deadline.h"
 #include "streamharness.h"
 
 #include <gtest/gtest.h>
@@ -117,8 +118,7 @@ TEST(AnyThread, EntryPointsAcrossStartAndStop)
     for (int round = 0; round < 4; round++) {
         SCOPED_TRACE(round);
         ASSERT_EQ(startClient(host, ClientOptions()), 0) << capture().logText();
-        EXPECT_TRUE(waitFor([] { return capture().logText().find("Received first video packet") != std::string::npos; },
-                            10000));
+        EXPECT_TRUE(waitFor([] { return capture().logText().find("Received first video packet") != std::string::npos; }, TestDeadline::ms()));
         SkStopConnection();
         // A start that fails at once installs a listener and tears down again.
         ClientOptions rejected;

@@ -1,5 +1,6 @@
 // Opus audio from the test host: packets arrive in order, the first 500 ms are skipped, losses
 // are repaired by FEC or become loss markers, and encrypted audio decrypts to the same packets.
+#include "deadline.h"
 #include "streamharness.h"
 
 #include <gtest/gtest.h>
@@ -87,11 +88,11 @@ TEST(AudioStream, PacketsInOrderWithFecRepairAndLossMarkers)
         ASSERT_EQ(startClient(host, o), 0) << capture().logText();
         // The host sends in real time, or later on a loaded machine; its last packet is no loss.
         const QJsonObject sending = host.waitForRecord(
-            [](const QJsonObject& r) { return r.value("audio").toObject().value("finished").toBool(); }, 60000);
+            [](const QJsonObject& r) { return r.value("audio").toObject().value("finished").toBool(); }, TestDeadline::ms());
         waitFor([&] {
             const std::vector<std::vector<uint8_t>> got = delivered();
             return !got.empty() && got.back() == reference.back();
-        }, 20000);
+        }, TestDeadline::ms());
         // Packets may go missing on a loaded machine: a connection start that takes long leaves
         // the host's packets waiting on the client's socket, which the kernel drops once its buffer
         // is full, and a decode thread that falls behind has its queued backlog dropped.
@@ -220,7 +221,7 @@ TEST(AudioStream, QueueBoundAndPendingQueries)
     s_HoldRenderer = true;
     ASSERT_EQ(startClient(host, options, &cl, nullptr, &ar), 0);
 
-    ASSERT_TRUE(waitFor([] { return SkGetPendingAudioFrames() >= 10; }, 30000));
+    ASSERT_TRUE(waitFor([] { return SkGetPendingAudioFrames() >= 10; }, TestDeadline::ms()));
     // Counts move while packets arrive: take a pair that belongs together.
     bool consistent = false;
     for (int i = 0; i < 100 && !consistent; i++) {
@@ -229,7 +230,7 @@ TEST(AudioStream, QueueBoundAndPendingQueries)
         consistent = duration == frames * 5;
     }
     EXPECT_TRUE(consistent);
-    EXPECT_TRUE(waitFor([] { return capture().logText().find("Audio packet queue overflow\n") != std::string::npos; }, 30000));
+    EXPECT_TRUE(waitFor([] { return capture().logText().find("Audio packet queue overflow\n") != std::string::npos; }, TestDeadline::ms()));
     for (int i = 0; i < 50; i++) {
         EXPECT_LE(SkGetPendingAudioFrames(), 30);
         usleep(2000);

@@ -4,6 +4,7 @@
 #include "streamharness.h"
 
 extern "C" {
+#include "deadline.h"
 #include "SkarvaInternal.h"
 }
 
@@ -80,7 +81,7 @@ TEST(StreamConnection, StagesInOrderAndTeardownInReverse)
     ASSERT_TRUE(host.start("sunshine"));
     capture().reset();
     ASSERT_EQ(startClient(host, ClientOptions()), 0) << capture().logText();
-    EXPECT_TRUE(waitFor([] { return unitCount() >= 10; }, 10000));
+    EXPECT_TRUE(waitFor([] { return unitCount() >= 10; }, TestDeadline::ms()));
     SkStopConnection();
     host.stop();
 
@@ -211,7 +212,7 @@ TEST(StreamConnection, RtspPortFromSessionUrlAndInterruptedStart)
         o.appVersion = "7.1.431.-1";
         o.sessionUrl = url;
         std::thread interrupter([] {
-            waitFor([] { return capture().logText().find("Starting RTSP handshake...") != std::string::npos; }, 5000);
+            waitFor([] { return capture().logText().find("Starting RTSP handshake...") != std::string::npos; }, TestDeadline::ms());
             usleep(300 * 1000);
             SkInterruptConnection();
         });
@@ -289,10 +290,10 @@ TEST(StreamConnection, HostTerminationNoticeOnceOnItsOwnThread)
     ClientOptions o;
     ASSERT_EQ(startClient(host, o), 0);
     // Let a frame arrive so the end counts as graceful.
-    ASSERT_TRUE(waitFor([&] { return capture().logText().find("Received first video packet") != std::string::npos; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return capture().logText().find("Received first video packet") != std::string::npos; }, TestDeadline::ms()));
     usleep(300 * 1000);
     host.command(R"({"action":"terminate","reason":2147680291})");
-    ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, 5000)) << capture().logText();
+    ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, TestDeadline::ms())) << capture().logText();
     usleep(500 * 1000);
     EXPECT_EQ(capture().terminations, 1);
     EXPECT_EQ(capture().terminationCode, TERMINATION_GRACEFUL);
@@ -311,7 +312,7 @@ TEST(StreamConnection, HostTerminationNoticeOnceOnItsOwnThread)
     ASSERT_EQ(startClient(host, options, &cl, nullptr, nullptr), 0);
     usleep(300 * 1000);
     host.command(R"({"action":"terminate","reason":2148438786})");
-    ASSERT_TRUE(waitFor([] { return s_NoticeCalls > 0; }, 5000));
+    ASSERT_TRUE(waitFor([] { return s_NoticeCalls > 0; }, TestDeadline::ms()));
     EXPECT_EQ(s_NoticeThread, "AsyncTerm");
     EXPECT_EQ(s_NoticeCode, TERMINATION_HOST_START_FAILURE);
     SkStopConnection();
@@ -341,7 +342,7 @@ TEST(StreamConnection, RemoteAutoDetectionOnLoopback)
         o.packetSize = 1392;
         o.streaming = STREAMING_AUTO_DETECT;
         ASSERT_EQ(startClient(host, o), 0) << capture().logText();
-        EXPECT_TRUE(waitFor([] { return unitCount() >= 5; }, 5000)) << capture().logText();
+        EXPECT_TRUE(waitFor([] { return unitCount() >= 5; }, TestDeadline::ms())) << capture().logText();
         SkStopConnection();
         const QJsonObject announce = host.stop().value("announce").toObject();
         EXPECT_EQ(announce.value("packetSize").toInt(), c.packetSize);
@@ -373,7 +374,7 @@ TEST(StreamConnection, ConcurrentFailuresGiveOneNotice)
         }
         go = true;
         for (std::thread& t : threads) t.join();
-        ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, 2000));
+        ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, TestDeadline::ms()));
         usleep(200 * 1000);
         EXPECT_EQ(capture().terminations, 1);
         EXPECT_LT(capture().terminationCode, 0);
@@ -494,7 +495,7 @@ TEST(StreamConnection, StopFromTheTerminationCallbackWhenThreadsCannotBeCreated)
     options.codecModes = SERVER_CODEC_MODE_H264_8BIT_420;
     ASSERT_EQ(startClient(host, options, &cl, nullptr, nullptr), 0);
     host.command(R"({"action":"terminate","reason":2147680291})");
-    EXPECT_TRUE(waitFor([] { return s_StopFromCallbackDone.load(); }, 10000));
+    EXPECT_TRUE(waitFor([] { return s_StopFromCallbackDone.load(); }, TestDeadline::ms()));
     setThreadsUncreatable(false);
     EXPECT_EQ(s_StopFromCallbackThread, "AsyncTerm");
     host.stop();
@@ -559,8 +560,8 @@ TEST(StreamConnection, HostReasonWinsOverFailuresAfterThePeerIsDropped)
     ASSERT_EQ(startClient(host, ClientOptions()), 0) << capture().logText();
     // A frame must have arrived for the end to count as graceful.
     ASSERT_TRUE(waitFor(
-        [] { return capture().logText().find("Received first video packet") != std::string::npos; }, 5000));
-    ASSERT_TRUE(waitFor([] { return SkGetEstimatedRttInfo(nullptr, nullptr); }, 5000));
+        [] { return capture().logText().find("Received first video packet") != std::string::npos; }, TestDeadline::ms()));
+    ASSERT_TRUE(waitFor([] { return SkGetEstimatedRttInfo(nullptr, nullptr); }, TestDeadline::ms()));
     usleep(300 * 1000);
 
     const ConnListenerConnectionTerminated report = ListenerCallbacks.connectionTerminated;
@@ -574,8 +575,8 @@ TEST(StreamConnection, HostReasonWinsOverFailuresAfterThePeerIsDropped)
         reported = true;
     });
     host.command(R"({"action":"terminate","reason":2147680291})");
-    ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, 5000)) << capture().logText();
-    ASSERT_TRUE(waitFor([&] { return reported.load(); }, 5000));
+    ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, TestDeadline::ms())) << capture().logText();
+    ASSERT_TRUE(waitFor([&] { return reported.load(); }, TestDeadline::ms()));
     sender.join();
     EXPECT_EQ(capture().terminationCode, TERMINATION_GRACEFUL);
     SkStopConnection();

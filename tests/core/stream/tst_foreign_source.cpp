@@ -1,6 +1,7 @@
 // Video from any address other than the host's is ignored. A second test host, played by hand,
 // streams real video into the client's video socket while the real host stays silent: from the
 // host's own address (another port) the frames are taken, from 127.0.0.2 they are not.
+#include "deadline.h"
 #include "pausedvideostream.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,8 @@ TEST(ForeignSource, VideoFromAnotherAddressIsIgnored)
         ping[19] = 1;
         ASSERT_EQ(sendto(fd, ping, payload.empty() ? 0 : 20, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 20);
 
-        const bool gotUnits = waitFor([] { return unitCount() >= 10; }, 3000);
+        // Refused video has 3 s to show itself; accepted video must come.
+        const bool gotUnits = waitFor([] { return unitCount() >= 10; }, c.accepted ? TestDeadline::ms() : 3000);
         const QJsonObject injected = injector.stop();
         stream.stop();
         // The injector really sent video in both cases.
@@ -145,7 +147,7 @@ TEST(ForeignSource, TruncatedDatagramsAreDropped)
 
     datagram.resize(1024 + 16);
     sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&local), sizeof(local));
-    EXPECT_TRUE(waitFor([] { return capture().logText().find("Received first video packet") != std::string::npos; }, 2000));
+    EXPECT_TRUE(waitFor([] { return capture().logText().find("Received first video packet") != std::string::npos; }, TestDeadline::ms()));
     close(sender);
     stream.stop();
 }
@@ -179,8 +181,7 @@ TEST(ForeignSource, DroppedDatagramsAreNoVideoTraffic)
             [&] {
                 sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&local), sizeof(local));
                 return capture().terminations > 0;
-            },
-            20000);
+            }, TestDeadline::ms());
         close(sender);
         EXPECT_TRUE(ended) << capture().logText();
         EXPECT_EQ(capture().terminationCode, TERMINATION_NO_VIDEO_TRAFFIC);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 extern "C" {
+#include "deadline.h"
 #include "SkarvaInternal.h"
 }
 
@@ -66,7 +67,7 @@ TEST(RtspReplies, CasesTheHandshakeMustHandle)
           R"({"DESCRIBE":{"drop_lines":["surround-params=6"]}})", {}, 0,
           { "No surround parameters found for channel count: 6\n" },
           [] {
-              ASSERT_TRUE(waitFor([] { return capture().audioInit > 0; }, 10000));
+              ASSERT_TRUE(waitFor([] { return capture().audioInit > 0; }, TestDeadline::ms()));
               const OPUS_MULTISTREAM_CONFIGURATION opus = capture().opus;
               EXPECT_EQ(opus.channelCount, 6);
               EXPECT_EQ(opus.streams, 4);
@@ -105,7 +106,7 @@ TEST(RtspReplies, CasesTheHandshakeMustHandle)
           { "Audio port: 48000 (RTSP parsing failed)\n", "Video port: 47998 (RTSP parsing failed)\n",
             "Control port: 47999 (RTSP parsing failed)\n" },
           [] {
-              EXPECT_TRUE(waitFor([] { return deliveredAudio() > 0 && deliveredUnits() > 0; }, 20000))
+              EXPECT_TRUE(waitFor([] { return deliveredAudio() > 0 && deliveredUnits() > 0; }, TestDeadline::ms()))
                   << "audio " << deliveredAudio() << ", video " << deliveredUnits();
           } },
     };
@@ -155,9 +156,9 @@ TEST(EncryptedMedia, DamagedPacketsAreDroppedAndTheStreamGoesOn)
     o.encryption = ENCRYPT_STREAM_VIDEO | ENCRYPT_STREAM_AUDIO;
     ASSERT_EQ(startClient(host, o), 0) << capture().logText();
 
-    ASSERT_TRUE(waitFor([] { return logHas("Failed to decrypt video packet!\n"); }, 20000)) << capture().logText();
+    ASSERT_TRUE(waitFor([] { return logHas("Failed to decrypt video packet!\n"); }, TestDeadline::ms())) << capture().logText();
     const size_t unitsThen = deliveredUnits();
-    EXPECT_TRUE(waitFor([&] { return deliveredUnits() > unitsThen + 10; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return deliveredUnits() > unitsThen + 10; }, TestDeadline::ms()));
 
     const std::regex audioFailure("Failed to decrypt audio packet \\(sequence number: (\\d+)\\)\n");
     std::string log;
@@ -165,10 +166,10 @@ TEST(EncryptedMedia, DamagedPacketsAreDroppedAndTheStreamGoesOn)
     ASSERT_TRUE(waitFor([&] {
         log = capture().logText();
         return std::regex_search(log, match, audioFailure);
-    }, 20000)) << log;
+    }, TestDeadline::ms())) << log;
     EXPECT_EQ(badSequences.count(unsigned(std::stoul(match[1].str()))), 1u) << match[0];
     const size_t audioThen = deliveredAudio();
-    EXPECT_TRUE(waitFor([&] { return deliveredAudio() > audioThen + 20; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return deliveredAudio() > audioThen + 20; }, TestDeadline::ms()));
 
     EXPECT_EQ(capture().terminations.load(), 0) << capture().terminationCode.load();
     SkStopConnection();

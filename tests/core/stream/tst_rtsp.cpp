@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 extern "C" {
+#include "deadline.h"
 #include "Rtsp.h"
 }
 
@@ -142,7 +143,7 @@ TEST(RtspHandshake, PlainSealedAndReliableUdp)
         o.sealed = c.sealed;
         o.bitrate = std::string(c.transport) == "enet" ? 10000 : 20000;
         ASSERT_EQ(startClient(host, o), 0) << capture().logText();
-        ASSERT_TRUE(waitFor([] { std::lock_guard<std::mutex> g(capture().lock); return !capture().audio.empty(); }, 5000));
+        ASSERT_TRUE(waitFor([] { std::lock_guard<std::mutex> g(capture().lock); return !capture().audio.empty(); }, TestDeadline::ms()));
         SkStopConnection();
         const QJsonObject record = host.stop();
         const QJsonArray requests = rtspRequests(record);

@@ -1,5 +1,6 @@
 // A host that trickles its reply cannot hold the start beyond the total reply time limit, even
 // though every single wait for data succeeds.
+#include "deadline.h"
 #include "streamharness.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST(RtspSlowReply, InterruptEndsTheReplyWait)
     o.appVersion = "7.1.431.-1";
     o.sessionUrl = "rtsp://127.0.0.1:" + std::to_string(port);
     std::thread interrupter([&] {
-        waitFor([&] { return requestRead.load(); }, 10000);
+        waitFor([&] { return requestRead.load(); }, TestDeadline::ms());
         usleep(200 * 1000);
         SkInterruptConnection();
     });

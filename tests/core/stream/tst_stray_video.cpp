@@ -62,12 +62,12 @@ TEST_P(StrayVideo, StreamGoesOn)
     ASSERT_TRUE(host.start("sunshine", { "--frames", "3000" }));
     capture().reset();
     ASSERT_EQ(startClient(host, options(encrypted)), 0) << capture().logText();
-    ASSERT_TRUE(waitFor([] { return lastUnitFrame() >= 30; }, 60000)) << capture().logText();
+    ASSERT_TRUE(waitFor([] { return lastUnitFrame() >= 30; }, TestDeadline::ms())) << capture().logText();
 
     host.command("{\"action\":\"strayVideo\",\"ahead\":" + std::to_string(ahead) + ",\"sequenceAhead\":" +
                  std::to_string(sequenceAhead) + "}");
     const QJsonObject sent = host.waitForRecord(
-        [](const QJsonObject& r) { return !r.value("video").toObject().value("strays").toArray().isEmpty(); }, 30000);
+        [](const QJsonObject& r) { return !r.value("video").toObject().value("strays").toArray().isEmpty(); }, TestDeadline::ms());
     const QJsonObject strayRecord = sent.value("video").toObject().value("strays").toArray().at(0).toObject();
     ASSERT_FALSE(strayRecord.isEmpty());
     const int after = int(strayRecord.value("after").toInteger());
@@ -75,7 +75,7 @@ TEST_P(StrayVideo, StreamGoesOn)
     ASSERT_EQ(strayFrame, after + ahead);
 
     // Two seconds of the host's frames past the stray.
-    const bool goesOn = waitFor([&] { return lastUnitFrame() >= after + 120 || capture().terminations > 0; }, 90000) &&
+    const bool goesOn = waitFor([&] { return lastUnitFrame() >= after + 120 || capture().terminations > 0; }, TestDeadline::ms()) &&
                         lastUnitFrame() >= after + 120;
     // Read while the client's socket is still open: closed, its row and drop count are gone.
     const long kernelDrops = udpReceiveDrops(clientVideoPort(host.record()));
@@ -165,7 +165,7 @@ TEST(StrayVideoLoss, LostFramesAreRepaired)
         capture().reset();
         ASSERT_EQ(startClient(host, options(false)), 0) << capture().logText();
         // Near the end: the kernel may still drop the very last datagrams on a loaded machine.
-        const bool reachedEnd = waitFor([&] { return lastUnitFrame() >= frames - 10; }, 120000);
+        const bool reachedEnd = waitFor([&] { return lastUnitFrame() >= frames - 10; }, TestDeadline::ms());
         SkStopConnection();
         const QJsonObject record = host.stop();
         ASSERT_TRUE(reachedEnd) << "last frame shown " << lastUnitFrame() << "\n" << capture().logText();
@@ -194,7 +194,7 @@ TEST(StrayVideoLoss, StreamWithoutFramesEnds)
     host.command(R"({"action":"ignoreRepairs","ignore":true})");
     capture().reset();
     ASSERT_EQ(startClient(host, options(false)), 0) << capture().logText();
-    const bool ended = waitFor([] { return capture().terminations > 0; }, 90000);
+    const bool ended = waitFor([] { return capture().terminations > 0; }, TestDeadline::ms());
     const int lastShown = lastUnitFrame();
     SkStopConnection();
     const QJsonObject record = host.stop();
@@ -235,7 +235,7 @@ TEST(StrayVideoLoss, OutageIsFollowed)
         capture().reset();
         ASSERT_EQ(startClient(host, options(false)), 0) << capture().logText();
         // Three seconds of frames past the outage, however long this machine takes for them.
-        const bool goesOn = waitFor([&] { return lastUnitFrame() >= to + 180 || capture().terminations > 0; }, 120000) &&
+        const bool goesOn = waitFor([&] { return lastUnitFrame() >= to + 180 || capture().terminations > 0; }, TestDeadline::ms()) &&
                             lastUnitFrame() >= to + 180;
         const long kernelDrops = udpReceiveDrops(clientVideoPort(host.record()));
         SkStopConnection();
@@ -348,7 +348,7 @@ TEST(StrayVideoLoss, JunkDuringAPauseKeepsTheStream)
         ASSERT_TRUE(host.start("sunshine", { "--frames", "6000" }));
         capture().reset();
         ASSERT_EQ(startClient(host, options(c.encrypted)), 0) << capture().logText();
-        ASSERT_TRUE(waitFor([] { return lastUnitFrame() >= 30; }, 60000)) << capture().logText();
+        ASSERT_TRUE(waitFor([] { return lastUnitFrame() >= 30; }, TestDeadline::ms())) << capture().logText();
         host.command(R"({"action":"pauseVideo","paused":true})");
         auto pings = [](const QJsonObject& r) { return r.value("video").toObject().value("pings").toInteger(); };
         const qint64 pingsAtPause = pings(host.record());
@@ -364,7 +364,7 @@ TEST(StrayVideoLoss, JunkDuringAPauseKeepsTheStream)
         }
         const int shownAtResume = lastUnitFrame();
         host.command(R"({"action":"pauseVideo","paused":false})");
-        const bool goesOn = waitFor([&] { return lastUnitFrame() >= shownAtResume + 60 || capture().terminations > 0; }, 60000);
+        const bool goesOn = waitFor([&] { return lastUnitFrame() >= shownAtResume + 60 || capture().terminations > 0; }, TestDeadline::ms());
         SkStopConnection();
         const QJsonObject record = host.stop();
         EXPECT_TRUE(goesOn) << capture().logText();
@@ -382,16 +382,16 @@ TEST(StrayVideoLoss, PausedVideoGoesOn)
     ASSERT_TRUE(host.start("sunshine", { "--frames", "3000" }));
     capture().reset();
     ASSERT_EQ(startClient(host, options(false)), 0) << capture().logText();
-    ASSERT_TRUE(waitFor([] { return lastUnitFrame() >= 30; }, 60000)) << capture().logText();
+    ASSERT_TRUE(waitFor([] { return lastUnitFrame() >= 30; }, TestDeadline::ms())) << capture().logText();
     host.command(R"({"action":"pauseVideo","paused":true})");
     auto pings = [](const QJsonObject& r) { return r.value("video").toObject().value("pings").toInteger(); };
     const qint64 pingsAtPause = pings(host.record());
     // The client pings every 500 ms: 24 more pings are 12 s without video.
-    const QJsonObject later = host.waitForRecord([&](const QJsonObject& r) { return pings(r) >= pingsAtPause + 24; }, 120000);
+    const QJsonObject later = host.waitForRecord([&](const QJsonObject& r) { return pings(r) >= pingsAtPause + 24; }, TestDeadline::ms());
     ASSERT_GE(pings(later), pingsAtPause + 24);
     const int shownAtResume = lastUnitFrame();
     host.command(R"({"action":"pauseVideo","paused":false})");
-    const bool goesOn = waitFor([&] { return lastUnitFrame() >= shownAtResume + 60 || capture().terminations > 0; }, 60000);
+    const bool goesOn = waitFor([&] { return lastUnitFrame() >= shownAtResume + 60 || capture().terminations > 0; }, TestDeadline::ms());
     SkStopConnection();
     host.stop();
     EXPECT_TRUE(goesOn) << capture().logText();

@@ -1,6 +1,7 @@
 // Real H.264, HEVC and AV1 streams from the test host, with FEC under loss, arrive as decode
 // units equal to the host's access units, and libavcodec decodes every one of them.
 #include "streamharness.h"
+#include "deadline.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ const int kFrames = 60;
 bool waitForEveryFrame(const HostProcess& host, bool lossy)
 {
     const QJsonObject record = host.waitForRecord(
-        [](const QJsonObject& r) { return r.value("video").toObject().value("finished").toBool(); }, 120000);
+        [](const QJsonObject& r) { return r.value("video").toObject().value("finished").toBool(); }, TestDeadline::ms());
     const QJsonObject video = record.value("video").toObject();
     const int sent = int(video.value("framesSent").toInteger());
     const uint16_t clientPort = uint16_t(video.value("firstPing").toObject().value("port").toInt());
@@ -51,7 +52,7 @@ bool waitForEveryFrame(const HostProcess& host, bool lossy)
     };
     size_t seen = 0;
     auto lastProgress = std::chrono::steady_clock::now();
-    const auto deadline = lastProgress + std::chrono::seconds(60);
+    const auto deadline = lastProgress + TestDeadline::duration();
     while (std::chrono::steady_clock::now() < deadline) {
         size_t count;
         int last;

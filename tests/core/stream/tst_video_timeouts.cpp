@@ -1,5 +1,6 @@
 // The video stream ends the connection when no video arrives (-100) or no key frame can be
 // assembled (-101) within 10 seconds; each ends with exactly one termination notice.
+#include "deadline.h"
 #include "streamharness.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(VideoTimeouts, NoTrafficAndNoSuccessfulFrame)
         ClientOptions o;
         const uint64_t start = SkGetMillis();
         ASSERT_EQ(startClient(host, o), 0) << capture().logText();
-        ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, 15000)) << capture().logText();
+        ASSERT_TRUE(waitFor([] { return capture().terminations > 0; }, TestDeadline::ms())) << capture().logText();
         const uint64_t elapsed = SkGetMillis() - start;
         EXPECT_EQ(capture().terminationCode, c.code);
         EXPECT_NE(capture().logText().find(c.log), std::string::npos) << capture().logText();

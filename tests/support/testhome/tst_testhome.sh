@@ -11,14 +11,15 @@ fail() {
 }
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
-# The launcher's checks and clean-up run detached once the test has ended: waits (up to two
-# minutes) until cond holds.
+. "$(dirname "$0")/../deadline.sh"
+# The launcher's checks and clean-up run detached once the test has ended: waits (up to the one
+# deadline) until cond holds.
 waitUntil() {
-  for _ in $(seq 1200); do
-    eval "$1" && return 0
+  local end=$((SECONDS + $(corvantis_deadline_seconds)))
+  until eval "$1"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # The user's display, bus and sound server never reach the test.

@@ -21,6 +21,11 @@ import sys
 import tempfile
 import time
 
+# The one deadline of the suite, beside this file's folder; no bytecode cache is written there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import deadline  # noqa: E402
+
 SKIP = 77
 INSIDE = "--in-private-mounts"
 HOME_FILE = "only-in-the-real-home"
@@ -146,8 +151,8 @@ def run_tests(source, build, names):
                 print(output[-20000:])
                 failed.append(f"{name} failed as uid {uid} ({code})")
             # The launcher's home check runs detached, once the test's process group is gone.
-            deadline = time.monotonic() + 120
-            while any(f.endswith(".running") for f in os.listdir(reports)) and time.monotonic() < deadline:
+            end = time.monotonic() + deadline.seconds()
+            while any(f.endswith(".running") for f in os.listdir(reports)) and time.monotonic() < end:
                 time.sleep(0.2)
             left = os.listdir(reports)
             if left:

@@ -18,6 +18,12 @@ import sys
 import tempfile
 import time
 
+# The one deadline of the suite (tests/support/deadline.py), imported from the checkout without
+# writing a bytecode cache there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+import deadline  # noqa: E402
+
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
@@ -89,16 +95,16 @@ class Keyring:
         self.proc.stdin.close()
         import dbus
         self.bus = dbus.SessionBus()
-        deadline = time.monotonic() + 60
+        end = time.monotonic() + deadline.seconds()
         while not self.bus.name_has_owner("org.freedesktop.secrets"):
-            if time.monotonic() > deadline or self.proc.poll() is not None:
+            if time.monotonic() > end or self.proc.poll() is not None:
                 raise SystemExit("gnome-keyring-daemon did not start")
             time.sleep(0.1)
         self.service = dbus.Interface(self.bus.get_object("org.freedesktop.secrets", "/org/freedesktop/secrets"),
                                       "org.freedesktop.Secret.Service")
         # The login collection appears once the daemon has taken the password.
         while self.service.ReadAlias("default") == "/":
-            if time.monotonic() > deadline:
+            if time.monotonic() > end:
                 raise SystemExit("gnome-keyring-daemon made no default collection")
             time.sleep(0.1)
 
@@ -122,17 +128,21 @@ class Keyring:
 
     def stop(self):
         self.proc.send_signal(signal.SIGTERM)
-        self.proc.wait(30)
-        deadline = time.monotonic() + 30
-        while self.bus.name_has_owner("org.freedesktop.secrets") and time.monotonic() < deadline:
+        self.proc.wait(deadline.seconds())
+        end = time.monotonic() + deadline.seconds()
+        while self.bus.name_has_owner("org.freedesktop.secrets") and time.monotonic() < end:
             time.sleep(0.1)
+
+
+# A whole run of a child, which may itself wait up to the deadline.
+RUN_SECONDS = 2 * deadline.seconds()
 
 
 def run_child(home, *commands, wrap=(), password=None):
     env = dict(home.env)
     if password is not None:
         env["CREDSTORECHILD_PASSWORD"] = password
-    proc = subprocess.run(list(wrap) + [CHILD] + list(commands), env=env, capture_output=True, timeout=240)
+    proc = subprocess.run(list(wrap) + [CHILD] + list(commands), env=env, capture_output=True, timeout=RUN_SECONDS)
     return proc.returncode, proc.stdout.decode().splitlines()
 
 
@@ -145,7 +155,7 @@ def child(home, *commands):
 def self_test(home, **switches):
     env = dict(home.env)
     env.update({k: str(v) for k, v in switches.items()})
-    proc = subprocess.run([PROGRAM], env=env, capture_output=True, timeout=240)
+    proc = subprocess.run([PROGRAM], env=env, capture_output=True, timeout=RUN_SECONDS)
     return proc.returncode, proc.stderr.decode(errors="replace")
 
 

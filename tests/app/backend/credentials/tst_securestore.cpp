@@ -4,6 +4,7 @@
 #include "backend/credentials/recordcodec.h"
 #include "backend/credentials/securestore.h"
 #include "childprocess.h"
+#include "deadline.h"
 #include "portablesettingsfixture.h"
 
 #include <QDir>
@@ -253,7 +254,7 @@ private slots:
                 return QJsonObject();
             }
             const QByteArray out = python.readAll(60000);
-            return python.waitForExit(60000) == 0 ? QJsonDocument::fromJson(out).object() : QJsonObject();
+            return python.waitForExit(TestDeadline::ms()) == 0 ? QJsonDocument::fromJson(out).object() : QJsonObject();
         };
         QCOMPARE(decode(SecureStore::SunshineAuth), QJsonObject({ { "u", "böb" }, { "p", "pässwörd" } }));
         QCOMPARE(decode(SecureStore::ShutdownAuth), QJsonObject({ { "cleared", true } }));
@@ -261,7 +262,7 @@ private slots:
         ChildProcess python;
         QVERIFY(python.start("/usr/bin/python3", { script, "seal", kPassword, d.filePath(SecureStore::recordFileName(kHost, SecureStore::APIAuth)),
                                                    R"({"u":"from-python","p":"pw"})" }));
-        QCOMPARE(python.waitForExit(60000), 0);
+        QCOMPARE(python.waitForExit(TestDeadline::ms()), 0);
         restart(true);
         QCOMPARE(SecureStore::getCredentials(kHost)->username, QString("from-python"));
     }

@@ -5,6 +5,7 @@
 
 #include "backend/displaymatch/displaymatchcontroller.h"
 #include "backend/identitymanager.h"
+#include "deadline.h"
 #include "displaymatchtestsupport.h"
 #include "portablesettingsfixture.h"
 
@@ -22,7 +23,6 @@ namespace {
 const char k_HostUuid[] = "4d3f5a9e-8f3c-4b9a-9a9e-3d1c2b7a6e01";
 const char k_DeviceId[] = "\\\\?\\DISPLAY#CVT0001#VDD-1";
 const char k_Capabilities[] = "5f0c4e3a9b7d21e8c6a4f2b0d9e7c5a3b1f0e8d6c4a2b0f9e7d5c3a1b0f8e6d4";
-constexpr int k_WaitMs = 20000;
 
 const QString k_VerifiedList = QStringLiteral(
     "This Host did not provide a verified display-mode list. Update to a Host with Display Matching support, or use "
@@ -87,7 +87,7 @@ struct Run
         }
     }
 
-    bool waitForStage(const QString& stage) { return QTest::qWaitFor([&]() { return controller.stage() == stage; }, k_WaitMs); }
+    bool waitForStage(const QString& stage) { return QTest::qWaitFor([&]() { return controller.stage() == stage; }, TestDeadline::ms()); }
 };
 
 QStringList labels(const QVariantList& modes)
@@ -137,7 +137,7 @@ class TestDisplayMatchController : public QObject
         openssl.setWorkingDirectory(m_Dir.path());
         openssl.start("openssl", { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "other.key", "-out",
                                    "other.pem", "-days", "1", "-subj", "/CN=Someone else" });
-        openssl.waitForFinished(60000);
+        openssl.waitForFinished(TestDeadline::ms());
         QFile file(m_Dir.filePath("other.pem"));
         return file.open(QIODevice::ReadOnly) ? QSslCertificate(file.readAll()) : QSslCertificate();
     }
@@ -417,7 +417,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         run.controller.automatic();
-        QVERIFY(QTest::qWaitFor([&]() { return run.controller.stage() == "manual"; }, 24000));
+        QVERIFY(QTest::qWaitFor([&]() { return run.controller.stage() == "manual"; }, TestDeadline::ms()));
         QCOMPARE(run.controller.message(), k_VerifiedList);
         // The client's own deadline ended it, not the host's answer.
         QVERIFY(clock.elapsed() >= 14000);
@@ -568,7 +568,7 @@ private slots:
         run.controller.begin(target(), nullptr);
         run.screen = monitor(1920, 1080, "LG TV");
         emit screen->logicalDotsPerInchChanged(96);
-        QVERIFY(QTest::qWaitFor([&]() { return run.controller.screenName() == "LG TV"; }, k_WaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return run.controller.screenName() == "LG TV"; }, TestDeadline::ms()));
         QCOMPARE(run.controller.stage(), QStringLiteral("choice"));
         QCOMPARE(run.controller.message(), k_ScreenChanged);
     }
@@ -585,7 +585,7 @@ private slots:
         run.controller.manual();
         run.controller.automatic();
         QCOMPARE(run.controller.stage(), QStringLiteral("applying"));
-        QVERIFY(QTest::qWaitFor([&]() { return endpointRequests().size() == 2; }, k_WaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return endpointRequests().size() == 2; }, TestDeadline::ms()));
 
         run.controller.cancel();
         QCOMPARE(run.controller.stage(), QStringLiteral("idle"));
@@ -611,7 +611,7 @@ private slots:
         auto run = std::make_unique<Run>(monitor(2560, 1440));
         run->controller.begin(target(), nullptr);
         run->controller.automatic();
-        QVERIFY(QTest::qWaitFor([&]() { return endpointRequests().size() == 1; }, k_WaitMs));
+        QVERIFY(QTest::qWaitFor([&]() { return endpointRequests().size() == 1; }, TestDeadline::ms()));
         run.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

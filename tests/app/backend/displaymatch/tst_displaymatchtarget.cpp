@@ -2,6 +2,7 @@
 
 #include "backend/displaymatch/displaymatchtarget.h"
 #include "backend/nvcomputer.h"
+#include "deadline.h"
 
 #include <QSslKey>
 #include <QtConcurrent>
@@ -18,7 +19,7 @@ QSslCertificate makeCertificate(QTemporaryDir& dir)
     openssl.setWorkingDirectory(dir.path());
     openssl.start("openssl", { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem", "-out", "cert.pem",
                                "-days", "1", "-subj", "/CN=Target Test Host" });
-    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
+    if (!openssl.waitForFinished(TestDeadline::ms()) || openssl.exitCode() != 0) {
         return QSslCertificate();
     }
     QFile file(dir.filePath("cert.pem"));

@@ -2,6 +2,7 @@
 // own output list, named by its connector, which is also the Qt screen's name.
 
 #include "backend/displaymatch/localdisplay.h"
+#include "deadline.h"
 #include "displaymatchtestsupport.h"
 #include "displayservers.h"
 
@@ -22,7 +23,7 @@ private slots:
         QRasterWindow window;
         window.resize(320, 240);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestDeadline::ms()));
 
         const QVariantMap snapshot = LocalDisplay::capture(&window);
         QCOMPARE(QStringList(snapshot.keys()), snapshotKeys());

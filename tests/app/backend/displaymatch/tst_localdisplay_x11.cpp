@@ -4,6 +4,7 @@
 // threads at once, serialised by the SDL video lock.
 
 #include "backend/displaymatch/localdisplay.h"
+#include "deadline.h"
 #include "displaymatchtestsupport.h"
 #include "displayservers.h"
 #include "sdlvideo.h"
@@ -53,7 +54,7 @@ class TestLocalDisplayX11 : public QObject
             return false;
         }
         // Qt hears of it through RandR events.
-        return QTest::qWaitFor([&]() { return m_Window->screen()->geometry().size() == size; }, 20000);
+        return QTest::qWaitFor([&]() { return m_Window->screen()->geometry().size() == size; }, TestDeadline::ms());
     }
 
 private slots:
@@ -62,7 +63,7 @@ private slots:
         m_Window = std::make_unique<QRasterWindow>();
         m_Window->resize(400, 300);
         m_Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get(), TestDeadline::ms()));
     }
 
     void cleanup()
@@ -186,7 +187,7 @@ private slots:
             SdlVideo::quitSubSystem();
         }
         for (auto& thread : threads) {
-            QVERIFY(thread->wait(60000));
+            QVERIFY(thread->wait(TestDeadline::ms()));
             QCOMPARE(thread->result.size(), 1);
             QCOMPARE(thread->result.first().id, reference.first().id);
             QCOMPARE(thread->result.first().pixels, reference.first().pixels);

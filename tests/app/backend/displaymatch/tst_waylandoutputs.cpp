@@ -5,6 +5,7 @@
 
 #include "backend/displaymatch/localdisplay.h"
 #include "childprocess.h"
+#include "deadline.h"
 #include "displaymatchtestsupport.h"
 #include "displayservers.h"
 
@@ -23,8 +24,6 @@
 using LocalDisplay::Output;
 
 namespace {
-
-constexpr int k_StartTimeoutMs = 20000;
 
 QJsonObject mode(int width, int height, int milliHertz, bool current)
 {
@@ -89,7 +88,7 @@ public:
         endWithParent(m_Process);
         m_Process.start(QStringLiteral(CORVANTIS_BINARY_DIR "/tests/app/backend/displaymatch/fakecompositor/corvantis-fakecompositor"),
                         { "--socket", socketName(), "--scenario", file.fileName() });
-        QDeadlineTimer deadline(k_StartTimeoutMs);
+        QDeadlineTimer deadline(TestDeadline::ms());
         while (!m_Output.contains("\"ready\"") && !deadline.hasExpired()) {
             if (!m_Process.waitForReadyRead(int(deadline.remainingTime()))) {
                 break;
@@ -120,7 +119,7 @@ public:
     // How many clients have connected so far; waits until `atLeast` have.
     int clients(int atLeast)
     {
-        QDeadlineTimer deadline(k_StartTimeoutMs);
+        QDeadlineTimer deadline(TestDeadline::ms());
         while (m_Output.count("\"client\"") < atLeast && !deadline.hasExpired()) {
             m_Process.waitForReadyRead(100);
             m_Output += m_Process.readAllStandardOutput();

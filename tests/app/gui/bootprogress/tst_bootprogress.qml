@@ -24,7 +24,7 @@ TestCase {
         compare(mainComponent.status, Component.Ready, mainComponent.errorString())
         win = createTemporaryObject(mainComponent, null)
         verify(win)
-        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, testDeadline)
         for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
             const dialog = findChild(win, name)
             if (dialog && dialog.visible) {
@@ -32,7 +32,7 @@ TestCase {
                 // wherever a case has put it by then: wait for that end.
                 const closed = closedSpy.createObject(testCase, { target: dialog })
                 dialog.close()
-                tryCompare(closed, "count", 1, 20000, name + " closes")
+                tryCompare(closed, "count", 1, testDeadline, name + " closes")
                 closed.destroy()
             }
         }
@@ -53,7 +53,7 @@ TestCase {
     function beginStart() {
         const hostPage = win.stackView.currentItem
         win.bootProgress.begin(hostUuid, "Den PC", hostPage.computerModel)
-        tryVerify(function() { return banner().height > 0 }, 5000)
+        tryVerify(function() { return banner().height > 0 }, testDeadline)
     }
 
     function test_1_wiredToThePowerOnFlow() {
@@ -79,7 +79,7 @@ TestCase {
         const play = findChild(banner(), "playButton")
         compare(play.visible, true)
         play.clicked()
-        tryVerify(function() { return win.onGamesView && !win.stackView.busy }, 10000)
+        tryVerify(function() { return win.onGamesView && !win.stackView.busy }, testDeadline)
         compare(win.stackView.currentItem.picker.subtitleText, "Pick a quick game — your PC keeps starting in the background.")
         // The banner keeps its place and takes no focus from the page.
         compare(banner().height > 0, true)
@@ -87,16 +87,16 @@ TestCase {
         wait(300)
         verify(fixture.screenshot(win, "games-during-start-" + themeName))
         win.bootProgress.clear()
-        tryCompare(win.stackView.currentItem.picker, "subtitleText", "")
+        tryCompare(win.stackView.currentItem.picker, "subtitleText", "", testDeadline)
         win.goBack()
-        tryVerify(function() { return win.onPcView && !win.stackView.busy }, 10000)
+        tryVerify(function() { return win.onPcView && !win.stackView.busy }, testDeadline)
     }
 
     function test_3_stopOpensTheForcedShutdownDialog() {
         beginStart()
         findChild(banner(), "stopButton").clicked()
         const dialog = win.hardShutdownDialog
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "opened", true, testDeadline)
         compare(dialog.targetUuid, hostUuid)
         compare(dialog.fromStartup, true)
         // No forced-shutdown target for this PC: nothing is sent.
@@ -104,7 +104,7 @@ TestCase {
         verify(!PowerOnManager.hardShutdown.busy)
         verify(fixture.screenshot(win, "hard-shutdown-from-banner-" + themeName))
         dialog.close()
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, testDeadline)
     }
 
     function test_4_connectTheHostPageRefusesFailsTheBanner() {
@@ -119,12 +119,12 @@ TestCase {
         verify(fixture.screenshot(win, "banner-error-" + themeName))
         dismiss.clicked()
         compare(win.bootProgress.phase, "idle")
-        tryCompare(banner(), "height", 0)
+        tryCompare(banner(), "height", 0, testDeadline)
     }
 
     function test_5_webGamesDestinationOpensOnlyTheGames() {
         win.handleDestination("games")
-        tryVerify(function() { return win.onGamesView && !win.stackView.busy }, 10000)
+        tryVerify(function() { return win.onGamesView && !win.stackView.busy }, testDeadline)
         compare(findChild(win, "transfersDialog").visible, false)
         compare(win.stackView.currentItem.picker.subtitleText, "")
     }

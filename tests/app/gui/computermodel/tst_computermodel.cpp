@@ -6,6 +6,7 @@
 #include "backend/credentials/securestore.h"
 #include "backend/identitymanager.h"
 #include "connectiontestserver.h"
+#include "deadline.h"
 #include "gui/computermodel.h"
 #include "gui/hostgridmodel.h"
 #include "settings/streamingpreferences.h"
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(roleOf(*model, 2, 256).toString(), QString("Zulu"));
         QCOMPARE(model->indexOfUuid("u1"), 2);
         // The host list keeps the new name.
-        QVERIFY2(QTest::qWaitFor([&]() { return m_Env->fixture().iniText().contains("hostname=Zulu"); }, 20000),
+        QVERIFY2(QTest::qWaitFor([&]() { return m_Env->fixture().iniText().contains("hostname=Zulu"); }, TestDeadline::ms()),
                  qPrintable(m_Env->fixture().iniText()));
     }
 
@@ -237,7 +238,7 @@ private slots:
         model->deleteComputer(4);
         QCOMPARE(model->rowCount(), 1);
         // The host list is written in the background.
-        QVERIFY2(QTest::qWaitFor([&]() { return !m_Env->fixture().iniText().contains("uuid=u1"); }, 20000),
+        QVERIFY2(QTest::qWaitFor([&]() { return !m_Env->fixture().iniText().contains("uuid=u1"); }, TestDeadline::ms()),
                  qPrintable(m_Env->fixture().iniText()));
     }
 
@@ -431,7 +432,7 @@ private slots:
         QVERIFY(peer.start(QHostAddress("127.0.0.9"), {}, { 48010 }));
         QSignalSpy completed(model, &ComputerModel::connectionTestCompleted);
         model->testConnectionForComputer(-7);
-        QVERIFY(completed.wait(30000));
+        QVERIFY(completed.wait(TestDeadline::ms()));
         QCOMPARE(completed[0][0].toInt(), result);
         QCOMPARE(completed[0][1].toString(), ports);
         QCOMPARE(DeferredTestConnectionTask::blockedPortsText(0x3), QString("TCP 47984\nTCP 47989"));
@@ -451,9 +452,9 @@ private slots:
         QVERIFY(model);
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         m_Env->manager()->startPolling();
-        QVERIFY(QTest::qWaitFor([&]() { return roleOf(*model, 0, 265).toBool(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&]() { return roleOf(*model, 0, 265).toBool(); }, TestDeadline::ms()));
         // The record changes on the polling thread before the model hears of it.
-        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), TestDeadline::ms());
         QCOMPARE(roleOf(*model, 0, 257).toBool(), false);
         QCOMPARE(roleOf(*model, 0, 263).toString().split('\n').value(1), QString("Status: Identity changed"));
         QCOMPARE(ComputerModel::identityChangedText(),
@@ -503,7 +504,7 @@ private slots:
         QCOMPARE(model->shutdownComputer(3).value("message").toString(), QString("Invalid PC selection."));
 
         m_Env->manager()->startPolling();
-        QVERIFY(QTest::qWaitFor([&]() { return roleOf(*model, 0, 257).toBool(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&]() { return roleOf(*model, 0, 257).toBool(); }, TestDeadline::ms()));
         if (!password.isEmpty()) {
             QVERIFY(SecureStore::setCredentials(uuid, SecureStore::ShutdownAuth, { k_User, password }, false));
         }

@@ -2,6 +2,7 @@
 
 #include "backend/displaymatch/displaymatchcontroller.h"
 #include "backend/displaymatch/displaymatchtarget.h"
+#include "deadline.h"
 #include "streaming/session.h"
 
 #include <QQmlEngine>
@@ -50,7 +51,7 @@ bool DialogFixture::prepareHost(QString* error)
     openssl.setWorkingDirectory(dir.path());
     openssl.start("openssl", { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "k.pem", "-out", "c.pem",
                                "-days", "1", "-subj", "/CN=Re-paired host" });
-    openssl.waitForFinished(60000);
+    openssl.waitForFinished(TestDeadline::ms());
     QFile file(dir.filePath("c.pem"));
     if (!file.open(QIODevice::ReadOnly)) {
         *error = "openssl made no certificate";

@@ -45,6 +45,7 @@ public slots:
         Startup::registerQmlTypes();
         engine->rootContext()->setContextProperty("fixture", &m_Fixture);
         engine->rootContext()->setContextProperty("markupProbe", m_MarkupProbe.get());
+        exposeTestDeadline(engine->rootContext());
     }
 
 private:

@@ -2,6 +2,7 @@
 // dark Material style, clicked and typed at by xdotool (X input events, not synthetic Qt ones),
 // against the simulated host. Screenshots of each stage go to build/test-artifacts/displaymatch/.
 
+#include "deadline.h"
 #include "qmlwarnings.h"
 #include "dialogfixture.h"
 #include "xdotool.h"
@@ -76,7 +77,7 @@ class TestDisplayMatchDialogXdotool : public QObject
 
     bool waitForStage(const QString& wanted)
     {
-        return QTest::qWaitFor([&]() { return stage() == wanted; }, 20000);
+        return QTest::qWaitFor([&]() { return stage() == wanted; }, TestDeadline::ms());
     }
 
     // Moves the real pointer onto the control's centre and clicks, once it is shown and stands
@@ -94,21 +95,21 @@ class TestDisplayMatchDialogXdotool : public QObject
             const bool settled = now == centre;
             centre = now;
             return settled;
-        }, 20000);
+        }, TestDeadline::ms());
         return ready && xdotool({ "mousemove", "--sync", QString::number(centre.x()), QString::number(centre.y()), "click", "1" });
     }
 
     bool waitForOutcome(const QString& wanted)
     {
-        return QTest::qWaitFor([&]() { return m_Window->property("outcome").toString() == wanted; }, 20000);
+        return QTest::qWaitFor([&]() { return m_Window->property("outcome").toString() == wanted; }, TestDeadline::ms());
     }
 
     void openDialog(bool chooseAgain)
     {
         // While the last outcome's fade-out runs the dialog still counts as open.
-        QVERIFY(QTest::qWaitFor([&]() { return !dialog()->property("visible").toBool(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&]() { return !dialog()->property("visible").toBool(); }, TestDeadline::ms()));
         QVERIFY(QMetaObject::invokeMethod(m_Window, "openFor", Q_ARG(QVariant, chooseAgain)));
-        QVERIFY(QTest::qWaitFor([&]() { return dialog()->property("opened").toBool(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&]() { return dialog()->property("opened").toBool(); }, TestDeadline::ms()));
     }
 
 private slots:
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(m_Engine->rootObjects().size(), 1);
         m_Window = qobject_cast<QQuickWindow*>(m_Engine->rootObjects().first());
         QVERIFY(m_Window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_Window));
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window, TestDeadline::ms()));
     }
 
     void init()
@@ -151,10 +152,10 @@ private slots:
         QVERIFY(s_Fixture->screenshot(m_Window, "xdotool-fallback"));
         // Open the list, one down, take it.
         QVERIFY(clickButton("displayMatchModes"));
-        QVERIFY(QTest::qWaitFor([&]() { return item("displayMatchModes")->property("popup").value<QObject*>()->property("opened").toBool(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&]() { return item("displayMatchModes")->property("popup").value<QObject*>()->property("opened").toBool(); }, TestDeadline::ms()));
         QVERIFY(s_Fixture->screenshot(m_Window, "xdotool-fallback-list"));
         QVERIFY(xdotool({ "key", "--delay", "100", "Down", "Return" }));
-        QVERIFY(QTest::qWaitFor([&]() { return item("displayMatchModes")->property("currentIndex").toInt() == 1; }, 20000));
+        QVERIFY(QTest::qWaitFor([&]() { return item("displayMatchModes")->property("currentIndex").toInt() == 1; }, TestDeadline::ms()));
         QVERIFY(clickButton("displayMatchUseMode"));
         QVERIFY(waitForOutcome("configured"));
         const QVariantList reported = m_Window->property("reported").toList();
@@ -181,7 +182,7 @@ private slots:
         QVERIFY(xdotool({ "mousemove", "--sync", QString::number(inside.x()), QString::number(inside.y()) }));
         QVERIFY(xdotool({ "key", "Escape" }));
         QVERIFY(waitForOutcome("aborted"));
-        QVERIFY(QTest::qWaitFor([&]() { return !dialog()->property("visible").toBool(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&]() { return !dialog()->property("visible").toBool(); }, TestDeadline::ms()));
     }
 
     void cancelWhileChecking()

@@ -30,7 +30,7 @@ TestCase {
         quitSpy.clear()
         quitSpy.target = dialog
         dialog.offer()
-        tryVerify(function() { return dialog.opened }, 10000)
+        tryVerify(function() { return dialog.opened }, testDeadline)
         return dialog
     }
 
@@ -56,13 +56,13 @@ TestCase {
         compare(buttonsInsideTheFrame(dialog), 2)
         grabImage(window.contentItem).save(artifactsDir + "/ask.png")
         mouseClick(findChild(dialog.footer, "hostShutdownLeave"))
-        tryCompare(quitSpy, "count", 1, 5000)
+        tryCompare(quitSpy, "count", 1, testDeadline)
     }
 
     function test_failedShutdownStaysOpen() {
         const dialog = makeDialog()
         mouseClick(findChild(dialog.footer, "hostShutdownConfirm"))
-        tryCompare(dialog, "stage", "result", 10000)
+        tryCompare(dialog, "stage", "result", testDeadline)
         verify(dialog.visible)
         compare(findChild(dialog, "hostShutdownResult").text, "No recently active host available for shutdown")
         compare(quitSpy.count, 0)
@@ -70,8 +70,8 @@ TestCase {
         verify(!findChild(dialog.footer, "hostShutdownUpdateCredentials").visible)
         grabImage(window.contentItem).save(artifactsDir + "/failed.png")
         mouseClick(findChild(dialog.footer, "hostShutdownLeave"))
-        tryCompare(quitSpy, "count", 1, 5000)
-        tryVerify(function() { return !dialog.visible }, 5000)
+        tryCompare(quitSpy, "count", 1, testDeadline)
+        tryVerify(function() { return !dialog.visible }, testDeadline)
     }
 
     function test_placeholdersInTheHostName() {
@@ -124,12 +124,12 @@ TestCase {
         verify(!findChild(dialog.footer, "hostShutdownLeave").enabled)
         // Escape goes to the active window: the dialog's, not the test's own.
         window.requestActivate()
-        tryVerify(function() { return window.active }, 10000, "the dialog's window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the dialog's window takes the keyboard")
         keyClick(Qt.Key_Escape)
         verify(dialog.visible)
         compare(quitSpy.count, 0)
-        tryCompare(quitSpy, "count", 1, 10000)
-        tryVerify(function() { return !dialog.visible }, 5000)
+        tryCompare(quitSpy, "count", 1, testDeadline)
+        tryVerify(function() { return !dialog.visible }, testDeadline)
     }
 
     function credentialsDialog(dialog) {
@@ -146,7 +146,7 @@ TestCase {
         dialog.showResult(true, false, "Authentication with Sunshine failed. Verify host credentials and permissions.")
         verify(dialog.credentialFailure)
         let prompt = credentialsDialog(dialog)
-        tryVerify(function() { return prompt.opened }, 10000)
+        tryVerify(function() { return prompt.opened }, testDeadline)
         compare(prompt.title, "Sunshine Credentials")
         compare(prompt.username, "")
         compare(prompt.password, "")
@@ -166,9 +166,9 @@ TestCase {
         prompt.password = "pw"
         prompt.saveCredentials = false
         mouseClick(findChild(prompt.contentItem, "saveRetryButton"))
-        tryVerify(function() { return !prompt.visible }, 10000)
+        tryVerify(function() { return !prompt.visible }, testDeadline)
         // Sent again; with no host remembered it fails with its own sentence.
-        tryCompare(dialog, "stage", "result", 10000)
+        tryCompare(dialog, "stage", "result", testDeadline)
         compare(findChild(dialog, "hostShutdownResult").text, "No recently active host available for shutdown")
         verify(!findChild(dialog, "hostShutdownCredentialsNotSaved").visible)
         compare(quitSpy.count, 0)
@@ -177,13 +177,13 @@ TestCase {
         // account still serves this shutdown, and the dialog says it was not saved.
         mouseClick(findChild(dialog.footer, "hostShutdownUpdateCredentials"))
         prompt = credentialsDialog(dialog)
-        tryVerify(function() { return prompt.opened }, 10000)
+        tryVerify(function() { return prompt.opened }, testDeadline)
         verify(prompt.saveCredentials)
         prompt.username = "sunshine"
         prompt.password = "pw2"
         mouseClick(findChild(prompt.contentItem, "saveRetryButton"))
-        tryVerify(function() { return !prompt.visible }, 10000)
-        tryCompare(dialog, "stage", "result", 10000)
+        tryVerify(function() { return !prompt.visible }, testDeadline)
+        tryCompare(dialog, "stage", "result", testDeadline)
         const notSaved = findChild(dialog, "hostShutdownCredentialsNotSaved")
         verify(notSaved.visible)
         compare(notSaved.text, "The Sunshine credentials were used for this shutdown but could not be saved for next time.")
@@ -192,10 +192,10 @@ TestCase {
         // Update Credentials brings the dialog back, empty.
         mouseClick(findChild(dialog.footer, "hostShutdownUpdateCredentials"))
         prompt = credentialsDialog(dialog)
-        tryVerify(function() { return prompt.opened }, 10000)
+        tryVerify(function() { return prompt.opened }, testDeadline)
         compare(prompt.password, "")
         prompt.close()
-        tryVerify(function() { return !prompt.visible }, 10000)
+        tryVerify(function() { return !prompt.visible }, testDeadline)
         dialog.close()
     }
 }

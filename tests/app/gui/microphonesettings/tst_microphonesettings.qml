@@ -25,7 +25,7 @@ TestCase {
         compare(mainComponent.status, Component.Ready, mainComponent.errorString())
         win = createTemporaryObject(mainComponent, null)
         verify(win)
-        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.visible && win.stackView.currentItem !== null && !win.stackView.busy }, testDeadline)
         for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
             const dialog = findChild(win, name)
             if (dialog && dialog.visible) {
@@ -33,12 +33,12 @@ TestCase {
                 // wherever a case has put it by then: wait for that end.
                 const closed = closedSpy.createObject(testCase, { target: dialog })
                 dialog.close()
-                tryCompare(closed, "count", 1, 20000, name + " closes")
+                tryCompare(closed, "count", 1, testDeadline, name + " closes")
                 closed.destroy()
             }
         }
         win.openSettings()
-        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, testDeadline)
         const page = win.stackView.currentItem
         const group = findChild(page, "microphoneSettings")
         verify(group)
@@ -78,8 +78,8 @@ TestCase {
         StreamingPreferences.sonobusInputDevice = "Old Headset"
         const group = openPage()
         const box = control(group, "sonobusInputComboBox")
-        tryCompare(SonobusManager, "defaultInputName", "default", 20000)
-        tryVerify(function() { return box.count === 4 }, 10000)
+        tryCompare(SonobusManager, "defaultInputName", "default", testDeadline)
+        tryVerify(function() { return box.count === 4 }, testDeadline)
         compare(texts(box), ["System default (default)", "USB Mic", "Line In", "Old Headset (missing)"])
         compare(box.currentText, "Old Headset (missing)")
         screenshot("inputs")
@@ -95,7 +95,7 @@ TestCase {
         // The list follows a new listing; the missing entry goes once the input is chosen away.
         verify(fixture.setListing("Input devices (ALSA):\nUSB Mic\n"))
         mouseClick(control(group, "sonobusRefreshButton"))
-        tryVerify(function() { return box.count === 3 }, 20000)
+        tryVerify(function() { return box.count === 3 }, testDeadline)
         compare(texts(box), ["System default", "USB Mic", "default (missing)"])
         compare(box.currentIndex, 2)
     }
@@ -108,17 +108,17 @@ TestCase {
         StreamingPreferences.sonobusInputDevice = "USB Mic"
         const group = openPage()
         const box = control(group, "sonobusInputComboBox")
-        tryVerify(function() { return texts(box).indexOf("USB Mic") >= 0 }, 20000, texts(box).join(", "))
+        tryVerify(function() { return texts(box).indexOf("USB Mic") >= 0 }, testDeadline, texts(box).join(", "))
         compare(box.currentText, "USB Mic")
 
         // Covered by another page: a microphone is plugged in and chosen elsewhere.
         win.stackView.push(ScreenIndex.url("PcView"))
-        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 20000)
+        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, testDeadline)
         verify(fixture.setListing("Input devices (ALSA):\nUSB Mic\nStudio Mic\n"))
         StreamingPreferences.sonobusInputDevice = "Studio Mic"
         win.goBack()
-        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 20000)
-        tryVerify(function() { return texts(box).indexOf("Studio Mic") >= 0 }, 20000, texts(box).join(", "))
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, testDeadline)
+        tryVerify(function() { return texts(box).indexOf("Studio Mic") >= 0 }, testDeadline, texts(box).join(", "))
         compare(box.currentText, "Studio Mic")
         compare(texts(box).filter(function(t) { return t.indexOf("(missing)") >= 0 }), [])
         screenshot("inputs-after-return")
@@ -134,13 +134,13 @@ TestCase {
         verify(!bar.visible)
         mouseClick(button)
         // The ALSA default of this test's configuration is a recorded tone.
-        tryCompare(SonobusManager, "testMicActive", true, 10000)
+        tryCompare(SonobusManager, "testMicActive", true, testDeadline)
         compare(button.text, "Stop Test Mic")
         verify(bar.visible)
         compare(control(group, "sonobusTestMessage").text, "")
         screenshot("level-test")
         mouseClick(button)
-        tryCompare(SonobusManager, "testMicActive", false, 10000)
+        tryCompare(SonobusManager, "testMicActive", false, testDeadline)
         compare(button.text, "Test Mic")
         verify(!bar.visible)
         compare(SonobusManager.testMicLevel, 0)
@@ -160,12 +160,12 @@ TestCase {
         const group = openPage()
         mouseClick(control(group, "sonobusAdvancedButton"))
         compare(control(group, "sonobusStatusMessage").text, "Sonobus launched.")
-        tryVerify(function() { return fixture.windowArguments().length === 1 }, 20000)
+        tryVerify(function() { return fixture.windowArguments().length === 1 }, testDeadline)
         compare(fixture.windowArguments(), [""])
         screenshot("advanced")
 
         mouseClick(control(group, "sonobusTestButton"))
-        tryCompare(SonobusManager, "testMicActive", true, 10000)
+        tryCompare(SonobusManager, "testMicActive", true, testDeadline)
         // Off: the test stops, the messages go, the controls are disabled.
         const check = control(group, "sonobusEnabledCheck")
         mouseClick(check)
@@ -180,7 +180,7 @@ TestCase {
         wait(500)
         screenshot("off")
         win.goBack()
-        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, 20000)
+        tryVerify(function() { return !win.onSettingsView && !win.stackView.busy }, testDeadline)
     }
 
     // SonoBus names the inputs as the system does, and a stored input may be one it no longer
@@ -194,16 +194,16 @@ TestCase {
         StreamingPreferences.sonobusInputDevice = stored
         const group = openPage()
         const box = control(group, "sonobusInputComboBox")
-        tryVerify(function() { return box.count === 3 }, 20000)
+        tryVerify(function() { return box.count === 3 }, testDeadline)
         compare(texts(box), ["System default (default)", listed, stored + " (missing)"])
         box.popup.open()
-        tryCompare(box.popup, "opened", true)
+        tryCompare(box.popup, "opened", true, testDeadline)
         const walked = MarkupCheck.walk(box, "<img", Text.PlainText)
         verify(walked.shown >= 2, walked.shown)
         compare(walked.styled, [])
         screenshot("markup-inputs")
         box.popup.close()
-        tryCompare(box.popup, "visible", false)
+        tryCompare(box.popup, "visible", false, testDeadline)
         MarkupCheck.expectNothingFetched(testCase, markupProbe, win.contentItem)
     }
 }

@@ -126,7 +126,7 @@ public:
     }
 
     // The PIN the user types on the unpaired host, once it waits for one.
-    Q_INVOKABLE bool typePinOnHost(const QString& pin) { return m_Unpaired.waitForPinPrompt(20000) && m_Unpaired.submitPin(pin); }
+    Q_INVOKABLE bool typePinOnHost(const QString& pin) { return m_Unpaired.waitForPinPrompt() && m_Unpaired.submitPin(pin); }
     // The paired host's applications: count of them, or its two usual ones for 0.
     Q_INVOKABLE bool setPairedHostApps(int count)
     {
@@ -167,7 +167,7 @@ public:
         return false;
     }
     Q_INVOKABLE bool setUnpairedHostUuid(const QString& uuid) { return m_Unpaired.configure(QJsonObject { { "uuid", uuid } }); }
-    Q_INVOKABLE bool typePinOnPairedHost(const QString& pin) { return m_Paired.waitForPinPrompt(20000) && m_Paired.submitPin(pin); }
+    Q_INVOKABLE bool typePinOnPairedHost(const QString& pin) { return m_Paired.waitForPinPrompt() && m_Paired.submitPin(pin); }
     // Forgets every pairing of the unpaired host, so that it reports unpaired again.
     Q_INVOKABLE bool unpairHost() { return !m_Unpaired.control("POST", "/pairing/reset").isNull(); }
     Q_INVOKABLE int pairedCertificates() { return m_Unpaired.pairingStatus().value("paired").toObject().size(); }

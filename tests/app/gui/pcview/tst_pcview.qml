@@ -41,10 +41,10 @@ TestCase {
         // One window for every case; it lives until the program ends.
         win = mainComponent.createObject(null)
         verify(win)
-        tryVerify(function() { return win.visible && win.onPcView && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.visible && win.onPcView && !win.stackView.busy }, testDeadline)
         // Polling runs while the window has the user's attention.
         win.requestActivate()
-        tryVerify(function() { return win.active && win.pollingActive }, 10000)
+        tryVerify(function() { return win.active && win.pollingActive }, testDeadline)
         for (const name of ["noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog", "wow64Dialog"]) {
             const dialog = findChild(win, name)
             if (dialog && dialog.visible) {
@@ -52,7 +52,7 @@ TestCase {
                 // wherever a case has put it by then: wait for that end.
                 const closed = closedSpy.createObject(testCase, { target: dialog })
                 dialog.close()
-                tryCompare(closed, "count", 1, 20000, name + " closes")
+                tryCompare(closed, "count", 1, testDeadline, name + " closes")
                 closed.destroy()
             }
         }
@@ -73,12 +73,12 @@ TestCase {
 
     function waitOpened(name) {
         const d = dialog(name)
-        tryVerify(function() { return d.opened }, 20000, name + " did not open")
+        tryVerify(function() { return d.opened }, testDeadline, name + " did not open")
         return d
     }
 
     function waitClosed(d) {
-        tryVerify(function() { return !d.visible }, 20000, d.objectName + " did not close")
+        tryVerify(function() { return !d.visible }, testDeadline, d.objectName + " did not close")
     }
 
     function info(uuid) {
@@ -108,7 +108,7 @@ TestCase {
         verify(item)
         if (modern) {
             const button = findChild(item, item.featured ? "primaryButton" : "compactPrimaryButton")
-            tryVerify(function() { return button.enabled })
+            tryVerify(function() { return button.enabled }, testDeadline)
             mouseClick(button)
         } else {
             mouseClick(item)
@@ -119,7 +119,7 @@ TestCase {
         tryVerify(function() {
             const a = info(fixture.pairedUuid()), b = info(fixture.unpairedUuid()), c = info(fixture.offlineUuid())
                 return a.online && a.paired && b.online && !b.paired && !c.online && !c.checking
-        }, 60000, "the hosts did not reach their states: " + JSON.stringify([info(fixture.pairedUuid()),
+        }, testDeadline, "the hosts did not reach their states: " + JSON.stringify([info(fixture.pairedUuid()),
                   info(fixture.unpairedUuid()), info(fixture.offlineUuid())]))
     }
 
@@ -132,7 +132,7 @@ TestCase {
         ]
         // The records change on the polling threads before the model hears of it.
         for (const row of rows) {
-            tryVerify(function() { return String(statusDot(row.uuid).color) === row.color }, 20000, row.text)
+            tryVerify(function() { return String(statusDot(row.uuid).color) === row.color }, testDeadline, row.text)
             compare(statusDot(row.uuid).Accessible.name, row.text)
         }
         screenshot("hosts")
@@ -140,7 +140,7 @@ TestCase {
         mouseMove(dot, dot.width / 2, dot.height / 2)
         const tip = findChild(dot, "statusToolTip")
         verify(tip, "the dot has its tool tip")
-        tryVerify(function() { return tip.item !== null && tip.item.visible }, 5000)
+        tryVerify(function() { return tip.item !== null && tip.item.visible }, testDeadline)
         compare(tip.item.text, "Online, pairing required")
         wait(300)
         screenshot("status-tooltip")
@@ -159,11 +159,11 @@ TestCase {
         compare(findChild(tile, "tileName").text, "Web Games")
         verify(!findChild(tile, "statusDot").visible)
         mouseClick(tile)
-        tryVerify(function() { return win.stackView.depth === 2 && !win.stackView.busy }, 10000)
+        tryVerify(function() { return win.stackView.depth === 2 && !win.stackView.busy }, testDeadline)
         verify(win.qmltypeof(win.stackView.currentItem, "GamesView"), String(win.stackView.currentItem))
         screenshot("web-games")
         win.stackView.pop(null)
-        tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, 10000)
+        tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, testDeadline)
     }
 
     function test_2_featuredCard() {
@@ -173,13 +173,13 @@ TestCase {
         waitForStates()
         // No stream recorded: the online, paired and supported host.
         const featured = findChild(page, "featuredCard_" + fixture.pairedUuid())
-        tryVerify(function() { return featured.visible && featured.online && featured.paired }, 20000)
+        tryVerify(function() { return featured.visible && featured.online && featured.paired }, testDeadline)
         compare(findChild(featured, "featuredStatusWord").text, "ONLINE")
         compare(findChild(featured, "featuredSentence").text, "Paired and available")
         compare(findChild(featured, "lastSessionLabel").text, "No streaming session recorded on this device")
         compare(findChild(featured, "primaryButton").text, "Open PC  ›")
         const offline = findChild(page, "compactCard_" + fixture.offlineUuid())
-        tryVerify(function() { return !offline.online && !offline.statusUnknown }, 20000)
+        tryVerify(function() { return !offline.online && !offline.statusUnknown }, testDeadline)
         compare(findChild(offline, "compactStatus").text, "Offline")
         // Power-on is on by default: an offline host offers to start.
         compare(findChild(offline, "compactPrimaryButton").text, "Start PC")
@@ -193,7 +193,7 @@ TestCase {
         }
         waitForStates()
         const featured = findChild(page, "featuredCard_" + fixture.pairedUuid())
-        tryVerify(function() { return featured.visible && featured.online && featured.paired }, 20000)
+        tryVerify(function() { return featured.visible && featured.online && featured.paired }, testDeadline)
         const files = findChild(featured, "filesButton")
         verify(files.visible)
         compare(files.text, "Files")
@@ -207,7 +207,7 @@ TestCase {
             tryVerify(function() {
                 menu = findChild(featured, "filesMenu")
                 return menu !== null && menu.opened
-            }, 10000, "the files menu did not open")
+            }, testDeadline, "the files menu did not open")
             const send = findChild(featured, "filesMenuSend")
             const browse = findChild(featured, "filesMenuBrowse")
             verify(send.visible && send.enabled)
@@ -217,7 +217,7 @@ TestCase {
                 screenshot("featured-files-menu")
             }
             mouseClick(findChild(featured, row.entry))
-            tryVerify(function() { return !menu.visible }, 10000)
+            tryVerify(function() { return !menu.visible }, testDeadline)
             const opened = waitOpened(row.dialog)
             if (row.dialog === "sendFileDialog") {
                 verify(findChild(opened.contentItem, "transferPaths"))
@@ -236,14 +236,14 @@ TestCase {
         const dashboard = findChild(page, "modernPcDashboard")
         const adjust = findChild(page, "adjustPreferencesButton")
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         page.focusContent()
         const cards = dashboard.cards()
         compare(cards.length, page.computerModel.rowCount() + 1)
-        tryVerify(function() { return dashboard.containsFocus(cards[0]) }, 5000, "the first card has no focus")
+        tryVerify(function() { return dashboard.containsFocus(cards[0]) }, testDeadline, "the first card has no focus")
         for (let i = 1; i < cards.length; i++) {
             keyClick(Qt.Key_Down)
-            tryVerify(function() { return dashboard.containsFocus(cards[i]) }, 5000, "Down did not reach card " + i)
+            tryVerify(function() { return dashboard.containsFocus(cards[i]) }, testDeadline, "Down did not reach card " + i)
         }
         verify(adjust.activeFocus)
         screenshot("dashboard-stream-setup-focused")
@@ -251,14 +251,14 @@ TestCase {
         keyClick(Qt.Key_Down)
         verify(adjust.activeFocus)
         keyClick(Qt.Key_Up)
-        tryVerify(function() { return dashboard.containsFocus(cards[cards.length - 2]) }, 5000, "Up did not leave the setup card")
+        tryVerify(function() { return dashboard.containsFocus(cards[cards.length - 2]) }, testDeadline, "Up did not leave the setup card")
         keyClick(Qt.Key_Down)
-        tryVerify(function() { return adjust.activeFocus }, 5000)
+        tryVerify(function() { return adjust.activeFocus }, testDeadline)
         // And the key that presses a button opens the settings from there.
         keyClick(Qt.Key_Space)
-        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, 60000)
+        tryVerify(function() { return win.onSettingsView && !win.stackView.busy }, testDeadline)
         win.goBack()
-        tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, 20000)
+        tryVerify(function() { return win.stackView.currentItem === page && !win.stackView.busy }, testDeadline)
     }
 
     // A compact card offers "PC options" while its host is online, startable or being checked.
@@ -276,11 +276,11 @@ TestCase {
         screenshot("compact-options-startable")
         // Power-on off: the offline host cannot be started, and its main button is the options.
         StreamingPreferences.powerOnEnabled = false
-        tryVerify(function() { return !findChild(offline, "optionsButton").visible }, 5000)
+        tryVerify(function() { return !findChild(offline, "optionsButton").visible }, testDeadline)
         compare(findChild(offline, "compactPrimaryButton").text, "PC options")
         verify(findChild(unpaired, "optionsButton").visible)
         StreamingPreferences.powerOnEnabled = true
-        tryVerify(function() { return findChild(offline, "optionsButton").visible }, 5000)
+        tryVerify(function() { return findChild(offline, "optionsButton").visible }, testDeadline)
     }
 
     // An application page that cannot be loaded: the page says what failed and what to do.
@@ -289,7 +289,7 @@ TestCase {
         win.appViewUrl = "qrc:/gui/NoSuchPage.qml"
         page.activateHost(fixture.pairedUuid(), false)
         const banner = findChild(page, "notificationBanner")
-        tryCompare(banner, "text", "The applications of Paired Rig could not be opened. Try again; if it keeps failing, restart Corvantis Client.", 5000)
+        tryCompare(banner, "text", "The applications of Paired Rig could not be opened. Try again; if it keeps failing, restart Corvantis Client.", testDeadline)
         verify(banner.visible)
         compare(win.stackView.depth, 1)
         screenshot("application-page-failed")
@@ -309,7 +309,7 @@ TestCase {
 
     function closeDisplaySetup() {
         const display = dialog("displayMatchDialog")
-        tryVerify(function() { return display.opened }, 20000, "display setup did not open after pairing")
+        tryVerify(function() { return display.opened }, testDeadline, "display setup did not open after pairing")
         screenshot("display-setup-after-pairing")
         display.reject()
         waitClosed(display)
@@ -331,7 +331,7 @@ TestCase {
         // Escape cancels the prompt and the pairing behind it, wherever its focus is: here on
         // Cancel, reached with Tab.
         pin = startPinPairing()
-        tryVerify(function() { return fixture.unpairedHostWaitsForPin() }, 20000, "the host waits for no PIN")
+        tryVerify(function() { return fixture.unpairedHostWaitsForPin() }, testDeadline, "the host waits for no PIN")
         const cancel = pin.standardButton(Dialog.Cancel)
         for (let i = 0; i < 6 && !cancel.activeFocus; i++) {
             keyClick(Qt.Key_Tab)
@@ -340,7 +340,7 @@ TestCase {
         screenshot("pin-cancel-focused")
         keyClick(Qt.Key_Escape)
         waitClosed(pin)
-        tryVerify(function() { return !fixture.unpairedHostWaitsForPin() }, 20000, "the pairing goes on behind the closed prompt")
+        tryVerify(function() { return !fixture.unpairedHostWaitsForPin() }, testDeadline, "the pairing goes on behind the closed prompt")
         verify(!info(fixture.unpairedUuid()).paired)
 
         pin = startPinPairing()
@@ -348,14 +348,14 @@ TestCase {
         // The prompt has nothing to accept: Return and Enter neither close it nor end the
         // pairing, which still completes when the PIN is typed on the host.
         const message = findChild(pin.contentItem, "messageLabel")
-        tryVerify(function() { return message.activeFocus }, 10000)
+        tryVerify(function() { return message.activeFocus }, testDeadline)
         keyClick(Qt.Key_Return)
         keyClick(Qt.Key_Enter)
         verify(pin.visible, "Return leaves the PIN prompt up")
         verify(fixture.typePinOnHost(pin.pin))
         waitClosed(pin)
         closeDisplaySetup()
-        tryVerify(function() { return info(fixture.unpairedUuid()).paired }, 30000, "the host did not turn paired")
+        tryVerify(function() { return info(fixture.unpairedUuid()).paired }, testDeadline, "the host did not turn paired")
         compare(fixture.pairedCertificates(), 1)
         screenshot("pin-paired")
     }
@@ -367,14 +367,14 @@ TestCase {
     function test_3c_displaySetupRequestsWaitTheirTurn() {
         const display = dialog("displayMatchDialog")
         const menuHost = fixture.pairedUuid(), pairingHost = fixture.unpairedUuid()
-        tryVerify(function() { return info(pairingHost).paired }, 30000)
+        tryVerify(function() { return info(pairingHost).paired }, testDeadline)
         display.openFor(menuHost, true)
-        tryVerify(function() { return display.opened }, 20000)
+        tryVerify(function() { return display.opened }, testDeadline)
         display.openFor(pairingHost, false)
         compare(display.snapshot.uuid, menuHost)
         compare(display.pairedUuid, "")
         display.reject()
-        tryVerify(function() { return display.opened && display.snapshot.uuid === pairingHost }, 20000,
+        tryVerify(function() { return display.opened && display.snapshot.uuid === pairingHost }, testDeadline,
                   "the pairing's display setup did not follow")
         compare(display.pairedUuid, pairingHost)
         display.reject()
@@ -390,7 +390,7 @@ TestCase {
         function check(add, buttonName, linkName, when) {
             const button = findChild(add, buttonName)
             const link = findChild(add, linkName)
-            tryVerify(function() { return button.visible && link.visible && !isPolishScheduled(button.parent) }, 10000)
+            tryVerify(function() { return button.visible && link.visible && !isPolishScheduled(button.parent) }, testDeadline)
             waitForRendering(add.contentItem)
             const label = findChild(button, "modernButtonText")
             const report = when + ": " + buttonName + " x " + button.x + " w " + button.width + "/" + button.implicitWidth +
@@ -405,7 +405,7 @@ TestCase {
             check(add, "startAndPairButton", "useHostIpButton", "opening " + round)
             screenshot("add-pc-automatic-" + round)
             mouseClick(findChild(add, "useHostIpButton"))
-            tryCompare(add, "form", "manual")
+            tryCompare(add, "form", "manual", testDeadline)
             findChild(add, "addPcAddressField").text = "192.0.2.1"
             check(add, "addPcSubmitButton", "backToAutomaticButton", "opening " + round)
             screenshot("add-pc-manual-" + round)
@@ -416,7 +416,7 @@ TestCase {
 
     function test_4_automaticPairing() {
         verify(fixture.unpairHost())
-        tryVerify(function() { const i = info(fixture.unpairedUuid()); return i.online && !i.paired }, 30000)
+        tryVerify(function() { const i = info(fixture.unpairedUuid()); return i.online && !i.paired }, testDeadline)
         fixture.addServiceAccount("player", "Pw-Secret-88", "127.0.0.2")
         CredentialStore.setEncryptionPassword("local secret")
         const before = fixture.credentialPairRequests()
@@ -430,19 +430,22 @@ TestCase {
         findChild(add, "hostPasswordField").text = "test-password"
         // The dialog grew with the host fields: click where the box is now.
         waitForRendering(add.contentItem)
-        wait(300)
+        tryVerify(function() {
+            const box = findChild(add, "saveOnDeviceBox")
+            return box.visible && box.width > 0 && !isPolishScheduled(box.parent)
+        }, testDeadline)
         mouseClick(findChild(add, "saveOnDeviceBox"))
-        tryVerify(function() { return findChild(add, "saveOnDeviceBox").checked })
+        tryVerify(function() { return findChild(add, "saveOnDeviceBox").checked }, testDeadline)
         screenshot("autopair-add")
         mouseClick(findChild(add, "startAndPairButton"))
         waitClosed(add)
 
         const progress = waitOpened("powerOnProgress")
-        tryVerify(function() { return progress.autoPairing })
+        tryVerify(function() { return progress.autoPairing }, testDeadline)
         screenshot("autopair-progress")
-        tryVerify(function() { return fixture.credentialPairRequests() > before }, 60000)
+        tryVerify(function() { return fixture.credentialPairRequests() > before }, testDeadline)
         closeDisplaySetup()
-        tryVerify(function() { return info(fixture.unpairedUuid()).paired }, 30000)
+        tryVerify(function() { return info(fixture.unpairedUuid()).paired }, testDeadline)
         waitClosed(progress)
         const api = CredentialStore.loadCredentials(fixture.unpairedUuid(), CredentialStore.APIAuth)
         compare(api.username, "player")
@@ -460,7 +463,7 @@ TestCase {
 
     function test_4_credentialPairing() {
         verify(fixture.unpairHost())
-        tryVerify(function() { const i = info(fixture.unpairedUuid()); return i.online && !i.paired }, 30000)
+        tryVerify(function() { const i = info(fixture.unpairedUuid()); return i.online && !i.paired }, testDeadline)
         const rows = [
             { password: "not-it", paired: false },
             { password: "test-password", paired: true }
@@ -477,10 +480,10 @@ TestCase {
             mouseClick(button)
             waitClosed(options)
             compare(findChild(options, "pairPasswordField").text, "")
-            tryVerify(function() { return fixture.credentialPairRequests() > before }, 20000)
+            tryVerify(function() { return fixture.credentialPairRequests() > before }, testDeadline)
             if (row.paired) {
                 closeDisplaySetup()
-                tryVerify(function() { return info(fixture.unpairedUuid()).paired }, 30000)
+                tryVerify(function() { return info(fixture.unpairedUuid()).paired }, testDeadline)
                 screenshot("credentials-paired")
             } else {
                 // Refused: the host web-interface account is asked for again.
@@ -507,7 +510,7 @@ TestCase {
         mouseClick(rename.standardButton(Dialog.Ok))
         waitClosed(rename)
         compare(info(fixture.offlineUuid()).name, "Basement Tower")
-        tryVerify(function() { return fixture.storedText().indexOf("Basement Tower") >= 0 }, 20000)
+        tryVerify(function() { return fixture.storedText().indexOf("Basement Tower") >= 0 }, testDeadline)
     }
 
     function test_6_details() {
@@ -528,7 +531,7 @@ TestCase {
         page.performHostAction("network", fixture.pairedUuid())
         const network = waitOpened("networkTestDialog")
         verify(network.showSpinner)
-        tryVerify(function() { return !network.showSpinner }, 30000)
+        tryVerify(function() { return !network.showSpinner }, testDeadline)
         verify(network.text.indexOf("The following network ports were blocked:\nUDP 48010") >= 0, network.text)
         screenshot("network-test")
         network.close()
@@ -557,13 +560,13 @@ TestCase {
         mouseClick(ok)
         waitClosed(send)
         const panel = waitOpened("transfersDialog")
-        tryVerify(function() { return panel.reviewCount === 1 }, 30000, "the upload is reviewed by the host: " +
+        tryVerify(function() { return panel.reviewCount === 1 }, testDeadline, "the upload is reviewed by the host: " +
                   panel.count + " rows, active " + panel.activeCount + ", storage '" + panel.manager.storageError + "'")
         const approve = findChild(panel.contentItem, "approveTransferReview")
-        tryVerify(function() { return approve.visible && approve.enabled && approve.width > 0 }, 10000)
+        tryVerify(function() { return approve.visible && approve.enabled && approve.width > 0 }, testDeadline)
         waitForRendering(approve)
         mouseClick(approve)
-        tryVerify(function() { return panel.activeCount === 0 && panel.reviewCount === 0 && panel.count === 1 }, 30000,
+        tryVerify(function() { return panel.activeCount === 0 && panel.reviewCount === 0 && panel.count === 1 }, testDeadline,
                   "the approved upload ends: active " + panel.activeCount + ", review " + panel.reviewCount)
         screenshot("send-file-done")
         panel.close()
@@ -572,7 +575,7 @@ TestCase {
         page.performHostAction("browse", fixture.pairedUuid())
         const remote = waitOpened("remoteFilesDialog")
         const status = findChild(remote.contentItem, "remoteFilesStatus")
-        tryVerify(function() { return !remote.browsing && status.text !== "" && status.text !== "Reading authorized Host folder…" }, 30000)
+        tryVerify(function() { return !remote.browsing && status.text !== "" && status.text !== "Reading authorized Host folder…" }, testDeadline)
         screenshot("browse-files")
         remote.close()
         waitClosed(remote)
@@ -609,7 +612,7 @@ TestCase {
 
     // Opens a host's menu as a user does: a click on an offline classic tile, else a right click.
     function openMenu(uuid, leftClickOnTile) {
-        tryVerify(function() { return page.visible && !win.stackView.busy }, 10000)
+        tryVerify(function() { return page.visible && !win.stackView.busy }, testDeadline)
         const item = hostItem(uuid)
         verify(item, "no item for " + uuid)
         mouseClick(item, item.width / 2, 40, leftClickOnTile ? Qt.LeftButton : Qt.RightButton)
@@ -618,31 +621,31 @@ TestCase {
             const status = findChild(item, "menuStatus")
             menu = status ? status.parentMenu : null
             return menu !== null && menu.opened
-        }, 10000, "no menu for " + uuid)
+        }, testDeadline, "no menu for " + uuid)
         return { item: item, menu: menu }
     }
 
     function closeMenu(menu) {
         menu.close()
-        tryVerify(function() { return !menu.visible }, 10000)
+        tryVerify(function() { return !menu.visible }, testDeadline)
     }
 
     function trigger(opened, name) {
         const entry = findChild(opened.item, name)
         verify(entry.visible && entry.enabled, name)
         mouseClick(entry)
-        tryVerify(function() { return !opened.menu.visible }, 10000)
+        tryVerify(function() { return !opened.menu.visible }, testDeadline)
     }
 
     // An offline host's menu opens on "Start Gaming PC"; on the classic page a click on its
     // tile opens the menu and starts nothing by itself.
     function test_94a_offlineMenuFocusesStart() {
-        tryVerify(function() { const i = info(fixture.offlineUuid()); return !i.online && !i.checking }, 30000)
+        tryVerify(function() { const i = info(fixture.offlineUuid()); return !i.online && !i.checking }, testDeadline)
         wakeSpy.clear()
         const opened = openMenu(fixture.offlineUuid(), !modern)
         const start = findChild(opened.item, "menuStart")
         verify(start.visible && start.enabled)
-        tryVerify(function() { return start.activeFocus }, 5000, "Start Gaming PC has no focus")
+        tryVerify(function() { return start.activeFocus }, testDeadline, "Start Gaming PC has no focus")
         compare(wakeSpy.count, 0)
         for (const name of ["menuHardShutdown", "menuClearCredentials", "menuCredentials"]) {
             verify(findChild(opened.item, name).visible, name)
@@ -676,12 +679,12 @@ TestCase {
         screenshot("hard-shutdown-confirm")
         mouseClick(findChild(hard, "hardShutdownButton"))
         // No control-panel account is stored for it: the dialog asks for one.
-        tryVerify(function() { return hard.awaitingCredentials }, 20000, "no account asked for: " + hard.stage)
+        tryVerify(function() { return hard.awaitingCredentials }, testDeadline, "no account asked for: " + hard.stage)
         verify(!page.canHardShutdown())
         verify(!page.canStartHost(uuid))
         screenshot("hard-shutdown-credentials")
         mouseClick(findChild(hard, "otherButton"))
-        tryCompare(hard, "stage", "result", 20000)
+        tryCompare(hard, "stage", "result", testDeadline)
         compare(hard.resultMessage, "Hard shutdown cancelled. No command was sent. The PC may still be starting.")
         verify(page.canHardShutdown())
         verify(page.canStartHost(uuid))
@@ -692,7 +695,7 @@ TestCase {
     // A start from the host menu, which the window's boot progress follows.
     function startOfflineHostFromMenu() {
         trigger(openMenu(fixture.offlineUuid(), false), "menuStart")
-        tryCompare(wakeSpy, "count", 1, 10000)
+        tryCompare(wakeSpy, "count", 1, testDeadline)
         // No service login is stored: the flow waits for one.
         const signIn = waitOpened("powerOnSignIn")
         compare(win.bootProgress.phase, "credentials")
@@ -705,13 +708,13 @@ TestCase {
         const row = page.computerModel.indexOfUuid(fixture.offlineUuid())
         PowerOnManager.startWake(fixture.offlineUuid(), "Basement Tower", page.computerModel.getProbeAddress(row), 47984,
                                  page.computerModel.getPowerOnApiBase(row), "", false, "")
-        tryCompare(wakeSpy, "count", 1, 10000)
+        tryCompare(wakeSpy, "count", 1, testDeadline)
         const signIn = waitOpened("powerOnSignIn")
         compare(win.bootProgress.phase, "idle")
         signIn.close()
         waitClosed(signIn)
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
     }
 
     // Dismissing the sign-in of a start the boot progress follows ends that start: nothing
@@ -725,7 +728,7 @@ TestCase {
         screenshot("boot-progress-sign-in")
         mouseClick(findChild(signIn, "cancelButton"))
         waitClosed(signIn)
-        tryCompare(win.bootProgress, "phase", "idle", 10000)
+        tryCompare(win.bootProgress, "phase", "idle", testDeadline)
         verify(!win.bootProgress.showing)
         verify(page.canStartHost(fixture.offlineUuid()))
         // The flow was cancelled: there is nothing left to fail.
@@ -749,7 +752,7 @@ TestCase {
         verify(!dialog("pcErrorDialog").visible)
         verify(!dialog("powerOnProgress").visible)
         // The flow's end takes the sign-in away; the failure stays in the banner.
-        tryVerify(function() { return findChild(win, "powerOnSignIn") === null }, 10000)
+        tryVerify(function() { return findChild(win, "powerOnSignIn") === null }, testDeadline)
         compare(win.bootProgress.phase, "error")
         screenshot("boot-progress-failed")
         win.bootProgress.clear()
@@ -781,9 +784,9 @@ TestCase {
 
         StreamingPreferences.powerOnDebugLogging = true
         keySequence("Ctrl+Shift+A")
-        tryVerify(function() { return statusesSaying(accepted) === 1 }, 5000)
+        tryVerify(function() { return statusesSaying(accepted) === 1 }, testDeadline)
         keySequence("Ctrl+Shift+O")
-        tryCompare(onlineSpy, "count", 1, 5000)
+        tryCompare(onlineSpy, "count", 1, testDeadline)
         // The flow has ended: nothing more to drive.
         keySequence("Ctrl+Shift+A")
         compare(statusesSaying(accepted), 1)
@@ -791,7 +794,7 @@ TestCase {
         wakeSpy.clear()
         startOfflineHost()
         keySequence("Ctrl+Shift+E")
-        tryCompare(errorSpy, "count", 1, 5000)
+        tryCompare(errorSpy, "count", 1, testDeadline)
         compare(errorSpy.signalArguments[0][0], "Simulated error")
         const error = waitOpened("pcErrorDialog")
         compare(error.text, "Simulated error")
@@ -808,7 +811,7 @@ TestCase {
         wakeSpy.clear()
         startOfflineHost()
         keySequence("Ctrl+Shift+A")
-        tryVerify(function() { return statusesSaying(accepted) === 1 }, 5000)
+        tryVerify(function() { return statusesSaying(accepted) === 1 }, testDeadline)
         PowerOnManager.cancel()
         StreamingPreferences.language = language
         StreamingPreferences.retranslate()
@@ -826,19 +829,19 @@ TestCase {
         findChild(signIn, "usernameField").text = "player"
         findChild(signIn, "passwordField").text = "not-it"
         mouseClick(findChild(signIn, "powerOnButton"))
-        tryCompare(errorSpy, "count", 1, 20000)
+        tryCompare(errorSpy, "count", 1, testDeadline)
         // The sign-in again, for the same start.
         let again = null
         tryVerify(function() {
             again = findChild(win, "powerOnSignIn")
             return again !== null && again !== signIn && again.opened
-        }, 20000, "no sign-in after the refusal")
+        }, testDeadline, "no sign-in after the refusal")
         compare(win.bootProgress.phase, "credentials")
         verify(win.powerFlowActive)
         screenshot("boot-progress-refused")
         mouseClick(findChild(again, "cancelButton"))
         waitClosed(again)
-        tryVerify(function() { return !win.powerFlowActive }, 10000, "the power-on flow still runs")
+        tryVerify(function() { return !win.powerFlowActive }, testDeadline, "the power-on flow still runs")
         verify(finished.count > 0)
         compare(win.bootProgress.phase, "idle")
         verify(page.canStartHost(fixture.offlineUuid()))
@@ -888,7 +891,7 @@ TestCase {
             // The cases after this one find the host as they expect it.
             fixture.setUnpairedHostUuid(fixture.unpairedUuid())
         }
-        tryVerify(function() { return info(fixture.unpairedUuid()).online }, 60000, "the unpaired host is not back")
+        tryVerify(function() { return info(fixture.unpairedUuid()).online }, testDeadline, "the unpaired host is not back")
     }
 
     // The application page closed under a host that went away names the host and the reason.
@@ -913,9 +916,9 @@ TestCase {
     function test_94j_completedWakeClosesTheProgress() {
         const progress = findChild(win, "powerOnProgress")
         progress.flowActive = true
-        tryVerify(function() { return progress.visible }, 10000)
+        tryVerify(function() { return progress.visible }, testDeadline)
         page.completeWakeFlow(-1)
-        tryVerify(function() { return !progress.visible }, 10000)
+        tryVerify(function() { return !progress.visible }, testDeadline)
         wait(300)
         verify(!progress.visible)
         verify(!progress.flowActive)
@@ -932,7 +935,7 @@ TestCase {
             { uuid: fixture.unpairedUuid(), status: "PC Status: Online", shown: [], hidden: ["menuHardShutdown"] }
         ]
         for (const row of rows) {
-            tryVerify(function() { return page.visible && !win.stackView.busy }, 10000)
+            tryVerify(function() { return page.visible && !win.stackView.busy }, testDeadline)
             const item = hostItem(row.uuid)
             mouseClick(item, item.width / 2, 40, Qt.RightButton)
             let menu = null
@@ -940,7 +943,7 @@ TestCase {
                 const status = findChild(item, "menuStatus")
                 menu = status ? status.parentMenu : null
                 return menu !== null && menu.opened
-            }, 10000, "no menu for " + row.uuid)
+            }, testDeadline, "no menu for " + row.uuid)
             compare(findChild(item, "menuStatus").text, row.status)
             verify(!findChild(item, "menuStatus").enabled)
             for (const name of ["menuNetwork", "menuRename", "menuDelete", "menuDetails", "menuClearCredentials",
@@ -952,7 +955,7 @@ TestCase {
             }
             screenshot("menu-" + (row.uuid === fixture.pairedUuid() ? "paired" : row.uuid === fixture.offlineUuid() ? "offline" : "vm"))
             menu.close()
-            tryVerify(function() { return !menu.visible }, 10000)
+            tryVerify(function() { return !menu.visible }, testDeadline)
             // The right click only asked for the menu: a paired host's applications stay closed.
             compare(win.stackView.depth, 1)
             verify(win.stackView.currentItem === page)
@@ -973,13 +976,13 @@ TestCase {
         const uuid = fixture.unpairedUuid()
         const name = MarkupCheck.markupName(markupProbe, "/host.png", "Host")
         verify(fixture.renameUnpairedHost(name))
-        tryVerify(function() { return info(uuid).name === name }, 30000)
+        tryVerify(function() { return info(uuid).name === name }, testDeadline)
         // The dashboard re-sorts and picks its featured card after the model has the name.
         tryVerify(function() {
             const item = hostItem(uuid)
             const label = item ? findChild(item, modern ? (item.featured ? "featuredName" : "compactName") : "tileName") : null
             return label !== null && label.text === name
-        }, 20000, "the host's card does not show its new name")
+        }, testDeadline, "the host's card does not show its new name")
         expectPlain(page, "the host page")
         screenshot("markup-name")
 
@@ -1002,7 +1005,7 @@ TestCase {
                 // The details' twelve lines show as lines (as markup they would run together),
                 // none cut off.
                 const label = findChild(opened, "messageLabel")
-                tryVerify(function() { return label.lineCount >= 12 }, 5000, "the details show " + label.lineCount + " lines")
+                tryVerify(function() { return label.lineCount >= 12 }, testDeadline, "the details show " + label.lineCount + " lines")
                 verify(!label.truncated, "the details are cut short")
             }
             opened.reject()
@@ -1018,7 +1021,7 @@ TestCase {
 
         // The first dialog a hostile host that is not paired opens: its name in the title.
         verify(fixture.unpairHost())
-        tryVerify(function() { const i = info(uuid); return i.online && !i.paired }, 30000)
+        tryVerify(function() { const i = info(uuid); return i.online && !i.paired }, testDeadline)
         page.performHostAction("pair", uuid)
         const pairing = waitOpened("pairingOptionsDialog")
         expectPlain(pairing, "pairingOptionsDialog")
@@ -1038,7 +1041,7 @@ TestCase {
         }
         const tile = hostItem(uuid)
         const caption = findChild(tile, "tileIdentity")
-        tryVerify(function() { return caption.visible && caption.text === words }, 30000,
+        tryVerify(function() { return caption.visible && caption.text === words }, testDeadline,
                   "the tile does not say it: " + caption.text)
         compare(String(findChild(tile, "tileOverlayIcon").source), "qrc:/res/baseline-error_outline-24px.svg")
         verify(!Qt.colorEqual(findChild(tile, "statusDot").color, "#e53935"), "the tile looks offline")
@@ -1054,7 +1057,7 @@ TestCase {
     function test_97_identityChanged() {
         const uuid = fixture.pairedUuid()
         verify(fixture.rotatePairedHostCertificate())
-        tryVerify(function() { return info(uuid).identityChanged }, 60000, "the host was not marked")
+        tryVerify(function() { return info(uuid).identityChanged }, testDeadline, "the host was not marked")
         compare(page.statusText(info(uuid)), "No longer answers with its certificate")
         verify(!page.canStartHost(uuid))
         verifyIdentityOnTheTile(uuid, "No longer answers with its certificate")
@@ -1063,7 +1066,7 @@ TestCase {
                 + "the certificate it was paired with. Pair it again with a PIN, or delete it.")
         if (modern) {
             // The model's row changes once the polling thread's signal arrives, after the record.
-            tryVerify(function() { return hostItem(uuid).statusWord === "IDENTITY CHANGED" }, 30000,
+            tryVerify(function() { return hostItem(uuid).statusWord === "IDENTITY CHANGED" }, testDeadline,
                       "the card does not say that its identity changed")
             const card = hostItem(uuid)
             compare(card.compactStatus, "No longer answers with its certificate")
@@ -1075,7 +1078,7 @@ TestCase {
         compare(findChild(opened.item, "menuStatus").text, "PC Status: Identity changed")
         verify(!findChild(opened.item, "menuStart").visible)
         verify(findChild(opened.item, "menuDelete").visible)
-        tryVerify(function() { return findChild(opened.item, "menuPairAgain").activeFocus }, 5000,
+        tryVerify(function() { return findChild(opened.item, "menuPairAgain").activeFocus }, testDeadline,
                   "the menu does not open on the pairing")
         screenshot("identity-changed-menu")
         trigger(opened, "menuPairAgain")
@@ -1083,7 +1086,7 @@ TestCase {
         verify(fixture.typePinOnPairedHost(pin.pin))
         waitClosed(pin)
         closeDisplaySetup()
-        tryVerify(function() { const i = info(uuid); return !i.identityChanged && i.online && i.paired }, 60000,
+        tryVerify(function() { const i = info(uuid); return !i.identityChanged && i.online && i.paired }, testDeadline,
                   "the host was not paired again")
     }
 
@@ -1097,7 +1100,7 @@ TestCase {
         verify(fixture.setPairedHostUuid(fixture.offlineUuid()))
         // The note comes with the first answer under the other id, the lost state once no address
         // answers under the record's own.
-        tryVerify(function() { const i = info(uuid); return i.identityNote !== "" && !i.online && !i.checking }, 60000,
+        tryVerify(function() { const i = info(uuid); return i.identityNote !== "" && !i.online && !i.checking }, testDeadline,
                   "the card says nothing")
         verify(info(uuid).identityNote.indexOf("another PC of your list") >= 0)
         compare(page.statusText(info(uuid)), "Answers as another PC of your list")
@@ -1107,7 +1110,7 @@ TestCase {
             // The card follows the model's row signals, which may come after the record has
             // changed: wait for the card itself.
             tryVerify(function() { const c = hostItem(uuid); return c.statusWord === "IDENTITY CONFLICT"
-                                   && c.primaryText === "PC options" }, 30000,
+                                   && c.primaryText === "PC options" }, testDeadline,
                       "the card does not name the conflict")
             const card = hostItem(uuid)
             compare(card.compactStatus, "Answers as another PC of your list")
@@ -1126,13 +1129,13 @@ TestCase {
         compare(findChild(opened.item, "menuStatus").text, "PC Status: Identity conflict")
         verify(!findChild(opened.item, "menuStart").visible)
         // Opened on what tells why, not on the first entry, which may cut the power.
-        tryVerify(function() { return findChild(opened.item, "menuDetails").activeFocus }, 5000,
+        tryVerify(function() { return findChild(opened.item, "menuDetails").activeFocus }, testDeadline,
                   "the menu does not open on the details")
         screenshot("identity-note-menu")
         closeMenu(opened.menu)
         // By keys: Return on the host opens the same menu on its details, and Return there says why.
         win.requestActivate()
-        tryVerify(function() { return win.active }, 10000)
+        tryVerify(function() { return win.active }, testDeadline)
         if (modern) {
             const primary = findChild(hostItem(uuid), hostItem(uuid).featured ? "primaryButton" : "compactPrimaryButton")
             primary.focus = false
@@ -1146,7 +1149,7 @@ TestCase {
         wakeSpy.clear()
         keyClick(Qt.Key_Return)
         // The classic menu is made afresh at each opening.
-        tryVerify(function() { const entry = findChild(hostItem(uuid), "menuDetails"); return entry && entry.activeFocus }, 10000,
+        tryVerify(function() { const entry = findChild(hostItem(uuid), "menuDetails"); return entry && entry.activeFocus }, testDeadline,
                   "Return does not open the menu on the details")
         compare(wakeSpy.count, 0)
         keyClick(Qt.Key_Return)
@@ -1157,7 +1160,7 @@ TestCase {
         waitClosed(details)
 
         verify(fixture.setPairedHostUuid(uuid))
-        tryVerify(function() { const i = info(uuid); return i.identityNote === "" && i.online && i.paired }, 60000,
+        tryVerify(function() { const i = info(uuid); return i.identityNote === "" && i.online && i.paired }, testDeadline,
                   "the host did not come back under its own id")
 
         // A poll that reaches it under the other id at another address while it answers under its
@@ -1190,7 +1193,7 @@ TestCase {
         screenshot("delete")
         // A Return that no shown focus aims at Yes removes nothing.
         const message = findChild(confirm.contentItem, "messageLabel")
-        tryVerify(function() { return message.activeFocus }, 10000)
+        tryVerify(function() { return message.activeFocus }, testDeadline)
         keyClick(Qt.Key_Return)
         verify(confirm.visible)
         compare(page.computerModel.rowCount(), before)
@@ -1198,7 +1201,7 @@ TestCase {
         waitClosed(confirm)
         compare(page.computerModel.rowCount(), before - 1)
         compare(info(fixture.offlineUuid()).index, -1)
-        tryVerify(function() { return fixture.storedText().indexOf(fixture.offlineUuid()) < 0 }, 20000)
+        tryVerify(function() { return fixture.storedText().indexOf(fixture.offlineUuid()) < 0 }, testDeadline)
         screenshot("after-delete")
     }
 
@@ -1210,10 +1213,10 @@ TestCase {
         }
         if (modern) {
             const empty = findChild(page, "emptyState")
-            tryVerify(function() { return empty.visible })
+            tryVerify(function() { return empty.visible }, testDeadline)
             // As Right from the sidebar hands the page the focus.
             page.focusContent()
-            tryVerify(function() { return findChild(page, "emptyAddPcButton").activeFocus }, 5000)
+            tryVerify(function() { return findChild(page, "emptyAddPcButton").activeFocus }, testDeadline)
         } else {
             compare(findChild(page, "searchingLabel").text, "To connect to your Gaming PC, click the '+' symbol at the top.")
         }

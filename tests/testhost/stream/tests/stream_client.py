@@ -8,9 +8,16 @@ import os
 import socket
 import struct
 import subprocess
+import sys
 import time
 
 from cryptography.hazmat.primitives.ciphers.aead import AESGCM
+
+# The one deadline of the suite (tests/support/deadline.py); no bytecode cache is written into the
+# checkout.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+import deadline  # noqa: E402
 
 
 def sdp_offer(width=320, height=240, fps=30, packet_size=1024, bitrate=3000, channels=2, mask=0x3,
@@ -54,7 +61,7 @@ class Host:
             self.command({"action": "stop"})
         except (BrokenPipeError, ValueError):
             pass
-        self.proc.wait(timeout=20)
+        self.proc.wait(timeout=deadline.seconds())
 
 
 def rtsp_iv(seq, from_host):
@@ -83,7 +90,7 @@ class RtspClient:
             self.seal_seq += 1
             ct = AESGCM(self.key).encrypt(rtsp_iv(self.seal_seq, False), data, None)
             data = struct.pack(">II", 0x80000000 | len(data), self.seal_seq) + ct[-16:] + ct[:-16]
-        s = socket.create_connection((self.address, self.port), timeout=30)
+        s = socket.create_connection((self.address, self.port), timeout=deadline.seconds())
         s.sendall(data)
         reply = b""
         while True:
@@ -145,7 +152,7 @@ class UdpReceiver:
         data = self.payload + struct.pack(">I", self.counter) if self.payload else b"PING"
         self.sock.sendto(data, self.target)
 
-    def collect(self, count, timeout=30.0, accept=lambda d: True):
+    def collect(self, count, timeout=deadline.seconds(), accept=lambda d: True):
         got = []
         end = time.time() + timeout
         last_ping = 0

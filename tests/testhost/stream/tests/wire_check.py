@@ -22,6 +22,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from stream_client import Host, RtspClient, UdpReceiver, ping_payload, sdp_offer  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+import deadline  # noqa: E402
 
 KEY = bytes(range(0x30, 0x40))
 KEY_ID = 0x0A0B0C0D
@@ -117,7 +119,7 @@ def run_tshark(binary):
         host.stop()
     time.sleep(0.5)
     ts.send_signal(signal.SIGINT)
-    ts.wait(timeout=20)
+    ts.wait(timeout=deadline.seconds())
     out = subprocess.run(["tshark", "-r", cap, "-d", "tcp.port==%d,rtsp" % ports["rtsp"],
                           "-d", "udp.port==%d,rtp" % ports["video"], "-d", "udp.port==%d,rtp" % ports["audio"],
                           "-T", "fields", "-E", "separator=|", "-e", "frame.protocols", "-e", "rtsp.method",
@@ -152,7 +154,7 @@ def run_launch(binary):
         ports = ready["stream"]["ports"]
         key = bytes(range(0x50, 0x60))
         reply = urllib.request.urlopen("http://127.0.0.1:%d/launch?uniqueid=0123456789ABCDEF&appid=1&rikey=%s"
-                                       "&rikeyid=%d" % (ready["httpPort"], key.hex(), 77), timeout=30).read().decode()
+                                       "&rikeyid=%d" % (ready["httpPort"], key.hex(), 77), timeout=deadline.seconds()).read().decode()
         url = "rtspenc://127.0.0.1:%d" % ports["rtsp"]
         check("<sessionUrl0>%s</sessionUrl0>" % url in reply, "the launch reply carries the sealed session URL")
         rtsp = RtspClient("127.0.0.1", ports["rtsp"], key=key)
@@ -160,8 +162,8 @@ def run_launch(binary):
         check(status == 200, "sealed RTSP opens with the key of the launch")
         seen = []
         # The host rewrites the file within half a second of a change; a loaded machine may take longer.
-        deadline = time.monotonic() + 30
-        while not seen and time.monotonic() < deadline:
+        end = time.monotonic() + deadline.seconds()
+        while not seen and time.monotonic() < end:
             try:
                 with open(record) as f:
                     seen = [r["method"] for r in json.load(f).get("rtsp", {}).get("requests", [])]

@@ -25,7 +25,7 @@ TestCase {
         credentialTestStore.reset()
         window.modernInterface = false
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function createFromGui(name, props) {
@@ -54,7 +54,7 @@ TestCase {
         tryVerify(function() {
             prompt = findChild(window.contentItem, "localPasswordPrompt")
             return prompt !== null && prompt.opened
-        }, 5000, "the password screen is shown")
+        }, testDeadline, "the password screen is shown")
         return prompt
     }
 
@@ -87,16 +87,16 @@ TestCase {
         CredentialStore.setEncryptionPassword("pw")
         verify(CredentialStore.saveCredentials("host-1", CredentialStore.SunshineAuth, user, "pw", true))
         const dialog = openManager({ hostUuid: "host-1", hostName: name })
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         compare(dialog.title, "Manage Credentials – " + name)
-        tryCompare(section(dialog, "pairingSection"), "username", user)
+        tryCompare(section(dialog, "pairingSection"), "username", user, testDeadline)
         for (const modern of [false, true]) {
             window.modernInterface = modern
             let walked = null
             tryVerify(function() {
                 walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
                 return walked.shown >= 1
-            }, 20000, "the name shown")
+            }, testDeadline, "the name shown")
             compare(walked.styled, [])
             shoot("markup-" + (modern ? "modern" : "classic"))
         }
@@ -124,13 +124,12 @@ TestCase {
         }
         for (const name of sectionNames) {
             const s = section(dialog, name)
-            tryCompare(part(s, "statusLabel"), "text", "Locked")
+            tryCompare(part(s, "statusLabel"), "text", "Locked", testDeadline)
             compare(s.username, "")
             compare(s.password, "")
             verify(!part(s, "errorLabel").visible)
         }
-        tryVerify(function() { return findChild(window.contentItem, "localPasswordPrompt") === null },
-                  5000, "the refused password screen is destroyed")
+        tryVerify(function() { return findChild(window.contentItem, "localPasswordPrompt") === null },testDeadline, "the refused password screen is destroyed")
         verify(!CredentialStore.hasEncryptionPassword())
         shoot("locked")
     }
@@ -146,7 +145,7 @@ TestCase {
         mouseClick(part(prompt.contentItem, "saveButton"))
         verify(CredentialStore.hasEncryptionPassword())
         for (const name of sectionNames) {
-            tryCompare(part(section(dialog, name), "statusLabel"), "text", "Not Set")
+            tryCompare(part(section(dialog, name), "statusLabel"), "text", "Not Set", testDeadline)
         }
         shoot("notset")
     }
@@ -154,7 +153,7 @@ TestCase {
     function test_saveThenClear() {
         CredentialStore.setEncryptionPassword("pw")
         const dialog = openManager({ hostUuid: "host-1", hostName: "Den PC" })
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         const api = section(dialog, "apiSection")
         const save = part(api, "saveButton")
         compare(part(api, "statusLabel").text, "Not Set")
@@ -164,7 +163,7 @@ TestCase {
         api.password = "s3cret"
         verify(save.enabled)
         mouseClick(save)
-        tryCompare(part(api, "statusLabel"), "text", "Saved")
+        tryCompare(part(api, "statusLabel"), "text", "Saved", testDeadline)
         compare(api.username, "alice")
         compare(credentialTestStore.records(), ["host-1_api.bin"])
         const stored = CredentialStore.loadCredentials("host-1", CredentialStore.APIAuth)
@@ -175,7 +174,7 @@ TestCase {
         shoot("saved")
 
         mouseClick(part(api, "clearButton"))
-        tryCompare(part(api, "statusLabel"), "text", "Cleared")
+        tryCompare(part(api, "statusLabel"), "text", "Cleared", testDeadline)
         compare(api.username, "")
         compare(api.password, "")
         verify(!CredentialStore.loadCredentials("host-1", CredentialStore.APIAuth).isSet)
@@ -183,20 +182,20 @@ TestCase {
 
         // Shown again, the cleared entry reads as not set.
         dialog.close()
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         dialog.open()
-        tryCompare(part(api, "statusLabel"), "text", "Not Set")
+        tryCompare(part(api, "statusLabel"), "text", "Not Set", testDeadline)
     }
 
     function test_closedWhenHidden() {
         CredentialStore.setEncryptionPassword("pw")
         const dialog = openManager({ hostUuid: "host-1" })
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         const closed = spy.createObject(testCase, { target: dialog, signalName: "closed" })
         const close = dialog.footer.itemAt(0)
         compare(close.text, "Close")
         mouseClick(close)
-        tryCompare(closed, "count", 1)
+        tryCompare(closed, "count", 1, testDeadline)
     }
 
     function test_failedSavesAndClears_data() {
@@ -217,7 +216,7 @@ TestCase {
     function test_failedSavesAndClears(data) {
         CredentialStore.setEncryptionPassword("pw")
         const dialog = openManager({ hostUuid: data.uuid })
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         const s = section(dialog, "shutdownSection")
         s.username = data.user
         s.password = data.password
@@ -227,7 +226,7 @@ TestCase {
             mouseClick(part(s, "clearButton"))
         }
         const error = part(s, "errorLabel")
-        tryVerify(function() { return error.visible })
+        tryVerify(function() { return error.visible }, testDeadline)
         compare(error.text, data.error)
         compare(part(s, "statusLabel").text, data.status)
     }
@@ -235,7 +234,7 @@ TestCase {
     function test_saveAsksForThePasswordFirst() {
         const dialog = createFromGui("ManageHostCredentialsDialog", { hostUuid: "" })
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         // Without a host no password is asked for on opening; a save asks for one.
         dialog.hostUuid = "host-2"
         const s = section(dialog, "pairingSection")
@@ -244,18 +243,17 @@ TestCase {
         mouseClick(part(s, "saveButton"))
         const prompt = passwordPrompt()
         prompt.reject()
-        tryCompare(part(s, "errorLabel"), "visible", true)
+        tryCompare(part(s, "errorLabel"), "visible", true, testDeadline)
         compare(part(s, "errorLabel").text, "Encryption password required to save credentials.")
         // Its modal shade takes the clicks until it is gone.
-        tryVerify(function() { return findChild(window.contentItem, "localPasswordPrompt") === null },
-                  5000, "the refused password screen is destroyed")
+        tryVerify(function() { return findChild(window.contentItem, "localPasswordPrompt") === null },testDeadline, "the refused password screen is destroyed")
 
         mouseClick(part(s, "saveButton"))
         const second = passwordPrompt()
         part(second.contentItem, "passwordField").text = "pw"
         part(second.contentItem, "confirmField").text = "pw"
         mouseClick(part(second.contentItem, "saveButton"))
-        tryCompare(part(s, "statusLabel"), "text", "Saved")
+        tryCompare(part(s, "statusLabel"), "text", "Saved", testDeadline)
         verify(!part(s, "errorLabel").visible)
         compare(credentialTestStore.records(), ["host-2_sunshine.bin"])
     }
@@ -272,7 +270,7 @@ TestCase {
     function test_passwordScreenSave(data) {
         const dialog = createFromGui("LocalEncryptionPasswordDialog")
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         compare(dialog.title, "Set Local Encryption Password")
         const save = part(dialog.contentItem, "saveButton")
         part(dialog.contentItem, "passwordField").text = data.first
@@ -291,7 +289,7 @@ TestCase {
         compare(submitted.count, 1)
         compare(submitted.signalArguments[0][0], "abc")
         compare(submitted.signalArguments[0][1], true)
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(part(dialog.contentItem, "passwordField").text, "")
         compare(part(dialog.contentItem, "confirmField").text, "")
     }
@@ -299,17 +297,17 @@ TestCase {
     function test_passwordScreenCancel() {
         const dialog = createFromGui("LocalEncryptionPasswordDialog")
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         const submitted = spy.createObject(testCase, { target: dialog, signalName: "submitted" })
         const rejected = spy.createObject(testCase, { target: dialog, signalName: "rejected" })
         mouseClick(part(dialog.contentItem, "cancelButton"))
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(submitted.count, 0)
         compare(rejected.count, 1)
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(rejected.count, 2)
         compare(submitted.count, 0)
     }
@@ -319,7 +317,7 @@ TestCase {
         CredentialStore.setEncryptionPassword("pw")
         CredentialStore.saveCredentials("host-1", CredentialStore.SunshineAuth, "bob", "pw", true)
         const dialog = openManager({ hostUuid: "host-1", hostName: "Den PC" })
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         compare(section(dialog, "pairingSection").username, "bob")
         compare(part(section(dialog, "pairingSection"), "statusLabel").text, "")
         shoot("modern")

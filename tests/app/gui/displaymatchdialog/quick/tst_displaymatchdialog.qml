@@ -57,7 +57,7 @@ TestCase {
     // Clicks a stage button once it is shown and laid out.
     function click(name) {
         var button = child(name)
-        tryVerify(function() { return button.visible && button.width > 0 && !isPolishScheduled(button.parent) }, 5000,
+        tryVerify(function() { return button.visible && button.width > 0 && !isPolishScheduled(button.parent) }, testDeadline,
                   name + " is not shown in stage " + dialog.stage)
         mouseClick(button)
     }
@@ -84,7 +84,7 @@ TestCase {
         }
         for (var b = 0; b < names.length; b++) {
             var button = child(names[b])
-            tryVerify(function() { return button.width > 0 && !isPolishScheduled(button.parent) }, 5000, names[b])
+            tryVerify(function() { return button.width > 0 && !isPolishScheduled(button.parent) }, testDeadline, names[b])
             compare(button.width, button.parent.width, names[b] + " fills the row")
             compare(button.background.width, button.width - button.leftInset - button.rightInset,
                     names[b] + " background in stage " + dialog.stage)
@@ -92,12 +92,12 @@ TestCase {
     }
 
     function waitForStage(stage) {
-        tryCompare(dialog, "stage", stage, 20000)
+        tryCompare(dialog, "stage", stage, testDeadline)
     }
 
     function open(chooseAgain) {
         dialog.showFor(provider, testCase.Window.window, chooseAgain)
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "opened", true, testDeadline)
     }
 
     function test_choice() {
@@ -150,7 +150,7 @@ TestCase {
         fixture.screenshot(testCase.Window.window, "cancel-focused")
         keyClick(data.key)
         compare(abortedSpy.count, 1, "the shown Cancel is pressed")
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, testDeadline)
     }
 
     function test_automaticReportsTheHostsMode() {
@@ -158,7 +158,7 @@ TestCase {
                                            { "width": 1280, "height": 800, "refresh": 60 } ] })
         open(false)
         click("displayMatchAuto")
-        configuredSpy.wait(20000)
+        configuredSpy.wait(testDeadline)
         compare(configuredSpy.count, 1)
         var args = configuredSpy.signalArguments[0]
         compare(args[0], 1280)
@@ -171,7 +171,7 @@ TestCase {
         compare(snapshot.width, 1280)
         compare(snapshot.backend, "x11")
         verify(dialog.finished)
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, testDeadline)
         compare(abortedSpy.count, 0)
         compare(fixture.hostMode().width, 1280)
         compare(fixture.policy(), "automatic")
@@ -192,7 +192,7 @@ TestCase {
 
         modes.currentIndex = 1
         click("displayMatchUseMode")
-        configuredSpy.wait(20000)
+        configuredSpy.wait(testDeadline)
         var args = configuredSpy.signalArguments[0]
         compare([args[0], args[1], args[2]], [1280, 720, 60])
     }
@@ -208,7 +208,7 @@ TestCase {
         verify(!remember.checked)
         click("displayMatchCancel")
         compare(abortedSpy.count, 1)
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, testDeadline)
 
         // The refused automatic match of this run leads straight back to the fallback.
         open(false)
@@ -236,7 +236,7 @@ TestCase {
         compare(fixture.endpointRequests(), 2)
 
         click("displayMatchUseManual")
-        configuredSpy.wait(20000)
+        configuredSpy.wait(testDeadline)
         var args = configuredSpy.signalArguments[0]
         compare([args[0], args[1], args[2], args[3]], [0, 0, 0, ""])
         compare(args[4].width, 1280)
@@ -248,7 +248,7 @@ TestCase {
         click("displayMatchManual")
         compare(dialog.stage, "manual")
         click("displayMatchUseManual")
-        configuredSpy.wait(20000)
+        configuredSpy.wait(testDeadline)
         dialog.destroy()
 
         // The remembered manual choice needs no click.
@@ -274,7 +274,7 @@ TestCase {
         compare(abortedSpy.count, 1)
         compare(configuredSpy.count, 0)
         verify(dialog.finished)
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, testDeadline)
     }
 
     // A re-paired host (another certificate) between opening and applying: nothing is applied.
@@ -284,7 +284,7 @@ TestCase {
         open(false)
         click("displayMatchAuto")
         testCase.target = fixture.repairedTarget()
-        abortedSpy.wait(20000)
+        abortedSpy.wait(testDeadline)
         compare(abortedSpy.count, 1)
         compare(configuredSpy.count, 0)
         compare(fixture.endpointRequests(), 1)
@@ -356,9 +356,9 @@ TestCase {
         win.modernInterface = data.modern
         configuredSpy.target = dialog
         abortedSpy.target = dialog
-        tryVerify(function() { return win.visible }, 10000)
+        tryVerify(function() { return win.visible }, testDeadline)
         dialog.showFor(provider, win, true)
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "opened", true, testDeadline)
 
         if (data.modern) {
             verify(dialog.background === dialog.modernBackground, "no modern surface")
@@ -389,19 +389,19 @@ TestCase {
         fixture.screenshot(win, data.tag + "-fallback-buttons")
         var modes = child("displayMatchModes")
         modes.popup.open()
-        tryCompare(modes.popup, "opened", true)
+        tryCompare(modes.popup, "opened", true, testDeadline)
         // Every entry of the open list.
         walked = MarkupCheck.walk(dialog, " at 60 Hz", Text.PlainText)
         verify(walked.shown >= modes.count, walked.shown)
         compare(walked.styled, [])
         fixture.screenshot(win, data.tag + "-markup-fallback-list")
         modes.popup.close()
-        tryCompare(modes.popup, "visible", false)
+        tryCompare(modes.popup, "visible", false, testDeadline)
 
         fixture.configureHost({ "faults": { "refused": message } })
         click("displayMatchManual")
         click("displayMatchRetry")
-        tryCompare(child("displayMatchMessage"), "text", message, 20000)
+        tryCompare(child("displayMatchMessage"), "text", message, testDeadline)
         walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
         verify(walked.shown >= 2, walked.shown)
         compare(walked.styled, [])
@@ -410,7 +410,7 @@ TestCase {
 
         MarkupCheck.expectNothingFetched(testCase, markupProbe, win.contentItem)
         dialog.reject()
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, testDeadline)
         dialog.destroy()
         dialog = null
         win.destroy()
@@ -419,12 +419,12 @@ TestCase {
     function test_escapeRejects() {
         // Escape goes to the active window's focused item: the dialog itself.
         testCase.Window.window.requestActivate()
-        tryVerify(function() { return testCase.Window.window.active }, 10000, "the test window takes the keyboard")
+        tryVerify(function() { return testCase.Window.window.active }, testDeadline, "the test window takes the keyboard")
         open(false)
-        tryVerify(function() { return dialog.contentItem.parent.activeFocus }, 10000)
+        tryVerify(function() { return dialog.contentItem.parent.activeFocus }, testDeadline)
         keyClick(Qt.Key_Escape)
         compare(abortedSpy.count, 1)
         compare(controller().stage, "idle")
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, testDeadline)
     }
 }

@@ -67,7 +67,7 @@ TestCase {
         stack.push(segue, {}, StackView.Immediate)
         const dialog = findChild(segue, "displayMatchDialog")
         verify(dialog)
-        tryCompare(dialog, "opened", true, 20000)
+        tryCompare(dialog, "opened", true, testDeadline)
         // Opened for the session's own host.
         compare(dialog.snapshot.uuid, fixture.target().uuid)
         compare(dialog.snapshot.certificate, fixture.target().certificate)
@@ -77,7 +77,7 @@ TestCase {
     function clickIn(dialog, name) {
         const button = findChild(dialog.contentItem, name)
         verify(button, name)
-        tryVerify(function() { return button.visible && button.width > 0 && !isPolishScheduled(button.parent) }, 10000,
+        tryVerify(function() { return button.visible && button.width > 0 && !isPolishScheduled(button.parent) }, testDeadline,
                   name + " is not shown in stage " + dialog.stage)
         mouseClick(button)
     }
@@ -87,7 +87,7 @@ TestCase {
         verify(!bar.visible)
         clickIn(dialog, "displayMatchCancel")
         // The session is dropped (a failing drop left the screen standing) and the screen goes.
-        tryCompare(stack, "depth", 1, 20000)
+        tryCompare(stack, "depth", 1, testDeadline)
         verify(bar.visible)
         compare(window.quitCode, -100)
     }
@@ -95,13 +95,13 @@ TestCase {
     function test_configuredModeRunsTheSession() {
         const dialog = pushSegue()
         clickIn(dialog, "displayMatchManual")
-        tryCompare(dialog, "stage", "manual", 20000)
+        tryCompare(dialog, "stage", "manual", testDeadline)
         clickIn(dialog, "displayMatchUseManual")
         // The mode went to the session, the screen still matched and the session ran: this
         // record names no host version, so its run ends at once with the session's own refusal
         // (not the screen-changed one) and the screen goes.
-        tryVerify(function() { return segue.launching }, 20000, "the launch did not start")
-        tryCompare(stack, "depth", 1, 120000)
+        tryVerify(function() { return segue.launching }, testDeadline, "the launch did not start")
+        tryCompare(stack, "depth", 1, testDeadline)
         verify(window.visible)
         compare(errorDialog.text.indexOf("The version of GeForce Experience on Living Room PC is not supported"), 0,
                 errorDialog.text)
@@ -119,6 +119,6 @@ TestCase {
         fixture.screenshot(window, "stream-markup-application")
         MarkupCheck.expectNothingFetched(testCase, markupProbe, window.contentItem)
         clickIn(dialog, "displayMatchCancel")
-        tryCompare(stack, "depth", 1, 20000)
+        tryCompare(stack, "depth", 1, testDeadline)
     }
 }

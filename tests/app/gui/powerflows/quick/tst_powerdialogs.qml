@@ -76,7 +76,7 @@ TestCase {
         window.modernInterface = false
         window.stackView.clear()
         window.requestActivate()
-        tryVerify(function() { return window.active }, 5000, "the test window takes the keyboard")
+        tryVerify(function() { return window.active }, testDeadline, "the test window takes the keyboard")
     }
 
     function createFromGui(name, props) {
@@ -99,7 +99,7 @@ TestCase {
 
     function typeInto(field, text) {
         field.forceActiveFocus()
-        tryVerify(function() { return field.activeFocus })
+        tryVerify(function() { return field.activeFocus }, testDeadline)
         for (let i = 0; i < text.length; i++) {
             keyClick(text[i])
         }
@@ -120,12 +120,12 @@ TestCase {
         const dialog = createFromGui("RemotePowerOnDialog")
         const submitted = spyOn(dialog, "submitted")
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         compare(dialog.title, "Remote Power-On")
         const user = part(dialog, "usernameField")
         const password = part(dialog, "passwordField")
         const button = part(dialog, "powerOnButton")
-        tryVerify(function() { return user.activeFocus })
+        tryVerify(function() { return user.activeFocus }, testDeadline)
         compare(user.placeholderText, "Username or Identifier")
         compare(password.placeholderText, "Password or Secret Token")
         verify(!dialog.saveCredentials)
@@ -143,7 +143,7 @@ TestCase {
         compare(submitted.signalArguments[0][0], "player1")
         compare(submitted.signalArguments[0][1], "s3cret")
         compare(submitted.signalArguments[0][2], true)
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(dialog.password, "")
     }
 
@@ -151,11 +151,11 @@ TestCase {
         const dialog = createFromGui("RemotePowerOnDialog")
         const submitted = spyOn(dialog, "submitted")
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         // Return in the user field moves on; in an empty password field it does nothing.
         typeInto(part(dialog, "usernameField"), "player1")
         keyClick(Qt.Key_Return)
-        tryVerify(function() { return part(dialog, "passwordField").activeFocus })
+        tryVerify(function() { return part(dialog, "passwordField").activeFocus }, testDeadline)
         keyClick(Qt.Key_Return)
         compare(submitted.count, 0)
         typeInto(part(dialog, "passwordField"), "pw")
@@ -168,9 +168,9 @@ TestCase {
         const dialog = createFromGui("SunshineCredentialsDialog", { hostName: "Den PC", hostUuid: "uuid-1" })
         const submitted = spyOn(dialog, "submitted")
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         compare(dialog.title, "Sunshine Credentials – Den PC")
-        tryVerify(function() { return part(dialog, "usernameField").activeFocus })
+        tryVerify(function() { return part(dialog, "usernameField").activeFocus }, testDeadline)
         verify(dialog.saveCredentials)
         verify(!part(dialog, "errorLabel").visible)
         const button = part(dialog, "saveRetryButton")
@@ -189,7 +189,7 @@ TestCase {
         verify(!part(dialog, "errorLabel").visible)
         verify(dialog.visible)
         mouseClick(part(dialog, "cancelButton"))
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(dialog.password, "")
 
         dialog.hostName = ""
@@ -222,9 +222,9 @@ TestCase {
     function test_markupMessages(data) {
         const dialog = createFromGui(data.screen, data.props)
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         for (const name of data.parts) {
-            tryVerify(function() { return part(dialog, name).visible }, 20000, name)
+            tryVerify(function() { return part(dialog, name).visible }, testDeadline, name)
             verify(part(dialog, name).text.indexOf(data.markup) >= 0, name)
         }
         // The title counts too.
@@ -237,7 +237,7 @@ TestCase {
             tryVerify(function() {
                 walked = MarkupCheck.walk(dialog, "<img", Text.PlainText)
                 return walked.shown >= shown
-            }, 20000, "the text shown after the theme change")
+            }, testDeadline, "the text shown after the theme change")
             compare(walked.styled, [])
         }
         shootBoth(dialog, "markup-" + data.screen)
@@ -250,7 +250,7 @@ TestCase {
     function test_modeTransitionFollowsTheLanguage() {
         const dialog = createFromGui("ModeTransitionSegue", { hostName: "Rig", cooldown: 360 })
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         compare(dialog.title, "Preparing Your Virtual Machine")
         compare(findChild(dialog.footer, "cancelButton").text, "Cancel Restart")
         StreamingPreferences.language = StreamingPreferences.LANG_DE
@@ -276,7 +276,7 @@ TestCase {
     function test_modeTransitionTitleFitsInEveryLanguage() {
         const dialog = createFromGui("ModeTransitionSegue", { hostName: "Rig", cooldown: 360 })
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         const cut = []
         try {
             for (let language = StreamingPreferences.LANG_EN; language <= StreamingPreferences.LANG_TA; language++) {
@@ -286,7 +286,7 @@ TestCase {
                     dialog.targetMode = mode
                     for (const modern of [false, true]) {
                         window.modernInterface = modern
-                        tryVerify(function() { return !isPolishScheduled(dialog.header) })
+                        tryVerify(function() { return !isPolishScheduled(dialog.header) }, testDeadline)
                         if (dialog.header.truncated) {
                             cut.push(language + " " + (modern ? "modern" : "classic") + ": " + dialog.title)
                         }
@@ -306,7 +306,7 @@ TestCase {
         const dialog = createFromGui("AutoPairAuthDialog")
         const submitted = spyOn(dialog, "submitted")
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         compare(dialog.title, "Automatic Pairing")
         const button = part(dialog, "startButton")
         verify(!button.enabled)
@@ -318,13 +318,13 @@ TestCase {
         mouseClick(button)
         compare(submitted.count, 1)
         compare(Array.from(submitted.signalArguments[0]), ["player1", "token"])
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
     }
 
     function openAddPc() {
         const dialog = createFromGui("AddGamingPcDialog")
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         verify(part(dialog, "automaticForm").visible)
         verify(!part(dialog, "manualForm").visible)
         return dialog
@@ -366,7 +366,7 @@ TestCase {
         // Enter in a password field submits.
         part(dialog, "hostPasswordField").forceActiveFocus()
         keyClick(Qt.Key_Enter)
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(page.calls.length, 1)
         compare(page.calls[0], ["player1", "pw1", "sunshine", "web", true, "Cloud Rig"])
         // Nothing typed stays in the closed dialog.
@@ -381,7 +381,7 @@ TestCase {
         typeInto(part(dialog, "apiUserField"), "player1")
         typeInto(part(dialog, "apiPasswordField"), "pw1")
         mouseClick(part(dialog, "startAndPairButton"))
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(page.calls[0], ["player1", "pw1", "", "", false, ""])
     }
 
@@ -393,9 +393,9 @@ TestCase {
         typeInto(part(dialog, "apiUserField"), "player1")
         typeInto(part(dialog, "apiPasswordField"), "pw1")
         mouseClick(part(dialog, "startAndPairButton"))
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(statuses.signalArguments[0][0], "Preparing to wake Gaming PC...")
-        tryVerify(function() { return fakeService.loginUsers().length === 1 }, 20000)
+        tryVerify(function() { return fakeService.loginUsers().length === 1 }, testDeadline)
         compare(fakeService.loginUsers()[0], "player1")
         AutoPairManager.cancel()
     }
@@ -405,7 +405,7 @@ TestCase {
         mouseClick(part(dialog, "useHostIpButton"))
         verify(part(dialog, "manualForm").visible)
         verify(!part(dialog, "automaticForm").visible)
-        tryVerify(function() { return part(dialog, "addPcAddressField").activeFocus })
+        tryVerify(function() { return part(dialog, "addPcAddressField").activeFocus }, testDeadline)
         verify(!part(dialog, "addPcSubmitButton").enabled)
         shootBoth(dialog, "addgamingpc-manual")
         mouseClick(part(dialog, "backToAutomaticButton"))
@@ -413,9 +413,9 @@ TestCase {
         // Opening again starts from the automatic form.
         mouseClick(part(dialog, "useHostIpButton"))
         dialog.close()
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         verify(part(dialog, "automaticForm").visible)
     }
 
@@ -424,7 +424,7 @@ TestCase {
         tryVerify(function() {
             found = findChild(window.contentItem.parent, name)
             return found !== null && found.opened
-        }, 20000, name + " is shown")
+        }, testDeadline, name + " is shown")
         return found
     }
 
@@ -443,11 +443,11 @@ TestCase {
         typeInto(part(signIn, "passwordField"), "wrong")
         mouseClick(part(signIn, "powerOnButton"))
         // Refused: it comes up again, in front.
-        tryVerify(function() { return fakeService.loginUsers().length === 1 }, 20000)
+        tryVerify(function() { return fakeService.loginUsers().length === 1 }, testDeadline)
         tryVerify(function() {
             const again = findChild(window.contentItem.parent, "powerOnSignIn")
             return again !== null && again !== signIn && again.opened
-        }, 20000, "the sign-in dialog is shown again")
+        }, testDeadline, "the sign-in dialog is shown again")
         signIn = shown("powerOnSignIn")
         compare(dismissed.count, 0)
 
@@ -458,12 +458,12 @@ TestCase {
         part(signIn, "saveBox").checked = true
         mouseClick(part(signIn, "powerOnButton"))
         const prompt = shown("powerOnEncryptionPrompt")
-        tryVerify(function() { return fakeService.startJobs() === 1 }, 20000)
+        tryVerify(function() { return fakeService.startJobs() === 1 }, testDeadline)
         shootBoth(prompt, "poweron-encryption-password")
         part(prompt, "passwordField").text = "local secret"
         part(prompt, "confirmField").text = "local secret"
         mouseClick(part(prompt, "saveButton"))
-        tryVerify(function() { return !prompt.visible })
+        tryVerify(function() { return !prompt.visible }, testDeadline)
         verify(CredentialStore.hasEncryptionPassword())
         const stored = CredentialStore.loadCredentials("6f1c2a90-3b7e-4d5a-9c1e-2a4b6d8f0e13", CredentialStore.APIAuth)
         verify(stored.isSet)
@@ -472,7 +472,7 @@ TestCase {
 
         // The flow's end takes the sign-in dialog away.
         PowerOnManager.cancel()
-        tryVerify(function() { return findChild(window.contentItem.parent, "powerOnSignIn") === null })
+        tryVerify(function() { return findChild(window.contentItem.parent, "powerOnSignIn") === null }, testDeadline)
     }
 
     function test_powerOnPromptsNoticeAndDismissal() {
@@ -487,7 +487,7 @@ TestCase {
         typeInto(part(signIn, "passwordField"), "pw1")
         part(signIn, "saveBox").checked = true
         mouseClick(part(signIn, "powerOnButton"))
-        tryCompare(notices, "count", 1)
+        tryCompare(notices, "count", 1, testDeadline)
         compare(notices.signalArguments[0][0], "Credentials could not be saved. This login can continue, but you will need to enter them again after restarting the Client.")
         compare(notices.signalArguments[0][1], true)
         compare(dismissed.count, 0)
@@ -496,7 +496,7 @@ TestCase {
         PowerOnManager.startWake("6f1c2a90-3b7e-4d5a-9c1e-2a4b6d8f0e14", "Den PC", "127.0.0.9", 9, "", "", false, "")
         signIn = shown("powerOnSignIn")
         mouseClick(part(signIn, "cancelButton"))
-        tryCompare(dismissed, "count", 1)
+        tryCompare(dismissed, "count", 1, testDeadline)
         PowerOnManager.cancel()
     }
 
@@ -524,8 +524,8 @@ TestCase {
         compare(part(progress, "apiUsernameField").text, "player2")
         verify(part(progress, "apiPasswordField").displayText !== "Pw-Secret-77")
         // The reply's address, the host online, and the host not in the list yet.
-        tryCompare(flow, "pendingPairAddress", "127.0.0.9", 20000)
-        tryVerify(function() { return progress.statusLine === "Gaming PC Online – Pairing in progress…" }, 20000)
+        tryCompare(flow, "pendingPairAddress", "127.0.0.9", testDeadline)
+        tryVerify(function() { return progress.statusLine === "Gaming PC Online – Pairing in progress…" }, testDeadline)
         verify(progress.accepted)
         verify(part(progress, "acceptedBanner").visible)
         shootBoth(progress, "autopair-progress")
@@ -534,13 +534,13 @@ TestCase {
 
         // It appears: paired with the service account, no PIN.
         model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
-        tryVerify(function() { return model.paired.length === 1 }, 5000)
+        tryVerify(function() { return model.paired.length === 1 }, testDeadline)
         compare(model.paired[0], [0, "player2:Pw-Secret-77"])
         const connecting = shown("connectingDialog")
         shootBoth(connecting, "autopair-connecting")
 
         model.pairingCompleted(null, hostUuid)
-        tryCompare(setup, "count", 1)
+        tryCompare(setup, "count", 1, testDeadline)
         compare(setup.signalArguments[0][0], hostUuid)
         compare(notices.signalArguments[0][0], "Credentials saved for Cloud Rig")
         compare(notices.signalArguments[0][1], false)
@@ -549,7 +549,7 @@ TestCase {
             verify(stored.isSet, "domain " + domain)
             compare(stored.username, "player2")
         }
-        tryVerify(function() { return !progress.visible && !connecting.visible })
+        tryVerify(function() { return !progress.visible && !connecting.visible }, testDeadline)
         verify(!flow.autoPairingActive)
         compare(flow.pendingPairCreds, "")
 
@@ -572,7 +572,7 @@ TestCase {
         model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
         const flow = startFlow(model, {})
         flow.startAutomaticPairing("player2", "Pw-Secret-77", "sunshine", "Web-Secret-1", false, "")
-        tryVerify(function() { return model.paired.length === 1 }, 20000)
+        tryVerify(function() { return model.paired.length === 1 }, testDeadline)
         compare(model.paired[0][1], "sunshine:Web-Secret-1")
 
         // The host refused the web-interface login: the prompt, without the password.
@@ -584,22 +584,22 @@ TestCase {
         compare(part(prompt, "promptPasswordField").text, "")
         compare(flow.autoPairSunshinePassword, "")
         verify(flow.awaitingCredentialOverride)
-        tryVerify(function() { return !flow.progressDialog.visible })
-        tryVerify(function() { return part(prompt, "promptPasswordField").activeFocus })
+        tryVerify(function() { return !flow.progressDialog.visible }, testDeadline)
+        tryVerify(function() { return part(prompt, "promptPasswordField").activeFocus }, testDeadline)
         verify(!part(prompt, "promptRetryButton").enabled)
         shootBoth(prompt, "autopair-credential-prompt")
 
         typeInto(part(prompt, "promptPasswordField"), "Web-Secret-2")
         keyClick(Qt.Key_Return)
-        tryVerify(function() { return model.paired.length === 2 })
+        tryVerify(function() { return model.paired.length === 2 }, testDeadline)
         compare(model.paired[1], [0, "sunshine:Web-Secret-2"])
-        tryVerify(function() { return !prompt.visible })
+        tryVerify(function() { return !prompt.visible }, testDeadline)
         verify(!flow.awaitingCredentialOverride)
 
         // Cancelled from the connecting dialog: the model's pairing ends too.
         const connecting = shown("connectingDialog")
         connecting.reject()
-        tryVerify(function() { return model.cancelled > 0 })
+        tryVerify(function() { return model.cancelled > 0 }, testDeadline)
         verify(!flow.autoPairingActive)
         const trace = fakeService.traceText(AutoPairTraceLogger.logPath())
         verify(trace.indexOf("sunshine_credential_failure") >= 0)
@@ -625,7 +625,7 @@ TestCase {
         model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
         const flow = startFlow(model, {})
         flow.startAutomaticPairing("player2", "Pw-Secret-77", "sunshine", "Web-Secret-1", false, "")
-        tryVerify(function() { return model.paired.length === 1 }, 20000)
+        tryVerify(function() { return model.paired.length === 1 }, testDeadline)
 
         const german = "Kopplung fehlgeschlagen: Ungültiger Benutzername oder ungültiges Passwort. " +
                        "Bitte prüfen Sie Ihre Zugangsdaten und versuchen Sie es erneut."
@@ -641,7 +641,7 @@ TestCase {
                 shootBoth(prompt, "autopair-credential-prompt-german")
             }
             prompt.close()
-            tryVerify(function() { return !prompt.visible })
+            tryVerify(function() { return !prompt.visible }, testDeadline)
         } finally {
             StreamingPreferences.language = StreamingPreferences.LANG_AUTO
             StreamingPreferences.retranslate()
@@ -683,7 +683,7 @@ TestCase {
         flow.startAutomaticPairing("player3", data.message === "" ? "not-it" : "Pw-Secret-78", "", "", true, "")
         if (data.message !== "") {
             // Signed in and powering on: the reply named the machine, which does not answer.
-            tryCompare(flow, "pendingPairAddress", "127.0.0.9", 20000)
+            tryCompare(flow, "pendingPairAddress", "127.0.0.9", testDeadline)
             AutoPairManager.errorOccurred(data.message)
         }
         const error = shown("autoPairErrorDialog")
@@ -700,7 +700,7 @@ TestCase {
         compare(flow.progressDialog.statusLine, "Error occurred – see message…")
         verify(flow.progressDialog.visible)
         error.close()
-        tryVerify(function() { return !flow.progressDialog.visible })
+        tryVerify(function() { return !flow.progressDialog.visible }, testDeadline)
 
         // The machine's address added later by hand starts no pairing.
         model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
@@ -722,10 +722,10 @@ TestCase {
         model.rows = [{ address: "127.0.0.9", uuid: hostUuid }]
         const flow = startFlow(model, {})
         flow.startAutomaticPairing("player4", "Pw-Secret-79", "sunshine", "Web-Secret-1", false, "")
-        tryVerify(function() { return model.paired.length === 1 }, 20000)
+        tryVerify(function() { return model.paired.length === 1 }, testDeadline)
         model.pairingCompleted("Pairing failed: INVALID credentials (HTTP 401)", hostUuid)
         const prompt = shown("credentialPrompt")
-        tryVerify(function() { return part(prompt, "promptPasswordField").activeFocus })
+        tryVerify(function() { return part(prompt, "promptPasswordField").activeFocus }, testDeadline)
         autoPairFinished.clear()
         const cancelled = model.cancelled
         if (data.how === "escape") {
@@ -735,7 +735,7 @@ TestCase {
         } else {
             mouseClick(part(prompt, "promptCancelButton"))
         }
-        tryVerify(function() { return !prompt.visible })
+        tryVerify(function() { return !prompt.visible }, testDeadline)
         verify(!flow.autoPairingActive)
         verify(!flow.awaitingCredentialOverride)
         compare(flow.pendingPairAddress, "")
@@ -753,14 +753,14 @@ TestCase {
         const dialog = createFromGui("LoginProgressDialog")
         const rejected = spyOn(dialog, "rejected")
         dialog.open()
-        tryVerify(function() { return dialog.opened })
+        tryVerify(function() { return dialog.opened }, testDeadline)
         mouseClick(window.contentItem, 4, 4)
         wait(300)
         verify(dialog.opened)
         compare(rejected.count, 0)
         shootBoth(dialog, "login-progress")
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return !dialog.visible })
+        tryVerify(function() { return !dialog.visible }, testDeadline)
         compare(rejected.count, 1)
     }
 
@@ -781,6 +781,6 @@ TestCase {
         shootBoth(error, "autopair-timeout")
         // Closing the error closes the progress.
         error.close()
-        tryVerify(function() { return !flow.progressDialog.visible })
+        tryVerify(function() { return !flow.progressDialog.visible }, testDeadline)
     }
 }
