@@ -15,12 +15,13 @@ set(CORVANTIS_TEST_PARTS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestParts.cmake)
 # configures, the TIMEOUTs below, which the tests then also get.
 set(CORVANTIS_TEST_DEADLINE_SCALE "$ENV{CORVANTIS_TEST_DEADLINE_SCALE}" CACHE STRING
   "Whole factor for every test deadline and TIMEOUT on a slow machine (empty: 1)")
-if(NOT CORVANTIS_TEST_DEADLINE_SCALE MATCHES "^[1-9][0-9]?$")
+if(NOT CORVANTIS_TEST_DEADLINE_SCALE MATCHES "^([1-9][0-9]?|100)$")
   set(CORVANTIS_TEST_DEADLINE_SCALE 1)
 endif()
-# No TIMEOUT below this: a test whose wait has failed reports it, at the end of the one bound of
-# its waits (120 s), before ctest stops it.
-set(CORVANTIS_MIN_TEST_TIMEOUT 300)
+# No TIMEOUT below this: a test whose wait has failed reports it before ctest stops it. A failed
+# QTRY wait reports only after three times its bound (Qt waits twice as long again to say how long
+# it would have needed), 360 s at the one bound of 120 s.
+set(CORVANTIS_MIN_TEST_TIMEOUT 600)
 
 # At the end of the test's folder, once its TIMEOUT is set: at least the minimum, times the scale;
 # Qt Test's watchdog, which only stops a hang too, never fires before it.

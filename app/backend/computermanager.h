@@ -77,7 +77,7 @@ public:
     // too (every host behind one NAT has the same external address).
     static QList<NvAddress> reachedAddresses(const NvComputer& record);
     // Whether the host that answers under another id and certificate can be the record's PC,
-    // reinstalled: only when both report the same MAC (not empty, not all zero). Names, the
+    // reinstalled: only when both report the same MAC (six bytes, not all zero). Names, the
     // user's or the host's, and addresses prove nothing. Takes both records' read locks.
     static bool mayBeReinstallOf(const NvComputer& record, const NvComputer& answering);
     // Whether the host that answered under a record's own id at an address is another PC: the
