@@ -198,11 +198,20 @@ public:
     // and the test collects its standard error in `log`.
     static bool waitForFocus(const QProcess& program, const QByteArray& log, const QString& name)
     {
+        return waitForFocusWhere(program, log, [&](const QString& focused) { return focused == name; },
+                                 qPrintable(QStringLiteral("on ") + name));
+    }
+
+    // The same for any item whose object name (or class, for one without a name) `accepted`
+    // takes; `what` says which in the failure's line.
+    static bool waitForFocusWhere(const QProcess& program, const QByteArray& log,
+                                  const std::function<bool(const QString&)>& accepted, const char* what)
+    {
         const bool reached = QTest::qWaitFor([&] {
-            return activeFocus(log) == name || program.state() == QProcess::NotRunning;
-        }, TestDeadline::ms()) && activeFocus(log) == name;
+            return accepted(activeFocus(log)) || program.state() == QProcess::NotRunning;
+        }, TestDeadline::ms()) && accepted(activeFocus(log));
         if (!reached) {
-            std::fprintf(stderr, "the focus is on %s, not on %s\n", qPrintable(activeFocus(log)), qPrintable(name));
+            std::fprintf(stderr, "the focus is on %s, not %s\n", qPrintable(activeFocus(log)), what);
         }
         return reached;
     }

@@ -112,11 +112,7 @@ class TestAppViewProgram : public QObject
     // accepts holds the focus.
     bool focusWhere(const std::function<bool(const QString&)>& accepted, const char* what)
     {
-        const bool reached = waitFor([&] { return accepted(ProgramScreen::activeFocus(m_Err)); });
-        if (!reached) {
-            std::fprintf(stderr, "the focus is on %s, not %s\n", qPrintable(ProgramScreen::activeFocus(m_Err)), what);
-        }
-        return reached;
+        return ProgramScreen::waitForFocusWhere(m_Program, m_Err, accepted, what);
     }
 
     // The grid holds the focus: the current tile (a classic tile has no name of its own) or
@@ -521,7 +517,7 @@ private slots:
         }
         QVERIFY2(waitFor([&] { return visibleWindows() == QStringList { m_Window }; }), m_Err.constData());
         // The window manager may settle its frame a moment after mapping: the place is waited for.
-        QTest::qWaitFor([&] { return place() == wanted; }, TestDeadline::ms());
+        (void)QTest::qWaitFor([&] { return place() == wanted; }, TestDeadline::ms());
         QVERIFY(screenshot("program-windowed-after-stream"));
         QCOMPARE(place(), wanted);
 

@@ -126,14 +126,11 @@ class TestHostFlowsProgram : public QObject
     // Keys for the item of that name, once it holds the focus.
     bool keyOn(const QString& name, const QString& keys) { return focusOn(name) && key(keys); }
 
-    // Waits until an item whose object name the test accepts holds the focus.
+    // Waits until an item whose object name (or class, for one without a name) the test
+    // accepts holds the focus.
     bool focusWhere(const std::function<bool(const QString&)>& accepted, const char* what)
     {
-        const bool reached = waitFor([&] { return accepted(ProgramScreen::activeFocus(m_Err)); });
-        if (!reached) {
-            std::fprintf(stderr, "the focus is on %s, not %s\n", qPrintable(ProgramScreen::activeFocus(m_Err)), what);
-        }
-        return reached;
+        return ProgramScreen::waitForFocusWhere(m_Program, m_Err, accepted, what);
     }
 
     // An entry of a menu holds the focus: the menu has opened.
