@@ -136,6 +136,8 @@ def run_tests(source, build, names):
                 os.chown(folder, uid, uid)
             env = environment(test)
             env.update(TMPDIR=tmp, CORVANTIS_TESTHOME_REPORTS=reports, HOME=home)
+            # Trees in /tmp put this folder in the home the launcher hides: its check reports here.
+            env["CORVANTIS_TESTHOME_KEEP"] = ":".join(filter(None, [env.get("CORVANTIS_TESTHOME_KEEP"), one]))
             command = (["setpriv", f"--reuid={uid}", f"--regid={uid}", "--clear-groups", "--"] + launcher +
                        ["/bin/sh", "-c", PROBE, os.path.join(home, HOME_FILE)] + rest)
             started = time.monotonic()
