@@ -500,8 +500,11 @@ TestCase {
         PowerOnManager.cancel()
     }
 
+    // The flow's own pairing time-out (25 s) is the program's: a test whose steps take longer on
+    // a loaded machine would see the flow end under it, so it gets the one deadline unless it tests
+    // the time-out.
     function startFlow(model, props) {
-        const all = { model: model, pageActive: false, pendingPairRetryMs: 100 }
+        const all = { model: model, pageActive: false, pendingPairRetryMs: 100, pairingTimeoutMs: testDeadline }
         for (const key in props) {
             all[key] = props[key]
         }
